@@ -1,0 +1,59 @@
+// The dialog functions of the companion library: byte strings in and out,
+// the work done by the dialogs in use.
+#include "companion/ApiLib.h"
+#include "companion/Dialogs.h"
+#include "platform/Cp932.h"
+
+#include <QStringList>
+
+QList<FileFilter> parseFileFilter(const QString& filter)
+{
+    QList<FileFilter> pairs;
+    const QStringList parts = filter.split(QChar(u'\0'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;  // the final NUL
+        pairs.append({parts[i], parts[i + 1]});
+    }
+    return pairs;
+}
+
+int32_t Call_dlg100(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
+{
+    return companionDialogs().digitSettings(owner, keta, zeroMode, shift, fillZero);
+}
+
+int32_t Call_dlg110(HWND owner, int32_t, const QByteArray& text)
+{
+    companionDialogs().versionBox(owner, cp932::decode(text));
+    return 1;
+}
+
+int32_t Call_dlg111(HWND owner, DateRecord& date)
+{
+    QDate chosen = QDate::currentDate();
+    if (!companionDialogs().chooseDate(owner, chosen) || !chosen.isValid())
+        return 0;
+    date.wYear = static_cast<int16_t>(chosen.year());
+    date.wMonth = static_cast<int16_t>(chosen.month());
+    date.wDay = static_cast<int16_t>(chosen.day());
+    date.wDayOfWeek = static_cast<int16_t>(chosen.dayOfWeek() % 7);
+    return 1;
+}
+
+int32_t Zt3ChooseColor(HWND owner, int32_t& color, CustomColors& table)
+{
+    return companionDialogs().chooseColor(owner, color, table) ? 1 : 0;
+}
+
+QByteArray Zt3FileDlg(HWND owner, int32_t, const QByteArray& filter, const QByteArray&, const QByteArray& title)
+{
+    const QString chosen = companionDialogs().openFile(owner, parseFileFilter(cp932::decode(filter)),
+                                                       cp932::decode(title));
+    return cp932::encode(chosen);
+}
+
+QByteArray Zt3FolderDlg(HWND owner, const QByteArray& prompt)
+{
+    return cp932::encode(companionDialogs().chooseFolder(owner, cp932::decode(prompt)));
+}

@@ -1,0 +1,3 @@
+#include "panel/frmCtl.h"
+
+frmCtl::frmCtl(QWidget* parent) : QWidget(parent) {}

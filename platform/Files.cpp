@@ -1,0 +1,57 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace files {
+namespace {
+QString& baseNameOverride()
+{
+    static QString name;
+    return name;
+}
+}  // namespace
+
+QString withSeparator(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + QDir::separator();
+}
+
+QString findFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QString native = path;
+    native.replace(u'\\', u'/');
+    QFileInfo exact(native);
+    if (exact.isFile())
+        return exact.filePath();
+    QDir folder = exact.dir();
+    if (!folder.exists())
+        return {};
+    const QString wanted = exact.fileName();
+    const auto entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+    return {};
+}
+
+short FileExists(const QString& path) { return findFile(path).isEmpty() ? 0 : -1; }
+
+QString programBaseName()
+{
+    if (!baseNameOverride().isEmpty())
+        return baseNameOverride();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void setProgramBaseName(const QString& name) { baseNameOverride() = name; }
+
+}  // namespace files

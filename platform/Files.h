@@ -1,0 +1,27 @@
+#pragma once
+// File names as the board's data uses them: folders written with "\" and
+// names whose letter case may differ from the file on disk (data copied
+// from a system that ignores case, such as 12.HY3 or 12Tp.csv).
+#include <QString>
+
+namespace files {
+
+// The folder with a separator appended when it is not empty and ends in
+// neither "/" nor "\".
+QString withSeparator(const QString& folder);
+
+// The path of an existing file named by path: the path itself (with "\"
+// read as a separator) when it exists, else the one entry of its folder
+// whose name equals the file name ignoring case. Empty when none exists.
+QString findFile(const QString& path);
+
+// -1 when findFile finds a file, else 0.
+short FileExists(const QString& path);
+
+// The program file's base name ("742"), its folder, for settings and
+// aliases. Tests may set another base name.
+QString programBaseName();
+QString programFolder();
+void setProgramBaseName(const QString& name);
+
+}  // namespace files

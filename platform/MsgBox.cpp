@@ -1,0 +1,54 @@
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MsgBoxHandler& handler()
+{
+    static MsgBoxHandler h;
+    return h;
+}
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & 0x70) {
+    case msgbox::Critical: return QMessageBox::Critical;
+    case msgbox::Question: return QMessageBox::Question;
+    case msgbox::Exclamation: return QMessageBox::Warning;
+    case msgbox::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int showRealBox(const MsgBoxCall& call)
+{
+    QMessageBox box(iconOf(call.flags), call.title, call.prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if ((call.flags & 0x0F) == msgbox::YesNo) {
+        auto* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        // Closing the box other than by its buttons is not possible.
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+        box.exec();
+        return box.clickedButton() == yes ? msgbox::Yes : msgbox::No;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return msgbox::OK;
+}
+
+}  // namespace
+
+QString appTitle() { return QStringLiteral("ルミトラDuz4"); }
+
+int MsgBox(const QString& prompt, int flags, const QString& title)
+{
+    MsgBoxCall call{prompt, flags, title.isEmpty() ? appTitle() : title};
+    return handler() ? handler()(call) : showRealBox(call);
+}
+
+void setMsgBoxHandler(MsgBoxHandler h) { handler() = std::move(h); }

@@ -1,0 +1,3 @@
+#include "platform/OsVersion.h"
+
+OsVersionInfo GetVersionExA() { return OsVersionInfo{}; }

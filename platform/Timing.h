@@ -1,0 +1,35 @@
+#pragma once
+// Time on the window thread: the one blocking sleep, the monotonic clock and
+// the two ways of letting pending window events run. Every wait of the board
+// goes through here, so tests can replace the time source and never wait for
+// real time.
+#include <QtGlobal>
+
+namespace platform {
+
+class TimeSource {
+public:
+    virtual ~TimeSource() = default;
+    // Milliseconds of monotonic time since an arbitrary start.
+    virtual qint64 nowMs() = 0;
+    // Blocks the thread; no events run meanwhile.
+    virtual void sleep(int ms) = 0;
+    // Runs pending events, waiting at most maxMs for one to arrive when none
+    // is pending. Returns without waiting when maxMs <= 0.
+    virtual void waitForEvents(int maxMs) = 0;
+};
+
+// The time source in use; tests install their own and restore the real one
+// with nullptr.
+TimeSource& timeSource();
+void setTimeSource(TimeSource* source);
+
+// Blocks the window thread for ms milliseconds (negative counts as 0).
+void Sleep(int ms);
+
+// Lets pending window events run once.
+void DoEvents();
+
+inline qint64 nowMs() { return timeSource().nowMs(); }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the board needs to build, run and test, when
+# any of them is missing (through sudo when not root).
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config git
+  qt6-base-dev
+  libsdl2-mixer-dev timgm6mb-soundfont
+  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+  xfonts-shinonome libfreetype-dev fonts-ipafont-gothic fonts-ipafont-mincho
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,3 @@
+#include "settings/frmOption.h"
+
+frmOption::frmOption(QWidget* parent) : QWidget(parent) {}

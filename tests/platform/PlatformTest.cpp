@@ -1,0 +1,107 @@
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/PropertyBag.h"
+#include "platform/Timing.h"
+#include "platform/Twips.h"
+#include "platform/VbError.h"
+#include "platform/WindowShape.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/ScriptedMsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(VbError, CarriesNumberAndJapaneseDescription)
+{
+    const VbError e(vberr::SubscriptOutOfRange);
+    EXPECT_EQ(e.number(), 9);
+    EXPECT_EQ(e.description(), QStringLiteral("インデックスが有効範囲にありません。"));
+    EXPECT_EQ(VbError(62).description(), QStringLiteral("ファイルにこれ以上データがありません。"));
+    EXPECT_EQ(VbError(1234, QStringLiteral("独自")).description(), QStringLiteral("独自"));
+    EXPECT_FALSE(vbErrorDescription(999).isEmpty());
+}
+
+TEST(MsgBox, DefaultsTitleAndReturnsScriptedAnswer)
+{
+    ScriptedMsgBox boxes(msgbox::No);
+    EXPECT_EQ(MsgBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);
+    EXPECT_EQ(MsgBox(QStringLiteral("x"), msgbox::OKOnly, QStringLiteral("エラー")), msgbox::No);
+    ASSERT_EQ(boxes.calls.size(), 2);
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("ルミトラDuz4"));
+    EXPECT_EQ(boxes.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(boxes.calls[1].title, QStringLiteral("エラー"));
+}
+
+TEST(Timing, SleepGoesThroughTheTimeSource)
+{
+    FakeTime time;
+    const qint64 start = platform::nowMs();
+    platform::Sleep(3000);
+    platform::Sleep(-5);
+    EXPECT_EQ(time.sleeps, (QList<int>{3000, 0}));
+    EXPECT_EQ(platform::nowMs() - start, 3000);
+}
+
+TEST(Twips, RoundToNearestPixel)
+{
+    EXPECT_EQ(twipsToPx(12270), 818);
+    EXPECT_EQ(twipsToPx(4335), 289);
+    EXPECT_EQ(twipsToPx(7), 0);
+    EXPECT_EQ(twipsToPx(8), 1);
+    EXPECT_EQ(twipsToPx(-8), -1);
+    EXPECT_EQ(pxToTwips(353), 5295);
+}
+
+TEST(Files, SeparatorAndCaseInsensitiveLookup)
+{
+    EXPECT_EQ(files::withSeparator(QString()), QString());
+    EXPECT_EQ(files::withSeparator(QStringLiteral("a/")), QStringLiteral("a/"));
+    EXPECT_EQ(files::withSeparator(QStringLiteral("a\\")), QStringLiteral("a\\"));
+    EXPECT_EQ(files::withSeparator(QStringLiteral("a")), QStringLiteral("a/"));
+
+    QTemporaryDir dir;
+    QFile f(dir.filePath("12.HY3"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(files::findFile(dir.filePath("12.HY3")), dir.filePath("12.HY3"));
+    EXPECT_EQ(files::findFile(dir.filePath("12.hy3")), dir.filePath("12.HY3"));
+    EXPECT_EQ(files::findFile(dir.path() + "\\12.hy3"), dir.filePath("12.HY3"));
+    EXPECT_EQ(files::FileExists(dir.filePath("13.hy3")), 0);
+    EXPECT_EQ(files::FileExists(dir.filePath("12.Hy3")), -1);
+    EXPECT_EQ(files::FileExists(QString()), 0);
+    EXPECT_EQ(files::FileExists(dir.path()), 0);  // a folder is no file
+}
+
+TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)
+{
+    PropertyBag bag;
+    bag.WriteProperty("Keta", 4, 4);
+    bag.WriteProperty("Shift", 1, 0);
+    EXPECT_FALSE(bag.contains("Keta"));
+    EXPECT_EQ(bag.ReadProperty("shift", 0).toInt(), 1);
+    EXPECT_EQ(bag.ReadProperty("keta", 4).toInt(), 4);
+    bag.WriteProperty("SHIFT", 0, 0);
+    EXPECT_TRUE(bag.isEmpty());
+}
+
+TEST(WindowShape, RoundedRegionCutsOnlyCorners)
+{
+    const QRegion r = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+    EXPECT_EQ(r.boundingRect(), QRect(2, 2, 26, 23));
+    EXPECT_TRUE(r.contains(QPoint(15, 2)));
+    EXPECT_TRUE(r.contains(QPoint(2, 12)));
+    EXPECT_FALSE(r.contains(QPoint(1, 1)));
+    EXPECT_FALSE(r.contains(QPoint(28, 12)));
+
+    const QRegion big = CreateRoundRectRgn(0, 0, 100, 60, 20, 20);
+    EXPECT_FALSE(big.contains(QPoint(0, 0)));
+    EXPECT_TRUE(big.contains(QPoint(10, 10)));
+
+    QWidget w;
+    w.resize(30, 30);
+    SetWindowRgn(&w, r);
+    EXPECT_EQ(w.mask(), r);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A time source for tests: sleeps and waits advance a fake clock at once
+// and are recorded, so no test waits for real time.
+#include "platform/Timing.h"
+
+#include <QList>
+#include <functional>
+
+class FakeTime : public platform::TimeSource {
+public:
+    FakeTime() { platform::setTimeSource(this); }
+    ~FakeTime() override { platform::setTimeSource(nullptr); }
+
+    qint64 nowMs() override { return now; }
+    void sleep(int ms) override
+    {
+        sleeps.append(ms);
+        now += ms;
+        if (onSleep)
+            onSleep(ms);
+    }
+    void waitForEvents(int maxMs) override;
+
+    qint64 now = 1'000'000;
+    QList<int> sleeps;
+    // Called after each sleep, and after each wait has advanced the clock.
+    std::function<void(int)> onSleep;
+    std::function<void(int)> onWait;
+};

@@ -1,0 +1,3 @@
+#include "widgets/Form1.h"
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {}
