@@ -1,6 +1,8 @@
 #include "core/BoardApp.h"
 
+#include "core/DataIo.h"
 #include "panel/frmCtl.h"
+#include "settings/SettingsRecord.h"
 #include "settings/frmOption.h"
 #include "widgets/Form1.h"
 
@@ -10,7 +12,7 @@ namespace {
 BoardApp* alive = nullptr;
 }
 
-BoardApp::BoardApp()
+BoardApp::BoardApp() : dataIo_(std::make_unique<DataIo>()), settings_(std::make_unique<SettingsRecord>())
 {
     if (alive)
         std::abort();  // two applications would share the default windows
