@@ -1,9 +1,64 @@
 #pragma once
-// Form1: the display window, the board itself.
+// Form1: the display window, the board itself. A borderless 818 x 289 window
+// showing the panel picture, 72 fare cells with their ticket-number labels,
+// the vertical stop-name strip and a two-cell clock (hidden by design).
+#include <QPixmap>
+#include <QTime>
 #include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTimer;
+class Q_Degit;
+class ChimeiCtl_A;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    QTimer* Timer1;                         // clock tick, disabled, 1000 ms
+    std::array<Q_Degit*, 73> Degit;         // 0 hidden, 1..72 the fare cells
+    std::array<Q_Degit*, 2> TimeDegit;      // hours, minutes (hidden)
+    ChimeiCtl_A* ChimeiCtl;                 // the stop-name strip
+    std::array<QLabel*, 73> lblSeiriNum;    // ticket numbers above the cells
+    std::array<QLabel*, 3> imgRes;          // picture stores: pixmap()/setPixmap()
+
+    // The window's background picture (the panel), drawn from the top-left
+    // at its own size under all child controls.
+    QPixmap Picture() const;
+    void setPicture(const QPixmap&);
+
+    // Shutdown hook for the window region: the region belongs to the window
+    // system once applied, so this deletes nothing.
+    void DeleteRgn();
+    // Window position to and from board::settings().formPos, in twips.
+    void GetFormInfo();
+    void SetFormInfo();
+
+    void Timer1_Timer();
+    void Degit_DblClick(int Index);
+
+    // Where the clock tick takes the time of day; tests replace it.
+    std::function<QTime()> clock = [] { return QTime::currentTime(); };
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;   // Form_MouseDown
+    void mouseMoveEvent(QMouseEvent*) override;    // manual drag fallback
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void createCells();
+    void createLabels();
+    void createPictureStores();
+
+    QPixmap picture_;
+    // Manual drag when the platform cannot move the window itself: the
+    // pointer's offset from the window's top-left at the press.
+    bool dragging_ = false;
+    QPoint dragOffset_;
 };
