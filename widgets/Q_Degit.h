@@ -1,0 +1,72 @@
+#pragma once
+// Q_Degit: one fare cell, a row of seven-segment digit positions. Every
+// position shows a dim "8" in the base colour; the cell's value, formatted by
+// its zero mode, zero fill and shift, is drawn over it in the lit colour,
+// right-aligned. The picture is kept in an image (persistent drawing) and
+// changes only when the cell redraws.
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdint>
+
+class PropertyBag;
+
+class Q_Degit : public QWidget {
+    Q_OBJECT
+public:
+    explicit Q_Degit(QWidget* parent = nullptr);
+
+    bool UserSet() const;            void setUserSet(bool);
+    int32_t BaseForeColor() const;   void setBaseForeColor(int32_t);   // 0x00BBGGRR
+    int32_t DegitForeColor() const;  void setDegitForeColor(int32_t);
+    int32_t BackColor() const;       void setBackColor(int32_t);
+    int16_t FillZero() const;        void setFillZero(int16_t);
+    int16_t ZeroMode() const;        void setZeroMode(int16_t);
+    int16_t Shift() const;           void setShift(int16_t);
+    int16_t Keta() const;            void setKeta(int16_t);
+    int16_t DegitSize() const;       void setDegitSize(int16_t);
+    int16_t DegitStyle() const;      void setDegitStyle(int16_t);
+    // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
+    QVariant Value() const;          void setValue(const QVariant&);
+    int32_t CharExtra() const;       bool DegitBold() const;
+    // Blanks the cell (false) or lights every segment of every position (true).
+    void ResetDegit(bool nMode);
+    // Opens the digit settings dialog for this cell; returns its result (1 = OK).
+    int32_t ShowSetDlg();
+    void ReadProperties(const PropertyBag&);
+    void WriteProperties(PropertyBag&) const;
+
+    // The text the cell shows for its current value and settings, at most
+    // Keta characters, right-aligned on the row ("" = nothing lit).
+    QString DisplayText() const;
+
+signals:
+    void DblClick();
+    void PropertyChanged(const QString& name);  // the change report to the container
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    void DrawDegit(const QVariant& value, int32_t baseColor, int32_t litColor);
+    void Redraw();
+    void ResizeToKeta();
+
+    bool userSet_ = true;
+    int32_t baseForeColor_ = 0x00969696;
+    int32_t degitForeColor_ = 0x0072D2F8;
+    int32_t backColor_ = 0x00808080;
+    int16_t fillZero_ = 0;
+    int16_t zeroMode_ = 0;
+    int16_t shift_ = 0;
+    int16_t keta_ = 4;
+    int16_t degitSize_ = 0;
+    int16_t degitStyle_ = 0;
+    QVariant value_ = QVariant::fromValue<short>(0);
+    int32_t charExtra_ = 0;
+    bool degitBold_ = true;
+    QImage surface_;
+};
