@@ -3,6 +3,7 @@
 // showing the panel picture, 72 fare cells with their ticket-number labels,
 // the vertical stop-name strip and a two-cell clock (hidden by design).
 #include <QPixmap>
+#include <QRect>
 #include <QTime>
 #include <QWidget>
 
@@ -42,6 +43,12 @@ public:
     void Timer1_Timer();
     void Degit_DblClick(int Index);
 
+    // The design layout in pixels: the fare cells and labels 0..72 and the
+    // stop-name strip. The built-in panel picture follows the same places.
+    static QRect degitRect(int Index);
+    static QRect labelRect(int Index);
+    static QRect chimeiRect();
+
     // Where the clock tick takes the time of day; tests replace it.
     std::function<QTime()> clock = [] { return QTime::currentTime(); };
 
@@ -53,6 +60,8 @@ protected:
 
 private:
     void createCells();
+    void createClock();
+    void createStrip();
     void createLabels();
     void createPictureStores();
 

@@ -1,0 +1,136 @@
+#include "widgets/PanelPicture.h"
+
+#include "platform/Colors.h"
+#include "widgets/Form1.h"
+#include "widgets/Q_Degit.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr QSize pictureSize(818, 289);
+
+// Colours (0x00BBGGRR, as the board stores them).
+constexpr int32_t outsideColor = 0x00202020;     // beyond the rounded frame
+constexpr int32_t frameLight = 0x00E4E4E4;
+constexpr int32_t frameShade = 0x00A0A0A0;
+constexpr int32_t boardColor = 0x00101010;
+constexpr int32_t bandColor = 0x00000000;
+constexpr int32_t bandEdge = 0x00383838;
+constexpr int32_t windowGrey = 0x00808080;       // a cell's or the strip's window
+constexpr int32_t bezelDark = 0x00484848;
+constexpr int32_t bezelLight = 0x00B4B4B4;
+constexpr int32_t captionColor = 0x00FFFFFF;
+
+constexpr int frameWidth = 6;
+constexpr qreal frameRadius = 12;
+
+// The left column holding the strip and the caption.
+constexpr QRect stripColumn(18, 18, 98, 253);
+constexpr QRect captionColumn(72, 26, 44, 238);
+const QString caption = QStringLiteral("整理券／運賃");
+
+void drawFrame(QPainter& p)
+{
+    const QRectF outer = QRectF(QPointF(0, 0), QSizeF(pictureSize)).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient light(outer.topLeft(), outer.bottomLeft());
+    light.setColorAt(0, toQColor(frameLight));
+    light.setColorAt(1, toQColor(frameShade));
+    p.setPen(QPen(toQColor(frameShade), 1));
+    p.setBrush(light);
+    p.drawRoundedRect(outer, frameRadius, frameRadius);
+
+    const QRectF inner = outer.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    p.setPen(QPen(QColor(Qt::black), 1));
+    p.setBrush(toQColor(boardColor));
+    p.drawRoundedRect(inner, frameRadius - frameWidth / 2, frameRadius - frameWidth / 2);
+}
+
+// A grey window sunk into the board, as the strip's and the cells' windows
+// are: dark upper-left edge, light lower-right edge.
+void drawSunkenWindow(QPainter& p, const QRect& window)
+{
+    const QRect edge = window.adjusted(-1, -1, 1, 1);
+    p.fillRect(edge, toQColor(bezelLight));
+    p.fillRect(QRect(edge.topLeft(), QSize(edge.width() - 1, edge.height() - 1)), toQColor(bezelDark));
+    p.fillRect(window, toQColor(windowGrey));
+}
+
+void drawStripColumn(QPainter& p)
+{
+    p.setPen(QPen(toQColor(bandEdge), 1));
+    p.setBrush(toQColor(bandColor));
+    p.drawRoundedRect(QRectF(stripColumn).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    drawSunkenWindow(p, Form1::chimeiRect());
+}
+
+// The caption written top to bottom, one character under the other.
+void drawCaption(QPainter& p)
+{
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPixelSize(24);
+    gothic.setBold(true);
+    p.setFont(gothic);
+    p.setPen(toQColor(captionColor));
+    const int pitch = captionColumn.height() / int(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        const QRect cell(captionColumn.left(), captionColumn.top() + i * pitch, captionColumn.width(), pitch);
+        p.drawText(cell, Qt::AlignCenter, caption.mid(i, 1));
+    }
+}
+
+// A fare cell as the board shows it unlit: its four positions all dim "8",
+// drawn by the cell control itself so the picture matches the live cells.
+QImage unlitCell(const QSize& size)
+{
+    Q_Degit cell;
+    cell.resize(size);
+    cell.ResetDegit(false);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(toQColor(windowGrey));
+    QPainter p(&image);
+    cell.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+void drawCells(QPainter& p)
+{
+    const QImage unlit = unlitCell(Form1::degitRect(1).size());
+    p.setPen(QPen(toQColor(bandEdge), 1));
+    p.setBrush(toQColor(bandColor));
+    for (int k = 1; k <= 72; ++k) {
+        const QRect window = Form1::degitRect(k);
+        // The band runs from the label's top to the window's bottom, two
+        // pixels wider than the window on each side.
+        const QRect band(QPoint(window.left() - 2, Form1::labelRect(k).top()),
+                         QPoint(window.right() + 2, window.bottom()));
+        p.drawRoundedRect(QRectF(band).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        drawSunkenWindow(p, window);
+        p.drawImage(window.topLeft(), unlit);
+    }
+}
+
+QImage drawPanel()
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.fill(toQColor(outsideColor));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawFrame(p);
+    drawStripColumn(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    drawCaption(p);
+    drawCells(p);
+    return image;
+}
+
+}  // namespace
+
+QPixmap builtInPanelPicture()
+{
+    // Drawn once; kept as an image, which needs no display to outlive.
+    static const QImage panel = drawPanel();
+    return QPixmap::fromImage(panel);
+}
