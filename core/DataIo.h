@@ -1,12 +1,56 @@
 #pragma once
-// The loaded fare table and the displayed position of the route.
+// The loaded fare table (FareStore) and the displayed position of the route.
+// One instance lives for the whole run, owned by the application object
+// (board::dataIo()). FareStore is emptied and refilled only by an accepted
+// route set and is otherwise only read.
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
+
+namespace fare {
+constexpr int kStops = 301;        // 300 sections plus the terminal
+constexpr int kColumns = 150;      // data columns of a stop; 1..72 are the fare cells
+constexpr int kStoreColumns = 152; // SetStoreItem columns: name, ticket number, 150 data columns
+constexpr int kNameColumn = 1;
+constexpr int kTicketColumn = 2;
+constexpr int kFirstDataColumn = 3; // store column c holds nColumn[c - 2]
+}  // namespace fare
+
+// One stop of a route. nColumn is indexed 1..150 like the file's columns;
+// element 0 is unused and always 0.
+struct StopRecord {
+    QString strStopName;
+    int16_t nTicketNo = 0;
+    std::array<int16_t, fare::kColumns + 1> nColumn{};
+
+    bool operator==(const StopRecord&) const = default;
+};
 
 class DataIo {
 public:
-    QString strRouteText;
-    int16_t nStartSection = 0;
-    int16_t nCurIndex = 0;
-    int16_t nRecordCount = 0;
+    // Indexed by stop number 1..301; element 0 is unused. Entries beyond the
+    // loaded route's record count hold the cleared values.
+    std::array<StopRecord, fare::kStops + 1> FareStore{};
+
+    QString strRouteText;      // the route number as entered
+    int16_t nStartSection = 0; // 1..300, also the first fare cell written
+    int16_t nCurIndex = 0;     // 0-based index of the displayed stop
+    int16_t nRecordCount = 0;  // records of the loaded table; 0 until a route is accepted
+
+    // Writes one field of FareStore[stop]: column 1 the name (text), 2 the
+    // ticket number, 3..152 nColumn[column - 2] (numbers). A stop outside
+    // 1..301 or a column outside 1..152 raises VbError(9); text for a
+    // number column or a number for the name raises VbError(13); a number
+    // outside 16 bits raises VbError(6).
+    void SetStoreItem(int stop, int column, const QString& value);
+    void SetStoreItem(int stop, int column, int value);
+
+    // Every entry back to an empty name, ticket number 0 and columns 0.
+    void ClearStore();
+
+    // ClearStore, then copies records[0..] into stops 1.. field by field.
+    // More than 301 records raise VbError(9) before anything is cleared.
+    // The route variables are the caller's (the route set sets them).
+    void StoreRecords(const std::vector<StopRecord>& records);
 };
