@@ -1,9 +1,167 @@
 #pragma once
-// frmOption: the options dialog (オプション).
+// frmOption: the options dialog (オプション). Its controls are the board's
+// option store: every part of the program reads an option straight from the
+// control that holds it, at the moment it needs it. The dialog is created
+// hidden at first use (its constructor runs the load), shown modally from
+// the control panel and hidden only by OK; it is never destroyed while the
+// application runs.
+//
+// Controls keep their design names; control arrays keep their design
+// indices (unused indices are nullptr). Places are pixels inside each
+// control's container, converted from the design's twips.
+//
+// Value conventions:
+// - a check box holds Qt::Unchecked / Checked / PartiallyChecked = 0 / 1 / 2
+//   (2 only when set from code, as a settings file may store it);
+// - an option button is selected when isChecked();
+// - a drop-down list holds currentIndex(), -1 when nothing is selected;
+// - a colour button's value is its background colour, 0x00BBGGRR
+//   (ColorButton::BackColor, or buttonColor()).
+#include <QByteArray>
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class ColorButton;
+class Q_Degit;
 
 class frmOption : public QWidget {
     Q_OBJECT
 public:
     explicit frmOption(QWidget* parent = nullptr);
+    ~frmOption() override;
+
+    // --- The window: page buttons, pages, OK --------------------------------
+    std::array<QRadioButton*, 6> Option1{};  // page buttons (push-button look)
+    std::array<QGroupBox*, 6> Frame1{};      // the pages, one place, front one seen
+    QPushButton* Command4{};                 // "OK"
+
+    // --- Page 0: fare and broadcast data folders ----------------------------
+    std::array<QLabel*, 2> Label3{};
+    std::array<QLineEdit*, 2> Text2{};         // 0 fare data folder, 1 broadcast data folder
+    std::array<QPushButton*, 2> Command3{};    // "..." folder choosers
+    std::array<QPushButton*, 2> Command10{};   // open the folder in the file manager
+
+    // --- Page 1: panel and ticket-number labels -----------------------------
+    QCheckBox* Check1{};                       // ticket-number labels shown
+    QGroupBox* Frame3{};                       // no caption; enabled while Check1 checked
+    QLabel* Label15{};
+    std::array<QLabel*, 6> Label4{};           // 1..5 used
+    std::array<ColorButton*, 3> Command5{};    // label text colour: OFF, ON1, ON2
+    QComboBox* Combo2{};                       // numbering mode 0..11
+    QCheckBox* Check2{};                       // leading zero for one-digit numbers
+    QGroupBox* Frame4{};                       // "本体パネル"
+    // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
+    // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    std::array<QRadioButton*, 8> Option3{};
+    std::array<QGroupBox*, 3> Frame6{};        // picture per backlight state
+    std::array<QLineEdit*, 3> txtSelectPanel{};
+    std::array<QPushButton*, 3> Command6{};    // "..." picture choosers
+    std::array<QLabel*, 2> Label5{};           // 1 used
+    QLabel* Label12{};                         // yellow bar behind Label5(1)
+
+    // --- Page 2: digit colours and information digits -----------------------
+    std::array<QGroupBox*, 2> Frame5{};
+    std::array<QLabel*, 4> Label6{};
+    std::array<ColorButton*, 3> Command8{};    // cell background, unlit, lit
+    Q_Degit* Q_Degit1{};                       // colour preview showing 123
+    std::array<QCheckBox*, 5> Check3{};        // 0 stop order, 1 ticket no., 2 route no., 3 data column, 4 count from 0
+    std::array<QComboBox*, 5> Combo4{};        // 0..3 cell "1".."72", 4 column "1".."150"
+    QLabel* Label7{};
+
+    // --- Page 3: stop-name strip --------------------------------------------
+    std::array<QLabel*, 2> Label8{};
+    std::array<ColorButton*, 2> Command9{};    // strip background, characters
+    QLabel* Label9{};
+    QComboBox* Combo3{};                       // font mode, -1 at first start
+    QCheckBox* Check4{};                       // bold
+
+    // --- Page 4: sounds ------------------------------------------------------
+    std::array<QLabel*, 12> Label1{};          // 6 and 8 unused
+    std::array<QLineEdit*, 11> txtSelectSound{};  // 2 unused
+    std::array<QPushButton*, 11> cmdSelectSound{};  // 2 unused
+    std::array<QRadioButton*, 2> Option5{};    // sub-page buttons: 1 step sounds, 0 pre-broadcast
+    std::array<QGroupBox*, 2> Frame2{};        // 1 step sounds, 0 pre-broadcast sounds
+    QGroupBox* Frame8{};                       // "再生方法" of the step sound
+    QGroupBox* Frame9{};                       // "再生方法" of the pre-broadcast sound
+    std::array<QRadioButton*, 2> Option6{};    // step sound: 0 synchronous, 1 asynchronous
+    std::array<QRadioButton*, 2> Option7{};    // pre-broadcast: 0 synchronous, 1 asynchronous
+    std::array<QRadioButton*, 4> Option2{};    // (0, 1) step sound choice, (2, 3) pre-broadcast choice
+    QComboBox* Combo1{};                       // step sound data column "1".."150"
+
+    // --- Page 5: ticket preview (stored here; its handlers come separately) ---
+    QCheckBox* chkUseSeiriPrev{};
+    QGroupBox* Frame10{};                      // plug-in frame, disabled and hidden at start
+    QLabel* Label2{};
+    QLineEdit* txtSeiriPlgDir{};
+    QPushButton* Command1{};                   // "..."
+    QPushButton* Command11{};                  // clear (a cross)
+    QLabel* Label11{};
+    QListWidget* List1{};
+    QLabel* Label13{};
+    QPlainTextEdit* txtPlginComment{};
+    QGroupBox* Frame7{};                       // date frame, disabled and hidden at start
+    std::array<QRadioButton*, 3> Option4{};    // date: 0 each print, 1 at route set, 2 fixed
+    QLabel* Label14{};
+    QLabel* Label10{};                         // the fixed date, yyyy/mm/dd
+    QPushButton* Command7{};                   // "日付選択..."
+
+    // --- Colour buttons ------------------------------------------------------
+    // The colour of a colour button (0 for any other button).
+    static int32_t buttonColor(const QPushButton* button);
+    static void setButtonColor(QPushButton* button, int32_t color);
+
+    // --- Public methods -----------------------------------------------------
+    // Runs the folder chooser; the chosen folder, empty when cancelled.
+    // strDefPath is accepted and not used: the chooser gets no start folder.
+    QString GetPathString(const QString& strDefPath);
+    // Runs the colour chooser on the button's colour; a chosen colour is
+    // stored in the button, a cancel changes nothing.
+    void GetBtnColor(QPushButton* objBtn);
+    // Fills Combo2 with the twelve numbering modes and selects the first.
+    void AddComboItem();
+    // The apply step of OK: pushes the display-related options into the
+    // display window. Empty until the applying of options is built.
+    void SetProp();
+
+    // --- Handlers -----------------------------------------------------------
+    void Form_Load();
+    void Option1_Click(int Index);
+    void Option5_Click(int Index);
+    void Option3_Click(int Index);
+    void Check1_Click();
+    void Check3_Click(int Index);
+    void Command3_Click(int Index);
+    void Command10_Click(int Index);
+    void cmdSelectSound_Click(int Index);
+    void Command6_Click(int Index);
+    void Command5_Click(int Index);
+    void Command8_Click(int Index);
+    void Command9_Click(int Index);
+    void Command4_Click();
+
+private:
+    void buildWindow();
+    void buildPage0();
+    void buildPage1();
+    void buildPanelFrame();
+    void buildPage2();
+    void buildPage3();
+    void buildPage4();
+    void buildStepSoundFrame();
+    void buildPreBroadcastFrame();
+    void buildPage5();
+    void connectHandlers();
+    void chooseFileInto(QLineEdit* target, const QByteArray& filter, const QString& title);
 };
