@@ -1,3 +1,269 @@
 #include "panel/frmCtl.h"
 
-frmCtl::frmCtl(QWidget* parent) : QWidget(parent) {}
+#include "panel/GraphicalButton.h"
+#include "panel/PanelLook.h"
+#include "panel/PictureBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace panellook;
+
+namespace {
+
+constexpr int32_t Black = 0x00000000;
+constexpr int32_t White = 0x00FFFFFF;
+constexpr int32_t Yellow = 0x0000FFFF;
+constexpr int32_t Orange = 0x000080FF;
+constexpr int32_t LightOrange = 0x0080C0FF;
+constexpr int32_t KeyGrey = 0x00E0E0E0;
+constexpr int32_t TapeGreen = 0x0000C000;
+
+const char* const GothicFace = "ＭＳ ゴシック";
+const char* const PGothicFace = "ＭＳ Ｐゴシック";
+
+struct KeySpec {
+    int index;
+    const char* caption;
+    QRect place;
+};
+
+// The keypad as laid out in its frame: digits in telephone order upside
+// down (7 8 9 on top), "0" with the two field keys on the bottom row.
+const KeySpec keypadKeys[] = {
+    {7, "7", {22, 38, 30, 26}},   {8, "8", {54, 38, 30, 26}},   {9, "9", {86, 38, 30, 26}},
+    {4, "4", {22, 65, 30, 26}},   {5, "5", {54, 65, 30, 26}},   {6, "6", {86, 65, 30, 26}},
+    {1, "1", {22, 93, 30, 26}},   {2, "2", {54, 93, 30, 26}},   {3, "3", {86, 93, 30, 26}},
+    {0, "0", {22, 121, 30, 27}},  {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
+};
+
+struct OptionSpec {
+    const char* caption;
+    int x;
+    int32_t foreColor;
+};
+
+const OptionSpec backlightButtons[] = {
+    {"OFF", 5, 0x00000000},
+    {"ON1", 41, 0x000000FF},
+    {"ON2", 76, 0x00FF0000},
+};
+
+QListWidget* digitList(QWidget* parent, const QRect& place)
+{
+    auto* list = new QListWidget(parent);
+    for (int digit = 0; digit <= 9; ++digit)
+        list->addItem(QString::number(digit));
+    list->setGeometry(place);
+    list->setFont(face(GothicFace, 12.75));
+    // The boxes are narrower than a scroll bar: the digit shows, and the
+    // wheel or the arrow keys reach the others.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setCurrentRow(-1);
+    return list;
+}
+
+GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place,
+                                 int32_t backColor, bool checkable = false)
+{
+    auto* button = new GraphicalButton(caption, parent);
+    button->setGeometry(place);
+    button->setBackColor(backColor);
+    button->setCheckable(checkable);
+    return button;
+}
+
+QPushButton* standardButton(QWidget* parent, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+QFrame* captionlessFrame(QWidget* parent, const QRect& place)
+{
+    auto* frame = new QFrame(parent);
+    frame->setGeometry(place);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setColors(frame, White, Black);
+    return frame;
+}
+
+QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, int32_t foreColor,
+                          int32_t backColor)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(place);
+    setColors(group, foreColor, backColor);
+    return group;
+}
+
+}  // namespace
+
+frmCtl::frmCtl(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(NarrowClientWidth, ClientHeight);
+    setColors(this, White, Black);
+
+    createEntryFrames();
+    createDataButtons();
+    createTapeGroup();
+    createBacklight();
+    createScrollSettings();
+    createPreview();
+    connectHandlers();
+}
+
+frmCtl::~frmCtl() = default;
+
+void frmCtl::createEntryFrames()
+{
+    // Created lists first so that the keypad frame is in front.
+    const QRect place(2, -4, 133, 175);
+    Frame1[0] = captionlessFrame(this, place);
+    Frame1[1] = captionlessFrame(this, place);
+    createDigitLists(Frame1[0]);
+    createKeypad(Frame1[1]);
+    for (QFrame* frame : Frame1)
+        frame->installEventFilter(this);
+}
+
+void frmCtl::createKeypad(QFrame* frame)
+{
+    Label9 = label(frame, QString(), {17, 11, 103, 22}, White, Transparent);
+    Label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    const QFont fieldFont = face(GothicFace, 14.25);
+    Label2[0] = label(frame, QString(), {15, 12, 54, 21}, Orange, Transparent, Qt::AlignRight, fieldFont);
+    Label2[1] = label(frame, QStringLiteral("-"), {75, 12, 10, 10}, Orange, Black, Qt::AlignRight, fieldFont);
+    Label2[2] = label(frame, QString(), {86, 12, 31, 18}, Orange, Transparent, Qt::AlignRight, fieldFont);
+
+    for (const KeySpec& key : keypadKeys) {
+        const bool digit = key.index <= 9;
+        auto* button = graphicalButton(frame, QString::fromUtf8(key.caption), key.place, digit ? KeyGrey : Yellow);
+        button->setFont(digit ? face(PGothicFace, 15.75, true) : face(PGothicFace, 8.25));
+        CommandButton1[key.index] = button;
+    }
+    Command1[1] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+}
+
+void frmCtl::createDigitLists(QFrame* frame)
+{
+    Label5 = label(frame, QStringLiteral("系統設定"), {15, 17, 102, 25}, White, Transparent, Qt::AlignHCenter,
+                   face(PGothicFace, 14.25));
+    Label6 = label(frame, QStringLiteral("系　統"), {16, 47, 47, 16}, White, Black, Qt::AlignHCenter);
+    Label7 = label(frame, QStringLiteral("区間"), {95, 47, 24, 16}, White, Black);
+
+    // Later lists overlap the earlier ones from the right, so each route
+    // list shows its digit and the last one's right part is covered by the
+    // separator.
+    for (int i = 0; i < 5; ++i)
+        List2[i] = digitList(frame, {6 + 13 * i, 61, 31, 21});
+    Picture1 = new PictureBox(Black, frame);
+    Picture1->setGeometry(71, 55, 11, 31);
+    for (int i = 0; i < 3; ++i)
+        List3[i] = digitList(frame, {82 + 16 * i, 61, 15, 21});
+    Command1[0] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+}
+
+void frmCtl::createDataButtons()
+{
+    Check1 = graphicalButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25}, GraphicalButton::ButtonFace, true);
+    Command2[0] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, Yellow);
+    Command2[1] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, Yellow);
+    // Usable only once a route is set.
+    Check1->setEnabled(false);
+    Command2[0]->setEnabled(false);
+    Command2[1]->setEnabled(false);
+}
+
+void frmCtl::createTapeGroup()
+{
+    grpQ_Tape = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, Yellow, 0x00969696);
+    cmdTapeBack = graphicalButton(grpQ_Tape, QStringLiteral("戻し"), {5, 15, 39, 46}, TapeGreen);
+    cmdTapeNext = graphicalButton(grpQ_Tape, QStringLiteral("送り"), {44, 15, 38, 46}, TapeGreen);
+    cmdTapeStop = standardButton(grpQ_Tape, QStringLiteral("■"), {5, 62, 39, 20});
+    cmdTapeSet = standardButton(grpQ_Tape, QStringLiteral("調整"), {44, 62, 38, 20});
+    // The speech engine and a broadcast data file make them usable.
+    for (QWidget* w : std::initializer_list<QWidget*>{grpQ_Tape, cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
+        w->setEnabled(false);
+}
+
+void frmCtl::createBacklight()
+{
+    Frame2 = captionedFrame(this, QStringLiteral("バックライト"), {231, 4, 113, 48}, White, Black);
+    for (int i = 0; i < 3; ++i) {
+        const OptionSpec& spec = backlightButtons[i];
+        Option4[i] = graphicalButton(Frame2, QString::fromUtf8(spec.caption), {spec.x, 22, 34, 22},
+                                     GraphicalButton::ButtonFace, true);
+        Option4[i]->setForeColor(spec.foreColor);
+        Option4[i]->setAutoExclusive(true);
+    }
+    Option4[0]->setChecked(true);
+}
+
+void frmCtl::createScrollSettings()
+{
+    Frame6 = captionlessFrame(this, {230, 52, 115, 94});
+    Label3[0] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, White, Transparent, Qt::AlignHCenter);
+    Label3[1] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, White, Transparent, Qt::AlignHCenter);
+
+    struct BarSpec {
+        QRect place;
+        int leftEnd;
+        int rightEnd;
+        QRect labelPlace;
+    };
+    const BarSpec bars[] = {
+        {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}},
+        {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        HScroll1[i] = backwardScrollBar(Frame6, bars[i].place, bars[i].leftEnd, bars[i].rightEnd);
+        Label1[i] = label(Frame6, QString::number(bars[i].rightEnd), bars[i].labelPlace, LightOrange, Black,
+                          Qt::AlignRight);
+        Label1[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+
+    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
+    Check2->setGeometry(7, 75, 101, 18);
+    setColors(Check2, 0x00C0FFFF, 0x00800000);
+
+    Command4 = standardButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
+    Command8 = standardButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
+}
+
+void frmCtl::createPreview()
+{
+    Check4 = graphicalButton(this, QStringLiteral(">>"), {329, 3, 22, 20}, GraphicalButton::ButtonFace, true);
+    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    Label4 = label(this, QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, White, Transparent);
+
+    picSeirikenPrev = new PictureBox(White, this);
+    picSeirikenPrev->setGeometry(361, 26, 220, 93);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setGeometry(362, 144, 200, 20);
+
+    MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
+    MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+}
+
+void frmCtl::connectHandlers() {}
+
+void frmCtl::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+
+bool frmCtl::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }

@@ -1,9 +1,130 @@
 #pragma once
-// frmCtl: the operator's control panel (集中操作盤).
+// frmCtl: the operator's control panel (集中操作盤). A fixed-size tool window
+// with the route entry (keypad or digit lists, one in front of the other),
+// the stepping and display-clear buttons, the announcement tape, the
+// backlight switches, the strip's scroll settings, the settings and version
+// buttons and the ticket preview revealed by widening the window.
+//
+// Controls keep their design names; control arrays keep their design
+// indices. Places are pixels inside each control's container.
+#include <QRegion>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class GraphicalButton;
+class PictureBox;
 
 class frmCtl : public QWidget {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
+    ~frmCtl() override;
+
+    // Client widths: narrow shows everything up to x = 353, wide also the
+    // ticket preview. The outer widths are 5385 and 9000 twips with the
+    // 3-pixel dialog border on each side.
+    static constexpr int NarrowClientWidth = 353;
+    static constexpr int WideClientWidth = 594;
+    static constexpr int ClientHeight = 173;
+
+    // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
+    // share one rectangle and the keypad is in front at creation.
+    std::array<QFrame*, 2> Frame1;
+    QLabel* Label9;                               // box around the entry display
+    std::array<QLabel*, 3> Label2;                // 0 route digits, 1 "-", 2 section digits
+    std::array<GraphicalButton*, 12> CommandButton1;  // 0..9 digits, 10 "系統", 11 "区間"
+    std::array<QPushButton*, 2> Command1;         // "リセット": 0 lists, 1 keypad
+    QLabel* Label5;                               // "系統設定"
+    QLabel* Label6;                               // "系　統"
+    QLabel* Label7;                               // "区間"
+    // Each list holds "0".."9"; the selected digit is currentRow(), -1 when
+    // none is selected (as at creation).
+    std::array<QListWidget*, 5> List2;            // route digits, most significant first
+    PictureBox* Picture1;                         // separator between the two lists
+    std::array<QListWidget*, 3> List3;            // section digits
+
+    GraphicalButton* Check1;                      // "表示消去", graphical check (checkable)
+    std::array<GraphicalButton*, 2> Command2;     // 0 "データ戻し", 1 "データ送り"
+
+    QGroupBox* grpQ_Tape;                         // announcement tape, "音合使用不可"
+    GraphicalButton* cmdTapeBack;                 // "戻し"
+    GraphicalButton* cmdTapeNext;                 // "送り"
+    QPushButton* cmdTapeStop;                     // "■"
+    QPushButton* cmdTapeSet;                      // "調整"
+
+    QGroupBox* Frame2;                            // "バックライト"
+    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2": checkable, exclusive
+
+    QFrame* Frame6;                               // scroll settings and night fare
+    std::array<QLabel*, 2> Label3;                // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
+    // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
+    // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
+    // the strip receives. Both start at their right end.
+    std::array<QScrollBar*, 2> HScroll1;
+    std::array<QLabel*, 2> Label1;                // the two values as text
+    QCheckBox* Check2;                            // "深夜料金"
+
+    QPushButton* Command4;                        // "設定..."
+    QPushButton* Command8;                        // "ﾊﾞｰｼﾞｮﾝ"
+    GraphicalButton* Check4;                      // ">>"/"<<", graphical check (checkable)
+
+    QLabel* Label4;                               // "整理券プレビュー"
+    PictureBox* picSeirikenPrev;                  // the ticket preview, keeps its drawing
+    QComboBox* Combo1;                            // company names of the ticket plug-in
+    QMenu* MnuHide;                               // pop-up menu of the preview
+    QAction* MnuHideCopy;                         // "コピー(&C)"
+
+    // Where keypad digits go: -1 the route field Label2(0), anything else
+    // the section field Label2(2).
+    int16_t nKeypadTarget = 0;
+    // The entry frame last sent behind: 0 lists behind (keypad shows),
+    // 1 keypad behind (lists show).
+    int16_t nEntryFrame = 0;
+    // The keypad keys' rounded outlines, made by the load.
+    std::array<QRegion, 12> hBtnRgn;
+
+    // The window's load, run once by the start-up before the panel is
+    // first shown: captions the display window, rounds the keypad keys and
+    // starts the speech engine.
+    void Form_Load();
+    // Asks whether to end the program; on Yes runs the shutdown, which ends
+    // the process. Cancel becomes 1 when the user declines. The unload mode
+    // is ignored: every kind of close asks.
+    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode);
+
+    void CommandButton1_Click(int16_t Index);
+    void List2_Click(int16_t Index);
+    void List3_Click(int16_t Index);
+    void Frame1_DblClick(int16_t Index);
+    void HScroll1_Change(int16_t Index);
+    void Command4_Click();
+    void Command8_Click();
+    void Check4_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createEntryFrames();
+    void createKeypad(QFrame* frame);
+    void createDigitLists(QFrame* frame);
+    void createDataButtons();
+    void createTapeGroup();
+    void createBacklight();
+    void createScrollSettings();
+    void createPreview();
+    void connectHandlers();
 };

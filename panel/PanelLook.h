@@ -1,0 +1,35 @@
+#pragma once
+// Building blocks for the control panel's controls: fonts by design face
+// and point size, colours in 0x00BBGGRR, labels and backward scroll bars.
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+namespace panellook {
+
+// No back colour: the container shows through.
+inline constexpr std::optional<int32_t> Transparent = std::nullopt;
+
+QFont face(const char* designFace, double points, bool bold = false);
+
+// Text colour, and a back colour filled behind the widget unless
+// transparent.
+void setColors(QWidget* widget, int32_t foreColor, std::optional<int32_t> backColor);
+
+// A label with its text at the top, aligned horizontally as given; the
+// application's font unless one is given.
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, int32_t foreColor,
+              std::optional<int32_t> backColor, Qt::Alignment horizontal = Qt::AlignLeft,
+              const std::optional<QFont>& font = std::nullopt);
+
+// A horizontal scroll bar whose left end is leftEnd and right end rightEnd
+// (either may be the larger), starting at its right end.
+QScrollBar* backwardScrollBar(QWidget* parent, const QRect& place, int leftEnd, int rightEnd);
+
+}  // namespace panellook

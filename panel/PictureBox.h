@@ -1,0 +1,33 @@
+#pragma once
+// A picture box that keeps its drawing: callers paint into its image, which
+// is shown until it is cleared, so nothing has to be redrawn on repaints.
+// Growing the box keeps the drawing and fills the new area with the back
+// colour.
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(int32_t backColor, QWidget* parent = nullptr);
+
+    int32_t BackColor() const { return backColor_; }   // 0x00BBGGRR
+    void setBackColor(int32_t bgr);
+
+    // The drawing surface, at least as large as the box. Call update()
+    // after drawing.
+    QImage& Image();
+    // Clears the drawing to the back colour.
+    void Cls();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitImage();
+
+    int32_t backColor_;
+    QImage image_;
+};
