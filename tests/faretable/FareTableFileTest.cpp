@@ -1,0 +1,239 @@
+#include "core/DataIo.h"
+#include "core/FareTableFile.h"
+#include "platform/VbError.h"
+#include "tests/faretable/Hy3Bytes.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The reading steps in the order the route set uses them, ending in the
+// copy into the store.
+int16_t loadRoute(DataIo& io, const QString& path)
+{
+    FareTableFile file(path);
+    file.CheckExists();
+    const int16_t count = file.OpenAndReadCount();
+    std::vector<StopRecord> records = file.ReadRecords(count);
+    file.Close();
+    io.StoreRecords(records);
+    return count;
+}
+
+int errorNumber(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class FareTableFileTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        Hy3Bytes f;
+        f.bytes = bytes;
+        EXPECT_TRUE(f.writeTo(path));
+        return path;
+    }
+    QString write(const QString& name, const Hy3Bytes& f) { return write(name, f.bytes); }
+
+    QTemporaryDir dir;
+    DataIo io;
+};
+
+TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
+{
+    // Two records: "バス停" in code page 932 with ticket 7, and a record
+    // with an empty name (304 bytes), followed by bytes the reader ignores.
+    QByteArray bytes = QByteArray::fromHex("0200"                   // count 2
+                                           "0600" "836f835892e2"     // L = 6, バス停
+                                           "0700"                   // ticket 7
+                                           "aa00" "ffff" "fbff");   // columns 1..3: 170, -1, -5
+    bytes.append(QByteArray(2 * 146, '\0'));                        // columns 4..149
+    bytes.append(QByteArray::fromHex("3412"));                      // column 150: 0x1234
+    const qsizetype secondRecord = bytes.size();
+    bytes.append(QByteArray::fromHex("0000" "0080"));               // L = 0, ticket -32768
+    bytes.append(QByteArray::fromHex("ff7f"));                      // column 1: 32767
+    bytes.append(QByteArray(2 * 149, '\0'));
+    EXPECT_EQ(bytes.size() - secondRecord, 304);
+    bytes.append("trailing garbage");
+
+    const QString path = write("12.hy3", bytes);
+    FareTableFile file(path);
+    file.CheckExists();
+    ASSERT_EQ(file.OpenAndReadCount(), 2);
+    const std::vector<StopRecord> records = file.ReadRecords(2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].strStopName, QStringLiteral("バス停"));
+    EXPECT_EQ(records[0].nTicketNo, 7);
+    EXPECT_EQ(records[0].nColumn[1], 170);
+    EXPECT_EQ(records[0].nColumn[2], -1);
+    EXPECT_EQ(records[0].nColumn[3], -5);
+    EXPECT_EQ(records[0].nColumn[4], 0);
+    EXPECT_EQ(records[0].nColumn[150], 0x1234);
+    EXPECT_EQ(records[1].strStopName, QString());
+    EXPECT_EQ(records[1].nTicketNo, -32768);
+    EXPECT_EQ(records[1].nColumn[1], 32767);
+    EXPECT_EQ(records[1].nColumn[150], 0);
+
+    io.StoreRecords(records);
+    EXPECT_EQ(io.FareStore[1], records[0]);
+    EXPECT_EQ(io.FareStore[2], records[1]);
+    EXPECT_EQ(io.FareStore[3], StopRecord{});
+}
+
+TEST_F(FareTableFileTest, CountIsSigned)
+{
+    struct Case {
+        const char* hex;
+        int16_t count;
+    };
+    for (const Case& c : {Case{"ffff", -1}, Case{"0080", -32768}, Case{"2d01", 301}, Case{"2e01", 302}}) {
+        FareTableFile file(write("c.hy3", QByteArray::fromHex(c.hex)));
+        EXPECT_EQ(file.OpenAndReadCount(), c.count) << c.hex;
+    }
+}
+
+TEST_F(FareTableFileTest, OneRecordAndTheFullTable)
+{
+    EXPECT_EQ(loadRoute(io, write("1.hy3", numberedRoute(1))), 1);
+    EXPECT_EQ(io.FareStore[1].strStopName, QStringLiteral("S1"));
+    EXPECT_EQ(io.FareStore[2], StopRecord{});
+
+    EXPECT_EQ(loadRoute(io, write("301.hy3", numberedRoute(301))), 301);
+    for (int r : {1, 2, 150, 300, 301}) {
+        const StopRecord& e = io.FareStore[r];
+        EXPECT_EQ(e.strStopName, QStringLiteral("S%1").arg(r));
+        EXPECT_EQ(e.nTicketNo, r);
+        EXPECT_EQ(e.nColumn[1], r * 100 + 1);
+        EXPECT_EQ(e.nColumn[3], r * 100 + 3);
+        EXPECT_EQ(e.nColumn[150], -r);
+    }
+}
+
+TEST_F(FareTableFileTest, AShorterRouteLeavesTheRestOfTheStoreEmpty)
+{
+    loadRoute(io, write("a.hy3", numberedRoute(5)));
+    loadRoute(io, write("b.hy3", numberedRoute(2)));
+    EXPECT_EQ(io.FareStore[2].strStopName, QStringLiteral("S2"));
+    for (int r = 3; r <= 301; ++r)
+        EXPECT_EQ(io.FareStore[r], StopRecord{}) << r;
+}
+
+TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
+{
+    // Record 1 "S1" spans offsets 2..307, record 2 "S2" 308..613.
+    const QByteArray whole = numberedRoute(2).bytes;
+    ASSERT_EQ(whole.size(), 2 + 2 * 306);
+    struct Case {
+        qsizetype length;
+        const char* where;  // expected in the description
+    };
+    const Case cases[] = {
+        {1, "オフセット 0"},                          // inside the count
+        {2, "1 件目の記録の停留所名の長さがオフセット 2"},  // no record at all
+        {3, "1 件目の記録の停留所名の長さがオフセット 2"},
+        {5, "1 件目の記録の停留所名がオフセット 4"},
+        {7, "1 件目の記録の整理券番号がオフセット 6"},
+        {100, "1 件目の記録のデータ列がオフセット 8"},
+        {310, "2 件目の記録の停留所名がオフセット 310"},
+        {whole.size() - 1, "2 件目の記録のデータ列がオフセット 314"},
+    };
+    loadRoute(io, write("old.hy3", numberedRoute(3)));
+    io.nRecordCount = 3;
+    io.nCurIndex = 1;
+    const DataIo before = io;
+    for (const Case& c : cases) {
+        const QString path = write("cut.hy3", whole.left(c.length));
+        try {
+            loadRoute(io, path);
+            ADD_FAILURE() << "accepted a file cut to " << c.length << " bytes";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), vberr::InputPastEnd);
+            EXPECT_TRUE(e.description().startsWith(vbErrorDescription(vberr::InputPastEnd)));
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.where)))
+                << c.length << ": " << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("cut.hy3")));
+        }
+        EXPECT_EQ(io.FareStore, before.FareStore) << c.length;
+        EXPECT_EQ(io.nRecordCount, 3);
+        EXPECT_EQ(io.nCurIndex, 1);
+    }
+}
+
+TEST_F(FareTableFileTest, ANameLengthRunningPastTheEndIsRejected)
+{
+    Hy3Bytes f;
+    f.i16(1).u16(0xFFFF).bytes.append("short");
+    EXPECT_EQ(errorNumber([&] { loadRoute(io, write("long.hy3", f)); }), vberr::InputPastEnd);
+}
+
+TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
+{
+    const QString missing = dir.filePath("99.hy3");
+    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).CheckExists(); }), vberr::FileNotFound);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).OpenAndReadCount(); }), vberr::FileNotFound);
+
+    write("12.HY3", numberedRoute(2));
+    EXPECT_EQ(loadRoute(io, dir.filePath("12.hy3")), 2);
+}
+
+TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
+{
+    FareTableFile file(write("big.hy3", numberedRoute(2)));
+    file.OpenAndReadCount();
+    EXPECT_EQ(errorNumber([&] { file.ReadRecords(302); }), vberr::SubscriptOutOfRange);
+    EXPECT_EQ(errorNumber([&] { file.ReadRecords(-1); }), vberr::SubscriptOutOfRange);
+    EXPECT_TRUE(file.ReadRecords(0).empty());
+}
+
+TEST(DataIo, SetStoreItemColumnsAndIndexErrors)
+{
+    DataIo io;
+    io.SetStoreItem(301, 1, QStringLiteral("終点"));
+    io.SetStoreItem(301, 2, 42);
+    io.SetStoreItem(301, 3, -7);
+    io.SetStoreItem(301, 152, 150);
+    EXPECT_EQ(io.FareStore[301].strStopName, QStringLiteral("終点"));
+    EXPECT_EQ(io.FareStore[301].nTicketNo, 42);
+    EXPECT_EQ(io.FareStore[301].nColumn[1], -7);
+    EXPECT_EQ(io.FareStore[301].nColumn[150], 150);
+
+    struct Case {
+        int stop, column;
+    };
+    for (const Case& c : {Case{0, 2}, Case{302, 2}, Case{-1, 2}, Case{1, 0}, Case{1, 153}, Case{1, -3}}) {
+        EXPECT_EQ(errorNumber([&] { io.SetStoreItem(c.stop, c.column, 1); }), vberr::SubscriptOutOfRange)
+            << c.stop << "," << c.column;
+        EXPECT_EQ(errorNumber([&] { io.SetStoreItem(c.stop, c.column, QStringLiteral("x")); }),
+                  vberr::SubscriptOutOfRange);
+    }
+    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 1, 5); }), vberr::TypeMismatch);
+    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 3, QStringLiteral("5")); }), vberr::TypeMismatch);
+    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 3, 40000); }), vberr::Overflow);
+    EXPECT_EQ(io.FareStore[1], StopRecord{});
+}
+
+TEST(DataIo, ClearStoreAndTooManyRecords)
+{
+    DataIo io;
+    io.StoreRecords({StopRecord{QStringLiteral("a"), 1, {}}});
+    io.FareStore[301].nColumn[150] = 9;
+    io.ClearStore();
+    for (const StopRecord& e : io.FareStore)
+        EXPECT_EQ(e, StopRecord{});
+
+    io.StoreRecords({StopRecord{QStringLiteral("kept"), 1, {}}});
+    const std::vector<StopRecord> tooMany(302);
+    EXPECT_EQ(errorNumber([&] { io.StoreRecords(tooMany); }), vberr::SubscriptOutOfRange);
+    EXPECT_EQ(io.FareStore[1].strStopName, QStringLiteral("kept"));
+}
+
+}  // namespace
