@@ -1,6 +1,8 @@
 #pragma once
 // The settings record: a transfer area between the windows and the
 // settings file, one section per concern.
+#include "companion/ApiLib.h"
+
 #include <cstdint>
 
 // Position of the display window, in twips.
@@ -11,4 +13,7 @@ struct FormPos {
 
 struct SettingsRecord {
     FormPos formPos;
+    // The colour chooser's custom colours, shared by every colour button
+    // and used directly while the program runs.
+    CustomColors CustColors{};
 };
