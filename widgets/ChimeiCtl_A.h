@@ -1,11 +1,14 @@
 #pragma once
 // ChimeiCtl_A: the stop-name strip. The name is written top to bottom in
-// 16-dot characters shown as LED dots; a name longer than the frame scrolls
-// upwards until a later name stops it.
+// 16-dot characters shown as LED dots; a name of seven or more characters
+// scrolls upwards in a loop until a later name stops it.
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "platform/PropertyBag.h"
 
@@ -24,29 +27,58 @@ public:
     int16_t FontMode() const;         void setFontMode(int16_t);
     bool FontBold() const;            void setFontBold(bool);
 
+    // Repaints the strip.
     void Refresh();
+    // Shows a new name; strText afterwards holds it as converted to code
+    // page 932 and back. A long name scrolls: the call that starts the
+    // scroll returns when a later non-empty name that does not scroll stops
+    // it; a long name set while a scroll runs takes that scroll over and
+    // returns at once.
     void SetChimei(QString& strText);
     void SetChimei(const QString& strText);   // convenience for callers with a temporary
+    // Plots one piece (one full-width or two half-width characters) as a
+    // 16 x 16 dot matrix with its top-left dot at (X, Y) on the strip.
     void DrawDot16(int32_t& X, int32_t& Y, QString& strText);
     bool isScrolling() const;
 
     void ReadProperties(const PropertyBag&);
     void WriteProperties(PropertyBag&) const;
 
-    // The strip image (Picture1) as drawn for the current name, and the
-    // offset in pixels at which its visible window starts.
+    // The strip (Picture1) as drawn for the current name, and where its top
+    // edge is shown inside the frame (0, or negative while scrolled up).
     const QImage& stripImage() const;
-    int scrollOffset() const;
-    // Scroll loops now on the stack (0 or 1).
+    int stripTop() const;
+    // The frame (Picture2): the visible window onto the strip.
+    QWidget* frame() const;
+    // The scratch image (Picture3) holding the last piece drawn.
+    const QImage& scratchImage() const;
+    // Scroll loops now on the stack: 0 or 1.
     int scrollDepth() const;
 
 signals:
     void PropertyChanged(const QString& name);
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
     struct Impl;
-    Impl* d;
+    struct Persisted;
+    enum class Check { Go, Stop, Gone };
+
+    static std::span<const Persisted> persisted();
+
+    void report(const char* name);
+    void clearStrip();
+    void setStripTop(int top);
+    void setStripHeight(int height);
+    void drawName(const QByteArray& bytes);
+    void plotScratch(int32_t X, int32_t Y, bool swapped);
+
+    void ScrollChimei();
+    void beginPass();
+    void pauseAtTop();
+    Check afterEvents(const QPointer<ChimeiCtl_A>& self);
+    Check letEventsRun(const QPointer<ChimeiCtl_A>& self);
+    Check waitForFrame(const QPointer<ChimeiCtl_A>& self);
+    Check runDueSteps(const QPointer<ChimeiCtl_A>& self);
+
+    std::unique_ptr<Impl> d;
 };

@@ -1,0 +1,452 @@
+#include "widgets/ChimeiCtl_A.h"
+
+#include "companion/ApiLib.h"
+#include "platform/Colors.h"
+#include "platform/Cp932.h"
+#include "platform/Timing.h"
+#include "widgets/DotGlyphs.h"
+#include "widgets/ScrollPacer.h"
+#include "widgets/StripFrame.h"
+#include "widgets/StripRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int32_t kDefaultBackColor = 0x00808080;
+constexpr int32_t kDefaultForeColor = 0x0000BEFF;
+constexpr QSize kFrameSize(37, 196);       // Picture2 as designed
+constexpr QSize kFrameSize3D(37, 195);     // after Appearance is set to 1
+constexpr QSize kFrameSizeFlat(35, 185);   // after Appearance is set to 0
+constexpr int kScratchSize = 16;           // Picture3
+constexpr int16_t kStopped = -1;           // ScrollStop: a flag, -1 true
+constexpr int16_t kRunning = 0;
+// Names past this many characters are cut on the strip, so that a hostile
+// name cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
+constexpr int kMaxPairs = 1024;
+
+int16_t toInt16(const QVariant& v)
+{
+    return static_cast<int16_t>(std::clamp<qlonglong>(v.toLongLong(), std::numeric_limits<int16_t>::min(),
+                                                      std::numeric_limits<int16_t>::max()));
+}
+
+int32_t toInt32(const QVariant& v)
+{
+    return static_cast<int32_t>(std::clamp<qlonglong>(v.toLongLong(), std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+}
+
+bool isPureBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
+
+}  // namespace
+
+struct ChimeiCtl_A::Impl {
+    QImage picture1{strip::kStripWidth, strip::kStripHeight, QImage::Format_RGB32};
+    QImage picture3{kScratchSize, kScratchSize, QImage::Format_RGB32};
+    StripFrame* picture2 = nullptr;
+
+    int32_t backColor = kDefaultBackColor;
+    int32_t foreColor = kDefaultForeColor;
+    int16_t speed = 5;
+    int32_t scrollStartWait = 1500;
+    int16_t mode = 0;
+    int16_t fontMode = 0;
+    bool fontBold = false;
+
+    // The link between a running scroll and later names.
+    int16_t scrollStop = kRunning;
+    bool takeOver = false;  // a later long name waits for the running scroll
+    int scrollDepth = 0;
+    quint64 nameSerial = 0;  // counts the non-empty names drawn
+
+    // The running scroll.
+    double offset = 0.0;
+    ScrollPacer pacer;
+    quint64 pass = 0;  // counts the pauses at the top
+};
+
+struct ChimeiCtl_A::Persisted {
+    const char* name;
+    QVariant defaultValue;
+    QVariant (*read)(const ChimeiCtl_A&);
+    void (*apply)(ChimeiCtl_A&, const QVariant&);
+};
+
+ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
+{
+    d->picture1.fill(toQColor(d->backColor));
+    d->picture3.fill(Qt::white);
+    d->picture2 = new StripFrame(&d->picture1, this);
+    d->picture2->setObjectName(QStringLiteral("Picture2"));
+    d->picture2->setGeometry(QRect(QPoint(0, 0), kFrameSize));
+    d->picture2->setBackground(toQColor(d->backColor));
+    resize(kFrameSize);
+}
+
+ChimeiCtl_A::~ChimeiCtl_A() = default;
+
+// ---- properties ------------------------------------------------------------
+
+void ChimeiCtl_A::report(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+
+int32_t ChimeiCtl_A::BackColor() const { return d->backColor; }
+
+void ChimeiCtl_A::setBackColor(int32_t New_BackColor)
+{
+    d->backColor = New_BackColor;
+    clearStrip();
+    report("BackColor");
+}
+
+int32_t ChimeiCtl_A::ForeColor() const { return d->foreColor; }
+
+void ChimeiCtl_A::setForeColor(int32_t New_ForeColor)
+{
+    d->foreColor = New_ForeColor;
+    report("ForeColor");
+}
+
+int16_t ChimeiCtl_A::Speed() const { return d->speed; }
+
+void ChimeiCtl_A::setSpeed(int16_t New_Speed)
+{
+    d->speed = New_Speed;
+    report("Speed");
+}
+
+int32_t ChimeiCtl_A::ScrollStartWait() const { return d->scrollStartWait; }
+
+void ChimeiCtl_A::setScrollStartWait(int32_t New_ScrollStartWait)
+{
+    d->scrollStartWait = New_ScrollStartWait;
+    report("ScrollStartWait");
+}
+
+int16_t ChimeiCtl_A::Mode() const { return d->mode; }
+
+void ChimeiCtl_A::setMode(int16_t New_Mode)
+{
+    d->mode = New_Mode;
+    report("Mode");
+}
+
+int16_t ChimeiCtl_A::Appearance() const { return d->picture2->appearance(); }
+
+void ChimeiCtl_A::setAppearance(int16_t New_Appearance)
+{
+    d->picture2->setAppearance(New_Appearance);
+    report("Appearance");
+    clearStrip();
+    d->picture2->resize(New_Appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
+}
+
+int16_t ChimeiCtl_A::FontMode() const { return d->fontMode; }
+
+void ChimeiCtl_A::setFontMode(int16_t New_FontMode)
+{
+    d->fontMode = New_FontMode;
+    report("FontMode");
+}
+
+bool ChimeiCtl_A::FontBold() const { return d->fontBold; }
+
+void ChimeiCtl_A::setFontBold(bool New_FontBold)
+{
+    d->fontBold = New_FontBold;
+    report("FontBold");
+}
+
+// Read in this order; an entry equal to its default is not written.
+std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persisted()
+{
+    static const Persisted entries[] = {
+        {"BackColor", kDefaultBackColor, [](const ChimeiCtl_A& c) { return QVariant(c.d->backColor); },
+         [](ChimeiCtl_A& c, const QVariant& v) {
+             c.d->backColor = toInt32(v);
+             c.clearStrip();
+         }},
+        {"ForeColor", kDefaultForeColor, [](const ChimeiCtl_A& c) { return QVariant(c.d->foreColor); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->foreColor = toInt32(v); }},
+        {"Speed", 5, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->speed)); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->speed = toInt16(v); }},
+        {"ScrollStartWait", 1500, [](const ChimeiCtl_A& c) { return QVariant(c.d->scrollStartWait); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->scrollStartWait = toInt32(v); }},
+        {"Mode", 0, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->mode)); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->mode = toInt16(v); }},
+        // The stored border style only; the frame keeps its size.
+        {"Appearance", 1, [](const ChimeiCtl_A& c) { return QVariant(int(c.Appearance())); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(toInt16(v)); }},
+        {"FontMode", 0, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->fontMode)); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->fontMode = toInt16(v); }},
+        {"FontBold", false, [](const ChimeiCtl_A& c) { return QVariant(c.d->fontBold); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->fontBold = v.toBool(); }},
+    };
+    return entries;
+}
+
+void ChimeiCtl_A::ReadProperties(const PropertyBag& bag)
+{
+    for (const Persisted& p : persisted())
+        p.apply(*this, bag.ReadProperty(QString::fromLatin1(p.name), p.defaultValue));
+}
+
+void ChimeiCtl_A::WriteProperties(PropertyBag& bag) const
+{
+    for (const Persisted& p : persisted())
+        bag.WriteProperty(QString::fromLatin1(p.name), p.read(*this), p.defaultValue);
+}
+
+// ---- surfaces ----------------------------------------------------------------
+
+const QImage& ChimeiCtl_A::stripImage() const { return d->picture1; }
+int ChimeiCtl_A::stripTop() const { return d->picture2->stripTop(); }
+QWidget* ChimeiCtl_A::frame() const { return d->picture2; }
+const QImage& ChimeiCtl_A::scratchImage() const { return d->picture3; }
+int ChimeiCtl_A::scrollDepth() const { return d->scrollDepth; }
+bool ChimeiCtl_A::isScrolling() const { return d->scrollDepth > 0; }
+
+void ChimeiCtl_A::Refresh() { d->picture2->repaint(); }
+
+// Clears the strip to the background and gives the frame the same colour.
+void ChimeiCtl_A::clearStrip()
+{
+    const QColor back = toQColor(d->backColor);
+    d->picture1.fill(back);
+    d->picture2->setBackground(back);
+}
+
+void ChimeiCtl_A::setStripTop(int top)
+{
+    d->picture2->setStripTop(top);
+    d->picture2->update();
+}
+
+void ChimeiCtl_A::setStripHeight(int height)
+{
+    if (d->picture1.height() != height)
+        d->picture1 = QImage(strip::kStripWidth, height, QImage::Format_RGB32);
+    d->picture1.fill(toQColor(d->backColor));
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+void ChimeiCtl_A::SetChimei(const QString& strText)
+{
+    QString text = strText;
+    SetChimei(text);
+}
+
+void ChimeiCtl_A::SetChimei(QString& strText)
+{
+    const QPointer<ChimeiCtl_A> self(this);
+    platform::DoEvents();
+    if (!self)
+        return;
+    clearStrip();
+    d->picture2->update();
+    // The empty text leaves any running scroll going, over the empty strip.
+    if (strText.isEmpty())
+        return;
+    const quint64 serial = ++d->nameSerial;
+    setStripTop(0);
+    setStripHeight(strip::kStripHeight);
+
+    const QByteArray bytes = cp932::encode(strText);
+    strText = cp932::decode(bytes);
+    const strip::Layout layout = strip::layoutFor(LenB_ASCII(bytes) / 2, d->mode);
+    drawName(bytes);
+
+    platform::DoEvents();
+    // A later name set meanwhile has replaced this one.
+    if (!self || d->nameSerial != serial)
+        return;
+    d->scrollStop = kStopped;
+    if (!layout.scrolls)
+        return;
+    d->scrollStop = kRunning;
+    // One scroll loop at most: a running one takes the new strip over.
+    if (d->scrollDepth > 0) {
+        d->takeOver = true;
+        return;
+    }
+    ScrollChimei();
+}
+
+// Draws the name cut into pieces of two bytes (one full-width or two
+// half-width characters) down the strip.
+void ChimeiCtl_A::drawName(const QByteArray& bytes)
+{
+    const QByteArray shown = bytes.left(2 * kMaxPairs);
+    const int32_t nB = LenB_ASCII(shown);
+    const strip::Layout layout = strip::layoutFor(nB / 2, d->mode);
+    setStripHeight(layout.height);
+    for (int32_t k = 1; k <= nB; ++k) {
+        QString piece = cp932::decode(MidB_ASCII(shown, 2 * k - 1, 2));
+        int32_t x = strip::kDotX;
+        int32_t y = layout.y0 + layout.step * (k - 1);
+        DrawDot16(x, y, piece);
+    }
+    d->picture2->update();
+}
+
+void ChimeiCtl_A::DrawDot16(int32_t& X, int32_t& Y, QString& strText)
+{
+    d->picture3.fill(Qt::white);
+    if (strText.isEmpty())
+        return;
+    const strip::PieceDrawing drawing = strip::drawingFor(strText, d->fontMode);
+    strText = drawing.text;
+    const QByteArray bytes = cp932::encode(strText);
+    const dotglyphs::Face face = strip::faceFor(d->fontMode, strip::firstCharCode(bytes));
+
+    // The piece black on white in the scratch image, character after
+    // character (8 px for a half-width one, 16 for a full-width one).
+    int left = drawing.offset.x();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        auto code = static_cast<uint16_t>(static_cast<uint8_t>(bytes.at(i)));
+        if (dotglyphs::isLeadByte(static_cast<uint8_t>(code)) && i + 1 < bytes.size())
+            code = static_cast<uint16_t>(code << 8 | static_cast<uint8_t>(bytes.at(++i)));
+        const dotglyphs::Glyph& g = dotglyphs::glyph(face, d->fontBold, code);
+        for (int y = 0; y < kScratchSize; ++y) {
+            const int sy = drawing.offset.y() + y;
+            for (int x = 0; x < g.width && sy >= 0 && sy < kScratchSize; ++x) {
+                const int sx = left + x;
+                if (g.ink(x, y) && sx >= 0 && sx < kScratchSize)
+                    d->picture3.setPixel(sx, sy, qRgb(0, 0, 0));
+            }
+        }
+        left += g.width;
+    }
+    plotScratch(X, Y, drawing.swapped);
+}
+
+// Every pure black scratch pixel (i, j) becomes one dot at (X + 2i, Y + 2j),
+// or at (X + 2j, Y + 2i) for a turned piece.
+void ChimeiCtl_A::plotScratch(int32_t X, int32_t Y, bool swapped)
+{
+    const QRgb dot = toQColor(d->foreColor).rgb();
+    const QRect bounds = d->picture1.rect();
+    for (int j = 0; j < kScratchSize; ++j) {
+        const auto* line = reinterpret_cast<const QRgb*>(d->picture3.constScanLine(j));
+        for (int i = 0; i < kScratchSize; ++i) {
+            if (!isPureBlack(line[i]))
+                continue;
+            const qint64 px = qint64(X) + 2 * (swapped ? j : i);
+            const qint64 py = qint64(Y) + 2 * (swapped ? i : j);
+            if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
+                d->picture1.setPixel(int(px), int(py), dot);
+        }
+    }
+}
+
+// ---- scrolling -----------------------------------------------------------------
+//
+// Steps run at a fixed rate of monotonic time, each moving the strip Speed /
+// 200 px up and letting events run twice (a later name stops the scroll
+// from there). Steps are taken in frames at the display's rate with one
+// repaint each, and between frames the loop sleeps in the event wait.
+
+void ChimeiCtl_A::ScrollChimei()
+{
+    const QPointer<ChimeiCtl_A> self(this);
+    ++d->scrollDepth;
+    beginPass();
+    Check check = Check::Go;
+    while (check == Check::Go) {
+        check = waitForFrame(self);
+        if (check == Check::Go)
+            check = runDueSteps(self);
+    }
+    if (check == Check::Gone)
+        return;
+    --d->scrollDepth;
+    d->offset = 0.0;
+    setStripTop(0);
+}
+
+// The start of a scroll: shown at the top for the pause, then moving.
+void ChimeiCtl_A::beginPass()
+{
+    pauseAtTop();
+    if (d->speed == 0)
+        setSpeed(1);
+}
+
+void ChimeiCtl_A::pauseAtTop()
+{
+    d->offset = 0.0;
+    d->picture2->setStripTop(0);
+    d->picture2->repaint();
+    platform::Sleep(d->scrollStartWait);
+    d->pacer.restart(platform::nowMs());
+    ++d->pass;
+}
+
+// What the scroll does after events have run: end when the control is gone
+// or a later name stopped it, start over when a later long name came.
+ChimeiCtl_A::Check ChimeiCtl_A::afterEvents(const QPointer<ChimeiCtl_A>& self)
+{
+    if (!self)
+        return Check::Gone;
+    if (d->scrollStop == kStopped)
+        return Check::Stop;
+    if (d->takeOver) {
+        d->takeOver = false;
+        beginPass();
+    }
+    return Check::Go;
+}
+
+ChimeiCtl_A::Check ChimeiCtl_A::letEventsRun(const QPointer<ChimeiCtl_A>& self)
+{
+    platform::DoEvents();
+    return afterEvents(self);
+}
+
+ChimeiCtl_A::Check ChimeiCtl_A::waitForFrame(const QPointer<ChimeiCtl_A>& self)
+{
+    const qint64 frameAt = platform::nowMs() + d->pacer.msToNextFrame(platform::nowMs());
+    for (qint64 now = platform::nowMs(); now < frameAt; now = platform::nowMs()) {
+        platform::timeSource().waitForEvents(int(frameAt - now));
+        const Check check = afterEvents(self);
+        if (check != Check::Go)
+            return check;
+    }
+    return Check::Go;
+}
+
+ChimeiCtl_A::Check ChimeiCtl_A::runDueSteps(const QPointer<ChimeiCtl_A>& self)
+{
+    const int shownTop = d->picture2->stripTop();
+    const quint64 pass = d->pass;
+    const int steps = d->pacer.takeDueSteps(platform::nowMs());
+    for (int s = 0; s < steps && d->pass == pass; ++s) {
+        Check check = letEventsRun(self);
+        if (check == Check::Go)
+            check = letEventsRun(self);
+        if (check != Check::Go)
+            return check;
+        if (d->pass != pass)
+            break;
+        d->offset -= d->speed / 200.0;
+        const int top = int(std::lround(d->offset));
+        d->picture2->setStripTop(top);
+        // Wrapped once the strip's lower edge is a whole frame height above
+        // the frame's top edge.
+        if (top + d->picture1.height() <= -d->picture2->height()) {
+            d->picture2->setStripTop(0);
+            d->offset = 0.0;
+            check = letEventsRun(self);
+            if (check != Check::Go)
+                return check;
+            if (d->pass == pass)
+                pauseAtTop();
+        }
+    }
+    if (d->picture2->stripTop() != shownTop)
+        d->picture2->repaint();
+    return Check::Go;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The rules of the stop-name strip as tables: where the characters of a
+// name go, which characters are drawn differently in vertical writing, and
+// which face draws a character under each font mode.
+#include "widgets/DotGlyphs.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+namespace strip {
+
+constexpr int kStripWidth = 37;    // Picture1
+constexpr int kStripHeight = 192;  // Picture1 for a name that fits
+constexpr int kCellPitch = 32;     // one character: 16 dots two pixels apart
+constexpr int kDotX = 2;           // left edge of every character
+constexpr int kScrollFrom = 7;     // characters from which a name scrolls
+
+// Vertical layout by the number of whole byte pairs of the name: the first
+// piece at y0, each further piece step pixels lower, on a strip of height.
+struct Layout {
+    int y0 = 0;
+    int step = 0;
+    int height = kStripHeight;
+    bool scrolls = false;
+};
+Layout layoutFor(int pairs, int16_t mode);
+
+// How one piece is drawn: the text actually drawn, its offset in the
+// scratch image and whether rows and columns are swapped (turned a
+// quarter for vertical writing).
+struct PieceDrawing {
+    QString text;
+    QPoint offset;
+    bool swapped = false;
+};
+PieceDrawing drawingFor(const QString& piece, int16_t fontMode);
+
+// The code page 932 code of the first character of bytes, as a signed
+// 16-bit number: 0..255 for a single byte, lead * 256 + trail - 65536 for a
+// double-byte character. 0 for no bytes.
+int16_t firstCharCode(const QByteArray& bytes);
+
+// The face a piece is drawn in, by font mode and the code of its first
+// character.
+dotglyphs::Face faceFor(int16_t fontMode, int16_t code);
+
+}  // namespace strip
