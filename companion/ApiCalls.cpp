@@ -31,7 +31,10 @@ int32_t Call_dlg110(HWND owner, int32_t, const QByteArray& text)
 
 int32_t Call_dlg111(HWND owner, DateRecord& date)
 {
-    QDate chosen = QDate::currentDate();
+    // The dialog opens on the record's date when it holds one, else today.
+    QDate chosen(date.wYear, date.wMonth, date.wDay);
+    if (!chosen.isValid())
+        chosen = QDate::currentDate();
     if (!companionDialogs().chooseDate(owner, chosen) || !chosen.isValid())
         return 0;
     date.wYear = static_cast<int16_t>(chosen.year());

@@ -1,42 +1,324 @@
 #include "widgets/Q_Degit.h"
 
+#include "companion/ApiLib.h"
+#include "platform/Colors.h"
+#include "platform/OsVersion.h"
 #include "platform/PropertyBag.h"
+#include "platform/Twips.h"
+#include "widgets/DegitFormat.h"
+#include "widgets/SevenSegment.h"
 
 #include <QPainter>
 
-// Interim implementation so the header links; being replaced.
-Q_Degit::Q_Degit(QWidget* parent) : QWidget(parent) {}
+#include <algorithm>
+
+namespace {
+
+// Size classes: one position's width and the cell's height, in twips.
+struct SizeClass {
+    int widthTwips;
+    int heightTwips;
+};
+
+constexpr SizeClass sizeTable[] = {
+    {195, 300},  // 0, and any value other than 1 to 3
+    {255, 390},  // 1
+    {285, 435},  // 2
+    {165, 225},  // 3
+};
+
+const SizeClass& sizeClassOf(int16_t degitSize)
+{
+    return degitSize >= 1 && degitSize <= 3 ? sizeTable[degitSize] : sizeTable[0];
+}
+
+constexpr int16_t DefaultKeta = 4;
+constexpr int16_t MaxKeta = 15;
+constexpr int16_t ZeroModeCount = 4;
+
+// Both rows are painted one pixel above the top edge.
+constexpr qreal GlyphTop = -1;
+
+// Older systems spaced the characters one pixel apart and could not draw
+// the faces bold.
+bool isOlderSystem()
+{
+    const OsVersionInfo v = GetVersionExA();
+    return v.dwPlatformId == 1 || v.dwMajorVersion == 4;
+}
+
+}  // namespace
+
+Q_Degit::Q_Degit(QWidget* parent) : QWidget(parent)
+{
+    const bool older = isOlderSystem();
+    charExtra_ = older ? 1 : 0;
+    degitBold_ = !older;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ResizeToKeta();
+    ClearSurface();
+}
+
+void Q_Degit::report(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+
 bool Q_Degit::UserSet() const { return userSet_; }
-void Q_Degit::setUserSet(bool v) { userSet_ = v; }
+void Q_Degit::setUserSet(bool New_UserSet)
+{
+    userSet_ = New_UserSet;
+    report("UserSet");
+}
+
 int32_t Q_Degit::BaseForeColor() const { return baseForeColor_; }
-void Q_Degit::setBaseForeColor(int32_t v) { baseForeColor_ = v; }
+void Q_Degit::setBaseForeColor(int32_t New_BaseForeColor)
+{
+    baseForeColor_ = New_BaseForeColor;
+    report("BaseForeColor");
+    Redraw();
+}
+
 int32_t Q_Degit::DegitForeColor() const { return degitForeColor_; }
-void Q_Degit::setDegitForeColor(int32_t v) { degitForeColor_ = v; }
+void Q_Degit::setDegitForeColor(int32_t New_DegitForeColor)
+{
+    degitForeColor_ = New_DegitForeColor;
+    report("DegitForeColor");
+    Redraw();
+}
+
 int32_t Q_Degit::BackColor() const { return backColor_; }
-void Q_Degit::setBackColor(int32_t v) { backColor_ = v; }
+void Q_Degit::setBackColor(int32_t New_BackColor)
+{
+    backColor_ = New_BackColor;
+    report("BackColor");
+    Redraw();
+}
+
+// FillZero, ZeroMode and Shift take effect at the next redraw.
 int16_t Q_Degit::FillZero() const { return fillZero_; }
-void Q_Degit::setFillZero(int16_t v) { fillZero_ = v; }
+void Q_Degit::setFillZero(int16_t New_FillZero)
+{
+    fillZero_ = std::min(New_FillZero, keta_);
+    report("FillZero");
+}
+
 int16_t Q_Degit::ZeroMode() const { return zeroMode_; }
-void Q_Degit::setZeroMode(int16_t v) { zeroMode_ = v; }
+void Q_Degit::setZeroMode(int16_t New_ZeroMode)
+{
+    zeroMode_ = New_ZeroMode < ZeroModeCount ? New_ZeroMode : int16_t(0);
+    report("ZeroMode");
+}
+
 int16_t Q_Degit::Shift() const { return shift_; }
-void Q_Degit::setShift(int16_t v) { shift_ = v; }
+void Q_Degit::setShift(int16_t New_Shift)
+{
+    shift_ = std::max<int16_t>(std::min<int16_t>(New_Shift, keta_ - 1), 0);
+    report("Shift");
+}
+
 int16_t Q_Degit::Keta() const { return keta_; }
-void Q_Degit::setKeta(int16_t v) { keta_ = v; }
+void Q_Degit::setKeta(int16_t New_Keta)
+{
+    keta_ = New_Keta;
+    report("Keta");
+    if (keta_ <= 0 || keta_ > MaxKeta)
+        keta_ = DefaultKeta;
+    ResizeToKeta();
+    Redraw();
+}
+
 int16_t Q_Degit::DegitSize() const { return degitSize_; }
-void Q_Degit::setDegitSize(int16_t v) { degitSize_ = v; }
+void Q_Degit::setDegitSize(int16_t New_DegitSize)
+{
+    degitSize_ = New_DegitSize;
+    report("DegitSize");
+    if (degitSize_ < 1 || degitSize_ > 3)
+        degitSize_ = 0;
+    ResizeToKeta();
+    Redraw();
+}
+
 int16_t Q_Degit::DegitStyle() const { return degitStyle_; }
-void Q_Degit::setDegitStyle(int16_t v) { degitStyle_ = v; }
+void Q_Degit::setDegitStyle(int16_t New_DegitStyle)
+{
+    degitStyle_ = New_DegitStyle;
+    report("DegitStyle");
+    Redraw();
+}
+
 QVariant Q_Degit::Value() const { return value_; }
-void Q_Degit::setValue(const QVariant& v) { value_ = v; }
+void Q_Degit::setValue(const QVariant& New_Value)
+{
+    value_ = New_Value;
+    report("Value");
+    Redraw();
+}
+
 int32_t Q_Degit::CharExtra() const { return charExtra_; }
 bool Q_Degit::DegitBold() const { return degitBold_; }
-void Q_Degit::ResetDegit(bool) {}
-int32_t Q_Degit::ShowSetDlg() { return 0; }
-void Q_Degit::ReadProperties(const PropertyBag&) {}
-void Q_Degit::WriteProperties(PropertyBag&) const {}
-QString Q_Degit::DisplayText() const { return {}; }
-void Q_Degit::paintEvent(QPaintEvent*) {}
+
+QString Q_Degit::DisplayText() const
+{
+    return degitDisplayText(value_, DegitFormat{zeroMode_, fillZero_, shift_, keta_});
+}
+
+QSize Q_Degit::PositionSize(int16_t degitSize)
+{
+    const SizeClass& size = sizeClassOf(degitSize);
+    return QSize(twipsToPx(size.widthTwips), twipsToPx(size.heightTwips));
+}
+
+void Q_Degit::ResetDegit(bool nMode)
+{
+    const int16_t shift = shift_;
+    const int16_t zeroMode = zeroMode_;
+    const int16_t fillZero = fillZero_;
+    setShift(0);
+    setZeroMode(0);
+    setFillZero(0);
+    setValue(nMode ? QString(std::max<int>(keta_, 0), u'8') : QString());
+    setShift(shift);
+    setZeroMode(zeroMode);
+    setFillZero(fillZero);
+}
+
+int32_t Q_Degit::ShowSetDlg()
+{
+    int16_t fillZero = fillZero_;
+    int16_t shift = shift_;
+    int16_t zeroMode = zeroMode_;
+    const int32_t result = Call_dlg100(hwnd(), keta_, zeroMode, shift, fillZero);
+    // Kept as the dialog passed them back, whatever it returned.
+    shift_ = shift;
+    fillZero_ = fillZero;
+    zeroMode_ = zeroMode;
+    Redraw();
+    return result;
+}
+
+void Q_Degit::ResizeToKeta()
+{
+    const QSize position = PositionSize(degitSize_);
+    resize(position.width() * keta_, position.height());
+    FitSurfaceToSize();
+}
+
+void Q_Degit::ClearSurface()
+{
+    FitSurfaceToSize();
+    surface_.fill(toQColor(backColor_));
+    update();
+}
+
+void Q_Degit::FitSurfaceToSize()
+{
+    if (surface_.size() == size())
+        return;
+    // Persistent drawing survives a resize: the old picture stays at the
+    // top-left and new area shows the background.
+    QImage resized(size(), QImage::Format_RGB32);
+    if (resized.isNull()) {
+        surface_ = QImage();
+        return;
+    }
+    resized.fill(toQColor(backColor_));
+    if (!surface_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = resized;
+}
+
+void Q_Degit::Redraw() { DrawDegit(value_, baseForeColor_, degitForeColor_); }
+
+void Q_Degit::DrawDegit(const QVariant& value, int32_t baseColor, int32_t litColor)
+{
+    ClearSurface();
+    if (surface_.isNull())
+        return;
+
+    // Every glyph advances by exactly one position: the glyph's own width
+    // plus the extra character spacing.
+    const QSize position = PositionSize(degitSize_);
+    const int step = position.width();
+    const sevenseg::Face face(sevenseg::styleForDegitStyle(degitStyle_), degitBold_,
+                              QSizeF(step - charExtra_, position.height()));
+    const QString text = degitDisplayText(value, DegitFormat{zeroMode_, fillZero_, shift_, keta_});
+
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The dim row from the left edge; positions past the surface paint nothing.
+    const QColor base = toQColor(baseColor);
+    for (int i = 0; i < keta_ && i * step < surface_.width(); ++i)
+        face.drawChar(painter, QPointF(i * step, GlyphTop), u'8', base);
+    // The lit text ends at the right edge.
+    const QColor lit = toQColor(litColor);
+    const int x = surface_.width() - int(text.size()) * step;
+    for (int i = 0; i < text.size(); ++i)
+        face.drawChar(painter, QPointF(x + i * step, GlyphTop), text[i], lit);
+}
+
+void Q_Degit::paintEvent(QPaintEvent*)
+{
+    FitSurfaceToSize();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+void Q_Degit::resizeEvent(QResizeEvent*) { FitSurfaceToSize(); }
+
 void Q_Degit::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
-void Q_Degit::DrawDegit(const QVariant&, int32_t, int32_t) {}
-void Q_Degit::Redraw() {}
-void Q_Degit::ResizeToKeta() {}
+
+// The persisted entries: name, default, and how the field is read and
+// stored. Reading stores straight into the fields, without the limits,
+// resizing or redrawing of the property assignments.
+struct DegitProperties {
+    struct Entry {
+        const char* name;
+        QVariant defaultValue;
+        QVariant (*get)(const Q_Degit&);
+        void (*set)(Q_Degit&, const QVariant&);
+    };
+
+    static QVariant i16(int16_t v) { return QVariant::fromValue<short>(v); }
+    static int16_t toI16(const QVariant& v) { return static_cast<int16_t>(v.toInt()); }
+
+    // BackColor comes last: it is applied to the surface after the rest.
+    static inline const Entry table[] = {
+        {"BaseForeColor", 0x00969696, [](const Q_Degit& d) { return QVariant(d.baseForeColor_); },
+         [](Q_Degit& d, const QVariant& v) { d.baseForeColor_ = v.toInt(); }},
+        {"DegitForeColor", 0x0072D2F8, [](const Q_Degit& d) { return QVariant(d.degitForeColor_); },
+         [](Q_Degit& d, const QVariant& v) { d.degitForeColor_ = v.toInt(); }},
+        {"FillZero", i16(0), [](const Q_Degit& d) { return i16(d.fillZero_); },
+         [](Q_Degit& d, const QVariant& v) { d.fillZero_ = toI16(v); }},
+        {"ZeroMode", i16(0), [](const Q_Degit& d) { return i16(d.zeroMode_); },
+         [](Q_Degit& d, const QVariant& v) { d.zeroMode_ = toI16(v); }},
+        {"Shift", i16(0), [](const Q_Degit& d) { return i16(d.shift_); },
+         [](Q_Degit& d, const QVariant& v) { d.shift_ = toI16(v); }},
+        {"Keta", i16(DefaultKeta), [](const Q_Degit& d) { return i16(d.keta_); },
+         [](Q_Degit& d, const QVariant& v) { d.keta_ = toI16(v); }},
+        {"DegitSize", i16(0), [](const Q_Degit& d) { return i16(d.degitSize_); },
+         [](Q_Degit& d, const QVariant& v) { d.degitSize_ = toI16(v); }},
+        {"DegitStyle", i16(0), [](const Q_Degit& d) { return i16(d.degitStyle_); },
+         [](Q_Degit& d, const QVariant& v) { d.degitStyle_ = toI16(v); }},
+        {"Value", i16(0), [](const Q_Degit& d) { return d.value_; },
+         [](Q_Degit& d, const QVariant& v) { d.value_ = v; }},
+        {"UserSet", true, [](const Q_Degit& d) { return QVariant(d.userSet_); },
+         [](Q_Degit& d, const QVariant& v) { d.userSet_ = v.toBool(); }},
+        {"BackColor", 0x00808080, [](const Q_Degit& d) { return QVariant(d.backColor_); },
+         [](Q_Degit& d, const QVariant& v) {
+             d.backColor_ = v.toInt();
+             d.ClearSurface();
+         }},
+    };
+};
+
+void Q_Degit::ReadProperties(const PropertyBag& bag)
+{
+    for (const auto& entry : DegitProperties::table)
+        entry.set(*this, bag.ReadProperty(QString::fromLatin1(entry.name), entry.defaultValue));
+}
+
+void Q_Degit::WriteProperties(PropertyBag& bag) const
+{
+    for (const auto& entry : DegitProperties::table)
+        bag.WriteProperty(QString::fromLatin1(entry.name), entry.get(*this), entry.defaultValue);
+}

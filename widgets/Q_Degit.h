@@ -38,9 +38,14 @@ public:
     void ReadProperties(const PropertyBag&);
     void WriteProperties(PropertyBag&) const;
 
+    QWidget* hwnd() { return this; }
+
     // The text the cell shows for its current value and settings, at most
     // Keta characters, right-aligned on the row ("" = nothing lit).
     QString DisplayText() const;
+    // The pixel size of one position (its advance including CharExtra, and
+    // the glyph height) for a DegitSize.
+    static QSize PositionSize(int16_t degitSize);
 
 signals:
     void DblClick();
@@ -48,12 +53,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    friend struct DegitProperties;  // the persisted entries
+
     void DrawDegit(const QVariant& value, int32_t baseColor, int32_t litColor);
     void Redraw();
     void ResizeToKeta();
+    void ClearSurface();
+    void FitSurfaceToSize();
+    void report(const char* name);
 
     bool userSet_ = true;
     int32_t baseForeColor_ = 0x00969696;

@@ -1,0 +1,16 @@
+#pragma once
+// The colour chooser: Qt's colour dialog on a 0x00BBGGRR colour, with the
+// caller's table of custom colours. The dialog has 16 custom slots; the
+// table's 17th entry is kept as it is.
+#include "companion/ApiLib.h"
+
+#include <QColorDialog>
+
+#include <memory>
+
+std::unique_ptr<QColorDialog> makeColorDialog(QWidget* owner, int32_t color, const CustomColors& table);
+
+// After the dialog has closed: the custom colours go back into the table
+// whatever the result (colours the user added stay added); the chosen
+// colour goes into color only when accepted. True when accepted.
+bool takeChosenColor(const QColorDialog& dialog, int32_t& color, CustomColors& table);

@@ -1,0 +1,19 @@
+#pragma once
+// The date dialog: a calendar with OK and キャンセル.
+#include <QDate>
+#include <QDialog>
+
+class QCalendarWidget;
+class QPushButton;
+
+class DateDialog : public QDialog {
+    Q_OBJECT
+public:
+    DateDialog(QWidget* owner, const QDate& initial);
+
+    QDate selectedDate() const;
+
+    QCalendarWidget* calDate = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "companion/DigitSettingsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char16_t* const zeroModeCaptions[] = {
+    u"0は表示しない",
+    u"0を表示する",
+    u"-1を0と表示し、0は表示しない",
+    u"-1と0を0と表示する",
+};
+
+QSpinBox* rangeBox(int maximum, int value)
+{
+    auto* box = new QSpinBox;
+    box->setRange(0, std::max(maximum, 0));
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift,
+                                         int16_t fillZero)
+    : QDialog(owner), zeroModeIn_(zeroMode), shiftIn_(shift), fillZeroIn_(fillZero)
+{
+    setWindowTitle(QStringLiteral("デジタル数字の設定"));
+
+    auto* zeroGroup = new QGroupBox(QStringLiteral("0と-1の表示"));
+    auto* zeroLayout = new QVBoxLayout(zeroGroup);
+    for (int mode = 0; mode < int(optZeroMode.size()); ++mode) {
+        optZeroMode[mode] = new QRadioButton(QString::fromUtf16(zeroModeCaptions[mode]));
+        optZeroMode[mode]->setChecked(mode == zeroMode);  // none checked for an unknown mode
+        zeroLayout->addWidget(optZeroMode[mode]);
+    }
+
+    spnShift = rangeBox(keta - 1, shift);
+    spnFillZero = rangeBox(keta, fillZero);
+    auto* numbers = new QFormLayout;
+    numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(keta)));
+    numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), spnShift);
+    numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), spnFillZero);
+
+    auto* buttons = new QDialogButtonBox;
+    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cmdCancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    cmdOK->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(zeroGroup);
+    layout->addLayout(numbers);
+    layout->addWidget(buttons);
+}
+
+int16_t DigitSettingsDialog::checkedZeroMode() const
+{
+    for (int mode = 0; mode < int(optZeroMode.size()); ++mode) {
+        if (optZeroMode[mode]->isChecked())
+            return int16_t(mode);
+    }
+    return zeroModeIn_;
+}
+
+void DigitSettingsDialog::passBack(int16_t& zeroMode, int16_t& shift, int16_t& fillZero) const
+{
+    const bool accepted = result() == QDialog::Accepted;
+    zeroMode = accepted ? checkedZeroMode() : zeroModeIn_;
+    shift = accepted ? int16_t(spnShift->value()) : shiftIn_;
+    fillZero = accepted ? int16_t(spnFillZero->value()) : fillZeroIn_;
+}

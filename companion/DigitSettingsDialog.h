@@ -1,0 +1,35 @@
+#pragma once
+// The digit settings dialog: a cell's zero mode (0 to 3), shift (0 to
+// digit count - 1) and zero fill (0 to digit count). Build it, show it
+// modally (or accept it from code), then take its values back.
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QRadioButton;
+class QSpinBox;
+class QPushButton;
+
+class DigitSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero);
+
+    // The values the dialog passes back: as edited once accepted, as they
+    // came in otherwise.
+    void passBack(int16_t& zeroMode, int16_t& shift, int16_t& fillZero) const;
+
+    std::array<QRadioButton*, 4> optZeroMode{};
+    QSpinBox* spnShift = nullptr;
+    QSpinBox* spnFillZero = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+private:
+    int16_t checkedZeroMode() const;
+
+    int16_t zeroModeIn_;
+    int16_t shiftIn_;
+    int16_t fillZeroIn_;
+};
