@@ -1,8 +1,8 @@
 // The fare board simulator: starts the board and runs until the control
 // panel ends it.
 #include "core/BoardApp.h"
+#include "core/Lifecycle.h"
 #include "platform/Fonts.h"
-#include "widgets/Form1.h"
 
 #include <QApplication>
 
@@ -10,7 +10,10 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     installFontSubstitutions();
+    // The control panel is a tool window and the display window has no
+    // close button: only the panel's confirmed close ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     BoardApp app;
-    app.form1().show();
+    StartBoard();
     return qt.exec();
 }

@@ -1,8 +1,24 @@
 #include "panel/frmCtl.h"
 
+#include "companion/ApiLib.h"
+#include "core/BoardApp.h"
+#include "core/DataIo.h"
+#include "core/Lifecycle.h"
 #include "panel/GraphicalButton.h"
+#include "panel/ModalShow.h"
 #include "panel/PanelLook.h"
 #include "panel/PictureBox.h"
+#include "panel/VersionText.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/VbError.h"
+#include "platform/WindowShape.h"
+#include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
+#include "sound/mdlSndAPI.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,8 +27,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -262,8 +280,166 @@ void frmCtl::createPreview()
     MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
 }
 
-void frmCtl::connectHandlers() {}
+void frmCtl::connectHandlers()
+{
+    for (int16_t i = 0; i < 12; ++i)
+        connect(CommandButton1[i], &QPushButton::clicked, this, [this, i] { CommandButton1_Click(i); });
+    for (int16_t i = 0; i < 5; ++i)
+        connect(List2[i], &QListWidget::currentRowChanged, this, [this, i] { List2_Click(i); });
+    for (int16_t i = 0; i < 3; ++i)
+        connect(List3[i], &QListWidget::currentRowChanged, this, [this, i] { List3_Click(i); });
+    for (int16_t i = 0; i < 2; ++i)
+        connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+    connect(Command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
+    connect(Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
+    connect(Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+}
 
-void frmCtl::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+// --- Load and close ---------------------------------------------------------
 
-bool frmCtl::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+void frmCtl::Form_Load()
+{
+    lifecycle::runSteps({
+        {"CaptionDisplay",
+         [] { board::form1().setWindowTitle(QStringLiteral("ルミトラ - 型番:") + files::programBaseName()); }},
+        {"RoundKeys",
+         [this] {
+             for (int i = 0; i < 12; ++i) {
+                 hBtnRgn[i] = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+                 SetWindowRgn(CommandButton1[i], hBtnRgn[i]);
+             }
+         }},
+        {"InitSpeech", InitSpeech},
+    });
+}
+
+void frmCtl::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/)
+{
+    const int answer = MsgBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::YesNo | msgbox::Question,
+                              QStringLiteral("ルミトラの終了確認"));
+    if (answer != msgbox::Yes) {
+        Cancel = 1;
+        return;
+    }
+    ShutdownBoard();
+}
+
+void frmCtl::closeEvent(QCloseEvent* event)
+{
+    // A second close while the question is open is not asked again.
+    if (askingToClose_) {
+        event->ignore();
+        return;
+    }
+    askingToClose_ = true;
+    int16_t Cancel = 0;
+    Form_QueryUnload(Cancel, 0);
+    askingToClose_ = false;
+    if (Cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+// --- Route entry ------------------------------------------------------------
+
+namespace {
+void playClick(int soundIndex)
+{
+    (void)soundIndex; // PENDING-SOUND
+}
+}  // namespace
+
+void frmCtl::CommandButton1_Click(int16_t Index)
+{
+    playClick(1);
+    if (Index >= 0 && Index <= 9) {
+        const bool route = nKeypadTarget == -1;
+        QLabel* field = route ? Label2[0] : Label2[2];
+        const int limit = route ? 5 : 3;
+        if (field->text().size() < limit)
+            field->setText(field->text() + QString::number(Index));
+    } else if (Index == 10) {
+        nKeypadTarget = -1;
+        Label2[0]->clear();
+    } else if (Index == 11) {
+        nKeypadTarget = 0;
+        Label2[2]->clear();
+    }
+}
+
+void frmCtl::List2_Click(int16_t /*Index*/) { playClick(1); }
+
+void frmCtl::List3_Click(int16_t /*Index*/) { playClick(0); }
+
+void frmCtl::Frame1_DblClick(int16_t Index)
+{
+    // Also called with a stored index when the settings are restored.
+    if (Index < 0 || Index > 1)
+        throw VbError(vberr::SubscriptOutOfRange);
+    nEntryFrame = Index;
+    Frame1[Index]->lower();
+}
+
+bool frmCtl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int16_t i = 0; i < 2; ++i) {
+            // Only the frame's empty area: a double-click that reached the
+            // frame from one of its labels does not count.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched == Frame1[i] && !Frame1[i]->childAt(mouse->position().toPoint())) {
+                Frame1_DblClick(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Scroll settings --------------------------------------------------------
+
+void frmCtl::HScroll1_Change(int16_t Index)
+{
+    Label1[Index]->setText(QString::number(HScroll1[Index]->value()));
+    ChimeiCtl_A& strip = *board::form1().ChimeiCtl;
+    strip.setSpeed(static_cast<int16_t>(HScroll1[0]->value()));
+    strip.setScrollStartWait(static_cast<int32_t>(HScroll1[1]->value()));
+}
+
+// --- Settings, version, preview ---------------------------------------------
+
+void frmCtl::Command4_Click()
+{
+    Form1& display = board::form1();
+    display.setEnabled(false);
+    setEnabled(false);
+    ShowModal(board::option());
+    display.setEnabled(true);
+    setEnabled(true);
+
+    // Changed stop-name options take effect at once: clear the strip, then
+    // show the current stop's name again.
+    const DataIo& data = board::dataIo();
+    const int stop = data.nCurIndex + 1;
+    const bool known = stop >= 1 && stop < static_cast<int>(data.FareStore.size());
+    display.ChimeiCtl->SetChimei(QString());
+    display.ChimeiCtl->SetChimei(known ? data.FareStore[stop].strStopName : QString());
+}
+
+void frmCtl::Command8_Click()
+{
+    const QString text = versionText(files::programBaseName(), today().year());
+    Form1& display = board::form1();
+    display.setEnabled(false);
+    Call_dlg110(this, 1, cp932::encode(text));
+    display.setEnabled(true);
+}
+
+void frmCtl::Check4_Click()
+{
+    const bool open = Check4->isChecked();
+    setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
+    Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+}

@@ -10,8 +10,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <QDate>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -113,6 +115,9 @@ public:
     void Command8_Click();
     void Check4_Click();
 
+    // Where the version box takes today's date; tests replace it.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,4 +132,6 @@ private:
     void createScrollSettings();
     void createPreview();
     void connectHandlers();
+
+    bool askingToClose_ = false;
 };

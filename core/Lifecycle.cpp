@@ -1,0 +1,103 @@
+#include "core/Lifecycle.h"
+
+#include "core/BoardApp.h"
+#include "panel/frmCtl.h"
+#include "platform/Process.h"
+#include "platform/WindowShape.h"
+#include "settings/frmOption.h"
+#include "settings/mdlIniIo.h"
+#include "sound/mdlQ_Tape.h"
+#include "sound/mdlSndAPI.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <utility>
+
+namespace lifecycle {
+
+namespace {
+StepObserver& currentObserver()
+{
+    static StepObserver current;
+    return current;
+}
+}  // namespace
+
+void runSteps(std::initializer_list<Step> steps)
+{
+    for (const Step& step : steps) {
+        if (currentObserver())
+            currentObserver()(QString::fromUtf8(step.name));
+        step.run();
+    }
+}
+
+void setStepObserver(StepObserver observer) { currentObserver() = std::move(observer); }
+
+}  // namespace lifecycle
+
+namespace {
+
+void showControlPanel()
+{
+    frmCtl& ctl = board::ctl();
+    ctl.Form_Load();
+    ctl.show();
+}
+
+// The panel's outer rectangle at the bottom-right corner of the screen's
+// available area (clear of task bars).
+void placeAtBottomRight(QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(available.x() + available.width() - outer.width(),
+                available.y() + available.height() - outer.height());
+}
+
+void shapeDisplayWindow()
+{
+    Form1& form = board::form1();
+    const QRect client = form.rect();
+    SetWindowRgn(&form, CreateRoundRectRgn(0, 0, client.right() + 1, client.bottom() + 1, 1, 1));
+}
+
+}  // namespace
+
+void Form1_Load()
+{
+    lifecycle::runSteps({
+        {"LoadOptions", [] { board::option(); }},
+        {"ShowControlPanel", showControlPanel},
+        {"RaiseControlPanel", [] { board::ctl().raise(); }},
+        {"PlaceDisplay", [] { board::form1().move(0, 0); }},
+        {"PlaceControlPanel", [] { placeAtBottomRight(board::ctl()); }},
+        {"ShapeDisplay", shapeDisplayWindow},
+        {"RefreshDisplay", [] { board::form1().update(); }},
+        {"LoadIni", LoadIni},
+    });
+}
+
+void StartBoard()
+{
+    Form1_Load();
+    board::form1().show();
+}
+
+void ShutdownBoard()
+{
+    lifecycle::runSteps({
+        {"SetChimei", [] { board::form1().ChimeiCtl->SetChimei(QString()); }},
+        {"DeleteRgn", [] { board::form1().DeleteRgn(); }},
+        {"DeleteKeyRegions", [] { board::ctl().hBtnRgn.fill(QRegion()); }},
+        // PENDING-SOUND
+        {"ReleaseSpeech", ReleaseSpeech},
+        {"SaveIni", SaveIni},
+        {"EndProcess", platform::EndProcess},
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The one way in and the one way out of the program. Start-up is the
+// display window's load followed by showing it; shutdown runs after the
+// control panel's close was confirmed and ends the process.
+//
+// Each sequence is a table of named steps run in order; an observer (tests)
+// hears each step's name just before the step runs.
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+namespace lifecycle {
+
+struct Step {
+    const char* name;
+    std::function<void()> run;
+};
+
+void runSteps(std::initializer_list<Step> steps);
+
+using StepObserver = std::function<void(const QString& name)>;
+// nullptr removes the observer.
+void setStepObserver(StepObserver observer);
+
+}  // namespace lifecycle
+
+// The display window's load: resets the cells, applies the defaults, loads
+// the options dialog hidden, shows, raises and places the control panel,
+// places and shapes the display window and reads the settings file last.
+void Form1_Load();
+
+// Form1_Load, then shows the display window: what the program does before
+// its event loop.
+void StartBoard();
+
+// The shutdown after a confirmed close: clears the stop-name strip,
+// releases the regions, closes all sounds, releases the speech engine,
+// writes the settings and ends the process.
+void ShutdownBoard();
