@@ -1,0 +1,154 @@
+#include "tests/faretable/Hy3Bytes.h"
+#include "tests/hy3/Hy3Run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Hy3Tool : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Hy3Tool, BuildWritesTheLayout)
+{
+    write("r.csv", "# three stops\n中央車庫,1\n市役所前,2,170\n\"駅前（終点）\",3,210,170,,,,-1\n");
+    const Hy3Run run = runTool({"build", path("r.csv"), path("r.hy3")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("3 stops")));
+
+    Hy3Bytes expected;
+    expected.i16(3)
+        .record(QByteArray::fromHex("9286899b8ed48cc9"), 1)                 // 中央車庫
+        .record(QByteArray::fromHex("8e7396f08f8a914f"), 2, {{1, 170}})     // 市役所前
+        .record(QByteArray::fromHex("8977914f81698f49935f816a"), 3, {{1, 210}, {2, 170}, {6, -1}});  // 駅前（終点）
+    EXPECT_EQ(read("r.hy3").toHex().toStdString(), expected.bytes.toHex().toStdString());
+}
+
+TEST_F(Hy3Tool, BuildDumpBuildGivesTheSameBytes)
+{
+    write("a.csv", "\"a, \"\"quoted\"\"\",-1,-1,0,0,7\n\"#not a comment\",2\n  空白（　）,3,0,0,0\n\"\",4,1\n");
+    ASSERT_EQ(runTool({"build", path("a.csv"), path("a.hy3")}).code, 0);
+    const Hy3Run dump = runTool({"dump", path("a.hy3"), "--csv"});
+    ASSERT_EQ(dump.code, 0);
+    write("b.csv", dump.out.toUtf8());
+    ASSERT_EQ(runTool({"build", path("b.csv"), path("b.hy3")}).code, 0);
+    EXPECT_EQ(read("b.hy3"), read("a.hy3"));
+    EXPECT_FALSE(read("a.hy3").isEmpty());
+
+    const Hy3Run table = runTool({"dump", path("a.hy3")});
+    EXPECT_EQ(table.code, 0);
+    EXPECT_TRUE(table.out.contains(QStringLiteral("stop   3  ticket   3  空白（　）")));
+    EXPECT_TRUE(table.out.contains(QStringLiteral("1-12:     -1      0      0      7")));
+}
+
+TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
+{
+    QByteArray tooMany;
+    for (int r = 1; r <= 302; ++r)
+        tooMany += "停留所" + QByteArray::number(r) + "," + QByteArray::number(r) + ",170\n";
+    struct Case {
+        QByteArray csv;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a,1\nb,2,一七〇\n", "x.csv: error: line 2, field 3 (column 1): \"一七〇\" is not a whole number"},
+        {"a,1\nb,2,170,40000\n", "x.csv: error: line 2, field 4 (column 2): 40000 is outside the 16-bit range"},
+        {tooMany, "x.csv: error: line 302: stop 302: a route holds at most 301 stops"},
+    };
+    for (const Case& c : cases) {
+        write("x.csv", c.csv);
+        const Hy3Run run = runTool({"build", path("x.csv"), path("x.hy3")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(path(QString::fromUtf8(c.message)))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("x.hy3")));
+    }
+    const Hy3Run missing = runTool({"build", path("none.csv"), path("x.hy3")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot open")));
+}
+
+TEST_F(Hy3Tool, CheckSaysWhyTheBoardRefusesAFile)
+{
+    const QByteArray good = numberedRoute(2).bytes;  // records at offsets 2 and 308
+    struct Case {
+        QByteArray bytes;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {good, 0, "ok, 2 stops; sections 1 to 1 can be set"},
+        {good + "xyz", 0, "warning: 3 bytes after the last record, from byte offset 614"},
+        {numberedRoute(1).bytes, 1, "error: only one record (the terminal)"},
+        {QByteArray::fromHex("0000"), 1, "error: record count 0 at byte offset 0"},
+        {QByteArray::fromHex("feff"), 1, "error: record count -2 at byte offset 0 is negative"},
+        {QByteArray::fromHex("2e01"), 1, "error: record count 302 at byte offset 0: the board holds at most 301"},
+        {QByteArray::fromHex("02"), 1, "error: the record count at byte offset 0 is cut off: the file has 1 bytes"},
+        {good.left(600), 1, "error: record 2 is cut off at byte offset 314, in its columns; the file ends at byte offset 600"},
+        {good.left(309), 1, "error: record 2 is cut off at byte offset 308, in its name length"},
+        {Hy3Bytes().i16(2).record("\x81", 1).record("ok", 2).bytes, 0,
+         "warning: record 1: the name is not valid Shift-JIS"},
+    };
+    for (const Case& c : cases) {
+        const QString file = write("c.hy3", c.bytes);
+        const Hy3Run run = runTool({"check", file});
+        EXPECT_EQ(run.code, c.code) << c.message;
+        EXPECT_TRUE((run.out + run.err).contains(file + ": " + QString::fromUtf8(c.message)))
+            << "expected: " << c.message << "\ngot: " << (run.out + run.err).toStdString();
+    }
+    EXPECT_EQ(runTool({"check", path("missing.hy3")}).code, 1);
+}
+
+TEST_F(Hy3Tool, DumpRefusesAFileItCannotReadWhole)
+{
+    const QString file = write("cut.hy3", numberedRoute(2).bytes.left(400));
+    const Hy3Run run = runTool({"dump", file, "--csv"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("record 2 is cut off")));
+}
+
+TEST(Hy3Usage, ExitCodes)
+{
+    struct Case {
+        QStringList args;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, 2, "no command given"},
+        {{"frob"}, 2, "unknown command 'frob'"},
+        {{"build", "only.csv"}, 2, "build takes 2 file name(s), got 1"},
+        {{"check", "a.hy3", "b.hy3"}, 2, "check takes 1 file name(s), got 2"},
+        {{"check", "a.hy3", "--csv"}, 2, "check: unknown option '--csv'"},
+        {{"dump", "--verbose", "a.hy3"}, 2, "dump: unknown option '--verbose'"},
+        {{"--help"}, 0, "hy3 build ROUTE.csv OUT.hy3"},
+        {{"dump", "-h"}, 0, "\"駅前（終点）\",3,210,170"},
+    };
+    for (const Case& c : cases) {
+        const Hy3Run run = runTool(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(c.message))) << (run.out + run.err).toStdString();
+    }
+}
+
+}  // namespace

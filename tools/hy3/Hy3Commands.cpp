@@ -1,0 +1,193 @@
+#include "tools/hy3/Hy3Commands.h"
+
+#include "tools/hy3/Hy3Dump.h"
+#include "tools/hy3/Hy3Inspect.h"
+#include "tools/hy3/Hy3Writer.h"
+#include "tools/hy3/RouteCsv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A route CSV is far smaller; anything bigger is not one.
+constexpr qint64 kLargestCsv = 64 * 1024 * 1024;
+
+struct Io {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+void print(std::ostream& stream, const QString& text) { stream << text.toStdString(); }
+
+void report(Io& io, const QString& file, const Diagnostics& d)
+{
+    for (const QString& e : d.errors)
+        print(io.err, QStringLiteral("%1: error: %2\n").arg(file, e));
+    for (const QString& w : d.warnings)
+        print(io.err, QStringLiteral("%1: warning: %2\n").arg(file, w));
+}
+
+bool readCsvFile(Io& io, const QString& path, QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > kLargestCsv) {
+        print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
+        return false;
+    }
+    text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        print(io.err, QStringLiteral("%1: error: cannot read: %2\n").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int build(Io& io, const QStringList& args)
+{
+    const QString& csvPath = args.at(0);
+    const QString& outPath = args.at(1);
+    QByteArray text;
+    if (!readCsvFile(io, csvPath, text))
+        return hy3exit::Invalid;
+    const RouteCsv route = readRouteCsv(text);
+    report(io, csvPath, route.diagnostics);
+    if (!route.diagnostics.ok())
+        return hy3exit::Invalid;
+    const QByteArray bytes = writeHy3(route.stops);
+    // Written whole or not at all: a failed build never leaves half a file.
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, file.errorString()));
+        return hy3exit::Invalid;
+    }
+    print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n").arg(outPath).arg(route.stops.size()).arg(bytes.size()));
+    return hy3exit::Ok;
+}
+
+int dump(Io& io, const QStringList& args, bool asCsv)
+{
+    const QString& path = args.at(0);
+    const Hy3Inspection table = inspectHy3(path);
+    if (!table.readable) {
+        report(io, path, table.diagnostics);
+        return hy3exit::Invalid;
+    }
+    if (asCsv) {
+        const QString source = QFileInfo(path).fileName();
+        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source).arg(table.stops.size()),
+                                                  QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
+    } else {
+        print(io.out, QStringLiteral("%1: %2 stops\n").arg(path).arg(table.stops.size()));
+        print(io.out, formatTable(table.stops));
+    }
+    return hy3exit::Ok;
+}
+
+int check(Io& io, const QStringList& args)
+{
+    const QString& path = args.at(0);
+    const Hy3Inspection table = inspectHy3(path);
+    report(io, path, table.diagnostics);
+    if (!table.diagnostics.ok())
+        return hy3exit::Invalid;
+    print(io.out, QStringLiteral("%1: ok, %2 stops; sections 1 to %3 can be set\n")
+                      .arg(path)
+                      .arg(table.stops.size())
+                      .arg(table.stops.size() - 1));
+    return hy3exit::Ok;
+}
+
+int usage(Io& io, const QString& problem)
+{
+    print(io.err, QStringLiteral("hy3: %1\nTry 'hy3 --help'.\n").arg(problem));
+    return hy3exit::Usage;
+}
+
+struct Command {
+    const char* name;
+    int files;           // positional arguments it takes
+    const char* option;  // the one option it accepts, or nullptr
+};
+
+constexpr std::array commands{
+    Command{"build", 2, nullptr},
+    Command{"dump", 1, "--csv"},
+    Command{"check", 1, nullptr},
+};
+
+}  // namespace
+
+QString hy3Help()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  hy3 build ROUTE.csv OUT.hy3   make a fare table file from a CSV\n"
+        "  hy3 dump FILE.hy3 [--csv]     show a fare table (--csv: as a CSV that build reads)\n"
+        "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
+        "  hy3 --help                    this text\n"
+        "\n"
+        "The CSV holds one stop a line, in stop order: the first line is section 1,\n"
+        "the last line the terminal. Each line is\n"
+        "  name, ticket number, column 1, column 2, ..., column 150\n"
+        "Columns 1 to 72 are the board's 72 fare cells: column k is the fare that the\n"
+        "holder of the ticket shown above cell k pays at this stop. Columns 73 to 150\n"
+        "are further data (for example a step-sound selector 1 to 3). Missing or empty\n"
+        "columns are 0. Numbers are whole numbers from -32768 to 32767; at most 301\n"
+        "stops. A field with a comma or a double quote is enclosed in double quotes\n"
+        "(a quote inside is written twice). Blank lines and lines starting with # are\n"
+        "skipped. The text is UTF-8 (a byte-order mark is allowed) or Shift-JIS, and\n"
+        "every name must be writable in Shift-JIS (CP932).\n"
+        "\n"
+        "Example, a route of three stops:\n"
+        "  # name, ticket number, fares for tickets 1, 2, ...\n"
+        "  中央車庫,1\n"
+        "  市役所前,2,170\n"
+        "  \"駅前（終点）\",3,210,170\n"
+        "\n"
+        "check reports bytes after the last record as a warning: the board never reads\n"
+        "them. A table of a single stop is an error, since no section can be set on it.\n"
+        "\n"
+        "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
+        "that cannot be read or written, 2 wrong usage.\n");
+}
+
+int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
+{
+    Io io{out, err};
+    if (args.isEmpty())
+        return usage(io, QStringLiteral("no command given"));
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        print(out, hy3Help());
+        return hy3exit::Ok;
+    }
+    const QString& name = args.first();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const Command& c) { return name == QLatin1String(c.name); });
+    if (command == commands.end())
+        return usage(io, QStringLiteral("unknown command '%1'").arg(name));
+    QStringList files;
+    bool option = false;
+    for (const QString& arg : args.mid(1)) {
+        if (command->option && arg == QLatin1String(command->option))
+            option = true;
+        else if (arg.startsWith(QStringLiteral("--")))
+            return usage(io, QStringLiteral("%1: unknown option '%2'").arg(name, arg));
+        else
+            files.append(arg);
+    }
+    if (files.size() != command->files)
+        return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3").arg(name).arg(command->files).arg(files.size()));
+    if (name == QLatin1String("build"))
+        return build(io, files);
+    if (name == QLatin1String("dump"))
+        return dump(io, files, option);
+    return check(io, files);
+}

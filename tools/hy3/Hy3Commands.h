@@ -1,0 +1,18 @@
+#pragma once
+// The hy3 command line: build, dump and check of fare table files.
+// Exit status 0 when all is well (warnings may be shown), 1 for invalid
+// input or a file that cannot be read or written, 2 for wrong usage.
+#include <QStringList>
+#include <ostream>
+
+namespace hy3exit {
+constexpr int Ok = 0;
+constexpr int Invalid = 1;
+constexpr int Usage = 2;
+}  // namespace hy3exit
+
+// args without the program name; results go to out, findings to err.
+int runHy3(const QStringList& args, std::ostream& out, std::ostream& err);
+
+// The text of hy3 --help.
+QString hy3Help();

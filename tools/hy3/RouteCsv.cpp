@@ -1,0 +1,210 @@
+#include "tools/hy3/RouteCsv.h"
+
+#include "platform/Cp932.h"
+#include "tools/hy3/Csv.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxFields = 2 + fare::kColumns;
+constexpr int kMaxErrors = 20;  // further errors are not worth reading
+
+QString fieldLabel(int field)
+{
+    if (field == 1)
+        return QStringLiteral("field 1 (stop name)");
+    if (field == 2)
+        return QStringLiteral("field 2 (ticket number)");
+    return QStringLiteral("field %1 (column %2)").arg(field).arg(field - 2);
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// One CSV text cut into lines, each decoded on its own so that a bad byte
+// is reported on its line.
+class LineSource {
+public:
+    explicit LineSource(QByteArray text)
+    {
+        if (text.startsWith("\xEF\xBB\xBF"))
+            text.remove(0, 3);
+        utf8_ = isValidUtf8(text);
+        lines_ = text.split('\n');
+        if (!lines_.isEmpty() && lines_.last().isEmpty())
+            lines_.removeLast();
+    }
+
+    qsizetype count() const { return lines_.size(); }
+
+    bool decode(qsizetype index, QString& line) const
+    {
+        QByteArray bytes = lines_.at(index);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (utf8_) {
+            line = QString::fromUtf8(bytes);
+            return true;
+        }
+        bool ok = false;
+        line = cp932::decode(bytes, &ok);
+        return ok;
+    }
+
+private:
+    QList<QByteArray> lines_;
+    bool utf8_ = true;
+};
+
+// Collects errors of one line, up to the overall limit.
+class LineErrors {
+public:
+    LineErrors(Diagnostics& d, int line) : d_(d), line_(line) {}
+
+    void add(const QString& message) { d_.errors.append(QStringLiteral("line %1: %2").arg(line_).arg(message)); }
+    void add(int field, const QString& message)
+    {
+        d_.errors.append(QStringLiteral("line %1, %2: %3").arg(line_).arg(fieldLabel(field), message));
+    }
+
+private:
+    Diagnostics& d_;
+    int line_;
+};
+
+QString firstUnencodable(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype len = (name.at(i).isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
+        const QString piece = name.mid(i, len);
+        if (!cp932::canEncode(piece))
+            return piece;
+        i += len - 1;
+    }
+    return {};
+}
+
+void readName(const QString& name, StopRecord& stop, LineErrors& errors)
+{
+    const QString bad = firstUnencodable(name);
+    if (!bad.isEmpty()) {
+        errors.add(1, QStringLiteral("\"%1\" cannot be written in Shift-JIS (CP932)").arg(bad));
+        return;
+    }
+    if (cp932::encode(name).size() > 0xFFFF) {
+        errors.add(1, QStringLiteral("the name is longer than 65535 bytes"));
+        return;
+    }
+    stop.strStopName = name;
+}
+
+// A 16-bit number; an empty field is 0 where allowEmpty.
+bool readNumber(const QString& text, int field, bool allowEmpty, int16_t& value, LineErrors& errors)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (text.isEmpty() && allowEmpty) {
+        value = 0;
+        return true;
+    }
+    if (text.isEmpty()) {
+        errors.add(field, QStringLiteral("empty; a number is needed"));
+        return false;
+    }
+    if (!wholeNumber.match(text).hasMatch()) {
+        errors.add(field, QStringLiteral("\"%1\" is not a whole number").arg(text));
+        return false;
+    }
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
+        errors.add(field, QStringLiteral("%1 is outside the 16-bit range -32768 to 32767").arg(text));
+        return false;
+    }
+    value = static_cast<int16_t>(v);
+    return true;
+}
+
+bool isSkipped(const QString& line) { return line.trimmed().isEmpty() || line.startsWith(u'#'); }
+
+void readStop(const QStringList& fields, StopRecord& stop, LineErrors& errors)
+{
+    readName(fields.at(0), stop, errors);
+    readNumber(fields.at(1), 2, false, stop.nTicketNo, errors);
+    for (int f = 3; f <= fields.size(); ++f)
+        readNumber(fields.at(f - 1), f, true, stop.nColumn[f - 2], errors);
+}
+
+}  // namespace
+
+RouteCsv readRouteCsv(const QByteArray& text)
+{
+    RouteCsv out;
+    Diagnostics& d = out.diagnostics;
+    const LineSource source(text);
+    for (qsizetype i = 0; i < source.count() && d.errors.size() < kMaxErrors; ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        LineErrors errors(d, lineNo);
+        QString line;
+        if (!source.decode(i, line)) {
+            errors.add(QStringLiteral("neither UTF-8 nor Shift-JIS (CP932) text"));
+            continue;
+        }
+        if (isSkipped(line))
+            continue;
+        if (out.stops.size() == static_cast<size_t>(fare::kStops)) {
+            errors.add(QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
+            break;
+        }
+        const csv::SplitLine split = csv::splitLine(line);
+        if (!split.error.isEmpty()) {
+            errors.add(split.errorField, split.error);
+            continue;
+        }
+        if (split.fields.size() < 2) {
+            errors.add(QStringLiteral("a stop needs at least a name and a ticket number"));
+            continue;
+        }
+        if (split.fields.size() > kMaxFields) {
+            errors.add(QStringLiteral("%1 fields; at most %2 (name, ticket number and %3 columns)")
+                           .arg(split.fields.size())
+                           .arg(kMaxFields)
+                           .arg(fare::kColumns));
+            continue;
+        }
+        StopRecord stop;
+        readStop(split.fields, stop, errors);
+        out.stops.push_back(stop);
+    }
+    if (d.errors.size() >= kMaxErrors)
+        d.errors.append(QStringLiteral("too many errors; the rest of the file was not checked"));
+    if (d.ok() && out.stops.empty())
+        d.errors.append(QStringLiteral("no stops: the board rejects a route without records"));
+    if (d.ok() && out.stops.size() == 1)
+        d.warnings.append(QStringLiteral("only one stop (the terminal): the board cannot set any section on it"));
+    return out;
+}
+
+QString writeRouteCsv(const std::vector<StopRecord>& stops, const QStringList& comments)
+{
+    QString text;
+    for (const QString& comment : comments)
+        text += QStringLiteral("# ") + comment + u'\n';
+    for (const StopRecord& stop : stops) {
+        int last = fare::kColumns;
+        while (last > 0 && stop.nColumn[last] == 0)
+            --last;
+        text += csv::quote(stop.strStopName) + u',' + QString::number(stop.nTicketNo);
+        for (int k = 1; k <= last; ++k)
+            text += u',' + QString::number(stop.nColumn[k]);
+        text += u'\n';
+    }
+    return text;
+}

@@ -1,0 +1,12 @@
+// hy3: builds, shows and checks the board's fare table files.
+#include "tools/hy3/Hy3Commands.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return runHy3(args, std::cout, std::cerr);
+}
