@@ -1,0 +1,238 @@
+#include "platform/SdlAudio.h"
+
+#include "platform/MidiLength.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <chrono>
+#include <optional>
+
+namespace platform {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// A waited play gives up this long after the sound should have ended, so a
+// stalled device cannot block the window thread for good.
+constexpr int kEndMarginMs = 1000;
+
+// General MIDI soundfonts, the small one first: the MIDI decoder loads the
+// soundfont again for every file it renders.
+constexpr const char* kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+bool validChannel(int channel) { return channel >= 0 && channel < kAudioChannels; }
+
+void chooseSoundFont()
+{
+    for (const char* path : kSoundFonts) {
+        if (QFileInfo(QString::fromUtf8(path)).isFile()) {
+            Mix_SetSoundFonts(path);
+            return;
+        }
+    }
+}
+
+bool startMixer()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, SdlAudio::kBufferFrames) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+OpenResult readSoundFile(const QString& path, QByteArray& data)
+{
+    // Only a plain file: opening a pipe or a device node could block or never end.
+    if (!QFileInfo(path).isFile())
+        return OpenResult::FileNotFound;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenResult::FileNotFound;
+    data = file.read(SdlAudio::kMaxFileBytes + 1);
+    if (data.isEmpty() || data.size() > SdlAudio::kMaxFileBytes)
+        return OpenResult::InvalidFile;
+    return OpenResult::Ok;
+}
+
+SDL_RWops* memoryOf(const QByteArray& data)
+{
+    return SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size()));
+}
+
+// How long the sound plays, known before it is decoded; empty when the file
+// does not tell or cannot be read.
+std::optional<double> playingSeconds(const QByteArray& data)
+{
+    if (data.startsWith("MThd"))
+        return midi::playingSecondsBound(data);
+    Mix_Music* music = Mix_LoadMUS_RW(memoryOf(data), 1);
+    if (!music)
+        return std::nullopt;
+    const double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
+SdlAudio& SdlAudio::instance()
+{
+    static SdlAudio audio;
+    return audio;
+}
+
+SdlAudio::~SdlAudio()
+{
+    if (device != DeviceState::Open)
+        return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk*& chunk : chunks) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::ensureDevice()
+{
+    if (device == DeviceState::NotTried)
+        device = openDevice() ? DeviceState::Open : DeviceState::Failed;
+    return device == DeviceState::Open;
+}
+
+bool SdlAudio::openDevice()
+{
+    if (!startMixer()) {
+        // No sound device: the silent driver still plays every sound for its length.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!startMixer())
+            return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    chooseSoundFont();
+    Mix_AllocateChannels(kAudioChannels);
+    Mix_ChannelFinished(&SdlAudio::channelFinished);
+
+    int frequency = 0, outputChannels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &outputChannels) && frequency > 0 && outputChannels > 0) {
+        framesPerSecond = frequency;
+        bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels;
+    }
+    return true;
+}
+
+void SdlAudio::channelFinished(int channel)
+{
+    // Runs on SDL's audio thread (or inside Mix_HaltChannel on ours).
+    if (!validChannel(channel))
+        return;
+    SdlAudio& self = instance();
+    {
+        const std::lock_guard lock(self.finishedLock);
+        self.playing[static_cast<size_t>(channel)] = false;
+    }
+    self.finished.notify_all();
+}
+
+Mix_Chunk* SdlAudio::chunkOf(int channel) const
+{
+    return validChannel(channel) ? chunks[static_cast<size_t>(channel)] : nullptr;
+}
+
+OpenResult SdlAudio::open(int channel, const QString& path)
+{
+    if (!validChannel(channel))
+        return OpenResult::NoDevice;
+    close(channel);
+    if (!ensureDevice())
+        return OpenResult::NoDevice;
+    QByteArray data;
+    if (const OpenResult read = readSoundFile(path, data); read != OpenResult::Ok)
+        return read;
+    const std::optional<double> seconds = playingSeconds(data);
+    if (!seconds || *seconds > kMaxSeconds)
+        return OpenResult::InvalidFile;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(memoryOf(data), 1);
+    if (!chunk)
+        return OpenResult::InvalidFile;
+    if (chunk->alen == 0) {  // a sound of no samples would never report its end
+        Mix_FreeChunk(chunk);
+        return OpenResult::InvalidFile;
+    }
+    chunks[static_cast<size_t>(channel)] = chunk;
+    return OpenResult::Ok;
+}
+
+void SdlAudio::play(int channel)
+{
+    Mix_Chunk* chunk = chunkOf(channel);
+    if (!chunk)
+        return;
+    // Halting first reports the end of the previous play now, so no late
+    // report of it can clear the flag of the new one.
+    Mix_HaltChannel(channel);
+    {
+        const std::lock_guard lock(finishedLock);
+        playing[static_cast<size_t>(channel)] = true;
+    }
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+        const std::lock_guard lock(finishedLock);
+        playing[static_cast<size_t>(channel)] = false;
+    }
+}
+
+void SdlAudio::waitUntilFinished(int channel)
+{
+    if (!chunkOf(channel))
+        return;
+    const auto limit = std::chrono::milliseconds(lengthMs(channel) + kEndMarginMs);
+    bool ended = false;
+    {
+        std::unique_lock lock(finishedLock);
+        ended = finished.wait_for(lock, limit, [&] { return !playing[static_cast<size_t>(channel)]; });
+    }
+    if (!ended)
+        Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stop(int channel)
+{
+    if (chunkOf(channel))
+        Mix_HaltChannel(channel);
+}
+
+void SdlAudio::close(int channel)
+{
+    Mix_Chunk* chunk = chunkOf(channel);
+    if (!chunk)
+        return;
+    Mix_HaltChannel(channel);
+    Mix_FreeChunk(chunk);
+    chunks[static_cast<size_t>(channel)] = nullptr;
+}
+
+bool SdlAudio::isPlaying(int channel) { return chunkOf(channel) && Mix_Playing(channel); }
+
+int SdlAudio::lengthMs(int channel)
+{
+    const Mix_Chunk* chunk = chunkOf(channel);
+    if (!chunk || bytesPerFrame <= 0)
+        return 0;
+    const qint64 frames = chunk->alen / bytesPerFrame;
+    return static_cast<int>(frames * 1000 / framesPerSecond);
+}
+
+}  // namespace platform
