@@ -1,0 +1,410 @@
+#include "core/BoardApp.h"
+#include "panel/frmCtl.h"
+#include "platform/Colors.h"
+#include "platform/Grab.h"
+#include "settings/SettingsRecord.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
+#include "widgets/PanelPicture.h"
+#include "widgets/Q_Degit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+class DisplayWindow : public ::testing::Test {
+protected:
+    BoardApp app;
+    Form1& form = board::form1();
+};
+
+QVariant shortValue(short v) { return QVariant::fromValue<short>(v); }
+
+// Pixels of the lit colour in one digit position (0 = leftmost) of a cell.
+int litPixels(Q_Degit* cell, int position)
+{
+    const QImage image = grabWidget(cell);
+    const int width = image.width() / cell->Keta();
+    const QRgb lit = toQColor(cell->DegitForeColor()).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = position * width; x < (position + 1) * width; ++x)
+            count += image.pixel(x, y) == lit;
+    return count;
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint local)
+{
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Press at from, move by delta, release; all sent to target in its own
+// coordinates, as the window system delivers a drag.
+void drag(QWidget* target, Qt::MouseButton button, QPoint from, QPoint delta)
+{
+    sendMouse(target, QEvent::MouseButtonPress, button, button, from);
+    const QPoint globalFrom = target->mapToGlobal(from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + delta), QPointF(globalFrom + delta), Qt::NoButton, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    sendMouse(target, QEvent::MouseButtonRelease, button, Qt::NoButton, from + delta);
+}
+
+}  // namespace
+
+TEST_F(DisplayWindow, WindowAsDesigned)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form2"));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.size(), QSize(818, 289));
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(form.Timer1->interval(), 1000);
+    EXPECT_EQ(form.ChimeiCtl->geometry(), QRect(32, 47, 37, 196));
+
+    EXPECT_TRUE(form.Degit[0]->isHidden());
+    EXPECT_FALSE(form.Degit[1]->isHidden());
+    for (Q_Degit* clock : form.TimeDegit) {
+        EXPECT_TRUE(clock->isHidden());
+        EXPECT_EQ(clock->Keta(), 2);
+    }
+    EXPECT_EQ(form.TimeDegit[0]->geometry(), QRect(363, 2, 26, 20));
+    EXPECT_EQ(form.TimeDegit[1]->geometry(), QRect(390, 2, 26, 20));
+
+    // The picture stores lie below the visible area; the first holds the
+    // built-in panel.
+    for (QLabel* store : form.imgRes)
+        EXPECT_GE(store->y(), form.height());
+    EXPECT_EQ(form.imgRes[0]->pixmap().size(), QSize(818, 289));
+    EXPECT_TRUE(form.imgRes[1]->pixmap().isNull());
+    EXPECT_TRUE(form.imgRes[2]->pixmap().isNull());
+}
+
+TEST_F(DisplayWindow, CellsStandOnTheGrid)
+{
+    struct Case {
+        int index;
+        QPoint cell;
+    };
+    const Case cases[] = {
+        {0, {140, 2}},    {1, {121, 45}},   {2, {178, 45}},   {12, {745, 45}},  {13, {121, 85}},
+        {27, {235, 126}}, {28, {291, 126}}, {40, {291, 164}}, {54, {404, 205}}, {61, {121, 244}}, {72, {745, 244}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(form.Degit[c.index]->geometry(), QRect(c.cell, QSize(52, 20)));
+    }
+}
+
+TEST_F(DisplayWindow, LabelsStandAboveTheirCellsWithDesignCaptions)
+{
+    struct Case {
+        int index;
+        QPoint label;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1, {121, 28}, "１"},      {2, {179, 28}, "２"},      {9, {574, 28}, "７"},
+        {10, {631, 28}, "８"},     {12, {745, 28}, "８"},     {14, {177, 68}, "１０"},
+        {18, {402, 68}, "１４"},   {24, {743, 68}, "１６"},   {39, {234, 147}, "２７"},
+        {57, {574, 188}, "３９"},  {61, {121, 227}, "３３"},  {72, {745, 227}, "４０"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        QLabel* label = form.lblSeiriNum[c.index];
+        EXPECT_EQ(label->geometry(), QRect(c.label, QSize(52, 16)));
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(label->isHidden());
+    }
+
+    const QLabel* numbered = form.lblSeiriNum[30];
+    EXPECT_EQ(numbered->font().family(), QStringLiteral("Q_NumC1"));
+    EXPECT_EQ(numbered->font().pointSizeF(), 12.0);
+    EXPECT_TRUE(numbered->font().bold());
+    EXPECT_EQ(numbered->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(numbered->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(numbered->autoFillBackground());
+
+    const QLabel* hidden = form.lblSeiriNum[0];
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(hidden->geometry(), QRect(79, 3, 52, 16));
+    EXPECT_EQ(hidden->text(), QStringLiteral("１"));
+    EXPECT_EQ(hidden->font().family(), QStringLiteral("オルヴァン数字平体"));
+    EXPECT_EQ(hidden->font().pointSizeF(), 12.75);
+}
+
+TEST_F(DisplayWindow, DesignShiftsAreStoredDataNotAssignments)
+{
+    for (int k = 1; k <= 72; ++k) {
+        Q_Degit* cell = form.Degit[k];
+        const bool shifted = k == 56 || k == 58 || k == 60 || k == 68 || k == 70 || k == 72;
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cell->Shift(), shifted ? 1 : 0);
+        EXPECT_EQ(cell->Value(), shifted ? QVariant(QStringLiteral("1")) : shortValue(0));
+    }
+    // Read as stored data, the "1" is not drawn until the board redraws the
+    // cell; an assignment would have lit it.
+    EXPECT_EQ(litPixels(form.Degit[56], 2), 0);
+}
+
+TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits)
+{
+    ScriptedDialogs dialogs;
+    bool panelDisabledDuringDialog = false;
+    dialogs.onDigits = [&](int16_t, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
+        panelDisabledDuringDialog = !board::ctl().isEnabled();
+        zeroMode = 1;
+        shift = 3;
+        fillZero = 4;
+        return 1;
+    };
+    Q_Degit* narrow = form.Degit[40];
+    narrow->setKeta(2);
+    form.Degit[5]->setValue(shortValue(120));
+    form.Degit[7]->setValue(QStringLiteral("AB"));
+    ASSERT_GT(litPixels(form.Degit[5], 3), 0);
+
+    QTest::mouseDClick(form.Degit[20], Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.calls, 1);
+    EXPECT_TRUE(panelDisabledDuringDialog);
+    EXPECT_TRUE(board::ctl().isEnabled());
+    for (int k = 1; k <= 72; ++k) {
+        SCOPED_TRACE(k);
+        Q_Degit* cell = form.Degit[k];
+        EXPECT_EQ(cell->ZeroMode(), 1);
+        EXPECT_EQ(cell->Shift(), cell == narrow ? 1 : 3);
+        EXPECT_EQ(cell->FillZero(), cell == narrow ? 2 : 4);
+    }
+    // Values stay as they were assigned.
+    EXPECT_EQ(form.Degit[5]->Value(), shortValue(120));
+    EXPECT_EQ(form.Degit[7]->Value(), QVariant(QStringLiteral("AB")));
+    // Neither the hidden cell nor the clock belongs to the board.
+    EXPECT_EQ(form.Degit[0]->Shift(), 0);
+    EXPECT_EQ(form.TimeDegit[0]->Shift(), 0);
+}
+
+TEST_F(DisplayWindow, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
+{
+    ScriptedDialogs dialogs;
+    dialogs.onDigits = [](int16_t, int16_t&, int16_t& shift, int16_t&) {
+        shift = 1;
+        return 1;
+    };
+    Q_Degit* cell = form.Degit[30];
+    cell->setValue(shortValue(120));
+    ASSERT_EQ(litPixels(cell, 0), 0);
+    ASSERT_GT(litPixels(cell, 3), 0);
+
+    form.Degit_DblClick(3);
+
+    // 120 now stands one position further left: the leftmost position is
+    // lit and the rightmost only dim.
+    EXPECT_GT(litPixels(cell, 0), 0);
+    EXPECT_EQ(litPixels(cell, 3), 0);
+}
+
+TEST_F(DisplayWindow, CancelledDialogChangesOnlyTheClickedCell)
+{
+    ScriptedDialogs dialogs;
+    dialogs.onDigits = [](int16_t, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
+        zeroMode = 2;
+        shift = 2;
+        fillZero = 3;
+        return 2;
+    };
+
+    form.Degit_DblClick(8);
+
+    EXPECT_TRUE(board::ctl().isEnabled());
+    EXPECT_EQ(form.Degit[8]->ZeroMode(), 2);
+    EXPECT_EQ(form.Degit[8]->Shift(), 2);
+    EXPECT_EQ(form.Degit[8]->FillZero(), 3);
+    for (int k : {1, 7, 9, 56, 72}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(form.Degit[k]->ZeroMode(), 0);
+        EXPECT_EQ(form.Degit[k]->FillZero(), 0);
+    }
+    EXPECT_EQ(form.Degit[56]->Shift(), 1);
+}
+
+TEST_F(DisplayWindow, CellWithoutUserSetOpensNothing)
+{
+    ScriptedDialogs dialogs;
+    dialogs.onDigits = [](int16_t, int16_t&, int16_t& shift, int16_t&) {
+        shift = 2;
+        return 1;
+    };
+    form.Degit[15]->setUserSet(false);
+
+    QTest::mouseDClick(form.Degit[15], Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.calls, 0);
+    EXPECT_TRUE(board::ctl().isEnabled());
+    EXPECT_EQ(form.Degit[15]->Shift(), 0);
+    EXPECT_EQ(form.Degit[1]->Shift(), 0);
+}
+
+TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
+{
+    struct Case {
+        QTime now;
+        double hours, minutes;
+        const char* hourText;
+        const char* minuteText;
+    };
+    const Case cases[] = {
+        {QTime(9, 5, 0), 9, 5, " 9", " 5"},
+        // Minute 0 shows nothing under the default zero mode.
+        {QTime(10, 0, 59), 10, 0, "10", ""},
+        {QTime(23, 59, 1), 23, 59, "23", "59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toString().toStdString());
+        form.clock = [&] { return c.now; };
+        form.Timer1_Timer();
+        EXPECT_EQ(form.TimeDegit[0]->Value(), QVariant(c.hours));
+        EXPECT_EQ(form.TimeDegit[1]->Value(), QVariant(c.minutes));
+        EXPECT_EQ(form.TimeDegit[0]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
+        EXPECT_EQ(form.TimeDegit[1]->DisplayText().trimmed(), QString::fromLatin1(c.minuteText).trimmed());
+    }
+}
+
+TEST_F(DisplayWindow, TimerRunsTheClockTick)
+{
+    form.clock = [] { return QTime(7, 30); };
+    form.Timer1->setInterval(1);
+    form.Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[1]->Value() == QVariant(30.0); }));
+}
+
+TEST_F(DisplayWindow, LeftButtonDragsTheWindowOtherButtonsDoNot)
+{
+    form.show();
+    form.move(100, 100);
+
+    drag(&form, Qt::RightButton, QPoint(400, 10), QPoint(30, 20));
+    EXPECT_EQ(form.pos(), QPoint(100, 100));
+    drag(&form, Qt::MiddleButton, QPoint(400, 10), QPoint(30, 20));
+    EXPECT_EQ(form.pos(), QPoint(100, 100));
+
+    // The offscreen platform cannot move windows itself, so this runs the
+    // window's own drag.
+    drag(&form, Qt::LeftButton, QPoint(400, 10), QPoint(30, 20));
+    EXPECT_EQ(form.pos(), QPoint(130, 120));
+}
+
+TEST_F(DisplayWindow, PressOnAChildDoesNotDragTheWindow)
+{
+    form.show();
+    form.move(100, 100);
+    QWidget* children[] = {form.lblSeiriNum[5], form.Degit[5], form.ChimeiCtl};
+    for (QWidget* child : children) {
+        SCOPED_TRACE(child->objectName().toStdString());
+        sendMouse(child, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(3, 3));
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(form.mapToGlobal(QPoint(50, 50))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        sendMouse(child, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(3, 3));
+        EXPECT_EQ(form.pos(), QPoint(100, 100));
+    }
+}
+
+TEST_F(DisplayWindow, PositionRoundTripInTwips)
+{
+    form.move(40, 30);
+    form.GetFormInfo();
+    EXPECT_EQ(board::settings().formPos.lLeft, 600);
+    EXPECT_EQ(board::settings().formPos.lTop, 450);
+
+    board::settings().formPos = {1500, 3007};
+    form.SetFormInfo();
+    EXPECT_EQ(form.pos(), QPoint(100, 200));
+    form.GetFormInfo();
+    EXPECT_EQ(board::settings().formPos.lLeft, 1500);
+    EXPECT_EQ(board::settings().formPos.lTop, 3000);
+
+    // A damaged record moves the window far away but converts safely.
+    board::settings().formPos = {INT32_MAX, INT32_MIN};
+    form.SetFormInfo();
+    EXPECT_GT(form.x(), 1000000);
+    EXPECT_LT(form.y(), -1000000);
+}
+
+TEST_F(DisplayWindow, DeleteRgnKeepsTheShape)
+{
+    form.setMask(QRegion(0, 0, 818, 289, QRegion::Ellipse));
+    form.DeleteRgn();
+    form.DeleteRgn();
+    EXPECT_EQ(form.mask(), QRegion(0, 0, 818, 289, QRegion::Ellipse));
+}
+
+TEST_F(DisplayWindow, PictureIsDrawnAtItsOwnSizeFromTheTopLeft)
+{
+    // Hide the children so that only the background shows.
+    for (QObject* child : form.children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            w->hide();
+    const QColor face = grabWidget(&form).pixelColor(400, 150);
+
+    QPixmap small(100, 50);
+    small.fill(Qt::red);
+    form.setPicture(small);
+    QImage shown = grabWidget(&form);
+    EXPECT_EQ(shown.pixelColor(99, 49), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(100, 49), face);
+    EXPECT_EQ(shown.pixelColor(400, 150), face);
+
+    QImage large(900, 300, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    large.setPixelColor(817, 288, Qt::green);
+    form.setPicture(QPixmap::fromImage(large));
+    shown = grabWidget(&form);
+    EXPECT_EQ(form.Picture().size(), QSize(900, 300));
+    EXPECT_EQ(shown.size(), QSize(818, 289));
+    EXPECT_EQ(shown.pixelColor(817, 288), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
+{
+    const QImage panel = builtInPanelPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(panel.size(), QSize(818, 289));
+    const QColor grey = toQColor(0x00808080);
+    const QColor dim = toQColor(0x00969696);
+
+    // Every cell window is the blank cell as the cell control draws it.
+    Q_Degit* blank = form.Degit[1];
+    blank->ResetDegit(false);
+    const QImage live = grabWidget(blank);
+    for (int k = 1; k <= 72; ++k) {
+        SCOPED_TRACE(k);
+        const QRect window = Form1::degitRect(k);
+        EXPECT_EQ(panel.copy(window), live);
+        // The label's place is dark.
+        const QRect label = Form1::labelRect(k);
+        EXPECT_LT(panel.pixelColor(label.center()).lightness(), 40);
+    }
+    EXPECT_TRUE(live.pixelColor(live.width() / 2, live.height() / 2) == dim
+                || live.pixelColor(live.width() / 2, live.height() / 2) == grey);
+
+    // The strip's window is grey, the caption column carries white strokes,
+    // the frame is light and the board between the cells is dark.
+    EXPECT_EQ(panel.pixelColor(Form1::chimeiRect().center()), grey);
+    int white = 0;
+    for (int y = 26; y < 264; ++y)
+        for (int x = 72; x < 116; ++x)
+            white += panel.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_GT(white, 200);
+    EXPECT_GT(panel.pixelColor(3, 144).lightness(), 150);
+    EXPECT_GT(panel.pixelColor(409, 2).lightness(), 150);
+    EXPECT_LT(panel.pixelColor(409, 275).lightness(), 40);
+}
