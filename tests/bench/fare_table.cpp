@@ -1,0 +1,80 @@
+// Reading a full 301-stop fare table and copying it into FareStore, as a
+// route set does.
+#include "core/DataIo.h"
+#include "core/FareTableFile.h"
+#include "tests/faretable/Hy3Bytes.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 301 stops with names of eight kanji (16 bytes) and all 150 columns set.
+QByteArray fullTable()
+{
+    const QByteArray name = QByteArray::fromHex("897791d08e738cf08f8a914f8977914f");
+    Hy3Bytes f;
+    f.i16(fare::kStops);
+    for (int r = 1; r <= fare::kStops; ++r) {
+        std::map<int, int16_t> columns;
+        for (int k = 1; k <= fare::kColumns; ++k)
+            columns[k] = static_cast<int16_t>(170 + 10 * k);
+        f.record(name, static_cast<int16_t>(r), columns);
+    }
+    return f.bytes;
+}
+
+struct TableFile {
+    TableFile()
+    {
+        Hy3Bytes f;
+        f.bytes = fullTable();
+        path = dir.filePath(QStringLiteral("301.hy3"));
+        f.writeTo(path);
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+void BM_ReadAndStore301(benchmark::State& state)
+{
+    const TableFile table;
+    DataIo io;
+    for (auto _ : state) {
+        FareTableFile file(table.path);
+        file.CheckExists();
+        const int16_t count = file.OpenAndReadCount();
+        const std::vector<StopRecord> records = file.ReadRecords(count);
+        file.Close();
+        io.StoreRecords(records);
+        benchmark::DoNotOptimize(io.FareStore[301].nColumn[150]);
+    }
+}
+BENCHMARK(BM_ReadAndStore301)->Unit(benchmark::kMicrosecond);
+
+void BM_Parse301(benchmark::State& state)
+{
+    const QByteArray bytes = fullTable();
+    for (auto _ : state) {
+        const fare::ParsedRecords parsed = fare::parseStopRecords(QByteArrayView(bytes).sliced(2), 2, fare::kStops);
+        benchmark::DoNotOptimize(parsed.records.data());
+    }
+}
+BENCHMARK(BM_Parse301)->Unit(benchmark::kMicrosecond);
+
+void BM_Store301(benchmark::State& state)
+{
+    const QByteArray bytes = fullTable();
+    const std::vector<StopRecord> records =
+        fare::parseStopRecords(QByteArrayView(bytes).sliced(2), 2, fare::kStops).records;
+    DataIo io;
+    for (auto _ : state) {
+        io.StoreRecords(records);
+        benchmark::DoNotOptimize(io.FareStore[1].nTicketNo);
+    }
+}
+BENCHMARK(BM_Store301)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
