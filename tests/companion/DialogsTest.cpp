@@ -1,0 +1,252 @@
+// The real companion dialogs, built and driven offscreen, and the library
+// calls that run them modally.
+#include "companion/ApiLib.h"
+#include "companion/ColorChooser.h"
+#include "companion/DateDialog.h"
+#include "companion/DigitSettingsDialog.h"
+#include "companion/FileChoosers.h"
+#include "companion/VersionBox.h"
+#include "platform/Colors.h"
+#include "platform/Cp932.h"
+#include "tests/companion/ModalDriver.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(DigitSettingsDialog, RangesFollowTheDigitCount)
+{
+    struct Case {
+        int16_t keta;
+        int shiftMax, fillMax;
+    };
+    for (const Case c : {Case{4, 3, 4}, Case{1, 0, 1}, Case{15, 14, 15}, Case{0, 0, 0}}) {
+        DigitSettingsDialog dialog(nullptr, c.keta, 0, 0, 0);
+        EXPECT_EQ(dialog.spnShift->minimum(), 0);
+        EXPECT_EQ(dialog.spnShift->maximum(), c.shiftMax) << c.keta;
+        EXPECT_EQ(dialog.spnFillZero->minimum(), 0);
+        EXPECT_EQ(dialog.spnFillZero->maximum(), c.fillMax) << c.keta;
+    }
+}
+
+TEST(DigitSettingsDialog, PassesBackEditsOnlyWhenConfirmed)
+{
+    DigitSettingsDialog dialog(nullptr, 4, 1, 2, 3);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("デジタル数字の設定"));
+    EXPECT_TRUE(dialog.optZeroMode[1]->isChecked());
+    EXPECT_EQ(dialog.spnShift->value(), 2);
+    EXPECT_EQ(dialog.spnFillZero->value(), 3);
+
+    dialog.optZeroMode[3]->setChecked(true);
+    dialog.spnShift->setValue(9);  // beyond the range: held at 3
+    dialog.spnFillZero->setValue(0);
+
+    int16_t zeroMode = -5, shift = -5, fillZero = -5;
+    dialog.reject();
+    dialog.passBack(zeroMode, shift, fillZero);
+    EXPECT_EQ(zeroMode, 1);
+    EXPECT_EQ(shift, 2);
+    EXPECT_EQ(fillZero, 3);
+
+    dialog.accept();
+    dialog.passBack(zeroMode, shift, fillZero);
+    EXPECT_EQ(zeroMode, 3);
+    EXPECT_EQ(shift, 3);
+    EXPECT_EQ(fillZero, 0);
+}
+
+TEST(DigitSettingsDialog, UnknownZeroModeStaysUnlessChosen)
+{
+    DigitSettingsDialog dialog(nullptr, 4, 7, 0, 0);
+    for (QRadioButton* option : dialog.optZeroMode)
+        EXPECT_FALSE(option->isChecked());
+    dialog.accept();
+    int16_t zeroMode = 0, shift = 0, fillZero = 0;
+    dialog.passBack(zeroMode, shift, fillZero);
+    EXPECT_EQ(zeroMode, 7);
+}
+
+TEST(DigitSettingsDialog, CallRunsTheDialogModally)
+{
+    int16_t zeroMode = 0, shift = 0, fillZero = 0;
+    whenModalShows([](QDialog& d) {
+        auto& dialog = static_cast<DigitSettingsDialog&>(d);
+        dialog.optZeroMode[2]->setChecked(true);
+        dialog.spnFillZero->setValue(2);
+        dialog.cmdOK->click();
+    });
+    EXPECT_EQ(Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 1);
+    EXPECT_EQ(zeroMode, 2);
+    EXPECT_EQ(fillZero, 2);
+
+    whenModalShows([](QDialog& d) {
+        auto& dialog = static_cast<DigitSettingsDialog&>(d);
+        dialog.optZeroMode[0]->setChecked(true);
+        dialog.cmdCancel->click();
+    });
+    EXPECT_EQ(Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 0);
+    EXPECT_EQ(zeroMode, 2) << "cancel passes the values back unchanged";
+    EXPECT_EQ(fillZero, 2);
+}
+
+TEST(VersionBox, ShowsTheTextLineByLine)
+{
+    VersionBox box(nullptr, QStringLiteral("ルミトラDuz4\r\nVersion 4.0.0"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
+    EXPECT_EQ(box.lblText->text(), QStringLiteral("ルミトラDuz4\nVersion 4.0.0"));
+
+    QString shown;
+    whenModalShows([&](QDialog& d) {
+        shown = static_cast<VersionBox&>(d).lblText->text();
+        static_cast<VersionBox&>(d).cmdOK->click();
+    });
+    Call_dlg110(nullptr, 1, cp932::encode(QStringLiteral("路線①\r\n版")));
+    EXPECT_EQ(shown, QStringLiteral("路線①\n版"));
+}
+
+TEST(DateDialog, ConfirmedDateFillsTheRecord)
+{
+    DateRecord record;
+    record.wYear = 2024, record.wMonth = 2, record.wDay = 28;
+    QDate opened;
+    whenModalShows([&](QDialog& d) {
+        auto& dialog = static_cast<DateDialog&>(d);
+        opened = dialog.selectedDate();
+        dialog.calDate->setSelectedDate(QDate(2024, 3, 1));
+        dialog.cmdOK->click();
+    });
+    EXPECT_EQ(Call_dlg111(nullptr, record), 1);
+    EXPECT_EQ(opened, QDate(2024, 2, 28)) << "opens on the record's date";
+    EXPECT_EQ(record.wYear, 2024);
+    EXPECT_EQ(record.wMonth, 3);
+    EXPECT_EQ(record.wDay, 1);
+    EXPECT_EQ(record.wDayOfWeek, 5);  // Friday, Sunday = 0
+
+    whenModalShows([](QDialog& d) {
+        auto& dialog = static_cast<DateDialog&>(d);
+        dialog.calDate->setSelectedDate(QDate(2030, 1, 1));
+        dialog.cmdCancel->click();
+    });
+    EXPECT_EQ(Call_dlg111(nullptr, record), 0);
+    EXPECT_EQ(record.wYear, 2024) << "cancel leaves the record";
+}
+
+TEST(ColorChooser, KeepsTheCustomColoursAcrossCalls)
+{
+    CustomColors table{};
+    for (int i = 0; i < 17; ++i)
+        table[i] = rgbValue(i, 2 * i, 3 * i);
+    auto dialog = makeColorDialog(nullptr, rgbValue(0x12, 0x34, 0x56), table);
+    EXPECT_EQ(dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(fromQColor(QColorDialog::customColor(i)), table[i]) << i;
+
+    // The user picks a colour and stores one more custom colour.
+    dialog->setCurrentColor(QColor(0xF8, 0xD2, 0x72));
+    QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+    dialog->accept();
+    int32_t color = 0;
+    EXPECT_TRUE(takeChosenColor(*dialog, color, table));
+    EXPECT_EQ(color, 0x0072D2F8);
+    EXPECT_EQ(table[5], rgbValue(1, 2, 3));
+    EXPECT_EQ(table[4], rgbValue(4, 8, 12));
+    EXPECT_EQ(table[16], rgbValue(16, 32, 48)) << "the 17th entry is kept";
+
+    // Cancelled: no colour, the table still kept.
+    const CustomColors before = table;
+    whenModalShows([](QDialog& d) {
+        static_cast<QColorDialog&>(d).setCurrentColor(Qt::red);
+        d.reject();
+    });
+    color = 0x00112233;
+    EXPECT_EQ(Zt3ChooseColor(nullptr, color, table), 0);
+    EXPECT_EQ(color, 0x00112233);
+    EXPECT_EQ(table, before);
+}
+
+namespace {
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+}  // namespace
+
+TEST(FileChooser, FiltersFromThePairsMatchIgnoringCase)
+{
+    EXPECT_EQ(qtNameFilter({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav")}),
+              QStringLiteral("Waveサウンド(*.wav) (*.wav)"));
+    EXPECT_EQ(qtNameFilter({QStringLiteral("画像"), QStringLiteral("*.bmp;*.gif; *.jpg")}),
+              QStringLiteral("画像 (*.bmp *.gif *.jpg)"));
+
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("A.WAV")));
+    touch(dir.filePath(QStringLiteral("b.txt")));
+    touch(dir.filePath(QStringLiteral("c.wav")));
+    auto dialog = makeOpenFileDialog(nullptr, {{QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav")}},
+                                     QStringLiteral("サウンドの選択"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("サウンドの選択"));
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog->setDirectory(dir.path());
+    // The model loads folders in the background, the start folder first.
+    const auto folderLoaded = [&] {
+        return std::any_of(loaded.begin(), loaded.end(),
+                           [&](const QList<QVariant>& args) { return args[0].toString() == dir.path(); });
+    };
+    for (int waits = 0; !folderLoaded() && waits < 50; ++waits)
+        loaded.wait(100);
+    ASSERT_TRUE(folderLoaded());
+
+    const QModelIndex folder = model->index(dir.path());
+    QStringList listed;
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+        const QModelIndex item = model->index(row, 0, folder);
+        if (model->flags(item) & Qt::ItemIsEnabled)
+            listed.append(model->fileName(item));
+    }
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"A.WAV", "c.wav"}));
+
+    dialog->selectFile(QStringLiteral("A.WAV"));
+    static_cast<QDialog&>(*dialog).accept();  // the file dialog's own accept checks the file
+    EXPECT_EQ(chosenPath(*dialog), QDir::toNativeSeparators(dir.filePath(QStringLiteral("A.WAV"))));
+}
+
+TEST(FileChooser, CancelGivesEmptyPath)
+{
+    const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
+    whenModalShows([](QDialog& d) { d.reject(); });
+    EXPECT_TRUE(Zt3FileDlg(nullptr, 0, filter, QByteArray(), QByteArray("t")).isEmpty());
+}
+
+TEST(FolderChooser, ChoosesAFolderWithThePromptAsTitle)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("音声")));
+    const QString folder = dir.filePath(QStringLiteral("音声"));
+    whenModalShows([&](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("フォルダを選択してください"));
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+        dialog.setDirectory(folder);
+        d.accept();
+    });
+    const QByteArray chosen = Zt3FolderDlg(nullptr, cp932::encode(QStringLiteral("フォルダを選択してください")));
+    EXPECT_EQ(QDir(cp932::decode(chosen)).canonicalPath(), QDir(folder).canonicalPath());
+
+    whenModalShows([](QDialog& d) { d.reject(); });
+    EXPECT_TRUE(Zt3FolderDlg(nullptr, QByteArray("x")).isEmpty());
+}
