@@ -17,7 +17,6 @@
 // - a drop-down list holds currentIndex(), -1 when nothing is selected;
 // - a colour button's value is its background colour, 0x00BBGGRR
 //   (ColorButton::BackColor, or buttonColor()).
-#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +24,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -151,6 +151,9 @@ public:
     void Command9_Click(int Index);
     void Command4_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildWindow();
     void buildPage0();
@@ -163,5 +166,5 @@ private:
     void buildPreBroadcastFrame();
     void buildPage5();
     void connectHandlers();
-    void chooseFileInto(QLineEdit* target, const QByteArray& filter, const QString& title);
+    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
 };

@@ -1,0 +1,24 @@
+#pragma once
+// An option button of the options dialog. Its caption wraps inside the
+// button's own rectangle, as the design's long captions need. A graphical
+// one looks like a push button, pressed in while selected, with its caption
+// centred. Buttons with the same parent form one exclusive group.
+#include <QRadioButton>
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    enum class Look { Standard, Graphical };
+
+    OptionButton(const QString& caption, Look look, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    void paintGraphical();
+    void paintStandard();
+
+    Look look_;
+};
