@@ -3,7 +3,6 @@
 #include "platform/Colors.h"
 
 #include <QLabel>
-#include <QScrollBar>
 
 namespace panellook {
 
@@ -17,12 +16,24 @@ QFont face(const char* designFace, double points, bool bold)
 
 void setColors(QWidget* widget, int32_t foreColor, std::optional<int32_t> backColor)
 {
+    // Only the window roles: standard buttons inside a coloured frame keep
+    // the button colours.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(foreColor));
     if (backColor)
         palette.setColor(QPalette::Window, toQColor(*backColor));
     widget->setPalette(palette);
     widget->setAutoFillBackground(backColor.has_value());
+}
+
+void setCheckBoxColors(QWidget* checkBox, int32_t foreColor, int32_t backColor)
+{
+    setColors(checkBox, foreColor, backColor);
+    // The style fills and letters a check box with the button roles.
+    QPalette palette = checkBox->palette();
+    palette.setColor(QPalette::ButtonText, toQColor(foreColor));
+    palette.setColor(QPalette::Button, toQColor(backColor));
+    checkBox->setPalette(palette);
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, int32_t foreColor,
@@ -35,20 +46,6 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, int32_t 
         label->setFont(*font);
     setColors(label, foreColor, backColor);
     return label;
-}
-
-QScrollBar* backwardScrollBar(QWidget* parent, const QRect& place, int leftEnd, int rightEnd)
-{
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setGeometry(place);
-    bar->setRange(std::min(leftEnd, rightEnd), std::max(leftEnd, rightEnd));
-    // Inverted appearance puts the maximum at the left; the arrows, keys and
-    // wheel follow the picture.
-    const bool backward = leftEnd > rightEnd;
-    bar->setInvertedAppearance(backward);
-    bar->setInvertedControls(backward);
-    bar->setValue(rightEnd);
-    return bar;
 }
 
 }  // namespace panellook

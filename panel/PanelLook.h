@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks for the control panel's controls: fonts by design face
-// and point size, colours in 0x00BBGGRR, labels and backward scroll bars.
+// and point size, colours in 0x00BBGGRR, and labels.
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -8,7 +8,6 @@
 #include <optional>
 
 class QLabel;
-class QScrollBar;
 class QWidget;
 
 namespace panellook {
@@ -21,15 +20,13 @@ QFont face(const char* designFace, double points, bool bold = false);
 // Text colour, and a back colour filled behind the widget unless
 // transparent.
 void setColors(QWidget* widget, int32_t foreColor, std::optional<int32_t> backColor);
+// The same for a check box, whose style draws it with the button roles.
+void setCheckBoxColors(QWidget* checkBox, int32_t foreColor, int32_t backColor);
 
 // A label with its text at the top, aligned horizontally as given; the
 // application's font unless one is given.
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, int32_t foreColor,
               std::optional<int32_t> backColor, Qt::Alignment horizontal = Qt::AlignLeft,
               const std::optional<QFont>& font = std::nullopt);
-
-// A horizontal scroll bar whose left end is leftEnd and right end rightEnd
-// (either may be the larger), starting at its right end.
-QScrollBar* backwardScrollBar(QWidget* parent, const QRect& place, int leftEnd, int rightEnd);
 
 }  // namespace panellook

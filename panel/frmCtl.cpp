@@ -4,6 +4,7 @@
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
 #include "core/Lifecycle.h"
+#include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
 #include "panel/PanelLook.h"
@@ -250,7 +251,8 @@ void frmCtl::createScrollSettings()
         {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}},
     };
     for (int i = 0; i < 2; ++i) {
-        HScroll1[i] = backwardScrollBar(Frame6, bars[i].place, bars[i].leftEnd, bars[i].rightEnd);
+        HScroll1[i] = new BackwardScrollBar(bars[i].leftEnd, bars[i].rightEnd, Frame6);
+        HScroll1[i]->setGeometry(bars[i].place);
         Label1[i] = label(Frame6, QString::number(bars[i].rightEnd), bars[i].labelPlace, LightOrange, Black,
                           Qt::AlignRight);
         Label1[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -258,7 +260,7 @@ void frmCtl::createScrollSettings()
 
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
     Check2->setGeometry(7, 75, 101, 18);
-    setColors(Check2, 0x00C0FFFF, 0x00800000);
+    setCheckBoxColors(Check2, 0x00C0FFFF, 0x00800000);
 
     Command4 = standardButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
     Command8 = standardButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
