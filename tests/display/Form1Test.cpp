@@ -22,8 +22,23 @@ namespace {
 
 class DisplayWindow : public ::testing::Test {
 protected:
+    // The digit dialog leaves these settings and returns result; it notes
+    // whether the control panel was enabled while it was open.
+    void answerDigitDialog(int16_t zeroMode, int16_t shift, int16_t fillZero, int32_t result)
+    {
+        dialogs.onDigits = [=, this](int16_t, int16_t& z, int16_t& s, int16_t& f) {
+            panelEnabledInDialog = board::ctl().isEnabled();
+            z = zeroMode;
+            s = shift;
+            f = fillZero;
+            return result;
+        };
+    }
+
     BoardApp app;
     Form1& form = board::form1();
+    ScriptedDialogs dialogs;
+    bool panelEnabledInDialog = true;
 };
 
 QVariant shortValue(short v) { return QVariant::fromValue<short>(v); }
@@ -157,15 +172,7 @@ TEST_F(DisplayWindow, DesignShiftsAreStoredDataNotAssignments)
 
 TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits)
 {
-    ScriptedDialogs dialogs;
-    bool panelDisabledDuringDialog = false;
-    dialogs.onDigits = [&](int16_t, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
-        panelDisabledDuringDialog = !board::ctl().isEnabled();
-        zeroMode = 1;
-        shift = 3;
-        fillZero = 4;
-        return 1;
-    };
+    answerDigitDialog(1, 3, 4, 1);
     Q_Degit* narrow = form.Degit[40];
     narrow->setKeta(2);
     form.Degit[5]->setValue(shortValue(120));
@@ -175,7 +182,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
     QTest::mouseDClick(form.Degit[20], Qt::LeftButton);
 
     EXPECT_EQ(dialogs.calls, 1);
-    EXPECT_TRUE(panelDisabledDuringDialog);
+    EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::ctl().isEnabled());
     for (int k = 1; k <= 72; ++k) {
         SCOPED_TRACE(k);
@@ -194,11 +201,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
 
 TEST_F(DisplayWindow, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
 {
-    ScriptedDialogs dialogs;
-    dialogs.onDigits = [](int16_t, int16_t&, int16_t& shift, int16_t&) {
-        shift = 1;
-        return 1;
-    };
+    answerDigitDialog(0, 1, 0, 1);
     Q_Degit* cell = form.Degit[30];
     cell->setValue(shortValue(120));
     ASSERT_EQ(litPixels(cell, 0), 0);
@@ -214,16 +217,11 @@ TEST_F(DisplayWindow, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
 
 TEST_F(DisplayWindow, CancelledDialogChangesOnlyTheClickedCell)
 {
-    ScriptedDialogs dialogs;
-    dialogs.onDigits = [](int16_t, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
-        zeroMode = 2;
-        shift = 2;
-        fillZero = 3;
-        return 2;
-    };
+    answerDigitDialog(2, 2, 3, 2);
 
     form.Degit_DblClick(8);
 
+    EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::ctl().isEnabled());
     EXPECT_EQ(form.Degit[8]->ZeroMode(), 2);
     EXPECT_EQ(form.Degit[8]->Shift(), 2);
@@ -238,11 +236,7 @@ TEST_F(DisplayWindow, CancelledDialogChangesOnlyTheClickedCell)
 
 TEST_F(DisplayWindow, CellWithoutUserSetOpensNothing)
 {
-    ScriptedDialogs dialogs;
-    dialogs.onDigits = [](int16_t, int16_t&, int16_t& shift, int16_t&) {
-        shift = 2;
-        return 1;
-    };
+    answerDigitDialog(0, 2, 0, 1);
     form.Degit[15]->setUserSet(false);
 
     QTest::mouseDClick(form.Degit[15], Qt::LeftButton);
