@@ -17,6 +17,8 @@
 // - a drop-down list holds currentIndex(), -1 when nothing is selected;
 // - a colour button's value is its background colour, 0x00BBGGRR
 //   (ColorButton::BackColor, or buttonColor()).
+#include "settings/ColorButton.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -33,7 +35,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class ColorButton;
 class Q_Degit;
 
 class frmOption : public QWidget {
