@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 namespace fare {

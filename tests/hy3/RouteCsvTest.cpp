@@ -43,6 +43,9 @@ TEST(RouteCsv, ShiftJisAndByteOrderMarkReadLikeUtf8)
     EXPECT_EQ(utf8.stops[0].strStopName, QStringLiteral("駅前（終点）"));
     EXPECT_EQ(withBom.stops, utf8.stops);
     EXPECT_EQ(sjis.stops, utf8.stops);
+    EXPECT_TRUE(utf8.diagnostics.warnings.isEmpty());
+    EXPECT_EQ(sjis.diagnostics.warnings,
+              QStringList{QStringLiteral("line 1: not UTF-8, so the whole text is read as Shift-JIS (CP932)")});
 }
 
 TEST(RouteCsv, ErrorsNameTheLineAndField)

@@ -1,5 +1,7 @@
 #include "tools/hy3/Hy3Dump.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kRowLength = 12;  // cells in one row of the board
 

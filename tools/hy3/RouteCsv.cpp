@@ -37,13 +37,20 @@ public:
     {
         if (text.startsWith("\xEF\xBB\xBF"))
             text.remove(0, 3);
-        utf8_ = isValidUtf8(text);
         lines_ = text.split('\n');
         if (!lines_.isEmpty() && lines_.last().isEmpty())
             lines_.removeLast();
+        for (qsizetype i = 0; i < lines_.size() && utf8_; ++i) {
+            if (!isValidUtf8(lines_.at(i)))
+                firstNonUtf8Line_ = static_cast<int>(i) + 1;
+            utf8_ = firstNonUtf8Line_ == 0;
+        }
     }
 
     qsizetype count() const { return lines_.size(); }
+
+    // 0 for a UTF-8 text, else the first line that is not UTF-8.
+    int firstNonUtf8Line() const { return firstNonUtf8Line_; }
 
     bool decode(qsizetype index, QString& line) const
     {
@@ -62,6 +69,7 @@ public:
 private:
     QList<QByteArray> lines_;
     bool utf8_ = true;
+    int firstNonUtf8Line_ = 0;
 };
 
 // Collects errors of one line, up to the overall limit.
@@ -149,6 +157,11 @@ RouteCsv readRouteCsv(const QByteArray& text)
     RouteCsv out;
     Diagnostics& d = out.diagnostics;
     const LineSource source(text);
+    // Said aloud, because a UTF-8 file with one damaged byte would otherwise
+    // be read as Shift-JIS without a word.
+    if (source.firstNonUtf8Line() > 0)
+        d.warnings.append(QStringLiteral("line %1: not UTF-8, so the whole text is read as Shift-JIS (CP932)")
+                              .arg(source.firstNonUtf8Line()));
     for (qsizetype i = 0; i < source.count() && d.errors.size() < kMaxErrors; ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         LineErrors errors(d, lineNo);

@@ -3,7 +3,8 @@
 //   name, ticket number, column 1, column 2, ... column 150
 // Missing columns are 0, and so is an empty column field. The text is
 // UTF-8 (with or without a byte-order mark) when it is valid UTF-8, else
-// Shift-JIS (code page 932). Blank lines and lines starting with "#" are
+// Shift-JIS (code page 932), with a warning that names the first line that
+// is not UTF-8. Blank lines and lines starting with "#" are
 // skipped.
 #include "core/DataIo.h"
 #include "tools/hy3/Diagnostics.h"
