@@ -2,15 +2,18 @@
 // Twips, the unit of the board's stored window positions: 15 twips are one
 // pixel at 96 dpi.
 #include <QRect>
+#include <cstdint>
 #include <cmath>
 
 constexpr int TwipsPerPixel = 15;
 
 constexpr int twipsToPx(int twips)
 {
-    // Round to the nearest pixel, halves away from zero.
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    // Round to the nearest pixel, halves away from zero; 64-bit so that any
+    // stored value, however damaged, converts without overflow.
+    const long long t = twips;
+    return static_cast<int>(t >= 0 ? (t + TwipsPerPixel / 2) / TwipsPerPixel
+                                   : -((-t + TwipsPerPixel / 2) / TwipsPerPixel));
 }
 
 constexpr int pxToTwips(int px) { return px * TwipsPerPixel; }

@@ -53,6 +53,8 @@ TEST(Twips, RoundToNearestPixel)
     EXPECT_EQ(twipsToPx(8), 1);
     EXPECT_EQ(twipsToPx(-8), -1);
     EXPECT_EQ(pxToTwips(353), 5295);
+    EXPECT_EQ(twipsToPx(INT32_MAX), 143165576);
+    EXPECT_EQ(twipsToPx(INT32_MIN), -143165577);
 }
 
 TEST(Files, SeparatorAndCaseInsensitiveLookup)
