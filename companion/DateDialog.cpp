@@ -1,7 +1,8 @@
 #include "companion/DateDialog.h"
 
+#include "companion/DialogButtons.h"
+
 #include <QCalendarWidget>
-#include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,18 +16,15 @@ DateDialog::DateDialog(QWidget* owner, const QDate& initial) : QDialog(owner)
     calDate->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     calDate->setGridVisible(true);
 
-    auto* buttons = new QDialogButtonBox;
-    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdCancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    cmdOK->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const DialogButtons buttons = makeOkCancel(this);
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
     // A double-clicked day confirms it.
     connect(calDate, &QCalendarWidget::activated, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calDate);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.row);
 }
 
 QDate DateDialog::selectedDate() const { return calDate->selectedDate(); }

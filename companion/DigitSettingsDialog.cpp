@@ -1,6 +1,7 @@
 #include "companion/DigitSettingsDialog.h"
 
-#include <QDialogButtonBox>
+#include "companion/DialogButtons.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,17 +52,14 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t z
     numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), spnShift);
     numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), spnFillZero);
 
-    auto* buttons = new QDialogButtonBox;
-    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdCancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    cmdOK->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const DialogButtons buttons = makeOkCancel(this);
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(zeroGroup);
     layout->addLayout(numbers);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.row);
 }
 
 int16_t DigitSettingsDialog::checkedZeroMode() const

@@ -1,6 +1,7 @@
 #include "companion/VersionBox.h"
 
-#include <QDialogButtonBox>
+#include "companion/DialogButtons.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,13 +17,11 @@ VersionBox::VersionBox(QWidget* owner, const QString& text) : QDialog(owner)
     lblText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblText->setMargin(8);
 
-    auto* buttons = new QDialogButtonBox;
-    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdOK->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    const DialogButtons buttons = makeOkOnly(this);
+    cmdOK = buttons.ok;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblText);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -110,7 +110,7 @@ void Q_Degit::setZeroMode(int16_t New_ZeroMode)
 int16_t Q_Degit::Shift() const { return shift_; }
 void Q_Degit::setShift(int16_t New_Shift)
 {
-    shift_ = std::max<int16_t>(std::min<int16_t>(New_Shift, keta_ - 1), 0);
+    shift_ = int16_t(std::max(std::min<int>(New_Shift, keta_ - 1), 0));
     report("Shift");
 }
 
@@ -252,8 +252,10 @@ void Q_Degit::DrawDegit(const QVariant& value, int32_t baseColor, int32_t litCol
     // The lit text ends at the right edge.
     const QColor lit = toQColor(litColor);
     const int x = surface_.width() - int(text.size()) * step;
-    for (int i = 0; i < text.size(); ++i)
-        face.drawChar(painter, QPointF(x + i * step, GlyphTop), text[i], lit);
+    for (int i = 0; i < text.size(); ++i) {
+        if (x + (i + 1) * step > 0)  // characters cut off at the left paint nothing
+            face.drawChar(painter, QPointF(x + i * step, GlyphTop), text[i], lit);
+    }
 }
 
 void Q_Degit::paintEvent(QPaintEvent*)

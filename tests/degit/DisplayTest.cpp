@@ -62,6 +62,8 @@ TEST(DegitDisplay, ValueAndSettingsLightTheRightPositions)
         {"text number is filled",  text("7"),      4, 0, 3, 0, " 007"},
         {"negative mode keeps 0",  i16(0),         4, -1, 0, 0, "   0"},
         {"double whole number",    230.0,          4, 0, 0, 0, " 230"},
+        {"fill rounds a fraction", 2.5,            4, 0, 3, 0, " 003"},
+        {"point lights nothing",   2.5,            4, 0, 0, 0, " 2 5"},
         {"two positions",          i16(59),        2, 0, 0, 0, "59"},
         {"fifteen positions",      1234567890,    15, 0, 0, 2, "   1234567890  "},
         {"shift the whole row",    i16(7),         4, 0, 0, 3, "7   "},
