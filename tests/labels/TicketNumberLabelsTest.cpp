@@ -1,0 +1,174 @@
+// The ticket-number labels above the fare cells, the start-up defaults and
+// the blanking of the cells.
+#include "core/BoardApp.h"
+#include "core/mdl742_000.h"
+#include "settings/frmOption.h"
+#include "tests/support/ScriptedMsgBox.h"
+#include "widgets/Form1.h"
+#include "widgets/Q_Degit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NumeralFace = QStringLiteral("Q_NumC1");
+const QString WordFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+class TicketNumberLabels : public ::testing::Test {
+protected:
+    QString caption(int k) { return form.lblSeiriNum[k]->text(); }
+    QString face(int k) { return form.lblSeiriNum[k]->font().family(); }
+
+    BoardApp app;
+    Form1& form = board::form1();
+};
+
+struct NumberingCase {
+    int16_t mode;
+    int16_t zero;
+    const char* label1;
+    const char* label2;
+    const char* label10;
+    const char* label72;
+    bool numeralFace;
+};
+
+// Mode x zero switch -> labels 1, 2, 10 and 72, and label 1's face.
+constexpr NumberingCase numberingCases[] = {
+    {0, 0, "１", "２", "１０", "７２", true},
+    {0, 1, "０１", "０２", "１０", "７２", true},
+    {1, 0, "０", "１", "９", "７１", true},
+    {1, 1, "００", "０１", "０９", "７１", true},
+    {2, 0, "な し", "１", "９", "７１", false},
+    {3, 0, "な し", "２", "１０", "７２", false},
+    {3, 1, "な し", "０２", "１０", "７２", false},
+    {4, 0, "無 券", "１", "９", "７１", false},
+    {5, 0, "無 券", "２", "１０", "７２", false},
+    {6, 0, "券なし", "１", "９", "７１", false},
+    {7, 0, "券なし", "２", "１０", "７２", false},
+    {8, 0, "券無し", "１", "９", "７１", false},
+    {9, 1, "券無し", "０２", "１０", "７２", false},
+    {10, 1, "", "０１", "０９", "７１", false},
+    {11, 0, "", "２", "１０", "７２", false},
+};
+
+TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
+{
+    for (const NumberingCase& c : numberingCases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zero " << c.zero);
+        // Start from other captions so that every checked label is written.
+        for (int k = 1; k <= 72; ++k)
+            form.lblSeiriNum[k]->setText(QStringLiteral("x"));
+        SeirikenNumSet(c.mode, c.zero);
+        EXPECT_EQ(caption(1), QString::fromUtf8(c.label1));
+        EXPECT_EQ(caption(2), QString::fromUtf8(c.label2));
+        EXPECT_EQ(caption(10), QString::fromUtf8(c.label10));
+        EXPECT_EQ(caption(72), QString::fromUtf8(c.label72));
+        EXPECT_EQ(face(1), c.numeralFace ? NumeralFace : WordFace);
+        EXPECT_EQ(face(2), NumeralFace);
+    }
+}
+
+TEST_F(TicketNumberLabels, AnyNonZeroSwitchPads)
+{
+    SeirikenNumSet(0, -1);
+    EXPECT_EQ(caption(9), QStringLiteral("０９"));
+}
+
+TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
+{
+    SeirikenNumSet(3, 0);
+    SeirikenNumSet(-1, 0);  // nothing selected in the list
+    EXPECT_EQ(face(1), NumeralFace);
+    EXPECT_EQ(caption(1), QStringLiteral("な し"));
+    EXPECT_EQ(caption(2), QStringLiteral("２"));
+
+    SeirikenNumSet(1, 0);
+    SeirikenNumSet(12, 0);
+    EXPECT_EQ(face(1), WordFace);
+    EXPECT_EQ(caption(1), QString());
+    EXPECT_EQ(caption(2), QStringLiteral("１"));
+    EXPECT_EQ(caption(72), QStringLiteral("７１"));
+}
+
+TEST_F(TicketNumberLabels, WordModeBackToNumbers)
+{
+    SeirikenNumSet(4, 0);
+    SeirikenNumSet(0, 0);
+    EXPECT_EQ(face(1), NumeralFace);
+    EXPECT_EQ(caption(1), QStringLiteral("１"));
+    EXPECT_EQ(caption(72), QStringLiteral("７２"));
+}
+
+TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
+{
+    ScriptedMsgBox boxes;
+    SeirikenNumSet(1, 0);
+    // A missing label stops the writing half-way.
+    QLabel* missing = form.lblSeiriNum[40];
+    form.lblSeiriNum[40] = nullptr;
+
+    SeirikenNumSet(0, 0);
+    form.lblSeiriNum[40] = missing;
+
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー！"));
+    EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
+    EXPECT_EQ(boxes.calls[0].prompt,
+              QStringLiteral("エラーです！\r\n\r\nコード：9\r\n\r\n内容：インデックスが有効範囲にありません。"
+                             "\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
+    EXPECT_EQ(caption(39), QStringLiteral("３９"));
+    EXPECT_EQ(caption(41), QStringLiteral("４０"));  // still mode 1
+}
+
+TEST(NumberText, FullWidthDigits)
+{
+    EXPECT_EQ(SeirikenNumberText(5, false), QStringLiteral("５"));
+    EXPECT_EQ(SeirikenNumberText(5, true), QStringLiteral("０５"));
+    EXPECT_EQ(SeirikenNumberText(12, true), QStringLiteral("１２"));
+    EXPECT_EQ(SeirikenNumberText(0, false), QStringLiteral("０"));
+}
+
+TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
+{
+    frmOption& option = board::option();
+    for (int k = 1; k <= 72; ++k)
+        form.lblSeiriNum[k]->setText(QString());
+    form.setPicture(QPixmap());
+    form.imgRes[1]->setPixmap(QPixmap());
+    form.imgRes[2]->setPixmap(QPixmap());
+
+    ApplyDefaults();
+
+    EXPECT_EQ(option.Check1->checkState(), Qt::Checked);
+    EXPECT_TRUE(option.Frame3->isEnabled());
+    EXPECT_EQ(option.Command5[0]->BackColor(), 0x00FFFFFF);
+    EXPECT_EQ(option.Command5[1]->BackColor(), 0x00C0FFC0);
+    EXPECT_EQ(option.Command5[2]->BackColor(), 0x00C0FFC0);
+    for (int k = 1; k <= 72; ++k)
+        EXPECT_EQ(caption(k), SeirikenNumberText(k, false));
+    EXPECT_EQ(face(1), NumeralFace);
+
+    const QImage builtIn = form.imgRes[0]->pixmap().toImage();
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(form.Picture().toImage(), builtIn);
+    EXPECT_EQ(form.imgRes[1]->pixmap().toImage(), builtIn);
+    EXPECT_EQ(form.imgRes[2]->pixmap().toImage(), builtIn);
+}
+
+TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
+{
+    for (Q_Degit* cell : form.Degit)
+        cell->setValue(QVariant::fromValue<short>(230));
+
+    ResetAllDegits();
+
+    EXPECT_EQ(form.Degit[0]->Value(), QVariant::fromValue<short>(230));
+    for (int i = 1; i <= 72; ++i)
+        EXPECT_EQ(form.Degit[i]->DisplayText().trimmed(), QString()) << "cell " << i;
+}
+
+}  // namespace
