@@ -1,6 +1,7 @@
 #include "core/Lifecycle.h"
 
 #include "core/BoardApp.h"
+#include "core/mdl742_000.h"
 #include "panel/frmCtl.h"
 #include "platform/Process.h"
 #include "platform/WindowShape.h"
@@ -72,6 +73,8 @@ void shapeDisplayWindow()
 void Form1_Load()
 {
     lifecycle::runSteps({
+        {"ResetAllDegits", ResetAllDegits},
+        {"ApplyDefaults", ApplyDefaults},
         {"LoadOptions", [] { board::option(); }},
         {"ShowControlPanel", showControlPanel},
         {"RaiseControlPanel", [] { board::ctl().raise(); }},
@@ -95,7 +98,7 @@ void ShutdownBoard()
         {"SetChimei", [] { board::form1().ChimeiCtl->SetChimei(QString()); }},
         {"DeleteRgn", [] { board::form1().DeleteRgn(); }},
         {"DeleteKeyRegions", [] { board::ctl().hBtnRgn.fill(QRegion()); }},
-        // PENDING-SOUND
+        {"CloseAllSounds", CloseAllSounds},
         {"ReleaseSpeech", ReleaseSpeech},
         {"SaveIni", SaveIni},
         {"EndProcess", platform::EndProcess},

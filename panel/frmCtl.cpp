@@ -348,7 +348,7 @@ void frmCtl::closeEvent(QCloseEvent* event)
 namespace {
 void playClick(int soundIndex)
 {
-    (void)soundIndex; // PENDING-SOUND
+    PlaySoundFile(board::option().txtSelectSound[soundIndex]->text(), QStringLiteral("S1"), 0, 0);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
+#include "tests/panel/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/ChimeiCtl_A.h"
@@ -19,6 +20,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QStyle>
@@ -39,6 +42,7 @@ protected:
         ctl().Form_Load();
         ctl().show();
     }
+    void TearDown() override { files::setProgramBaseName(QString()); }
 
     frmCtl& ctl() { return app.ctl(); }
     ChimeiCtl_A& strip() { return *app.form1().ChimeiCtl; }
@@ -84,6 +88,62 @@ TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)
         EXPECT_EQ(ctl().Label2[2]->text(), QString::fromUtf8(c.section));
         EXPECT_EQ(ctl().Label2[1]->text(), QStringLiteral("-"));
     }
+}
+
+TEST_F(ControlPanel, EveryKeyClicksWithTheKeySoundWithoutWaiting)
+{
+    SoundLog sound;
+    const QString click = sound.file(QStringLiteral("click.wav"));
+    app.option().txtSelectSound[1]->setText(click);
+    app.option().txtSelectSound[0]->setText(sound.file(QStringLiteral("other.wav")));
+
+    // The fourth digit is ignored by the full section field yet still clicks.
+    const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
+    for (int key : keys)
+        press(key);
+    EXPECT_EQ(ctl().Label2[2]->text(), QStringLiteral("234"));
+    EXPECT_EQ(sound.plays(), QStringList(std::size(keys), QStringLiteral("play 742S1 from 0")));
+    EXPECT_EQ(sound.commands.filter(QStringLiteral("open")).size(), qsizetype(std::size(keys)));
+    EXPECT_TRUE(sound.commands.filter(QStringLiteral("other.wav")).isEmpty());
+    EXPECT_EQ(sound.commands.filter(QStringLiteral("open \"%1\" type waveaudio alias 742S1").arg(click)).size(),
+              qsizetype(std::size(keys)));
+}
+
+TEST_F(ControlPanel, KeyWithoutASoundFileStillEntersItsDigit)
+{
+    SoundLog sound;
+    app.option().txtSelectSound[1]->clear();
+    press(Route);
+    press(7);
+    EXPECT_EQ(ctl().Label2[0]->text(), QStringLiteral("7"));
+    EXPECT_TRUE(sound.commands.isEmpty());
+}
+
+TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
+{
+    SoundLog sound;
+    const QString key = sound.file(QStringLiteral("key.wav"));
+    const QString section = sound.file(QStringLiteral("section.wav"));
+    app.option().txtSelectSound[1]->setText(key);
+    app.option().txtSelectSound[0]->setText(section);
+    ctl().Frame1_DblClick(1);
+
+    const auto clickFirstDigit = [](QListWidget* list) {
+        const QRect item = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(4, item.center().y()));
+    };
+    clickFirstDigit(ctl().List2[0]);
+    clickFirstDigit(ctl().List3[2]);
+    ctl().List2[4]->setCurrentRow(7);  // a change from code clicks as well
+
+    EXPECT_EQ(ctl().List2[0]->currentRow(), 0);
+    EXPECT_EQ(ctl().List3[2]->currentRow(), 0);
+    const QStringList opens = sound.commands.filter(QStringLiteral("open"));
+    ASSERT_EQ(opens.size(), 3);
+    EXPECT_TRUE(opens[0].contains(key));
+    EXPECT_TRUE(opens[1].contains(section));
+    EXPECT_TRUE(opens[2].contains(key));
+    EXPECT_EQ(sound.plays(), QStringList(3, QStringLiteral("play 742S1 from 0")));
 }
 
 TEST_F(ControlPanel, KeypadKeysAreRoundedAndNumberedByIndex)
