@@ -62,7 +62,8 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
         }
         StopRecord record;
         bool nameOk = true;
-        record.strStopName = cp932::decode(in.bytes(nameLength).toByteArray(), &nameOk);
+        const QByteArrayView name = in.bytes(nameLength);
+        record.strStopName = cp932::decode(QByteArray::fromRawData(name.data(), name.size()), &nameOk);
         if (!in.has(2)) {
             cutAt(RecordField::TicketNo);
             break;
