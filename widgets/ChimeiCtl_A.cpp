@@ -386,16 +386,18 @@ void ChimeiCtl_A::pauseAtTop()
 }
 
 // What the scroll does after events have run: end when the control is gone
-// or a later name stopped it, start over when a later long name came.
+// (without touching it: it may have been deleted by one of them) or a later
+// name stopped it, start over when a later long name came.
 ChimeiCtl_A::Check ChimeiCtl_A::afterEvents(const QPointer<ChimeiCtl_A>& self)
 {
     if (!self)
         return Check::Gone;
-    if (d->scrollStop == kStopped)
+    Impl& d = *self->d;
+    if (d.scrollStop == kStopped)
         return Check::Stop;
-    if (d->takeOver) {
-        d->takeOver = false;
-        beginPass();
+    if (d.takeOver) {
+        d.takeOver = false;
+        self->beginPass();
     }
     return Check::Go;
 }

@@ -75,8 +75,9 @@ private:
     void ScrollChimei();
     void beginPass();
     void pauseAtTop();
-    Check afterEvents(const QPointer<ChimeiCtl_A>& self);
-    Check letEventsRun(const QPointer<ChimeiCtl_A>& self);
+    // Static: after events have run, the control may be gone.
+    static Check afterEvents(const QPointer<ChimeiCtl_A>& self);
+    static Check letEventsRun(const QPointer<ChimeiCtl_A>& self);
     Check waitForFrame(const QPointer<ChimeiCtl_A>& self);
     Check runDueSteps(const QPointer<ChimeiCtl_A>& self);
 

@@ -35,7 +35,7 @@ void StripFrame::paintEvent(QPaintEvent*)
 
 void StripFrame::paintBorder(QPainter& p) const
 {
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     if (appearance_ == kFlat) {
         p.setPen(Qt::black);
         p.drawRect(r);

@@ -1,0 +1,259 @@
+// The scroll of a long name, on fake time: its pace, the pauses, and the
+// later names that stop it, clear it or take it over from inside.
+#include "StripDots.h"
+#include "tests/support/FakeTime.h"
+#include "widgets/ScrollPacer.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLong = QStringLiteral("中央バス営業所前");  // 8 characters: 256 px
+const QString kShort = QStringLiteral("駅");
+
+class StripScroll : public ::testing::Test {
+protected:
+    StripScroll()
+    {
+        ctl.show();
+        // A test must always end its scroll; this ends a runaway one.
+        time.onWait = [this](int) {
+            if (++waits > 100000)
+                ctl.SetChimei(kShort);
+        };
+    }
+
+    // Runs a scroll of name with onWait called at every wait between
+    // frames (with the number of the wait, from 1).
+    void scroll(const QString& name, std::function<void(int)> eachWait)
+    {
+        time.onWait = [this, eachWait](int) {
+            ++waits;
+            if (waits > 100000)
+                ctl.SetChimei(kShort);
+            else
+                eachWait(waits);
+        };
+        ctl.SetChimei(name);
+    }
+
+    FakeTime time;
+    ChimeiCtl_A ctl;
+    int waits = 0;
+};
+
+}  // namespace
+
+TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
+{
+    ctl.setSpeed(200);  // 1 px a step, a step a millisecond
+    qint64 moving = 0;
+    time.onSleep = [&](int) { moving = time.now; };
+    QList<int> tops;
+    QList<qint64> times;
+    scroll(kLong, [&](int n) {
+        tops << ctl.stripTop();
+        times << time.now;
+        if (n == 8)
+            ctl.SetChimei(kShort);
+    });
+    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    // Each frame has moved the strip by the milliseconds since the pause
+    // ended (seen at the next wait).
+    ASSERT_EQ(tops.size(), 8);
+    EXPECT_EQ(tops[0], 0);
+    for (int i = 1; i < tops.size(); ++i)
+        EXPECT_EQ(tops[i], -(times[i - 1] - moving)) << i;
+    // Sixty frames a second.
+    EXPECT_NEAR(double(times.last() - moving), 8 * 1000.0 / 60, 1.0);
+    // Stopped: back at the top with the later name.
+    EXPECT_FALSE(ctl.isScrolling());
+    EXPECT_EQ(ctl.stripTop(), 0);
+    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, SlowSpeedMovesFractionsOfAPixel)
+{
+    ctl.setSpeed(5);  // 25 px a second
+    qint64 start = 0;
+    int topAfterOneSecond = 1;
+    scroll(kLong, [&](int n) {
+        if (n == 1)
+            start = time.now;
+        if (time.now - start >= 1000 && topAfterOneSecond == 1) {
+            topAfterOneSecond = ctl.stripTop();
+            ctl.SetChimei(kShort);
+        }
+    });
+    EXPECT_NEAR(topAfterOneSecond, -25, 1);
+}
+
+TEST_F(StripScroll, WrapsOnceAFrameHeightAboveTheTopAndPausesAgain)
+{
+    ctl.setSpeed(200);
+    ctl.setScrollStartWait(700);
+    QList<int> topsAtSleep;
+    int lowest = 0;
+    time.onSleep = [&](int) {
+        topsAtSleep << ctl.stripTop();
+        if (topsAtSleep.size() == 3)
+            QMetaObject::invokeMethod(&ctl, [&] { ctl.SetChimei(kShort); }, Qt::QueuedConnection);
+    };
+    scroll(kLong, [&](int) { lowest = std::min(lowest, ctl.stripTop()); });
+    EXPECT_EQ(time.sleeps, (QList<int>{700, 700, 700}));
+    EXPECT_EQ(topsAtSleep, (QList<int>{0, 0, 0}));
+    // 256 px of strip under a 196 px frame: wrapped at -452, never shown
+    // there.
+    EXPECT_GT(lowest, -452);
+    EXPECT_LE(lowest, -452 + 17);
+}
+
+TEST_F(StripScroll, ZeroSpeedBecomesOneAndIsReported)
+{
+    ctl.setSpeed(0);
+    QSignalSpy changes(&ctl, &ChimeiCtl_A::PropertyChanged);
+    scroll(kLong, [&](int n) {
+        if (n == 2)
+            ctl.SetChimei(kShort);
+    });
+    EXPECT_EQ(ctl.Speed(), 1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toString(), QStringLiteral("Speed"));
+}
+
+TEST_F(StripScroll, EmptyTextClearsWithoutStopping)
+{
+    ctl.setSpeed(200);
+    QList<int> topsAfterClear;
+    scroll(kLong, [&](int n) {
+        if (n == 3) {
+            ctl.SetChimei(QString());
+            EXPECT_TRUE(litDots(ctl).isEmpty());
+            EXPECT_TRUE(ctl.isScrolling());
+        }
+        if (n > 3)
+            topsAfterClear << ctl.stripTop();
+        if (n == 6)
+            ctl.SetChimei(kShort);
+    });
+    ASSERT_EQ(topsAfterClear.size(), 3);
+    EXPECT_GT(topsAfterClear[0], topsAfterClear[1]);  // the empty strip still moves
+    EXPECT_GT(topsAfterClear[1], topsAfterClear[2]);
+    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, LongNamesFromInsideTakeTheOneLoopOver)
+{
+    // Names of 7 to 11 characters, one after another from inside the
+    // scroll, as stepping through a route of long names does.
+    const QString base = QStringLiteral("総合運動公園前北口通り東");
+    int names = 0;
+    int deepest = 0;
+    int inWait = 0, deepestWait = 0;
+    bool newStripShown = true;
+    scroll(kLong, [&](int) {
+        ++inWait;
+        deepestWait = std::max(deepestWait, inWait);
+        deepest = std::max(deepest, ctl.scrollDepth());
+        if (names < 1000) {
+            const int length = 7 + names % 5;
+            ++names;
+            ctl.SetChimei(base.left(length));
+            newStripShown = newStripShown && ctl.stripImage().height() == 32 * length && ctl.stripTop() == 0;
+        } else {
+            ctl.SetChimei(kShort);
+        }
+        --inWait;
+    });
+    EXPECT_EQ(names, 1000);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(deepestWait, 1);
+    EXPECT_TRUE(newStripShown);
+    // Each long name paused at the top again.
+    EXPECT_EQ(time.sleeps.size(), 1001);
+    EXPECT_EQ(ctl.scrollDepth(), 0);
+    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, TakenOverStripShowsTheNewName)
+{
+    ctl.setSpeed(200);
+    const QString next = QStringLiteral("市立中央図書館前");
+    bool checked = false;
+    scroll(kLong, [&](int n) {
+        if (n == 3)
+            ctl.SetChimei(next);
+        if (n == 4) {
+            // The pause after the take-over has passed; moving again.
+            EXPECT_EQ(ctl.stripTop(), 0);
+            Dots first = expectedDots(next.left(1), 2, 0);
+            EXPECT_EQ(litDots(ctl) & first, first);
+            checked = true;
+        }
+        if (n == 6)
+            ctl.SetChimei(kShort);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(time.sleeps, (QList<int>{1500, 1500}));
+}
+
+TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
+{
+    ctl.setSpeed(200);
+    QList<int> tops;
+    scroll(kLong, [&](int n) {
+        tops << ctl.stripTop();
+        if (n == 3)
+            time.now += 10000;  // a long blocking wait ran inside the scroll
+        if (n == 5)
+            ctl.SetChimei(kShort);
+    });
+    ASSERT_EQ(tops.size(), 5);
+    EXPECT_GE(tops[3] - tops[4], 1);
+    EXPECT_LE(tops[3] - tops[4], ScrollPacer::kMaxStepsPerFrame);
+}
+
+TEST_F(StripScroll, ALaterNameDuringSetChimeiWins)
+{
+    // A later short name runs from the events that the long name's
+    // SetChimei lets through after drawing: the long name must not start
+    // scrolling the short one's strip.
+    bool ranAfterDrawing = false;
+    QMetaObject::invokeMethod(
+        &ctl,
+        [&] {
+            QMetaObject::invokeMethod(
+                &ctl,
+                [&] {
+                    ranAfterDrawing = ctl.stripImage().height() == 256;
+                    ctl.SetChimei(kShort);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    ctl.SetChimei(kLong);
+    EXPECT_TRUE(ranAfterDrawing);
+    EXPECT_FALSE(ctl.isScrolling());
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, DestroyedFromInsideTheScroll)
+{
+    auto* heap = new ChimeiCtl_A;
+    time.onWait = [&](int) { delete heap; };
+    heap->SetChimei(kLong);  // returns without touching the deleted control
+    SUCCEED();
+}
+
+TEST_F(StripScroll, ProcessCanEndFromInsideTheScroll)
+{
+    EXPECT_EXIT(
+        {
+            time.onWait = [](int) { std::exit(7); };
+            ctl.SetChimei(kLong);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
