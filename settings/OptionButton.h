@@ -2,7 +2,7 @@
 // An option button of the options dialog. Its caption wraps inside the
 // button's own rectangle, as the design's long captions need. A graphical
 // one looks like a push button, pressed in while selected, with its caption
-// centred. Buttons with the same parent form one exclusive group.
+// centred. The dialog puts the buttons of each group in a QButtonGroup.
 #include <QRadioButton>
 
 class OptionButton : public QRadioButton {

@@ -9,6 +9,7 @@
 #include "settings/OptionFactory.h"
 #include "widgets/Q_Degit.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,15 @@ void captionLists(QCheckBox* box, const QList<QWidget*>& lists)
     static_cast<OptionCheckBox*>(box)->setCaptionLists(lists);
 }
 
+// The design groups option buttons by container, but a container here may
+// hold further groups inside its frames; each group is therefore explicit.
+void exclusiveGroup(const QList<QRadioButton*>& buttons)
+{
+    auto* group = new QButtonGroup(buttons.front()->parentWidget());
+    for (QRadioButton* b : buttons)
+        group->addButton(b);
+}
+
 void setDesignDisabledHidden(QWidget* widget)
 {
     widget->setEnabled(false);
@@ -91,6 +101,7 @@ void frmOption::buildWindow()
     buildPage4();
     buildPage5();
 
+    exclusiveGroup(QList<QRadioButton*>(Option1.begin(), Option1.end()));
     Option1[0]->setChecked(true);
     Frame1[0]->raise();
 }
@@ -158,6 +169,7 @@ void frmOption::buildPanelFrame()
     QWidget* f = Frame4;
     Option3[0] = optionButton(f, text("内蔵しているパネルを自動で割り当てる"), {210, 225, 3420, 195});
     Option3[1] = optionButton(f, text("個別に設定する"), {210, 510, 1560, 195});
+    exclusiveGroup({Option3[0], Option3[1]});
     Option3[0]->setChecked(true);
 
     struct PictureFrame {
@@ -179,6 +191,7 @@ void frmOption::buildPanelFrame()
         Frame6[i] = frame(f, text(d.caption), d.frame);
         Option3[d.builtIn] = optionButton(Frame6[i], text("内蔵"), d.builtInPlace);
         Option3[d.user] = optionButton(Frame6[i], text("ユーザーパネル"), d.userPlace);
+        exclusiveGroup({Option3[d.builtIn], Option3[d.user]});
         Option3[d.builtIn]->setChecked(true);
         txtSelectPanel[i] = textBox(Frame6[i], d.box);
         Command6[i] = button(Frame6[i], QStringLiteral("..."), d.chooser);
@@ -263,6 +276,7 @@ void frmOption::buildPage4()
 
     buildPreBroadcastFrame();
     buildStepSoundFrame();
+    exclusiveGroup({Option5[0], Option5[1]});
     Option5[1]->setChecked(true);
     Frame2[1]->raise();
 
@@ -285,15 +299,17 @@ void frmOption::buildStepSoundFrame()
                               {180, 210, 3690, 405});
     Option6[1] = optionButton(Frame8, text("非同期再生(サウンドを再生しながら運賃切り替え)"),
                               {4065, 210, 3120, 390});
+    exclusiveGroup({Option6[0], Option6[1]});
     Option6[1]->setChecked(true);
 
     Option2[0] = optionButton(f, text("常に右記のサウンドを鳴らす"), {165, 1020, 2520, 210});
-    Option2[0]->setChecked(true);
     txtSelectSound[7] = textBox(f, {2625, 945, 4575, 285});
     Option2[1] = optionButton(f,
                               text("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
                                    "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
                               {165, 1275, 7335, 450});
+    exclusiveGroup({Option2[0], Option2[1]});
+    Option2[0]->setChecked(true);
     // A three-line label laid out with blanks so that Combo1 sits in its gap.
     auto* columnLabel = new GapLabel(text("運賃データの                        　　　　　　　　　列目                     "
                                           "のデータが、"),
@@ -320,15 +336,17 @@ void frmOption::buildPreBroadcastFrame()
                               {195, 225, 3600, 405});
     Option7[1] = optionButton(Frame9, text("非同期再生(サウンドを再生しながら放送開始)"),
                               {4005, 225, 3135, 420});
+    exclusiveGroup({Option7[0], Option7[1]});
     Option7[0]->setChecked(true);
 
     Option2[2] = optionButton(f, text("常に右記のサウンドを鳴らす"), {120, 1095, 2520, 210});
-    Option2[2]->setChecked(true);
     txtSelectSound[3] = textBox(f, {2580, 1020, 4575, 285});
     Option2[3] = optionButton(f,
                               text("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                                    "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
                               {120, 1395, 7410, 375});
+    exclusiveGroup({Option2[2], Option2[3]});
+    Option2[2]->setChecked(true);
     txtSelectSound[4] = textBox(f, {1005, 1845, 6135, 285});
     Label1[9] = labelBefore(f, text("「1」の場合"), txtSelectSound[4]);
     txtSelectSound[5] = textBox(f, {1005, 2175, 6135, 285});
@@ -375,6 +393,7 @@ void frmOption::buildPage5()
                          "整理券の日付変更を行いません。"),
                     {540, 810, 6945, 375});
     Option4[2] = optionButton(date, text("右記の日付に固定"), {240, 1275, 1995, 240});
+    exclusiveGroup(QList<QRadioButton*>(Option4.begin(), Option4.end()));
     Option4[0]->setChecked(true);
     Label10 = label(date, QString(), {2235, 1260, 1335, 285}, Qt::AlignRight);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
