@@ -1,0 +1,135 @@
+#include "core/BoardComposition.h"
+
+#include "core/BoardApp.h"
+#include "core/DataIo.h"
+#include "panel/GraphicalButton.h"
+#include "panel/frmCtl.h"
+#include "platform/Timing.h"
+#include "settings/frmOption.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
+#include "widgets/Q_Degit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTimer>
+
+namespace board {
+namespace {
+
+constexpr int Cells = 72;
+
+bool isChecked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
+
+// The 1-based item a drop-down list has selected (0 when none).
+int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
+
+void writeCell(int cell, const QVariant& value)
+{
+    if (cell >= 1 && cell <= Cells)
+        form1().Degit[cell]->setValue(value);
+}
+
+void writeFares(const StopRecord& stop, int16_t startSection)
+{
+    const QCheckBox* lateNight = ctl().Check2;
+    for (int k = startSection; k <= Cells; ++k)
+        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], isChecked(lateNight)));
+}
+
+// The information digits overwrite fares; when two name the same cell the
+// later one here wins.
+void writeInformationDigits(const StopRecord& stop, int16_t s)
+{
+    frmOption& option = board::option();
+    if (isChecked(option.Check3[0])) {
+        const short order = isChecked(option.Check3[4]) ? s - 1 : s;
+        writeCell(selectedNumber(option.Combo4[0]), QVariant::fromValue(order));
+    }
+    if (isChecked(option.Check3[1]))
+        writeCell(selectedNumber(option.Combo4[1]), QVariant::fromValue<short>(stop.nTicketNo));
+    if (isChecked(option.Check3[2]))
+        writeCell(selectedNumber(option.Combo4[2]), dataIo().strRouteText);
+    if (isChecked(option.Check3[3])) {
+        const int column = selectedNumber(option.Combo4[4]);
+        if (column >= 1 && column <= fare::kColumns)
+            writeCell(selectedNumber(option.Combo4[3]), QVariant::fromValue<short>(stop.nColumn[column]));
+    }
+}
+
+// The ticket preview of the stop is redrawn here once the ticket preview
+// exists.
+void previewTicket(int16_t /*s*/) {}
+
+// The announcement frame is usable again after a restore exactly when the
+// speech engine is ready; there is no speech engine yet.
+bool speechReady() { return false; }
+
+void setRouteControlsEnabled(bool enabled)
+{
+    frmCtl& panel = ctl();
+    panel.Frame1[0]->setEnabled(enabled);
+    panel.Frame1[1]->setEnabled(enabled);
+    panel.Command2[0]->setEnabled(enabled);
+    panel.Command2[1]->setEnabled(enabled);
+    panel.Frame6->setEnabled(enabled);
+}
+
+void clearDisplay()
+{
+    Form1& form = form1();
+    form.ChimeiCtl->SetChimei(QString());
+    for (int k = 1; k <= Cells; ++k)
+        form.Degit[k]->ResetDegit(false);
+    form.Timer1->stop();
+    form.TimeDegit[0]->setValue(QString());
+    form.TimeDegit[1]->setValue(QString());
+    setRouteControlsEnabled(false);
+    ctl().grpQ_Tape->setEnabled(false);
+}
+
+void restoreDisplay()
+{
+    setRouteControlsEnabled(true);
+    Form1& form = form1();
+    if (form.TimeDegit[0]->isVisibleTo(&form))
+        form.Timer1->start();
+    ctl().grpQ_Tape->setEnabled(speechReady());
+    DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));
+}
+
+}  // namespace
+
+QVariant fareCellValue(int16_t v, bool lateNight)
+{
+    if (!lateNight || v == -1)
+        return QVariant::fromValue<short>(v);
+    const int doubled = 2 * v;
+    if (doubled >= INT16_MIN && doubled <= INT16_MAX)
+        return QVariant::fromValue(static_cast<short>(doubled));
+    return QVariant::fromValue(doubled);
+}
+
+void DispData(int16_t s)
+{
+    DataIo& data = dataIo();
+    const StopRecord& stop = data.FareStore[s];
+    writeFares(stop, data.nStartSection);
+    writeInformationDigits(stop, s);
+    previewTicket(s);
+    platform::DoEvents();
+    // A copy: the strip may run nested handlers that replace the table.
+    QString name = stop.strStopName;
+    form1().ChimeiCtl->SetChimei(name);
+}
+
+void DisplayClear(bool cleared)
+{
+    if (cleared)
+        clearDisplay();
+    else
+        restoreDisplay();
+}
+
+}  // namespace board

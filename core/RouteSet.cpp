@@ -1,0 +1,222 @@
+#include "core/RouteSet.h"
+
+#include "core/BoardApp.h"
+#include "core/BoardComposition.h"
+#include "core/DataIo.h"
+#include "core/FareTableFile.h"
+#include "panel/GraphicalButton.h"
+#include "panel/frmCtl.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Timing.h"
+#include "platform/VbError.h"
+#include "settings/frmOption.h"
+#include "sound/mdlSndAPI.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
+#include "widgets/Q_Degit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace routeset {
+namespace {
+
+constexpr int16_t MaxSection = 300;
+constexpr int MaxStops = 301;
+
+// The digit a digit list shows as selected; a list without a selection
+// counts as 0, the digit it starts on.
+QString selectedDigit(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item && list->currentRow() >= 0 ? item->text() : QStringLiteral("0");
+}
+
+template <size_t N>
+QString joinedDigits(const std::array<QListWidget*, N>& lists)
+{
+    QString text;
+    for (const QListWidget* list : lists)
+        text += selectedDigit(list);
+    return text;
+}
+
+struct Entry {
+    QString route;
+    QString section;
+};
+
+Entry takeEntry(int16_t index)
+{
+    frmCtl& ctl = board::ctl();
+    if (index == 0)
+        return {joinedDigits(ctl.List2), joinedDigits(ctl.List3)};
+    return {ctl.Label2[0]->text(), ctl.Label2[2]->text()};
+}
+
+// The leading decimal digits of a text as a number (what a numeric
+// conversion of an entry field reads), saturated well above any limit.
+qint64 leadingNumber(const QString& text)
+{
+    qint64 value = 0;
+    for (QChar c : text.trimmed()) {
+        if (!c.isDigit() || c.digitValue() < 0)
+            break;
+        value = std::min<qint64>(value * 10 + c.digitValue(), 1'000'000'000);
+    }
+    return value;
+}
+
+// The broadcast data of the route is loaded here, before the fare table
+// is opened, once the announcement tape exists.
+void loadBroadcastData(const QString& /*folder*/, const QString& /*route*/) {}
+
+// The ticket date kept for the preview is taken here once the ticket
+// preview exists.
+void takeRouteDate() {}
+
+void lampTest(Form1& form)
+{
+    for (int k = 1; k <= 72; ++k)
+        form.Degit[k]->ResetDegit(true);
+    platform::DoEvents();
+    platform::Sleep(LampTestMs);
+}
+
+void zeroCells(Form1& form)
+{
+    for (int k = 1; k <= 72; ++k)
+        form.Degit[k]->setValue(QVariant::fromValue<short>(0));
+}
+
+void enableStepping(frmCtl& ctl)
+{
+    ctl.Command2[0]->setEnabled(true);
+    ctl.Command2[1]->setEnabled(true);
+    ctl.Check1->setEnabled(true);
+}
+
+// Steps 7 to 19 of the route set; every failure is a VbError.
+void loadAndShow(const QString& farePath)
+{
+    DataIo& data = board::dataIo();
+    FareTableFile file(farePath);
+    file.CheckExists();
+    const int16_t count = file.OpenAndReadCount();
+    if (count == 0) {
+        file.Close();
+        MsgBox(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
+        return;
+    }
+    if (count - 1 < data.nStartSection) {
+        file.Close();
+        MsgBox(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
+        return;
+    }
+    if (count > MaxStops) {
+        file.Close();
+        throw VbError(vberr::SubscriptOutOfRange);
+    }
+    // Read the whole table before anything changes, so that a damaged
+    // file leaves the old table, count and stop in force.
+    const std::vector<StopRecord> records = file.ReadRecords(count);
+    file.Close();
+    data.StoreRecords(records);
+    data.nCurIndex = static_cast<int16_t>(data.nStartSection - 1);
+    data.nRecordCount = count;
+
+    Form1& form = board::form1();
+    form.ChimeiCtl->SetChimei(QStringLiteral("系統設定"));
+    lampTest(form);
+    zeroCells(form);
+    enableStepping(board::ctl());
+    takeRouteDate();
+    board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
+}
+
+void reportFailure(const VbError& error)
+{
+    if (error.number() == vberr::FileNotFound)
+        MsgBox(QStringLiteral("指定した系統のデータがありません..."));
+    else
+        MsgBox(error.description());
+}
+
+// The step sound for the stop just reached, or empty for none.
+QString stepSound(const StopRecord& stop)
+{
+    frmOption& option = board::option();
+    if (option.Option2[0]->isChecked())
+        return option.txtSelectSound[7]->text();
+    const int column = option.Combo1->currentIndex() + 1;
+    if (column < 1 || column > fare::kColumns)
+        return {};
+    switch (stop.nColumn[column]) {
+    case 1: return option.txtSelectSound[8]->text();
+    case 2: return option.txtSelectSound[9]->text();
+    case 3: return option.txtSelectSound[10]->text();
+    default: return {};
+    }
+}
+
+}  // namespace
+
+QString routeNumber(const QString& routeText) { return QString::number(leadingNumber(routeText)); }
+
+int16_t startSection(const QString& sectionText)
+{
+    const qint64 value = leadingNumber(sectionText);
+    if (value == 0)
+        return 1;
+    return static_cast<int16_t>(std::min<qint64>(value, MaxSection));
+}
+
+void RouteSet(int16_t Index)
+{
+    frmOption& option = board::option();
+    const QString fareFolder = files::withSeparator(option.Text2[0]->text());
+    const QString tapeFolder = files::withSeparator(option.Text2[1]->text());
+    PlaySoundFile(option.txtSelectSound[0]->text(), QStringLiteral("S1"), 0, 0);
+
+    DataIo& data = board::dataIo();
+    const Entry entry = takeEntry(Index);
+    data.strRouteText = entry.route;
+    data.nStartSection = startSection(entry.section);
+    const QString route = routeNumber(data.strRouteText);
+    try {
+        loadBroadcastData(tapeFolder, route);
+        loadAndShow(fareFolder + route + QStringLiteral(".hy3"));
+    } catch (const VbError& error) {
+        reportFailure(error);
+    }
+}
+
+void StepData(int16_t Index)
+{
+    DataIo& data = board::dataIo();
+    if (data.nRecordCount == 0)
+        return;
+    if (Index == 0) {
+        if (data.nCurIndex == 0)
+            return;
+        --data.nCurIndex;
+    } else {
+        if (data.nCurIndex == data.nRecordCount - 1)
+            return;
+        ++data.nCurIndex;
+    }
+    const int16_t stop = static_cast<int16_t>(data.nCurIndex + 1);
+    const QString sound = stepSound(data.FareStore[stop]);
+    if (!sound.isEmpty()) {
+        const int16_t wait = board::option().Option6[0]->isChecked() ? -1 : 0;
+        PlaySoundFile(sound, QStringLiteral("S2"), wait, 0);
+    }
+    board::DispData(stop);
+}
+
+}  // namespace routeset

@@ -1,0 +1,29 @@
+#pragma once
+// Setting a route and stepping through it: the work behind the control
+// panel's "リセット" buttons and its "データ戻し"/"データ送り" buttons.
+#include <QString>
+#include <cstdint>
+
+namespace routeset {
+
+// The route number named by the entered route text: its numeric value as
+// plain decimal ("00012" gives "12", an empty text "0").
+QString routeNumber(const QString& routeText);
+
+// The starting section named by the entered section text: 0 becomes 1,
+// 301 or more becomes 300.
+int16_t startSection(const QString& sectionText);
+
+// The route set. Index 0 takes the entry from the digit lists, 1 from the
+// keypad. Failures are reported in a message box; a rejected route keeps
+// the table, count and stop in force.
+void RouteSet(int16_t Index);
+
+// One stop back (Index 0) or forward (1) with the step sound; nothing at
+// all before the first accepted route or at either end.
+void StepData(int16_t Index);
+
+// The lamp test's blocking wait, in milliseconds.
+constexpr int LampTestMs = 3000;
+
+}  // namespace routeset

@@ -1,0 +1,142 @@
+// What the board shows for a stop: fares from the starting section, the
+// late-night doubling, the information digits and the display clear.
+#include "RouteFixture.h"
+
+#include "core/BoardComposition.h"
+#include "panel/GraphicalButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTimer>
+
+namespace {
+
+TEST(LateNight, DoublesEverythingButMinusOne)
+{
+    struct Case {
+        int16_t fare;
+        bool night;
+        QVariant shown;
+    };
+    const Case cases[] = {
+        {230, false, QVariant::fromValue<short>(230)},
+        {230, true, QVariant::fromValue<short>(460)},
+        {-1, true, QVariant::fromValue<short>(-1)},
+        {0, true, QVariant::fromValue<short>(0)},
+        {-5, true, QVariant::fromValue<short>(-10)},
+        {16383, true, QVariant::fromValue<short>(32766)},
+        // Beyond 16 bits the true double is shown, not a wrapped one.
+        {16384, true, QVariant::fromValue(32768)},
+        {-16385, true, QVariant::fromValue(-32770)},
+    };
+    for (const Case& c : cases) {
+        const QVariant v = board::fareCellValue(c.fare, c.night);
+        EXPECT_EQ(v.metaType(), c.shown.metaType()) << c.fare;
+        EXPECT_EQ(v, c.shown) << c.fare;
+    }
+}
+
+class Composition : public RouteFixture {
+protected:
+    void SetUp() override
+    {
+        std::vector<TestStop> stops = plainStops(8);
+        stops[6].columns[0] = -1;     // stop 7, cell 1
+        stops[6].columns[11] = 16384; // stop 7, cell 12
+        stops[6].columns.resize(150, 0);
+        stops[6].columns[149] = 42;   // stop 7, column 150
+        stops[6].ticket = 17;
+        writeRoute(12, stops);
+        setRoute(QStringLiteral("012"), QStringLiteral("1"));
+        data().nCurIndex = 6;  // stop 7
+    }
+
+    void enable(int info, int cell)
+    {
+        app.option().Check3[info]->setChecked(true);
+        app.option().Combo4[info]->setCurrentIndex(cell - 1);
+    }
+};
+
+TEST_F(Composition, LateNightSwitchIsReadAtTheRedraw)
+{
+    ctl().Check2->setChecked(true);
+    board::DispData(7);
+    EXPECT_EQ(cell(1), QStringLiteral("-1"));
+    EXPECT_EQ(cell(2), QStringLiteral("1404"));
+    EXPECT_EQ(form().Degit[12]->Value(), QVariant::fromValue(32768));
+    EXPECT_EQ(cell(12), QStringLiteral("2768"));  // four positions show the last four digits
+}
+
+TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
+{
+    struct Case {
+        std::vector<int> on;  // 0 stop order, 1 ticket, 2 route, 3 data column
+        QVariant shown;
+    };
+    const Case cases[] = {
+        {{0}, QVariant::fromValue<short>(7)},
+        {{0, 1}, QVariant::fromValue<short>(17)},
+        {{0, 1, 2}, QStringLiteral("012")},
+        {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
+        {{3, 0}, QVariant::fromValue<short>(42)},
+    };
+    app.option().Combo4[4]->setCurrentIndex(149);  // column 150
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i)
+            app.option().Check3[i]->setChecked(false);
+        for (int info : c.on)
+            enable(info, 30);
+        board::DispData(7);
+        EXPECT_EQ(form().Degit[30]->Value(), c.shown) << c.on.size();
+    }
+}
+
+TEST_F(Composition, StopOrderCountsFromZeroWhenAsked)
+{
+    enable(0, 1);
+    app.option().Check3[4]->setChecked(true);
+    board::DispData(1);
+    EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(0));
+    app.option().Check3[4]->setChecked(false);
+    board::DispData(1);
+    EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(1));
+}
+
+TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
+{
+    writeRoute(13, plainStops(12));
+    setRoute(QStringLiteral("13"), QStringLiteral("10"));
+    enable(1, 3);
+    board::DispData(11);
+    EXPECT_EQ(form().Degit[2]->Value(), QVariant::fromValue<short>(0));
+    EXPECT_EQ(cell(3), QStringLiteral("11"));
+    app.option().Check3[1]->setChecked(false);
+    board::DispData(12);
+    EXPECT_EQ(cell(3), QStringLiteral("11"));  // keeps its last value
+    EXPECT_EQ(cell(10), QStringLiteral("1210"));
+}
+
+TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
+{
+    board::DispData(7);
+    board::DisplayClear(true);
+    for (int k : {1, 2, 71})
+        EXPECT_EQ(cell(k), QString()) << k;
+    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QString()));
+    EXPECT_FALSE(form().Timer1->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{ctl().Frame1[0], ctl().Frame1[1], ctl().Command2[0],
+                                                      ctl().Command2[1], ctl().Frame6, ctl().grpQ_Tape})
+        EXPECT_FALSE(w->isEnabled());
+
+    ctl().Check2->setChecked(true);  // taken into account by the restore
+    board::DisplayClear(false);
+    EXPECT_EQ(cell(2), QStringLiteral("1404"));
+    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所7")));
+    EXPECT_TRUE(ctl().Command2[1]->isEnabled());
+    EXPECT_TRUE(ctl().Frame6->isEnabled());
+    EXPECT_FALSE(form().Timer1->isActive());  // the clock is hidden
+}
+
+}  // namespace
