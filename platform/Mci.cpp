@@ -67,6 +67,22 @@ int32_t readFlags(const QStringList& words, qsizetype first, std::initializer_li
     return NoError;
 }
 
+using Channels = std::map<QString, int>;
+
+// The channel of the open device named by words[0], and the flags after
+// words[first - 1].
+int32_t readDeviceCommand(const Channels& channels, const QStringList& words, qsizetype first,
+                          std::initializer_list<Keyword> keywords, int& channel, Flags& flags)
+{
+    if (words.isEmpty())
+        return MissingDeviceName;
+    const auto found = channels.find(words[0].toCaseFolded());
+    if (found == channels.end())
+        return InvalidDeviceName;
+    channel = found->second;
+    return readFlags(words, first, keywords, flags);
+}
+
 bool isDeviceType(const QString& type)
 {
     static const QStringList types{QStringLiteral("waveaudio"), QStringLiteral("mpegvideo"),
@@ -177,10 +193,9 @@ int32_t Interpreter::open(const QStringList& words, QString&)
 int32_t Interpreter::play(const QStringList& words, QString&)
 {
     int channel = 0;
-    if (const int32_t e = channelOf(words, channel))
-        return e;
     Flags flags;
-    if (const int32_t e = readFlags(words, 1, {{"from", MissingParameter}, {"wait"}, {"notify"}}, flags))
+    if (const int32_t e = readDeviceCommand(channels, words, 1, {{"from", MissingParameter}, {"wait"}, {"notify"}},
+                                            channel, flags))
         return e;
     if (const auto from = flags.find(QStringLiteral("from")); from != flags.end()) {
         bool ok = false;
@@ -199,10 +214,8 @@ int32_t Interpreter::play(const QStringList& words, QString&)
 int32_t Interpreter::stop(const QStringList& words, QString&)
 {
     int channel = 0;
-    if (const int32_t e = channelOf(words, channel))
-        return e;
     Flags flags;
-    if (const int32_t e = readFlags(words, 1, kWaitOnly, flags))
+    if (const int32_t e = readDeviceCommand(channels, words, 1, kWaitOnly, channel, flags))
         return e;
     backend.stop(channel);
     return NoError;
@@ -219,9 +232,7 @@ int32_t Interpreter::close(const QStringList& words, QString&)
         return NoError;
     }
     int channel = 0;
-    if (const int32_t e = channelOf(words, channel))
-        return e;
-    if (const int32_t e = readFlags(words, 1, kWaitOnly, flags))
+    if (const int32_t e = readDeviceCommand(channels, words, 1, kWaitOnly, channel, flags))
         return e;
     closeDevice(words[0].toCaseFolded());
     return NoError;
@@ -230,13 +241,11 @@ int32_t Interpreter::close(const QStringList& words, QString&)
 int32_t Interpreter::status(const QStringList& words, QString& reply)
 {
     int channel = 0;
-    if (const int32_t e = channelOf(words, channel))
+    Flags flags;
+    if (const int32_t e = readDeviceCommand(channels, words, 2, kWaitOnly, channel, flags))
         return e;
     if (words.size() < 2)
         return MissingParameter;
-    Flags flags;
-    if (const int32_t e = readFlags(words, 2, kWaitOnly, flags))
-        return e;
     const QString item = words[1].toLower();
     if (item == QLatin1String("mode"))
         reply = backend.isPlaying(channel) ? QStringLiteral("playing") : QStringLiteral("stopped");
@@ -244,17 +253,6 @@ int32_t Interpreter::status(const QStringList& words, QString& reply)
         reply = QString::number(backend.lengthMs(channel));
     else
         return UnrecognizedKeyword;
-    return NoError;
-}
-
-int32_t Interpreter::channelOf(const QStringList& words, int& channel) const
-{
-    if (words.isEmpty())
-        return MissingDeviceName;
-    const auto found = channels.find(words[0].toCaseFolded());
-    if (found == channels.end())
-        return InvalidDeviceName;
-    channel = found->second;
     return NoError;
 }
 

@@ -69,8 +69,6 @@ private:
     int32_t stop(const QStringList& words, QString& reply);
     int32_t close(const QStringList& words, QString& reply);
     int32_t status(const QStringList& words, QString& reply);
-    // The channel of the device named by words[0], or an error.
-    int32_t channelOf(const QStringList& words, int& channel) const;
     int freeChannel() const;
     void closeDevice(const QString& key);
 

@@ -1,0 +1,93 @@
+// The time from PlaySoundFile of a short click to the mixer producing its
+// first non-silent sample, seen by a post-mix hook on SDL's audio thread.
+// This is the latency our code adds (reading, decoding, starting the
+// channel and the wait for the next mix of one device buffer); a real
+// device adds its own output latency after it.
+#include "platform/Files.h"
+#include "sound/mdlSndAPI.h"
+#include "tests/sound/SoundFiles.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <SDL2/SDL_mixer.h>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> listening{false};
+std::atomic<Clock::rep> heardAt{0};
+
+void SDLCALL watchForSound(void*, Uint8* stream, int length)
+{
+    if (!listening.load(std::memory_order_acquire))
+        return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; ++i) {
+        if (samples[i] != 0) {
+            heardAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+            listening.store(false, std::memory_order_release);
+            return;
+        }
+    }
+}
+
+// Waits (sleeping, not spinning) until the hook has heard the click; false
+// after a second without it.
+bool awaitSound()
+{
+    const auto giveUp = Clock::now() + std::chrono::seconds(1);
+    while (listening.load(std::memory_order_acquire)) {
+        if (Clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void BM_ClickToFirstSample(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
+    files::setProgramBaseName(QStringLiteral("742"));
+    PlaySoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
+    Mix_SetPostMix(&watchForSound, nullptr);
+
+    for (auto _ : state) {
+        // Let the last click end, then start at a varying point of the mixer's
+        // period, so the repetitions sample the whole wait for the next mix.
+        static int repetition = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + repetition++ * 7 % 13));
+        listening.store(true, std::memory_order_release);
+        const auto start = Clock::now();
+        PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        if (!awaitSound()) {
+            state.SkipWithError("the click never reached the mixer");
+            break;
+        }
+        const Clock::time_point heard{Clock::duration(heardAt.load(std::memory_order_acquire))};
+        const Clock::duration latency = heard - start;
+        state.SetIterationTime(std::chrono::duration<double>(latency).count());
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    CloseAllSounds();
+}
+
+}  // namespace
+
+// One click per repetition, so the statistics (median, spread, worst) are
+// those of single clicks.
+BENCHMARK(BM_ClickToFirstSample)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+BENCHMARK_MAIN();

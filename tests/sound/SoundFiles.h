@@ -1,0 +1,97 @@
+#pragma once
+// Small sound files made by the tests themselves: a square-wave WAV tone of
+// a given length, silent MPEG audio frames and Standard MIDI Files built
+// from raw track bytes.
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace soundfiles {
+
+inline void appendLittle(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+inline void appendBig(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+// 16-bit mono PCM at 44.1 kHz: a 1 kHz square wave, loud from its first sample.
+inline QByteArray wave(int ms)
+{
+    constexpr int rate = 44100;
+    const uint32_t frames = static_cast<uint32_t>(static_cast<qint64>(rate) * ms / 1000);
+    QByteArray out("RIFF");
+    appendLittle(out, 36 + frames * 2, 4);
+    out.append("WAVEfmt ");
+    appendLittle(out, 16, 4);
+    appendLittle(out, 1, 2);         // PCM
+    appendLittle(out, 1, 2);         // mono
+    appendLittle(out, rate, 4);
+    appendLittle(out, rate * 2, 4);  // bytes per second
+    appendLittle(out, 2, 2);         // bytes per frame
+    appendLittle(out, 16, 2);        // bits per sample
+    out.append("data");
+    appendLittle(out, frames * 2, 4);
+    for (uint32_t i = 0; i < frames; ++i)
+        appendLittle(out, static_cast<uint16_t>((i / 22) % 2 ? -8000 : 8000), 2);
+    return out;
+}
+
+// MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz whose side information
+// is all zero, so each decodes to 1152 frames of silence.
+inline QByteArray mp3(int frameCount)
+{
+    QByteArray frame(417, '\0');
+    frame[0] = static_cast<char>(0xFF);
+    frame[1] = static_cast<char>(0xFB);
+    frame[2] = static_cast<char>(0x90);
+    return frame.repeated(frameCount);
+}
+
+inline QByteArray quantity(uint32_t value)
+{
+    QByteArray out(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        out.prepend(static_cast<char>(0x80 | (value & 0x7F)));
+    return out;
+}
+
+// A file of the given tracks (raw event bytes, each with its delta time).
+inline QByteArray midiFile(uint16_t division, const QList<QByteArray>& tracks)
+{
+    QByteArray out("MThd");
+    appendBig(out, 6, 4);
+    appendBig(out, tracks.size() > 1 ? 1 : 0, 2);
+    appendBig(out, static_cast<uint32_t>(tracks.size()), 2);
+    appendBig(out, division, 2);
+    for (const QByteArray& track : tracks) {
+        out.append("MTrk");
+        appendBig(out, static_cast<uint32_t>(track.size()), 4);
+        out.append(track);
+    }
+    return out;
+}
+
+// Middle C held for ticks, then the end of the track.
+inline QByteArray noteTrack(uint32_t ticks)
+{
+    return QByteArray("\x00\x90\x3C\x64", 4) + quantity(ticks) + QByteArray("\x80\x3C\x00\x00\xFF\x2F\x00", 7);
+}
+
+inline QString write(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder + u'/' + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+}  // namespace soundfiles
