@@ -1,39 +1,15 @@
 #include "core/DataIo.h"
 
-#include "platform/VbError.h"
-
-#include <limits>
-
-namespace {
-void checkIndex(int stop, int column)
-{
-    if (stop < 1 || stop > fare::kStops || column < 1 || column > fare::kStoreColumns)
-        throw VbError(vberr::SubscriptOutOfRange);
-}
-}  // namespace
-
 void DataIo::SetStoreItem(int stop, int column, const QString& value)
 {
-    checkIndex(stop, column);
+    if (!isStoreIndex(stop, column))
+        raiseStoreError(vberr::SubscriptOutOfRange);
     if (column != fare::kNameColumn)
-        throw VbError(vberr::TypeMismatch);
+        raiseStoreError(vberr::TypeMismatch);
     FareStore[stop].strStopName = value;
 }
 
-void DataIo::SetStoreItem(int stop, int column, int value)
-{
-    checkIndex(stop, column);
-    if (column == fare::kNameColumn)
-        throw VbError(vberr::TypeMismatch);
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw VbError(vberr::Overflow);
-    StopRecord& entry = FareStore[stop];
-    const auto v = static_cast<int16_t>(value);
-    if (column == fare::kTicketColumn)
-        entry.nTicketNo = v;
-    else
-        entry.nColumn[column - 2] = v;
-}
+void DataIo::raiseStoreError(int number) { throw VbError(number); }
 
 void DataIo::ClearStore()
 {
@@ -44,7 +20,7 @@ void DataIo::ClearStore()
 void DataIo::StoreRecords(const std::vector<StopRecord>& records)
 {
     if (records.size() > static_cast<size_t>(fare::kStops))
-        throw VbError(vberr::SubscriptOutOfRange);
+        raiseStoreError(vberr::SubscriptOutOfRange);
     ClearStore();
     int stop = 0;
     for (const StopRecord& record : records) {

@@ -3,6 +3,8 @@
 // One instance lives for the whole run, owned by the application object
 // (board::dataIo()). FareStore is emptied and refilled only by an accepted
 // route set and is otherwise only read.
+#include "platform/VbError.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,7 +46,7 @@ public:
     // number column or a number for the name raises VbError(13); a number
     // outside 16 bits raises VbError(6).
     void SetStoreItem(int stop, int column, const QString& value);
-    void SetStoreItem(int stop, int column, int value);
+    void SetStoreItem(int stop, int column, int value);  // inline below: a route set makes 45 000 calls
 
     // Every entry back to an empty name, ticket number 0 and columns 0.
     void ClearStore();
@@ -53,4 +55,26 @@ public:
     // More than 301 records raise VbError(9) before anything is cleared.
     // The route variables are the caller's (the route set sets them).
     void StoreRecords(const std::vector<StopRecord>& records);
+
+private:
+    static bool isStoreIndex(int stop, int column)
+    {
+        return stop >= 1 && stop <= fare::kStops && column >= 1 && column <= fare::kStoreColumns;
+    }
+    [[noreturn]] static void raiseStoreError(int number);
 };
+
+inline void DataIo::SetStoreItem(int stop, int column, int value)
+{
+    if (!isStoreIndex(stop, column)) [[unlikely]]
+        raiseStoreError(vberr::SubscriptOutOfRange);
+    if (column == fare::kNameColumn) [[unlikely]]
+        raiseStoreError(vberr::TypeMismatch);
+    if (value < INT16_MIN || value > INT16_MAX) [[unlikely]]
+        raiseStoreError(vberr::Overflow);
+    StopRecord& entry = FareStore[stop];
+    if (column == fare::kTicketColumn)
+        entry.nTicketNo = static_cast<int16_t>(value);
+    else
+        entry.nColumn[column - 2] = static_cast<int16_t>(value);
+}
