@@ -92,6 +92,13 @@ ChimeiCtl_A::~ChimeiCtl_A() = default;
 
 void ChimeiCtl_A::report(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
+template <typename T>
+void ChimeiCtl_A::store(T& field, T value, const char* name)
+{
+    field = value;
+    report(name);
+}
+
 int32_t ChimeiCtl_A::BackColor() const { return d->backColor; }
 
 void ChimeiCtl_A::setBackColor(int32_t New_BackColor)
@@ -103,35 +110,22 @@ void ChimeiCtl_A::setBackColor(int32_t New_BackColor)
 
 int32_t ChimeiCtl_A::ForeColor() const { return d->foreColor; }
 
-void ChimeiCtl_A::setForeColor(int32_t New_ForeColor)
-{
-    d->foreColor = New_ForeColor;
-    report("ForeColor");
-}
+void ChimeiCtl_A::setForeColor(int32_t New_ForeColor) { store(d->foreColor, New_ForeColor, "ForeColor"); }
 
 int16_t ChimeiCtl_A::Speed() const { return d->speed; }
 
-void ChimeiCtl_A::setSpeed(int16_t New_Speed)
-{
-    d->speed = New_Speed;
-    report("Speed");
-}
+void ChimeiCtl_A::setSpeed(int16_t New_Speed) { store(d->speed, New_Speed, "Speed"); }
 
 int32_t ChimeiCtl_A::ScrollStartWait() const { return d->scrollStartWait; }
 
 void ChimeiCtl_A::setScrollStartWait(int32_t New_ScrollStartWait)
 {
-    d->scrollStartWait = New_ScrollStartWait;
-    report("ScrollStartWait");
+    store(d->scrollStartWait, New_ScrollStartWait, "ScrollStartWait");
 }
 
 int16_t ChimeiCtl_A::Mode() const { return d->mode; }
 
-void ChimeiCtl_A::setMode(int16_t New_Mode)
-{
-    d->mode = New_Mode;
-    report("Mode");
-}
+void ChimeiCtl_A::setMode(int16_t New_Mode) { store(d->mode, New_Mode, "Mode"); }
 
 int16_t ChimeiCtl_A::Appearance() const { return d->picture2->appearance(); }
 
@@ -145,19 +139,11 @@ void ChimeiCtl_A::setAppearance(int16_t New_Appearance)
 
 int16_t ChimeiCtl_A::FontMode() const { return d->fontMode; }
 
-void ChimeiCtl_A::setFontMode(int16_t New_FontMode)
-{
-    d->fontMode = New_FontMode;
-    report("FontMode");
-}
+void ChimeiCtl_A::setFontMode(int16_t New_FontMode) { store(d->fontMode, New_FontMode, "FontMode"); }
 
 bool ChimeiCtl_A::FontBold() const { return d->fontBold; }
 
-void ChimeiCtl_A::setFontBold(bool New_FontBold)
-{
-    d->fontBold = New_FontBold;
-    report("FontBold");
-}
+void ChimeiCtl_A::setFontBold(bool New_FontBold) { store(d->fontBold, New_FontBold, "FontBold"); }
 
 // Read in this order; an entry equal to its default is not written.
 std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persisted()

@@ -66,6 +66,9 @@ private:
     static std::span<const Persisted> persisted();
 
     void report(const char* name);
+    // Stores a property's new value and reports the change.
+    template <typename T>
+    void store(T& field, T value, const char* name);
     void clearStrip();
     void setStripTop(int top);
     void setStripHeight(int height);

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kName40 = QStringLiteral("中央バスターミナル北口から市立総合運動公園前を経て県庁舎西門まで行く急行便でした");
+const QString kName40 =
+    QStringLiteral("中央バスターミナル北口から市立総合運動公園前を経て県庁舎西門まで行く急行便でした");
 const QString kName20 = QStringLiteral("中央バスターミナル北口市立総合運動公園前");
 
 double cpuSeconds()

@@ -106,7 +106,8 @@ TEST_F(StripDraw, VerticalWritingForms)
     EXPECT_GE(maxY - minY, 20);
 
     // Brackets and arrows are turned: rows and columns swapped.
-    for (const QString& c : {QStringLiteral("（"), QStringLiteral("→"), QStringLiteral("～"), QStringLiteral("－")})
+    for (const QString& c :
+         {QStringLiteral("（"), QStringLiteral("→"), QStringLiteral("～"), QStringLiteral("－")})
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic, false, QPoint(), true)) << c.toStdString();
 
     // The full stop and the comma move to the upper right of the cell.
@@ -120,9 +121,9 @@ TEST_F(StripDraw, VerticalWritingForms)
         }
     }
 
-    // Inside a longer name too.
-    EXPECT_EQ(show(QStringLiteral("セ－ル")).intersect(expectedDots(QStringLiteral("－"), 2, 80, Face::Gothic, false, QPoint(), true)),
-              expectedDots(QStringLiteral("－"), 2, 80, Face::Gothic, false, QPoint(), true));
+    // Inside a longer name too: the middle one of three.
+    const Dots dash = expectedDots(QStringLiteral("－"), 2, 80, Face::Gothic, false, QPoint(), true);
+    EXPECT_EQ(show(QStringLiteral("セ－ル")) & dash, dash);
 }
 
 TEST_F(StripDraw, DrawDot16ReplacesTheLongVowelMark)
