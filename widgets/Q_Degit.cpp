@@ -6,6 +6,7 @@
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "widgets/DegitFormat.h"
+#include "widgets/SegmentGlyphCache.h"
 #include "widgets/SevenSegment.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ constexpr int16_t MaxKeta = 15;
 constexpr int16_t ZeroModeCount = 4;
 
 // Both rows are painted one pixel above the top edge.
-constexpr qreal GlyphTop = -1;
+constexpr int GlyphTop = -1;
 
 // Older systems spaced the characters one pixel apart and could not draw
 // the faces bold.
@@ -239,22 +240,28 @@ void Q_Degit::DrawDegit(const QVariant& value, int32_t baseColor, int32_t litCol
     // plus the extra character spacing.
     const QSize position = PositionSize(degitSize_);
     const int step = position.width();
-    const sevenseg::Face face(sevenseg::styleForDegitStyle(degitStyle_), degitBold_,
-                              QSizeF(step - charExtra_, position.height()));
+    const QSize box(step - charExtra_, position.height());
+    const sevenseg::Style style = sevenseg::styleForDegitStyle(degitStyle_);
     const QString text = degitDisplayText(value, DegitFormat{zeroMode_, fillZero_, shift_, keta_});
 
     QPainter painter(&surface_);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const auto drawChar = [&](int x, QChar c, QRgb color) {
+        const sevenseg::Segments lit = sevenseg::segmentsOf(c);
+        if (lit == 0)
+            return;
+        const sevenseg::PaintedGlyph glyph = sevenseg::paintedGlyph(style, degitBold_, box, lit, color);
+        painter.drawImage(QPoint(x, GlyphTop) + glyph.offset, *glyph.image);
+    };
     // The dim row from the left edge; positions past the surface paint nothing.
-    const QColor base = toQColor(baseColor);
+    const QRgb base = toQColor(baseColor).rgb();
     for (int i = 0; i < keta_ && i * step < surface_.width(); ++i)
-        face.drawChar(painter, QPointF(i * step, GlyphTop), u'8', base);
+        drawChar(i * step, u'8', base);
     // The lit text ends at the right edge.
-    const QColor lit = toQColor(litColor);
+    const QRgb lit = toQColor(litColor).rgb();
     const int x = surface_.width() - int(text.size()) * step;
     for (int i = 0; i < text.size(); ++i) {
         if (x + (i + 1) * step > 0)  // characters cut off at the left paint nothing
-            face.drawChar(painter, QPointF(x + i * step, GlyphTop), text[i], lit);
+            drawChar(x + i * step, text[i], lit);
     }
 }
 
