@@ -13,6 +13,16 @@ OptionButton::OptionButton(const QString& caption, Look look, QWidget* parent)
 {
 }
 
+QRect OptionButton::captionRect() const
+{
+    if (look_ == Look::Graphical)
+        return rect().adjusted(3, 2, -3, -2);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int size = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    return rect().adjusted(size + IndicatorGap, 0, 0, 0);
+}
+
 void OptionButton::paintEvent(QPaintEvent*)
 {
     if (look_ == Look::Graphical)
@@ -35,8 +45,8 @@ void OptionButton::paintGraphical()
     else
         option.state |= QStyle::State_Raised;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    const int shift = isChecked() ? 1 : 0;
-    const QRect textRect = rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift);
+    const int shift = isChecked() ? 1 : 0;  // pressed in
+    const QRect textRect = captionRect().translated(shift, shift);
     painter.drawItemText(textRect, Qt::AlignCenter | TextFlags, palette(), isEnabled(), text(),
                          QPalette::ButtonText);
 }
@@ -49,7 +59,6 @@ void OptionButton::paintStandard()
     const int size = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     option.rect = QRect(0, (height() - size) / 2, size, size);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
-    const QRect textRect = rect().adjusted(size + IndicatorGap, 0, 0, 0);
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | TextFlags, palette(), isEnabled(),
+    painter.drawItemText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | TextFlags, palette(), isEnabled(),
                          text(), QPalette::WindowText);
 }

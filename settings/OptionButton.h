@@ -12,6 +12,9 @@ public:
 
     OptionButton(const QString& caption, Look look, QWidget* parent);
 
+    // Where the caption is drawn (wrapped), in the button's own coordinates.
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override;

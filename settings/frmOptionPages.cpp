@@ -67,6 +67,16 @@ void exclusiveGroup(const QList<QRadioButton*>& buttons)
         group->addButton(b);
 }
 
+// For the few captions that need more lines, or taller lines, than their
+// design place holds in our face: one point smaller (11 pixels, lines 12
+// pixels apart).
+void useSmallerFace(QWidget* control)
+{
+    QFont smaller = control->font();
+    smaller.setPointSize(8);
+    control->setFont(smaller);
+}
+
 void setDesignDisabledHidden(QWidget* widget)
 {
     widget->setEnabled(false);
@@ -158,9 +168,7 @@ void frmOption::buildPage1()
                            "余白部分はグレーになりますのでご注意ください。"),
                       {270, 4320, 7470, 525});
     // Three lines of the dialog's face need 39 pixels; the place has 35.
-    QFont smaller = Label5[1]->font();
-    smaller.setPointSize(8);
-    Label5[1]->setFont(smaller);
+    useSmallerFace(Label5[1]);
 }
 
 void frmOption::buildPanelFrame()
@@ -300,6 +308,8 @@ void frmOption::buildStepSoundFrame()
     Option6[1] = optionButton(Frame8, text("非同期再生(サウンドを再生しながら運賃切り替え)"),
                               {4065, 210, 3120, 390});
     exclusiveGroup({Option6[0], Option6[1]});
+    // Two lines with the parentheses' descent need 27 pixels; the place has 26.
+    useSmallerFace(Option6[1]);
     Option6[1]->setChecked(true);
 
     Option2[0] = optionButton(f, text("常に右記のサウンドを鳴らす"), {165, 1020, 2520, 210});
@@ -345,6 +355,8 @@ void frmOption::buildPreBroadcastFrame()
                               text("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                                    "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
                               {120, 1395, 7410, 375});
+    // Two lines need 26 pixels; the place has 25.
+    useSmallerFace(Option2[3]);
     exclusiveGroup({Option2[2], Option2[3]});
     Option2[2]->setChecked(true);
     txtSelectSound[4] = textBox(f, {1005, 1845, 6135, 285});
