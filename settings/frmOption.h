@@ -137,7 +137,6 @@ public:
     void SetProp();
 
     // --- Handlers -----------------------------------------------------------
-    void Form_Load();
     void Option1_Click(int Index);
     void Option5_Click(int Index);
     void Option3_Click(int Index);
@@ -156,6 +155,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The load: runs once, from the constructor.
+    void Form_Load();
     void buildWindow();
     void buildPage0();
     void buildPage1();

@@ -178,10 +178,12 @@ TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
                                    dialog.Label1[3], dialog.Label1[4], dialog.Label1[5], dialog.Label1[9],
                                    dialog.Label1[10], dialog.Label1[11]};
     for (QLabel* label : placed) {
-        for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (sibling != label && !sibling->isHidden())
+        for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling != label && !sibling->isHidden()) {
                 EXPECT_FALSE(label->geometry().intersects(sibling->geometry()))
                     << qPrintable(label->text()) << " overlaps " << sibling->metaObject()->className();
+            }
+        }
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << qPrintable(label->text());
     }
 }
