@@ -10,6 +10,9 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "panel/GraphicalButton.h"
+#include "panel/PictureBox.h"
+
 #include <QDate>
 #include <array>
 #include <cstdint>
@@ -25,8 +28,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class GraphicalButton;
-class PictureBox;
 
 class frmCtl : public QWidget {
     Q_OBJECT

@@ -1,0 +1,263 @@
+// Start-up and shutdown as the program runs them: the order of their steps,
+// what the windows look like when the operator first sees them, and the
+// confirmed close that ends the process at once.
+#include "core/BoardApp.h"
+#include "core/DataIo.h"
+#include "core/Lifecycle.h"
+#include "panel/frmCtl.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Process.h"
+#include "platform/WindowShape.h"
+#include "settings/frmOption.h"
+#include "tests/panel/SoundLog.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/ScriptedMsgBox.h"
+#include "widgets/ChimeiCtl_A.h"
+#include "widgets/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList startUpSteps = {
+    "ResetAllDegits", "ApplyDefaults",     "LoadOptions",  "ShowControlPanel", "CaptionDisplay",
+    "RoundKeys",      "InitSpeech",        "RaiseControlPanel", "PlaceDisplay", "PlaceControlPanel",
+    "ShapeDisplay",   "RefreshDisplay",    "LoadIni",
+};
+
+const QStringList shutdownSteps = {
+    "SetChimei", "DeleteRgn", "DeleteKeyRegions", "CloseAllSounds", "ReleaseSpeech", "SaveIni", "EndProcess",
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files::setProgramBaseName(QStringLiteral("742"));
+        lifecycle::setStepObserver([this](const QString& name) {
+            steps << name;
+            if (onStep)
+                onStep(name);
+        });
+        platform::setProcessEnder([this] {
+            steps << QStringLiteral("(process ended)");
+            scrollDepthAtEnd = board::form1().ChimeiCtl->scrollDepth();
+            if (afterEnd)
+                afterEnd();
+        });
+    }
+    void TearDown() override
+    {
+        lifecycle::setStepObserver(nullptr);
+        platform::setProcessEnder(nullptr);
+        files::setProgramBaseName(QString());
+    }
+
+    // Starts the board and forgets the start-up's steps and sounds.
+    void start()
+    {
+        StartBoard();
+        steps.clear();
+        sound.commands.clear();
+    }
+
+    FakeTime time;
+    SoundLog sound;
+    BoardApp app;
+    QStringList steps;
+    std::function<void(const QString&)> onStep;
+    // What the test does where the real process would be gone.
+    std::function<void()> afterEnd;
+    int scrollDepthAtEnd = -1;
+};
+
+// Records the keypad keys' outlines at the moment the panel is first shown.
+class FirstShowWatcher : public QObject {
+public:
+    explicit FirstShowWatcher(frmCtl& ctl) : ctl(ctl) { ctl.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && masks.isEmpty()) {
+            for (QPushButton* key : ctl.CommandButton1)
+                masks << key->mask();
+        }
+        return false;
+    }
+    frmCtl& ctl;
+    QList<QRegion> masks;
+};
+
+TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
+{
+    FirstShowWatcher watcher(app.ctl());
+    bool displayHiddenWhileSettingsLoad = false;
+    bool panelShownWhileSettingsLoad = false;
+    onStep = [&](const QString& name) {
+        if (name == QStringLiteral("LoadIni")) {
+            displayHiddenWhileSettingsLoad = !app.form1().isVisible();
+            panelShownWhileSettingsLoad = app.ctl().isVisible();
+        }
+    };
+    StartBoard();
+
+    EXPECT_EQ(steps, startUpSteps);
+    EXPECT_TRUE(displayHiddenWhileSettingsLoad) << "stored settings apply before the board is seen";
+    EXPECT_TRUE(panelShownWhileSettingsLoad);
+    EXPECT_TRUE(app.form1().isVisible());
+    ASSERT_TRUE(app.hasOption());
+    EXPECT_FALSE(app.option().isVisible());
+
+    const QRegion rounded = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+    EXPECT_EQ(watcher.masks, QList<QRegion>(12, rounded)) << "keys are rounded from the first moment";
+}
+
+TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
+{
+    StartBoard();
+    Form1& display = app.form1();
+    frmCtl& ctl = app.ctl();
+
+    EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
+    EXPECT_EQ(display.pos(), QPoint(0, 0));
+    EXPECT_EQ(display.mask(), CreateRoundRectRgn(0, 0, display.width(), display.height(), 1, 1));
+    EXPECT_FALSE(display.mask().isEmpty());
+
+    const QRect available = ctl.screen()->availableGeometry();
+    EXPECT_EQ(ctl.frameGeometry().bottomRight(), available.bottomRight());
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
+
+    // No route yet: stepping and the display clear wait for one.
+    EXPECT_FALSE(ctl.Command2[0]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl.Check1->isEnabled());
+}
+
+TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
+{
+    start();
+    ScriptedMsgBox box(msgbox::Yes);
+    app.form1().ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+
+    app.ctl().close();
+
+    QStringList expected = shutdownSteps;
+    expected << QStringLiteral("(process ended)");
+    EXPECT_EQ(steps, expected);
+    ASSERT_EQ(box.calls.size(), 1);
+    EXPECT_EQ(box.calls[0].prompt, QStringLiteral("ルミトラを終了しますか？"));
+    EXPECT_EQ(box.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(box.calls[0].title, QStringLiteral("ルミトラの終了確認"));
+
+    ChimeiCtl_A blank;
+    blank.SetChimei(QString());
+    EXPECT_EQ(app.form1().ChimeiCtl->stripImage(), blank.stripImage()) << "the strip is cleared";
+    EXPECT_EQ(app.ctl().hBtnRgn, (std::array<QRegion, 12>{}));
+    for (const char* alias : {"742S1", "742S2", "742S3", "742S4"})
+        EXPECT_TRUE(sound.commands.contains(QStringLiteral("close ") + QLatin1String(alias))) << alias;
+}
+
+TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
+{
+    start();
+    ScriptedMsgBox box(msgbox::No);
+    DataIo& data = app.dataIo();
+    data.nCurIndex = 4;
+    ChimeiCtl_A& strip = *app.form1().ChimeiCtl;
+    strip.SetChimei(QStringLiteral("駅前"));
+    const QImage stripBefore = strip.stripImage();
+
+    struct Close {
+        const char* kind;
+        std::function<void()> close;
+    };
+    const Close closes[] = {
+        {"the program closes the panel", [&] { app.ctl().close(); }},
+        {"the window system closes the panel",
+         [&] {
+             QCloseEvent event;
+             QCoreApplication::sendEvent(app.ctl().windowHandle(), &event);
+         }},
+        {"every window is closed, as at logging off", [] { QApplication::closeAllWindows(); }},
+    };
+    for (const Close& c : closes) {
+        SCOPED_TRACE(c.kind);
+        box.calls.clear();
+        c.close();
+        EXPECT_EQ(box.calls.size(), 1) << "asked once";
+        EXPECT_TRUE(steps.isEmpty()) << steps.join(u' ').toStdString();
+        EXPECT_TRUE(app.ctl().isVisible());
+        EXPECT_TRUE(app.form1().isVisible());
+        EXPECT_EQ(data.nCurIndex, 4);
+        EXPECT_EQ(strip.stripImage(), stripBefore);
+        EXPECT_TRUE(sound.commands.isEmpty()) << "no sound is closed";
+    }
+}
+
+TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
+{
+    start();
+    int asked = 0;
+    setMsgBoxHandler([&](const MsgBoxCall&) {
+        ++asked;
+        app.ctl().close();
+        return msgbox::No;
+    });
+    app.ctl().close();
+    setMsgBoxHandler(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(app.ctl().isVisible());
+}
+
+TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
+{
+    start();
+    ScriptedMsgBox box(msgbox::Yes);
+    ChimeiCtl_A& strip = *app.form1().ChimeiCtl;
+    int depthAtClose = -1;
+    // The operator closes the panel once the name is scrolling.
+    QTimer operatorCloses;
+    operatorCloses.setInterval(0);
+    QObject::connect(&operatorCloses, &QTimer::timeout, [&] {
+        if (!strip.isScrolling())
+            return;
+        operatorCloses.stop();
+        depthAtClose = strip.scrollDepth();
+        app.ctl().close();
+    });
+    operatorCloses.start();
+    // The empty name of the shutdown leaves the scroll running; a real
+    // process is gone by then, and the test stops it with another name.
+    afterEnd = [&] { strip.SetChimei(QStringLiteral("終点")); };
+    strip.SetChimei(QStringLiteral("県立総合運動公園北口バスターミナル"));
+
+    EXPECT_EQ(depthAtClose, 1);
+    EXPECT_EQ(scrollDepthAtEnd, 1) << "the process ends before the scroll unwinds";
+    QStringList expected = shutdownSteps;
+    expected << QStringLiteral("(process ended)");
+    EXPECT_EQ(steps, expected);
+}
+
+TEST(EndProcess, LeavesWithCodeZeroRunningNoExitHandlersOrDestructors)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::_Exit(3); });
+            struct Loud {
+                ~Loud() { std::_Exit(4); }
+            } loud;
+            platform::EndProcess();
+            std::_Exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
