@@ -12,6 +12,7 @@
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <utility>
@@ -61,6 +62,24 @@ void placeAtBottomRight(QWidget& window)
                 available.y() + available.height() - outer.height());
 }
 
+// The display window has no close button; a close that reaches it anyway
+// (a key of the window system, logging off) is the panel's to confirm, so
+// that the board never disappears while the program goes on.
+class DisplayCloseToPanel : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        board::ctl().close();
+        return true;
+    }
+};
+
 void shapeDisplayWindow()
 {
     Form1& form = board::form1();
@@ -88,8 +107,10 @@ void Form1_Load()
 
 void StartBoard()
 {
+    Form1& display = board::form1();
+    display.installEventFilter(new DisplayCloseToPanel(&display));
     Form1_Load();
-    board::form1().show();
+    display.show();
 }
 
 void ShutdownBoard()

@@ -30,7 +30,8 @@ void setStepObserver(StepObserver observer);
 void Form1_Load();
 
 // Form1_Load, then shows the display window: what the program does before
-// its event loop.
+// its event loop. From here on a close of the display window asks the
+// control panel to close instead.
 void StartBoard();
 
 // The shutdown after a confirmed close: clears the stop-name strip,

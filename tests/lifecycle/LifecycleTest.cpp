@@ -186,6 +186,7 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
              QCoreApplication::sendEvent(app.ctl().windowHandle(), &event);
          }},
         {"every window is closed, as at logging off", [] { QApplication::closeAllWindows(); }},
+        {"the display window is closed", [&] { app.form1().close(); }},
     };
     for (const Close& c : closes) {
         SCOPED_TRACE(c.kind);
