@@ -150,7 +150,7 @@ frmCtl::~frmCtl() = default;
 
 void frmCtl::createEntryFrames()
 {
-    // Created lists first so that the keypad frame is in front.
+    // The lists frame is made first, so the keypad frame is in front of it.
     const QRect place(2, -4, 133, 175);
     Frame1[0] = captionlessFrame(this, place);
     Frame1[1] = captionlessFrame(this, place);
