@@ -109,6 +109,10 @@ void FareTableFile::resolve()
     resolved_ = files::findFile(path_);
     if (resolved_.isEmpty())
         throw VbError(vberr::FileNotFound);
+    // Only a plain file: opening a named pipe would block until something
+    // writes to it, and a device node need never end.
+    if (!QFileInfo(resolved_).isFile())
+        throw VbError(vberr::PathFileAccess);
     file_.setFileName(resolved_);
 }
 

@@ -62,7 +62,8 @@ public:
 
     // Proves that the file exists by opening it for reading and closing it
     // again; the name may differ in letter case. A missing file raises
-    // VbError(53) and is never created; one that cannot be opened, 75.
+    // VbError(53) and is never created; one that cannot be opened or is
+    // not a plain file (a named pipe, a device), 75.
     void CheckExists();
 
     // Opens the file for binary reading and reads the 16-bit record count.

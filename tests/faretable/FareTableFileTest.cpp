@@ -4,7 +4,11 @@
 #include "tests/faretable/Hy3Bytes.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +187,23 @@ TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
 
     write("12.HY3", numberedRoute(2));
     EXPECT_EQ(loadRoute(io, dir.filePath("12.hy3")), 2);
+}
+
+TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    // Opening a pipe for reading blocks until someone writes to it; the
+    // reader must refuse it instead of hanging the window thread.
+    const QString pipe = dir.filePath("12.hy3");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto check = std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).CheckExists(); }); });
+    if (check.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Release the blocked open so that the test can end.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ADD_FAILURE() << "CheckExists blocked on a named pipe";
+    }
+    EXPECT_EQ(check.get(), vberr::PathFileAccess);
 }
 
 TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
