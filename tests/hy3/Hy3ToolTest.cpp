@@ -127,6 +127,29 @@ TEST_F(Hy3Tool, DumpRefusesAFileItCannotReadWhole)
     EXPECT_TRUE(run.err.contains(QStringLiteral("record 2 is cut off")));
 }
 
+TEST_F(Hy3Tool, DumpAsCsvRefusesNamesThatWouldNotBuildBack)
+{
+    // Record 1's name is not valid Shift-JIS (85 40 is unassigned), record
+    // 2's holds a line break: a CSV of them would build another file.
+    Hy3Bytes f;
+    f.i16(3).record(QByteArray::fromHex("854041"), 1).record("a\nb", 2).record("ok", 3);
+    const QString file = write("odd.hy3", f.bytes);
+
+    const Hy3Run csv = runTool({"dump", file, "--csv"});
+    EXPECT_EQ(csv.code, 1);
+    EXPECT_TRUE(csv.out.isEmpty()) << csv.out.toStdString();
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 1:"))) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 2:"))) << csv.err.toStdString();
+    EXPECT_FALSE(csv.err.contains(QStringLiteral("record 3:")));
+
+    // The readable table shows them, and says what is odd about record 1.
+    const Hy3Run table = runTool({"dump", file});
+    EXPECT_EQ(table.code, 0);
+    EXPECT_TRUE(table.out.contains(QStringLiteral("ticket   3  ok")));
+    EXPECT_TRUE(table.err.contains(QStringLiteral("warning: record 1: the name is not valid Shift-JIS")))
+        << table.err.toStdString();
+}
+
 TEST(Hy3Usage, ExitCodes)
 {
     struct Case {

@@ -72,6 +72,23 @@ int build(Io& io, const QStringList& args)
     return hy3exit::Ok;
 }
 
+// Names that a CSV cannot carry back to the same bytes: bytes that are not
+// Shift-JIS (they were decoded as "・") and line breaks (a stop is one line).
+Diagnostics csvLosses(const Hy3Inspection& table)
+{
+    Diagnostics d;
+    for (size_t i = 0; i < table.stops.size(); ++i) {
+        const int record = static_cast<int>(i) + 1;
+        const auto& bad = table.undecodableNames;
+        if (std::find(bad.begin(), bad.end(), record) != bad.end())
+            d.errors.append(QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); a CSV cannot give back its bytes")
+                                .arg(record));
+        if (table.stops[i].strStopName.contains(u'\n'))
+            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(record));
+    }
+    return d;
+}
+
 int dump(Io& io, const QStringList& args, bool asCsv)
 {
     const QString& path = args.at(0);
@@ -81,10 +98,17 @@ int dump(Io& io, const QStringList& args, bool asCsv)
         return hy3exit::Invalid;
     }
     if (asCsv) {
+        // A CSV that builds another file would lose data without a word.
+        const Diagnostics losses = csvLosses(table);
+        if (!losses.ok()) {
+            report(io, path, losses);
+            return hy3exit::Invalid;
+        }
         const QString source = QFileInfo(path).fileName();
         print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source).arg(table.stops.size()),
                                                   QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
     } else {
+        report(io, path, Diagnostics{{}, table.diagnostics.warnings});
         print(io.out, QStringLiteral("%1: %2 stops\n").arg(path).arg(table.stops.size()));
         print(io.out, formatTable(table.stops));
     }

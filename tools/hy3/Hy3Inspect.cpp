@@ -89,5 +89,6 @@ Hy3Inspection inspectHy3(const QString& path)
     reportRecords(parsed, fileSize, out);
     out.readable = !parsed.cut;
     out.stops = std::move(parsed.records);
+    out.undecodableNames = std::move(parsed.undecodableNames);
     return out;
 }

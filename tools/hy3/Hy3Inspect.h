@@ -17,6 +17,7 @@ struct Hy3Inspection {
     std::vector<StopRecord> stops;  // every record read whole
     int count = 0;                  // the record count field, when present
     bool readable = false;          // the count is 1..301 and every record is there
+    std::vector<int> undecodableNames;  // records whose name is not valid code page 932
     Diagnostics diagnostics;
 };
 
