@@ -2,8 +2,10 @@
 
 #include "companion/ApiLib.h"
 #include "core/BoardApp.h"
+#include "core/BoardComposition.h"
 #include "core/DataIo.h"
 #include "core/Lifecycle.h"
+#include "core/RouteSet.h"
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
@@ -295,6 +297,11 @@ void frmCtl::connectHandlers()
     connect(Command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
     connect(Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
     connect(Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+    for (int16_t i = 0; i < 2; ++i) {
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    }
+    connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
 }
 
 // --- Load and close ---------------------------------------------------------
@@ -428,6 +435,14 @@ void frmCtl::Command4_Click()
     display.ChimeiCtl->SetChimei(QString());
     display.ChimeiCtl->SetChimei(known ? data.FareStore[stop].strStopName : QString());
 }
+
+void frmCtl::Command1_Click(int16_t Index) { routeset::RouteSet(Index); }
+
+void frmCtl::Command2_Click(int16_t Index) { routeset::StepData(Index); }
+
+void frmCtl::Check1_Click() { board::DisplayClear(Check1->isChecked()); }
+
+void frmCtl::DispData(int16_t s) { board::DispData(s); }
 
 void frmCtl::Command8_Click()
 {

@@ -115,6 +115,14 @@ public:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
+    // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
+    void Command1_Click(int16_t Index);
+    // One stop back (0, "データ戻し") or forward (1, "データ送り").
+    void Command2_Click(int16_t Index);
+    // Display clear while "表示消去" is checked, restore when it is not.
+    void Check1_Click();
+    // Puts stop s (1-based) on the board.
+    void DispData(int16_t s);
 
     // Where the version box takes today's date; tests replace it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };

@@ -10,7 +10,7 @@
 #include "platform/Process.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
-#include "tests/panel/SoundLog.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/ChimeiCtl_A.h"

@@ -12,7 +12,7 @@
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
-#include "tests/panel/SoundLog.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/ChimeiCtl_A.h"

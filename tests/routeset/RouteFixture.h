@@ -9,7 +9,7 @@
 #include "panel/frmCtl.h"
 #include "platform/Files.h"
 #include "settings/frmOption.h"
-#include "tests/panel/SoundLog.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/ChimeiCtl_A.h"

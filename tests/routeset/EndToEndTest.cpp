@@ -1,0 +1,109 @@
+// The board driven as the operator drives it: keys on the keypad,
+// "リセット", "データ送り", "データ戻し" and "表示消去", with the board read
+// back from its cells and their pixels.
+#include "RouteFixture.h"
+
+#include "core/Lifecycle.h"
+#include "panel/GraphicalButton.h"
+#include "platform/Colors.h"
+#include "platform/Grab.h"
+#include "platform/Process.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
+
+class EndToEnd : public RouteFixture {
+protected:
+    void SetUp() override
+    {
+        platform::setProcessEnder([] {});
+        Form1_Load();
+        form().show();
+    }
+    void TearDown() override { platform::setProcessEnder(nullptr); }
+
+    void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void press(int key) { click(ctl().CommandButton1[key]); }
+    void type(std::initializer_list<int> keys)
+    {
+        for (int key : keys)
+            press(key);
+    }
+
+    // How many pixels of a cell's picture are in its lit colour.
+    int litPixels(int k)
+    {
+        const QImage image = grabWidget(form().Degit[k]);
+        const QRgb lit = toQColor(form().Degit[k]->DegitForeColor()).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == lit;
+        return count;
+    }
+};
+
+TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
+{
+    writeRoute(12, plainStops(4));
+    app.option().txtSelectSound[7]->setText(sound.file(QStringLiteral("step.wav")));
+
+    type({RouteKey, 1, 2, SectionKey, 2});
+    EXPECT_EQ(ctl().Label2[0]->text(), QStringLiteral("12"));
+    EXPECT_EQ(ctl().Label2[2]->text(), QStringLiteral("2"));
+    click(ctl().Command1[1]);
+
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_TRUE(time.sleeps.contains(routeset::LampTestMs));
+    EXPECT_EQ(cell(2), QStringLiteral("202"));
+    EXPECT_EQ(cell(1), QString());
+    EXPECT_GT(litPixels(2), 0);
+    EXPECT_EQ(litPixels(1), 0);
+
+    click(ctl().Command2[1]);  // データ送り
+    EXPECT_EQ(cell(2), QStringLiteral("302"));
+    EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
+    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所3")));
+
+    click(ctl().Command2[0]);  // データ戻し
+    EXPECT_EQ(cell(2), QStringLiteral("202"));
+
+    click(ctl().Check1);  // 表示消去
+    EXPECT_EQ(cell(2), QString());
+    EXPECT_EQ(litPixels(2), 0);
+    EXPECT_FALSE(ctl().Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl().CommandButton1[1]->isEnabled());
+
+    click(ctl().Check1);  // restored
+    EXPECT_EQ(cell(2), QStringLiteral("202"));
+    EXPECT_TRUE(ctl().Command2[1]->isEnabled());
+}
+
+TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
+{
+    std::vector<TestStop> stops = plainStops(3);
+    stops[0].name = QStringLiteral("中央バスターミナル");
+    writeRoute(3, stops);
+
+    // While the first name scrolls, the operator presses データ送り.
+    bool pressed = false;
+    time.onWait = [&](int) {
+        if (!pressed && form().ChimeiCtl->isScrolling()) {
+            pressed = true;
+            click(ctl().Command2[1]);
+        }
+    };
+    type({RouteKey, 3, SectionKey, 1});
+    click(ctl().Command1[1]);
+
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(form().ChimeiCtl->isScrolling());
+    EXPECT_EQ(app.dataIo().nCurIndex, 1);
+    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所2")));
+}
+
+}  // namespace
