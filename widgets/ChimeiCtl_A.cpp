@@ -349,6 +349,8 @@ void ChimeiCtl_A::ScrollChimei()
     if (check == Check::Gone)
         return;
     --d->scrollDepth;
+    // A take-over that a later short name stopped before it began is void.
+    d->takeOver = false;
     d->offset = 0.0;
     setStripTop(0);
 }

@@ -199,6 +199,29 @@ TEST_F(StripScroll, TakenOverStripShowsTheNewName)
     EXPECT_EQ(time.sleeps, (QList<int>{1500, 1500}));
 }
 
+TEST_F(StripScroll, TakeOverStoppedBeforeItStartsIsForgotten)
+{
+    // One handler sets a long name and then a short one: the short name
+    // stops the scroll before the take-over of the long one has begun.
+    // The next scroll pauses once, not once more for the forgotten name.
+    scroll(kLong, [&](int n) {
+        if (n == 2) {
+            ctl.SetChimei(QStringLiteral("市立中央図書館前"));
+            ctl.SetChimei(kShort);
+        }
+    });
+    ASSERT_FALSE(ctl.isScrolling());
+    EXPECT_EQ(time.sleeps, QList<int>{1500});
+
+    time.sleeps.clear();
+    waits = 0;
+    scroll(kLong, [&](int n) {
+        if (n == 3)
+            ctl.SetChimei(kShort);
+    });
+    EXPECT_EQ(time.sleeps, QList<int>{1500});
+}
+
 TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
 {
     ctl.setSpeed(200);
