@@ -66,12 +66,38 @@ SDL_RWops* memoryOf(const QByteArray& data)
     return SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size()));
 }
 
+bool isWave(const QByteArray& data) { return data.startsWith("RIFF") && data.mid(8, 4) == "WAVE"; }
+
+// A wave file's length as the chunk decoder will see it. SDL's own wave
+// loader checks every header field; the music decoder must not be asked,
+// as it divides by the channel count and follows a sampler chunk's loop
+// count past the chunk without checking either.
+std::optional<double> waveSeconds(const QByteArray& data)
+{
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(memoryOf(data), 1, &spec, &samples, &length))
+        return std::nullopt;
+    SDL_FreeWAV(samples);
+    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (bytesPerSecond <= 0)
+        return std::nullopt;
+    return length / bytesPerSecond;
+}
+
 // How long the sound plays, known before it is decoded; empty when the file
 // does not tell or cannot be read.
 std::optional<double> playingSeconds(const QByteArray& data)
 {
     if (data.startsWith("MThd"))
         return midi::playingSecondsBound(data);
+    if (isWave(data))
+        return waveSeconds(data);
+    // IFF sound (AIFF) is none of the kinds the board plays, and the music
+    // decoder divides by its channel count unchecked too.
+    if (data.startsWith("FORM"))
+        return std::nullopt;
     Mix_Music* music = Mix_LoadMUS_RW(memoryOf(data), 1);
     if (!music)
         return std::nullopt;
@@ -121,6 +147,9 @@ bool SdlAudio::openDevice()
             return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    // A wave file whose data chunk says more than the file holds is damaged:
+    // refuse it rather than play the part that is there.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     chooseSoundFont();
     Mix_AllocateChannels(kAudioChannels);
     Mix_ChannelFinished(&SdlAudio::channelFinished);

@@ -93,6 +93,16 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     // One note held for 2^28 - 1 ticks at one tick per 16.7 s: years of sound.
     QByteArray endless = midiFile(1, {QByteArray("\x00\xFF\x51\x03\xFF\xFF\xFF", 7) + noteTrack(0x0FFFFFFF)});
     QDir(dir.path()).mkdir(QStringLiteral("folder.wav"));
+    // Headers that crashed the music decoder when it was asked for the
+    // length: no channels (a division by zero, in a wave or an AIFF file),
+    // and a sampler chunk that claims more loops than it holds (a read far
+    // past the chunk; the sampler chunk is only metadata, so that one plays).
+    QByteArray noChannels = wave(100);
+    noChannels[22] = noChannels[23] = 0;
+    QByteArray loops(36, '\0');
+    loops[28] = loops[29] = loops[30] = static_cast<char>(0xFF);
+    loops[31] = 0x7F;
+    const QByteArray manyLoops = withChunk(wave(100), "smpl", loops);
 
     const QList<std::pair<QString, int32_t>> cases{
         {file(QStringLiteral("empty.wav"), {}), mci::InvalidFile},
@@ -103,6 +113,9 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
         {file(QStringLiteral("text.mp3"), QByteArray("not a sound at all")), mci::InvalidFile},
         {file(QStringLiteral("cut.mid"), midiFile(96, {noteTrack(96)}).left(20)), mci::InvalidFile},
         {file(QStringLiteral("endless.mid"), endless), mci::InvalidFile},
+        {file(QStringLiteral("nochannels.wav"), noChannels), mci::InvalidFile},
+        {file(QStringLiteral("aiff.wav"), aiff(0, 4410)), mci::InvalidFile},
+        {file(QStringLiteral("aiff256.wav"), aiff(256, 4410)), mci::InvalidFile},
         {dir.filePath(QStringLiteral("folder.wav")), mci::FileNotFound},
         {dir.filePath(QStringLiteral("absent.wav")), mci::FileNotFound},
     };
@@ -114,6 +127,8 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
         PlaySoundFile(path, QStringLiteral("S4"), -1, 0);
         EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263"));
     }
+    PlaySoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
+    EXPECT_EQ(status("S4", "mode"), QStringLiteral("playing"));
 }
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)

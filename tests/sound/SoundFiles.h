@@ -44,6 +44,39 @@ inline QByteArray wave(int ms)
     return out;
 }
 
+// A wave file with one more chunk between its format and its data.
+inline QByteArray withChunk(QByteArray wave, const QByteArray& id, const QByteArray& body)
+{
+    QByteArray chunk = id;
+    appendLittle(chunk, static_cast<uint32_t>(body.size()), 4);
+    chunk.append(body);
+    wave.insert(36, chunk);  // after "RIFF", size, "WAVE" and the 24-byte format chunk
+    QByteArray size;
+    appendLittle(size, static_cast<uint32_t>(wave.size() - 8), 4);
+    wave.replace(4, 4, size);
+    return wave;
+}
+
+// An AIFF file (big-endian IFF) of 16-bit frames at 44.1 kHz with the given
+// channel count in its COMM chunk.
+inline QByteArray aiff(uint16_t channels, uint32_t frames)
+{
+    QByteArray comm("COMM");
+    appendBig(comm, 18, 4);
+    appendBig(comm, channels, 2);
+    appendBig(comm, frames, 4);
+    appendBig(comm, 16, 2);
+    comm.append(QByteArray::fromHex("400eac44000000000000"));  // 44100 as an 80-bit float
+    QByteArray ssnd("SSND");
+    appendBig(ssnd, 8 + frames * 2, 4);
+    appendBig(ssnd, 0, 4);  // offset
+    appendBig(ssnd, 0, 4);  // block size
+    ssnd.append(QByteArray(static_cast<qsizetype>(frames) * 2, '\x40'));
+    QByteArray out("FORM");
+    appendBig(out, static_cast<uint32_t>(4 + comm.size() + ssnd.size()), 4);
+    return out + "AIFF" + comm + ssnd;
+}
+
 // MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz whose side information
 // is all zero, so each decodes to 1152 frames of silence.
 inline QByteArray mp3(int frameCount)
