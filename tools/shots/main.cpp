@@ -1,0 +1,120 @@
+// shots OUTDIR: starts the board in the current folder (the demo route's),
+// drives it as an operator would and writes the README's pictures:
+//   screen.png       the whole screen after a route set and a few steps
+//   board.png        the display window alone
+//   panel-wide.png   the control panel with its preview widened
+//   scrolling.png    the display window while a long name scrolls
+// Under a real X server (Xvfb with a window manager) the screen picture
+// shows the windows with their frames; on the offscreen platform it is
+// put together from the two windows.
+#include "core/BoardApp.h"
+#include "core/Lifecycle.h"
+#include "panel/GraphicalButton.h"
+#include "panel/frmCtl.h"
+#include "platform/Fonts.h"
+#include "platform/Grab.h"
+#include "widgets/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QString outDir;
+
+void save(const QImage& image, const char* name)
+{
+    const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
+    if (!image.save(path))
+        std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(path));
+}
+
+QImage screenPicture()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QImage screen(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    for (QWidget* w : {static_cast<QWidget*>(&board::form1()), static_cast<QWidget*>(&board::ctl())})
+        p.drawImage(w->pos(), grabWidget(w));
+    return screen;
+}
+
+struct Action {
+    int delayMs;  // after the previous action started
+    std::function<void()> run;
+};
+
+frmCtl& ctl() { return board::ctl(); }
+
+// The operator's session. Actions run from timers, so that each one also
+// runs while an earlier action is still inside the strip's scroll loop.
+const std::vector<Action>& session()
+{
+    static const std::vector<Action> actions = [] {
+        std::vector<Action> a;
+        // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
+        a.push_back({500, [] {
+                         for (int key : {10, 1, 2, 11, 1})
+                             ctl().CommandButton1_Click(static_cast<int16_t>(key));
+                         ctl().Command1_Click(1);
+                     }});
+        // データ送り to stop 6.
+        for (int i = 0; i < 5; ++i)
+            a.push_back({i == 0 ? 3500 : 400, [] { ctl().Command2_Click(1); }});
+        a.push_back({600, [] {
+                         save(screenPicture(), "screen.png");
+                         save(grabWidget(&board::form1()), "board.png");
+                         ctl().Check4->setChecked(true);
+                     }});
+        a.push_back({400, [] {
+                         save(grabWidget(&ctl()), "panel-wide.png");
+                         ctl().Check4->setChecked(false);
+                     }});
+        // Stop 9 has a long name: the picture shows it scrolling.
+        for (int i = 0; i < 3; ++i)
+            a.push_back({400, [] { ctl().Command2_Click(1); }});
+        a.push_back({3000, [] {
+                         save(grabWidget(&board::form1()), "scrolling.png");
+                         std::_Exit(0);
+                     }});
+        return a;
+    }();
+    return actions;
+}
+
+void runFrom(size_t index)
+{
+    if (index >= session().size())
+        return;
+    // The next action is due whether or not this one returns.
+    if (index + 1 < session().size())
+        QTimer::singleShot(session()[index + 1].delayMs, [index] { runFrom(index + 1); });
+    session()[index].run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shots OUTDIR  (run in the demo route's folder)\n");
+        return 2;
+    }
+    outDir = QString::fromLocal8Bit(argv[1]);
+    installFontSubstitutions();
+    BoardApp app;
+    StartBoard();
+    QTimer::singleShot(session().front().delayMs, [] { runFrom(0); });
+    return qt.exec();
+}
