@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace midi {
 namespace {
@@ -69,6 +70,11 @@ public:
         return Reader(begin, p);
     }
 
+    QByteArray bytes() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(end - p));
+    }
+
 private:
     const uint8_t* p;
     const uint8_t* end;
@@ -77,9 +83,14 @@ private:
 int channelMessageDataBytes(uint8_t status) { return (status & 0xE0) == 0xC0 ? 1 : 2; }
 
 // Sums one track's delta times up to its end event (or the end of its data)
-// and raises slowestTempo to every tempo the track sets.
-bool readTrack(Reader track, uint64_t& ticks, uint32_t& slowestTempo)
+// and raises slowestTempo to every tempo the track sets. endEvent tells
+// whether the track has its end event.
+bool readTrack(Reader track, uint64_t& ticks, uint32_t& slowestTempo, bool& endEvent)
 {
+    endEvent = false;
+    // Only channel messages set a running status; system exclusive and meta
+    // events cancel it, so a data byte right after them is refused (the
+    // decoder would read it as another meta event and count other ticks).
     uint8_t running = 0;
     while (!track.atEnd()) {
         uint32_t delta = 0;
@@ -95,16 +106,20 @@ bool readTrack(Reader track, uint64_t& ticks, uint32_t& slowestTempo)
             if (!track.skip(channelMessageDataBytes(status)))
                 return false;
         } else if (status == 0xF0 || status == 0xF7) {
+            running = 0;
             uint32_t length = 0;
             if (!track.quantity(length) || !track.skip(length))
                 return false;
         } else if (status == 0xFF) {
+            running = 0;
             uint8_t type = 0;
             uint32_t length = 0;
             if (!track.byte(type) || !track.quantity(length))
                 return false;
-            if (type == kMetaEndOfTrack)
+            if (type == kMetaEndOfTrack) {
+                endEvent = true;
                 return true;
+            }
             uint32_t tempo = 0;
             if (type == kMetaTempo && length == 3) {
                 if (!track.bigEndian(3, tempo))
@@ -120,22 +135,32 @@ bool readTrack(Reader track, uint64_t& ticks, uint32_t& slowestTempo)
     return true;
 }
 
-}  // namespace
+// What a well-formed file holds, as far as the playing time goes.
+struct Scan {
+    uint32_t format = 0;
+    uint32_t division = 0;
+    uint64_t longestTicks = 0;
+    uint32_t slowestTempo = kDefaultTempo;
+    std::vector<QByteArray> tracks;  // each track's bytes, ending in its end event
+};
 
-std::optional<double> playingSecondsBound(const QByteArray& data)
+std::optional<Scan> scan(const QByteArray& data)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     Reader file(bytes, bytes + data.size());
-    uint32_t id = 0, headerLength = 0, format = 0, trackCount = 0, division = 0;
+    Scan out;
+    uint32_t id = 0, headerLength = 0, trackCount = 0;
     if (!file.bigEndian(4, id) || id != kHeaderId || !file.bigEndian(4, headerLength) || headerLength < 6
-        || !file.bigEndian(2, format) || !file.bigEndian(2, trackCount) || !file.bigEndian(2, division)
-        || !file.skip(headerLength - 6) || trackCount == 0 || division == 0)
+        || !file.bigEndian(2, out.format) || !file.bigEndian(2, trackCount) || !file.bigEndian(2, out.division)
+        || !file.skip(headerLength - 6) || trackCount == 0 || out.division == 0)
         return std::nullopt;
+    if (out.division & 0x8000) {  // frames per second (negated) and ticks per frame
+        const int framesPerSecond = -static_cast<int8_t>(out.division >> 8);
+        if (framesPerSecond <= 0 || (out.division & 0xFF) == 0)
+            return std::nullopt;
+    }
 
-    uint64_t longestTicks = 0;
-    uint32_t slowestTempo = kDefaultTempo;
-    uint32_t tracksRead = 0;
-    while (tracksRead < trackCount && !file.atEnd()) {
+    while (out.tracks.size() < trackCount && !file.atEnd()) {
         uint32_t chunkId = 0, length = 0;
         if (!file.bigEndian(4, chunkId) || !file.bigEndian(4, length))
             break;
@@ -143,25 +168,95 @@ std::optional<double> playingSecondsBound(const QByteArray& data)
         if (chunkId != kTrackId)
             continue;
         uint64_t ticks = 0;
-        if (!readTrack(chunk, ticks, slowestTempo))
+        bool endEvent = false;
+        if (!readTrack(chunk, ticks, out.slowestTempo, endEvent))
             return std::nullopt;
-        longestTicks = std::max(longestTicks, ticks);
-        ++tracksRead;
+        out.longestTicks = std::max(out.longestTicks, ticks);
+        out.tracks.push_back(chunk.bytes());
+        if (!endEvent)
+            out.tracks.back().append("\x00\xFF\x2F\x00", 4);
     }
-    if (tracksRead == 0)
+    if (out.tracks.empty())
         return std::nullopt;
+    return out;
+}
 
+void appendBigEndian(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+void appendQuantity(QByteArray& out, uint32_t value)
+{
+    QByteArray bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        bytes.prepend(static_cast<char>(0x80 | (value & 0x7F)));
+    out.append(bytes);
+}
+
+void appendTrack(QByteArray& out, const QByteArray& events)
+{
+    out.append("MTrk");
+    appendBigEndian(out, static_cast<uint32_t>(events.size()), 4);
+    out.append(events);
+}
+
+// At ticks: hold pedal, sostenuto and hold 2 up, then all notes off, on
+// every channel; then the end of the track.
+QByteArray releaseTrack(uint32_t ticks)
+{
+    constexpr uint8_t kControllers[] = {0x40, 0x42, 0x45, 0x7B};
+    QByteArray events;
+    uint32_t delta = ticks;  // the first event waits for the end, the others follow at once
+    for (uint8_t channel = 0; channel < 16; ++channel) {
+        for (uint8_t controller : kControllers) {
+            appendQuantity(events, delta);
+            delta = 0;
+            events.append(static_cast<char>(0xB0 | channel));
+            events.append(static_cast<char>(controller));
+            events.append('\0');
+        }
+    }
+    events.append("\x00\xFF\x2F\x00", 4);
+    return events;
+}
+
+// The largest delta time a file can hold.
+constexpr uint64_t kLongestDelta = 0x0FFFFFFF;
+
+}  // namespace
+
+std::optional<double> playingSecondsBound(const QByteArray& data)
+{
+    const std::optional<Scan> file = scan(data);
+    if (!file)
+        return std::nullopt;
     double secondsPerTick = 0;
-    if (division & 0x8000) {  // frames per second (negated) and ticks per frame
-        const int framesPerSecond = -static_cast<int8_t>(division >> 8);
-        const int ticksPerFrame = static_cast<int>(division & 0xFF);
-        if (framesPerSecond <= 0 || ticksPerFrame == 0)
-            return std::nullopt;
+    if (file->division & 0x8000) {
+        const int framesPerSecond = -static_cast<int8_t>(file->division >> 8);
+        const int ticksPerFrame = static_cast<int>(file->division & 0xFF);
         secondsPerTick = 1.0 / (framesPerSecond * ticksPerFrame);
     } else {
-        secondsPerTick = slowestTempo / 1e6 / division;
+        secondsPerTick = file->slowestTempo / 1e6 / file->division;
     }
-    return static_cast<double>(longestTicks) * secondsPerTick;
+    return static_cast<double>(file->longestTicks) * secondsPerTick;
+}
+
+std::optional<QByteArray> withNotesReleasedAtEnd(const QByteArray& data)
+{
+    const std::optional<Scan> file = scan(data);
+    if (!file || file->longestTicks > kLongestDelta || file->tracks.size() >= 0xFFFF)
+        return std::nullopt;
+    QByteArray out("MThd");
+    appendBigEndian(out, 6, 4);
+    appendBigEndian(out, std::max<uint32_t>(file->format, 1), 2);
+    appendBigEndian(out, static_cast<uint32_t>(file->tracks.size() + 1), 2);
+    appendBigEndian(out, file->division, 2);
+    for (const QByteArray& track : file->tracks)
+        appendTrack(out, track);
+    appendTrack(out, releaseTrack(static_cast<uint32_t>(file->longestTicks)));
+    return out;
 }
 
 }  // namespace midi

@@ -191,6 +191,12 @@ OpenResult SdlAudio::open(int channel, const QString& path)
     QByteArray data;
     if (const OpenResult read = readSoundFile(path, data); read != OpenResult::Ok)
         return read;
+    if (data.startsWith("MThd")) {
+        std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(data);
+        if (!released)
+            return OpenResult::InvalidFile;
+        data = std::move(*released);
+    }
     const std::optional<double> seconds = playingSeconds(data);
     if (!seconds || *seconds > kMaxSeconds)
         return OpenResult::InvalidFile;

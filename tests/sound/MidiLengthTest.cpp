@@ -49,10 +49,39 @@ TEST(MidiLength, RefusesMalformedFiles)
         midiFile(96, {bytes("\x00\xF8\x00\xFF\x2F\x00", 6)}),      // a real-time byte
         midiFile(96, {bytes("\xFF\xFF\xFF\xFF\x7F\x90\x3C\x64", 8)}),  // a delta longer than four bytes
         midiFile(96, {bytes("\x00\xFF\x01\x7F", 4)}),              // meta text running past the track
+        // a data byte after a meta event: running status ends there
+        midiFile(96, {bytes("\x00\x90\x3C\x64\x00\xFF\x01\x00\x60\x3C\x00\x00\xFF\x2F\x00", 15)}),
         good.left(good.size() - 5),                                // track cut inside an event
     };
-    for (const QByteArray& file : cases)
+    for (const QByteArray& file : cases) {
         EXPECT_FALSE(midi::playingSecondsBound(file).has_value()) << file.toHex().constData();
+        EXPECT_FALSE(midi::withNotesReleasedAtEnd(file).has_value()) << file.toHex().constData();
+    }
+}
+
+TEST(MidiLength, AddsATrackThatReleasesEveryNoteWhenTheLongestTrackEnds)
+{
+    // Format 0, one track of 384 ticks without its end event, then a chunk
+    // that is not a track.
+    const QByteArray noEndEvent = bytes("\x00\x90\x3C\x64\x83\x00\x80\x3C\x00", 9);
+    QByteArray file = midiFile(96, {noEndEvent});
+    file.append(QByteArray("XTRA\x00\x00\x00\x02zz", 10));
+    const std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(file);
+    ASSERT_TRUE(released.has_value());
+
+    QByteArray releaseEvents("\x83\x00", 2);  // 384 ticks, then everything at once
+    for (int channel = 0; channel < 16; ++channel) {
+        for (const char controller : {'\x40', '\x42', '\x45', '\x7B'}) {
+            if (releaseEvents.size() > 2)
+                releaseEvents.append('\0');
+            releaseEvents.append(static_cast<char>(0xB0 | channel)).append(controller).append('\0');
+        }
+    }
+    releaseEvents.append("\x00\xFF\x2F\x00", 4);
+    QByteArray expected = midiFile(96, {noEndEvent + bytes("\x00\xFF\x2F\x00", 4), releaseEvents});
+    expected[9] = 1;  // format 1: the tracks play together
+    EXPECT_EQ(released->toHex().toStdString(), expected.toHex().toStdString());
+    EXPECT_EQ(midi::playingSecondsBound(*released), midi::playingSecondsBound(file));
 }
 
 }  // namespace

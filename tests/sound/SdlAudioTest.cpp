@@ -85,6 +85,18 @@ TEST_F(RealAudio, MidiAndMp3OpenAndPlay)
     }
 }
 
+TEST_F(RealAudio, ANoteLeftSoundingEndsWithTheFile)
+{
+    // A piano note struck with the hold pedal down and never released: the
+    // decoder renders until the last voice is silent, which for a sustaining
+    // instrument is never. The file's events end after a quarter second, so
+    // the sound ends a release time later (the piano alone would ring ~20 s).
+    const QByteArray held("\x00\xB0\x40\x7F\x00\x90\x3C\x64\x18\xFF\x2F\x00", 12);
+    PlaySoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), QStringLiteral("S3"), 0, 0);
+    EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
+    EXPECT_LT(status("S3", "length").toInt(), 8000);
+}
+
 TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
 {
     const QByteArray header = wave(100).left(44);
