@@ -1,6 +1,7 @@
 #include "platform/SdlAudio.h"
 
 #include "platform/MidiLength.h"
+#include "platform/Mp3Length.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,25 +88,18 @@ std::optional<double> waveSeconds(const QByteArray& data)
 }
 
 // How long the sound plays, known before it is decoded; empty when the file
-// does not tell or cannot be read.
+// does not tell or is none of the kinds the board plays.
 std::optional<double> playingSeconds(const QByteArray& data)
 {
     if (data.startsWith("MThd"))
         return midi::playingSecondsBound(data);
     if (isWave(data))
         return waveSeconds(data);
-    // IFF sound (AIFF) is none of the kinds the board plays, and the music
-    // decoder divides by its channel count unchecked too.
-    if (data.startsWith("FORM"))
-        return std::nullopt;
-    Mix_Music* music = Mix_LoadMUS_RW(memoryOf(data), 1);
-    if (!music)
-        return std::nullopt;
-    const double seconds = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (seconds < 0)
-        return std::nullopt;
-    return seconds;
+    // Anything else must be an MPEG audio stream, measured by its frames:
+    // the music decoder takes its length from a header that a file can
+    // fill with anything, and its other formats are none the board plays
+    // (its AIFF reader even divides by the channel count unchecked).
+    return mpeg::playingSecondsBound(data);
 }
 
 }  // namespace

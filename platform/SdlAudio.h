@@ -14,8 +14,7 @@
 // long and play at most kMaxSeconds, so a hostile file cannot exhaust memory
 // or keep the decoder busy for long. The length is found before decoding:
 // from the events of a MIDI file, with SDL's wave loader for a wave file and
-// from the music decoder for anything else except IFF sound (AIFF), which
-// is refused.
+// from the frames of an MPEG audio stream; any other content is refused.
 #include "platform/AudioBackend.h"
 
 #include <array>

@@ -128,6 +128,8 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
         {file(QStringLiteral("nochannels.wav"), noChannels), mci::InvalidFile},
         {file(QStringLiteral("aiff.wav"), aiff(0, 4410)), mci::InvalidFile},
         {file(QStringLiteral("aiff256.wav"), aiff(256, 4410)), mci::InvalidFile},
+        // 13 000 frames of 24 ms, over five minutes, whose header claims a quarter second
+        {file(QStringLiteral("lying.mp3"), lyingMp3(13000, 10)), mci::InvalidFile},
         {dir.filePath(QStringLiteral("folder.wav")), mci::FileNotFound},
         {dir.filePath(QStringLiteral("absent.wav")), mci::FileNotFound},
     };

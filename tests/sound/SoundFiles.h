@@ -88,6 +88,22 @@ inline QByteArray mp3(int frameCount)
     return frame.repeated(frameCount);
 }
 
+// MPEG-1 layer III frames at 32 kbit/s and 48 kHz (96 bytes, 24 ms each),
+// silent like mp3(); the first carries a Xing header claiming claimedFrames.
+inline QByteArray lyingMp3(int frameCount, uint32_t claimedFrames)
+{
+    QByteArray frame(96, '\0');
+    frame[0] = static_cast<char>(0xFF);
+    frame[1] = static_cast<char>(0xFB);
+    frame[2] = static_cast<char>(0x14);
+    QByteArray xing = frame;
+    QByteArray tag("Xing");
+    appendBig(tag, 1, 4);  // the frame count is present
+    appendBig(tag, claimedFrames, 4);
+    xing.replace(36, tag.size(), tag);  // after the header and 32 bytes of side information
+    return xing + frame.repeated(frameCount - 1);
+}
+
 inline QByteArray quantity(uint32_t value)
 {
     QByteArray out(1, static_cast<char>(value & 0x7F));

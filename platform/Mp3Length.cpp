@@ -1,0 +1,110 @@
+#include "platform/Mp3Length.h"
+
+#include <array>
+#include <cstdint>
+
+namespace mpeg {
+namespace {
+
+enum Version { Mpeg25 = 0, Reserved = 1, Mpeg2 = 2, Mpeg1 = 3 };
+enum Layer { LayerReserved = 0, Layer3 = 1, Layer2 = 2, Layer1 = 3 };
+
+// Kilobits per second by bitrate index 1..14 (0 is free format, 15 invalid).
+constexpr std::array<std::array<int, 15>, 5> kBitrates{{
+    {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // MPEG-1 layer I
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // MPEG-1 layer II
+    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // MPEG-1 layer III
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // MPEG-2 and 2.5 layer I
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // MPEG-2 and 2.5 layers II, III
+}};
+
+// Samples per second by version (MPEG-2.5, -, MPEG-2, MPEG-1) and index 0..2.
+constexpr std::array<std::array<int, 3>, 4> kRates{{
+    {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}}};
+
+struct Frame {
+    int bytes = 0;
+    int samples = 0;
+    int rate = 0;
+};
+
+bool isSync(const uint8_t* p) { return p[0] == 0xFF && (p[1] & 0xE0) == 0xE0; }
+
+// The frame whose four header bytes are at p; empty for anything a decoder
+// could not take as a frame of known size (free format included).
+std::optional<Frame> frameAt(const uint8_t* p)
+{
+    if (!isSync(p))
+        return std::nullopt;
+    const int version = (p[1] >> 3) & 3;
+    const int layer = (p[1] >> 1) & 3;
+    const int bitrateIndex = p[2] >> 4;
+    const int rateIndex = (p[2] >> 2) & 3;
+    const int padding = (p[2] >> 1) & 1;
+    if (version == Reserved || layer == LayerReserved || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return std::nullopt;
+    const bool mpeg1 = version == Mpeg1;
+    const int table = mpeg1 ? 3 - layer : (layer == Layer1 ? 3 : 4);
+    const int bitrate = kBitrates[table][bitrateIndex] * 1000;
+    const int rate = kRates[version][rateIndex];
+    Frame frame;
+    frame.rate = rate;
+    if (layer == Layer1) {
+        frame.samples = 384;
+        frame.bytes = (12 * bitrate / rate + padding) * 4;
+    } else if (layer == Layer2 || mpeg1) {
+        frame.samples = 1152;
+        frame.bytes = 144 * bitrate / rate + padding;
+    } else {
+        frame.samples = 576;
+        frame.bytes = 72 * bitrate / rate + padding;
+    }
+    return frame;
+}
+
+// The size of the ID3v2 tag at offset, 0 when there is none.
+qsizetype id3v2Size(const QByteArray& data, qsizetype offset)
+{
+    if (data.size() - offset < 10 || data.mid(offset, 3) != "ID3")
+        return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(data.constData() + offset);
+    const qsizetype body = (p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F);
+    const qsizetype footer = (p[5] & 0x10) ? 10 : 0;
+    return 10 + body + footer;
+}
+
+bool holdsSync(const uint8_t* begin, const uint8_t* end)
+{
+    for (const uint8_t* p = begin; p + 1 < end; ++p) {
+        if (isSync(p))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<double> playingSecondsBound(const QByteArray& data)
+{
+    qsizetype offset = 0;
+    while (const qsizetype tag = id3v2Size(data, offset))
+        offset += tag;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+    const auto* end = bytes + data.size();
+    double seconds = 0;
+    int frames = 0;
+    const uint8_t* p = bytes + std::min(offset, data.size());
+    while (end - p >= 4) {
+        const std::optional<Frame> frame = frameAt(p);
+        if (!frame)
+            break;
+        seconds += static_cast<double>(frame->samples) / frame->rate;
+        ++frames;
+        p += std::min<qsizetype>(frame->bytes, end - p);  // the last frame may be cut off
+    }
+    if (frames == 0 || holdsSync(p, end))
+        return std::nullopt;
+    return seconds;
+}
+
+}  // namespace mpeg
