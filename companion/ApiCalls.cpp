@@ -3,6 +3,7 @@
 #include "companion/ApiLib.h"
 #include "companion/Dialogs.h"
 #include "platform/Cp932.h"
+#include "platform/MsgBox.h"
 
 #include <QStringList>
 
@@ -49,14 +50,31 @@ int32_t Zt3ChooseColor(HWND owner, int32_t& color, CustomColors& table)
     return companionDialogs().chooseColor(owner, color, table) ? 1 : 0;
 }
 
+namespace {
+// A chosen path crosses the boundary as code page 932. One that it cannot
+// hold would come back as another name (a "?" for each character it lacks)
+// that names nothing, so it is refused with a word, as if cancelled.
+QByteArray chosenPathBytes(const QString& chosen, const QString& what)
+{
+    bool ok = false;
+    const QByteArray bytes = cp932::encode(chosen, &ok);
+    if (ok)
+        return bytes;
+    MsgBox(QStringLiteral("選択した%1の名前に Shift-JIS で表せない文字が含まれているため、使用できません。\r\n%2")
+               .arg(what, chosen),
+           msgbox::Exclamation);
+    return {};
+}
+}  // namespace
+
 QByteArray Zt3FileDlg(HWND owner, int32_t, const QByteArray& filter, const QByteArray&, const QByteArray& title)
 {
     const QString chosen = companionDialogs().openFile(owner, parseFileFilter(cp932::decode(filter)),
                                                        cp932::decode(title));
-    return cp932::encode(chosen);
+    return chosenPathBytes(chosen, QStringLiteral("ファイル"));
 }
 
 QByteArray Zt3FolderDlg(HWND owner, const QByteArray& prompt)
 {
-    return cp932::encode(companionDialogs().chooseFolder(owner, cp932::decode(prompt)));
+    return chosenPathBytes(companionDialogs().chooseFolder(owner, cp932::decode(prompt)), QStringLiteral("フォルダー"));
 }

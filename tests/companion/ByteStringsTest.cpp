@@ -1,6 +1,8 @@
 #include "companion/ApiLib.h"
 #include "companion/Dialogs.h"
 #include "platform/Cp932.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +36,30 @@ TEST(FileFilter, SplitsNulSeparatedPairs)
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_EQ(pairs[0].description, QString::fromUtf8("Waveサウンド(*.wav)"));
     EXPECT_EQ(pairs[1].pattern, QStringLiteral("*.mp3"));
+}
+
+TEST(Choosers, APathThatCodePage932CannotHoldIsRefused)
+{
+    // Sent as code page 932, "café" would come back as "caf?" and name no
+    // file: the choice is refused with a word, as if cancelled.
+    ScriptedDialogs dialogs;
+    ScriptedMsgBox boxes;
+    const QString odd = QStringLiteral("/home/ユーザー/café/鐘.wav");
+    const QString fine = QStringLiteral("/home/ユーザー/音声/鐘.wav");
+    QString answer;
+    dialogs.onFile = [&](const QList<FileFilter>&, const QString&) { return answer; };
+    dialogs.onFolder = [&](const QString&) { return answer; };
+    const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
+
+    answer = fine;
+    EXPECT_EQ(cp932::decode(Zt3FileDlg(nullptr, 0, filter, {}, "t")), fine);
+    EXPECT_EQ(cp932::decode(Zt3FolderDlg(nullptr, "p")), fine);
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    answer = odd;
+    EXPECT_TRUE(Zt3FileDlg(nullptr, 0, filter, {}, "t").isEmpty());
+    EXPECT_TRUE(Zt3FolderDlg(nullptr, "p").isEmpty());
+    ASSERT_EQ(boxes.calls.size(), 2);
+    for (const MsgBoxCall& call : boxes.calls)
+        EXPECT_TRUE(call.prompt.contains(odd)) << call.prompt.toStdString();
 }
