@@ -177,6 +177,8 @@ QString hy3Help()
         "  市役所前,2,170\n"
         "  \"駅前（終点）\",3,210,170\n"
         "\n"
+        "dump --csv refuses a table with a name that a CSV cannot give back (bytes that\n"
+        "are not Shift-JIS, a line break); plain dump shows it.\n"
         "check reports bytes after the last record as a warning: the board never reads\n"
         "them. A table of a single stop is an error, since no section can be set on it.\n"
         "\n"
