@@ -33,9 +33,11 @@ QString findFile(const QString& path)
     if (!folder.exists())
         return {};
     const QString wanted = exact.fileName();
-    const auto entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Plain files only: opening a named pipe or a device for reading could
+    // block the window thread.
+    const auto entries = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString& entry : entries) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0 && QFileInfo(folder.filePath(entry)).isFile())
             return folder.filePath(entry);
     }
     return {};

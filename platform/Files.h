@@ -10,9 +10,10 @@ namespace files {
 // neither "/" nor "\".
 QString withSeparator(const QString& folder);
 
-// The path of an existing file named by path: the path itself (with "\"
-// read as a separator) when it exists, else the one entry of its folder
-// whose name equals the file name ignoring case. Empty when none exists.
+// The path of an existing plain file named by path: the path itself (with
+// "\" read as a separator) when it exists, else the one entry of its folder
+// whose name equals the file name ignoring case. Empty when none exists;
+// folders, named pipes and devices are no files.
 QString findFile(const QString& path);
 
 // -1 when findFile finds a file, else 0.

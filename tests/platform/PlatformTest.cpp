@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(VbError, CarriesNumberAndJapaneseDescription)
 {
@@ -75,6 +76,11 @@ TEST(Files, SeparatorAndCaseInsensitiveLookup)
     EXPECT_EQ(files::FileExists(dir.filePath("12.Hy3")), -1);
     EXPECT_EQ(files::FileExists(QString()), 0);
     EXPECT_EQ(files::FileExists(dir.path()), 0);  // a folder is no file
+
+    // A named pipe would block whoever opens it for reading.
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("5.hy3")).constData(), 0600), 0);
+    EXPECT_EQ(files::findFile(dir.filePath("5.hy3")), QString());
+    EXPECT_EQ(files::findFile(dir.filePath("5.HY3")), QString());
 }
 
 TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)
