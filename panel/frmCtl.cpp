@@ -91,7 +91,10 @@ QListWidget* digitList(QWidget* parent, const QRect& place)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setCurrentRow(-1);
+    // No digit chosen. Set through the view, so that the view counts the
+    // entry as chosen by the program and a Tab into the list leaves it
+    // alone (otherwise focus moves the current row to "0" and clicks).
+    list->setCurrentIndex(QModelIndex());
     return list;
 }
 

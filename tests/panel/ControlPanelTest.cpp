@@ -19,6 +19,7 @@
 #include "widgets/Form1.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,6 +145,21 @@ TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
     EXPECT_TRUE(opens[1].contains(section));
     EXPECT_TRUE(opens[2].contains(key));
     EXPECT_EQ(sound.plays(), QStringList(3, QStringLiteral("play 742S1 from 0")));
+}
+
+TEST_F(ControlPanel, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
+{
+    SoundLog sound;
+    app.option().txtSelectSound[1]->setText(sound.file(QStringLiteral("key.wav")));
+    app.option().txtSelectSound[0]->setText(sound.file(QStringLiteral("section.wav")));
+    ctl().Frame1_DblClick(1);
+
+    for (QListWidget* list : {ctl().List2[0], ctl().List3[0]}) {
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(list, &tab);
+        EXPECT_EQ(list->currentRow(), -1);
+    }
+    EXPECT_TRUE(sound.commands.isEmpty()) << sound.commands.join(u'\n').toStdString();
 }
 
 TEST_F(ControlPanel, KeypadKeysAreRoundedAndNumberedByIndex)
