@@ -1,6 +1,7 @@
 #include "platform/MsgBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,10 +24,23 @@ QMessageBox::Icon iconOf(int flags)
     }
 }
 
+// Widens a box whose text is shorter than its caption, so that the window
+// frame shows the whole caption.
+void fitCaption(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(title) + 140;  // room for the frame's buttons
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int showRealBox(const MsgBoxCall& call)
 {
     QMessageBox box(iconOf(call.flags), call.title, call.prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    fitCaption(box, call.title);
     if ((call.flags & 0x0F) == msgbox::YesNo) {
         auto* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
