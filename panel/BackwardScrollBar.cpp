@@ -1,5 +1,6 @@
 #include "panel/BackwardScrollBar.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
@@ -45,4 +46,17 @@ BackwardScrollBar::~BackwardScrollBar()
     // The widget lets go of the style before the style goes.
     if (style_)
         setStyle(nullptr);
+}
+
+void BackwardScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // The slider's own Home goes to the minimum, which an inverted bar
+    // draws at the right end: Home goes to the left end here, End to the
+    // right, as on a bar that is not inverted.
+    if (invertedAppearance() && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        triggerAction(event->key() == Qt::Key_Home ? SliderToMaximum : SliderToMinimum);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }

@@ -5,7 +5,8 @@
 //
 // When leftEnd is the larger the bar is drawn inverted; its arrows and page
 // areas are then swapped so that each still moves the slider towards
-// itself, as keys and dragging already do.
+// itself, as the arrow keys and dragging already do, and Home and End go to
+// the left and the right end.
 #include <QScrollBar>
 #include <memory>
 
@@ -16,6 +17,9 @@ class BackwardScrollBar : public QScrollBar {
 public:
     BackwardScrollBar(int leftEnd, int rightEnd, QWidget* parent = nullptr);
     ~BackwardScrollBar() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<QProxyStyle> style_;

@@ -292,6 +292,23 @@ TEST_F(ControlPanel, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
     }
 }
 
+TEST_F(ControlPanel, HomeAndEndKeysGoToTheLeftAndRightEnds)
+{
+    struct Case {
+        int bar;
+        Qt::Key key;
+        int value;
+    };
+    const Case cases[] = {{0, Qt::Key_Home, 2000}, {0, Qt::Key_End, 1}, {1, Qt::Key_Home, 3000}, {1, Qt::Key_End, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.key == Qt::Key_Home ? " Home" : " End"));
+        ctl().HScroll1[c.bar]->setValue(1000);
+        QTest::keyClick(ctl().HScroll1[c.bar], c.key);
+        EXPECT_EQ(ctl().HScroll1[c.bar]->value(), c.value);
+        EXPECT_EQ(ctl().Label1[c.bar]->text(), QString::number(c.value));
+    }
+}
+
 TEST_F(ControlPanel, ScrollValueSetByCodeRunsTheChangeHandling)
 {
     ctl().HScroll1[1]->setValue(1234);
