@@ -106,13 +106,11 @@ FareTableFile::FareTableFile(const QString& path) : path_(path) {}
 
 void FareTableFile::resolve()
 {
+    // Only plain files are found: a named pipe would block the open until
+    // something writes to it, and a device node need never end.
     resolved_ = files::findFile(path_);
     if (resolved_.isEmpty())
         throw VbError(vberr::FileNotFound);
-    // Only a plain file: opening a named pipe would block until something
-    // writes to it, and a device node need never end.
-    if (!QFileInfo(resolved_).isFile())
-        throw VbError(vberr::PathFileAccess);
     file_.setFileName(resolved_);
 }
 

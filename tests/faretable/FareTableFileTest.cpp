@@ -192,7 +192,7 @@ TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
 TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
 {
     // Opening a pipe for reading blocks until someone writes to it; the
-    // reader must refuse it instead of hanging the window thread.
+    // reader must treat it as no file instead of hanging the window thread.
     const QString pipe = dir.filePath("12.hy3");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     auto check = std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).CheckExists(); }); });
@@ -203,7 +203,7 @@ TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
             ::close(writer);
         ADD_FAILURE() << "CheckExists blocked on a named pipe";
     }
-    EXPECT_EQ(check.get(), vberr::PathFileAccess);
+    EXPECT_EQ(check.get(), vberr::FileNotFound);
 }
 
 TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
