@@ -67,13 +67,13 @@ const KeySpec keypadKeys[] = {
     {0, "0", {22, 121, 30, 27}},  {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
 };
 
-struct OptionSpec {
+struct BacklightButton {
     const char* caption;
     int x;
     int32_t foreColor;
 };
 
-const OptionSpec backlightButtons[] = {
+const BacklightButton backlightButtons[] = {
     {"OFF", 5, 0x00000000},
     {"ON1", 41, 0x000000FF},
     {"ON2", 76, 0x00FF0000},
@@ -230,10 +230,10 @@ void frmCtl::createBacklight()
 {
     Frame2 = captionedFrame(this, QStringLiteral("バックライト"), {231, 4, 113, 48}, White, Black);
     for (int i = 0; i < 3; ++i) {
-        const OptionSpec& spec = backlightButtons[i];
-        Option4[i] = graphicalButton(Frame2, QString::fromUtf8(spec.caption), {spec.x, 22, 34, 22},
+        const BacklightButton& button = backlightButtons[i];
+        Option4[i] = graphicalButton(Frame2, QString::fromUtf8(button.caption), {button.x, 22, 34, 22},
                                      GraphicalButton::ButtonFace, true);
-        Option4[i]->setForeColor(spec.foreColor);
+        Option4[i]->setForeColor(button.foreColor);
         Option4[i]->setAutoExclusive(true);
     }
     Option4[0]->setChecked(true);

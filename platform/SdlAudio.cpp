@@ -75,13 +75,13 @@ bool isWave(const QByteArray& data) { return data.startsWith("RIFF") && data.mid
 // count past the chunk without checking either.
 std::optional<double> waveSeconds(const QByteArray& data)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(memoryOf(data), 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(memoryOf(data), 1, &format, &samples, &length))
         return std::nullopt;
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     if (bytesPerSecond <= 0)
         return std::nullopt;
     return length / bytesPerSecond;

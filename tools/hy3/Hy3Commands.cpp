@@ -1,7 +1,7 @@
 #include "tools/hy3/Hy3Commands.h"
 
 #include "tools/hy3/Hy3Dump.h"
-#include "tools/hy3/Hy3Inspect.h"
+#include "tools/hy3/Hy3Diagnose.h"
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/RouteCsv.h"
 
@@ -74,7 +74,7 @@ int build(Io& io, const QStringList& args)
 
 // Names that a CSV cannot carry back to the same bytes: bytes that are not
 // Shift-JIS (they were decoded as "・") and line breaks (a stop is one line).
-Diagnostics csvLosses(const Hy3Inspection& table)
+Diagnostics csvLosses(const Hy3Diagnosis& table)
 {
     Diagnostics d;
     for (size_t i = 0; i < table.stops.size(); ++i) {
@@ -92,7 +92,7 @@ Diagnostics csvLosses(const Hy3Inspection& table)
 int dump(Io& io, const QStringList& args, bool asCsv)
 {
     const QString& path = args.at(0);
-    const Hy3Inspection table = inspectHy3(path);
+    const Hy3Diagnosis table = diagnoseHy3(path);
     if (!table.readable) {
         report(io, path, table.diagnostics);
         return hy3exit::Invalid;
@@ -118,7 +118,7 @@ int dump(Io& io, const QStringList& args, bool asCsv)
 int check(Io& io, const QStringList& args)
 {
     const QString& path = args.at(0);
-    const Hy3Inspection table = inspectHy3(path);
+    const Hy3Diagnosis table = diagnoseHy3(path);
     report(io, path, table.diagnostics);
     if (!table.diagnostics.ok())
         return hy3exit::Invalid;

@@ -13,7 +13,7 @@
 #include <QString>
 #include <vector>
 
-struct Hy3Inspection {
+struct Hy3Diagnosis {
     std::vector<StopRecord> stops;  // every record read whole
     int count = 0;                  // the record count field, when present
     bool readable = false;          // the count is 1..301 and every record is there
@@ -21,4 +21,4 @@ struct Hy3Inspection {
     Diagnostics diagnostics;
 };
 
-Hy3Inspection inspectHy3(const QString& path);
+Hy3Diagnosis diagnoseHy3(const QString& path);

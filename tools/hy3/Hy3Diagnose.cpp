@@ -1,4 +1,4 @@
-#include "tools/hy3/Hy3Inspect.h"
+#include "tools/hy3/Hy3Diagnose.h"
 
 #include "core/FareTableFile.h"
 
@@ -39,7 +39,7 @@ bool checkCount(int count, Diagnostics& d)
     return true;
 }
 
-void reportRecords(const fare::ParsedRecords& parsed, qint64 fileSize, Hy3Inspection& out)
+void reportRecords(const fare::ParsedRecords& parsed, qint64 fileSize, Hy3Diagnosis& out)
 {
     Diagnostics& d = out.diagnostics;
     if (parsed.cut) {
@@ -62,9 +62,9 @@ void reportRecords(const fare::ParsedRecords& parsed, qint64 fileSize, Hy3Inspec
 
 }  // namespace
 
-Hy3Inspection inspectHy3(const QString& path)
+Hy3Diagnosis diagnoseHy3(const QString& path)
 {
-    Hy3Inspection out;
+    Hy3Diagnosis out;
     Diagnostics& d = out.diagnostics;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
