@@ -4,12 +4,12 @@
 //   scrolls for 10 s of real time, as a share of one core.
 // Run from a Release build without sanitizers:
 //   QT_QPA_PLATFORM=offscreen build/<dir>/tests/bench_strip
-#include "platform/Fonts.h"
 #include "tests/support/FakeTime.h"
 #include "widgets/ChimeiCtl_A.h"
 
-#include <QApplication>
 #include <QTimer>
+#include "tests/support/QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -66,13 +66,4 @@ BENCHMARK(BM_ScrollCpuShare)->Arg(5)->Arg(2000)->Iterations(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+FB_QT_BENCHMARK_MAIN();
