@@ -33,8 +33,8 @@ constexpr int MaxStops = 301;
 // counts as 0, the digit it starts on.
 QString selectedDigit(const QListWidget* list)
 {
-    const QListWidgetItem* item = list->currentItem();
-    return item && list->currentRow() >= 0 ? item->text() : QStringLiteral("0");
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
 }
 
 template <size_t N>

@@ -112,6 +112,13 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
     EXPECT_EQ(data().nCurIndex, 2);
+
+    // A digit whose selection was taken away (Ctrl+click) counts as 0, as
+    // the list no longer shows it chosen.
+    ctl().List3[2]->item(3)->setSelected(false);
+    ASSERT_EQ(ctl().List3[2]->currentRow(), 3);
+    routeset::RouteSet(0);
+    EXPECT_EQ(data().nStartSection, 1);
 }
 
 TEST_F(RouteSet, MissingFileIsReportedAfterTheRouteSetSoundStarted)
