@@ -110,7 +110,7 @@ void FareTableFile::resolve()
     // something writes to it, and a device node need never end.
     resolved_ = files::findFile(path_);
     if (resolved_.isEmpty())
-        throw VbError(vberr::FileNotFound);
+        throw VbError(files::folderExists(path_) ? vberr::FileNotFound : vberr::PathNotFound);
     file_.setFileName(resolved_);
 }
 

@@ -20,13 +20,22 @@ QString withSeparator(const QString& folder)
     return folder + QDir::separator();
 }
 
+namespace {
+QString nativePath(const QString& path)
+{
+    QString native = path;
+    native.replace(u'\\', u'/');
+    return native;
+}
+}  // namespace
+
+bool folderExists(const QString& path) { return QFileInfo(nativePath(path)).dir().exists(); }
+
 QString findFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    QString native = path;
-    native.replace(u'\\', u'/');
-    QFileInfo exact(native);
+    QFileInfo exact(nativePath(path));
     if (exact.isFile())
         return exact.filePath();
     QDir folder = exact.dir();

@@ -16,6 +16,10 @@ QString withSeparator(const QString& folder);
 // folders, named pipes and devices are no files.
 QString findFile(const QString& path);
 
+// Whether the folder that path names its file in exists (the current
+// folder for a bare name).
+bool folderExists(const QString& path);
+
 // -1 when findFile finds a file, else 0.
 short FileExists(const QString& path);
 

@@ -184,6 +184,9 @@ TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
     EXPECT_EQ(errorNumber([&] { FareTableFile(missing).CheckExists(); }), vberr::FileNotFound);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(errorNumber([&] { FareTableFile(missing).OpenAndReadCount(); }), vberr::FileNotFound);
+    // A folder that does not exist is a path not found, not a missing table.
+    EXPECT_EQ(errorNumber([&] { FareTableFile(dir.filePath("nowhere/12.hy3")).CheckExists(); }),
+              vberr::PathNotFound);
 
     write("12.HY3", numberedRoute(2));
     EXPECT_EQ(loadRoute(io, dir.filePath("12.hy3")), 2);
