@@ -1,5 +1,6 @@
 // shots OUTDIR: starts the board in the current folder (the demo route's),
 // drives it as an operator would and writes the README's pictures:
+//   startup.png      the whole screen right after start-up
 //   screen.png       the whole screen after a route set and a few steps
 //   board.png        the display window alone
 //   panel-wide.png   the control panel with its preview widened
@@ -62,8 +63,9 @@ const std::vector<Action>& session()
 {
     static const std::vector<Action> actions = [] {
         std::vector<Action> a;
+        a.push_back({500, [] { save(screenPicture(), "startup.png"); }});
         // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
-        a.push_back({500, [] {
+        a.push_back({300, [] {
                          for (int key : {10, 1, 2, 11, 1})
                              ctl().CommandButton1_Click(static_cast<int16_t>(key));
                          ctl().Command1_Click(1);
