@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -251,27 +250,20 @@ void Form1::paintEvent(QPaintEvent*)
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    QWindow* window = windowHandle();
-    if (window && window->startSystemMove())
-        return;
-    // The platform cannot move the window itself: follow the pointer until
-    // the button is released.
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - pos();
+    if (event->button() == Qt::LeftButton)
+        drag_.begin(event->globalPosition().toPoint());
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (event->buttons() & Qt::LeftButton)
+        drag_.follow(event->globalPosition().toPoint());
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        dragging_ = false;
+        drag_.end();
 }
 
 void Form1::Timer1_Timer()

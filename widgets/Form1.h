@@ -2,6 +2,8 @@
 // Form1: the display window, the board itself. A borderless 818 x 289 window
 // showing the panel picture, 72 fare cells with their ticket-number labels,
 // the vertical stop-name strip and a two-cell clock (hidden by design).
+#include "platform/WindowDrag.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QTime>
@@ -66,8 +68,5 @@ private:
     void createPictureStores();
 
     QPixmap picture_;
-    // Manual drag when the platform cannot move the window itself: the
-    // pointer's offset from the window's top-left at the press.
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    WindowDrag drag_{this};
 };
