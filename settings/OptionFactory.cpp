@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace optionui {
 
 void setPlace(QWidget* widget, Place place)
@@ -71,40 +73,39 @@ ColorButton* colorButton(QWidget* parent, int32_t color, Place place)
     return b;
 }
 
-QLineEdit* textBox(QWidget* parent, Place place)
+namespace {
+// A new control of kind T made with args, at place.
+template <class T, class... Args>
+T* placed(Place place, Args&&... args)
 {
-    auto* t = new QLineEdit(parent);
-    setPlace(t, place);
-    return t;
+    auto* control = new T(std::forward<Args>(args)...);
+    setPlace(control, place);
+    return control;
 }
+}  // namespace
+
+QLineEdit* textBox(QWidget* parent, Place place) { return placed<QLineEdit>(place, parent); }
 
 OptionCheckBox* checkBox(QWidget* parent, const QString& caption, Place place)
 {
-    auto* c = new OptionCheckBox(caption, parent);
-    setPlace(c, place);
-    return c;
+    return placed<OptionCheckBox>(place, caption, parent);
 }
 
 OptionButton* optionButton(QWidget* parent, const QString& caption, Place place, OptionButton::Look look)
 {
-    auto* o = new OptionButton(caption, look, parent);
-    setPlace(o, place);
-    return o;
+    return placed<OptionButton>(place, caption, look, parent);
 }
 
 QGroupBox* frame(QWidget* parent, const QString& caption, Place place)
 {
-    auto* f = new QGroupBox(caption, parent);
-    setPlace(f, place);
-    return f;
+    return placed<QGroupBox>(place, caption, parent);
 }
 
 QComboBox* dropDown(QWidget* parent, Place place)
 {
-    auto* c = new QComboBox(parent);
+    auto* c = placed<QComboBox>(place, parent);
     c->setEditable(false);
     c->setMaxVisibleItems(12);
-    setPlace(c, place);
     return c;
 }
 
