@@ -10,6 +10,8 @@ packages=(
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   xfonts-shinonome libfreetype-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev
+  qt6-translations-l10n
   xvfb xauth
 )
 
