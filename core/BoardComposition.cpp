@@ -2,8 +2,7 @@
 
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
-#include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
+#include "core/PanelVerbs.h"
 #include "platform/Timing.h"
 #include "settings/frmOption.h"
 #include "widgets/ChimeiCtl_A.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QTimer>
 
 namespace board {
@@ -33,9 +31,9 @@ void writeCell(int cell, const QVariant& value)
 
 void writeFares(const StopRecord& stop, int16_t startSection)
 {
-    const QCheckBox* lateNight = ctl().Check2;
+    const bool lateNight = panel().lateNightFares();
     for (int k = startSection; k <= Cells; ++k)
-        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], isChecked(lateNight)));
+        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], lateNight));
 }
 
 // The information digits overwrite fares; when two name the same cell the
@@ -66,16 +64,6 @@ void previewTicket(int16_t /*s*/) {}
 // speech engine is ready; there is no speech engine yet.
 bool speechReady() { return false; }
 
-void setRouteControlsEnabled(bool enabled)
-{
-    frmCtl& panel = ctl();
-    panel.Frame1[0]->setEnabled(enabled);
-    panel.Frame1[1]->setEnabled(enabled);
-    panel.Command2[0]->setEnabled(enabled);
-    panel.Command2[1]->setEnabled(enabled);
-    panel.Frame6->setEnabled(enabled);
-}
-
 void clearDisplay()
 {
     Form1& form = form1();
@@ -85,17 +73,17 @@ void clearDisplay()
     form.Timer1->stop();
     form.TimeDegit[0]->setValue(QString());
     form.TimeDegit[1]->setValue(QString());
-    setRouteControlsEnabled(false);
-    ctl().grpQ_Tape->setEnabled(false);
+    panel().setRouteControlsEnabled(false);
+    panel().setTapeEnabled(false);
 }
 
 void restoreDisplay()
 {
-    setRouteControlsEnabled(true);
+    panel().setRouteControlsEnabled(true);
     Form1& form = form1();
     if (form.TimeDegit[0]->isVisibleTo(&form))
         form.Timer1->start();
-    ctl().grpQ_Tape->setEnabled(speechReady());
+    panel().setTapeEnabled(speechReady());
     DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));
 }
 

@@ -4,8 +4,7 @@
 #include "core/BoardComposition.h"
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
-#include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
+#include "core/PanelVerbs.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
@@ -16,11 +15,8 @@
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace routeset {
@@ -28,36 +24,6 @@ namespace {
 
 constexpr int16_t MaxSection = 300;
 constexpr int MaxStops = 301;
-
-// The digit a digit list shows as selected; a list without a selection
-// counts as 0, the digit it starts on.
-QString selectedDigit(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
-}
-
-template <size_t N>
-QString joinedDigits(const std::array<QListWidget*, N>& lists)
-{
-    QString text;
-    for (const QListWidget* list : lists)
-        text += selectedDigit(list);
-    return text;
-}
-
-struct Entry {
-    QString route;
-    QString section;
-};
-
-Entry takeEntry(int16_t index)
-{
-    frmCtl& ctl = board::ctl();
-    if (index == 0)
-        return {joinedDigits(ctl.List2), joinedDigits(ctl.List3)};
-    return {ctl.Label2[0]->text(), ctl.Label2[2]->text()};
-}
 
 // The leading decimal digits of a text as a number (what a numeric
 // conversion of an entry field reads), saturated well above any limit.
@@ -94,13 +60,6 @@ void zeroCells(Form1& form)
         form.Degit[k]->setValue(QVariant::fromValue<short>(0));
 }
 
-void enableStepping(frmCtl& ctl)
-{
-    ctl.Command2[0]->setEnabled(true);
-    ctl.Command2[1]->setEnabled(true);
-    ctl.Check1->setEnabled(true);
-}
-
 // Steps 7 to 19 of the route set; every failure is a VbError.
 void loadAndShow(const QString& farePath)
 {
@@ -134,7 +93,7 @@ void loadAndShow(const QString& farePath)
     form.ChimeiCtl->SetChimei(QStringLiteral("系統設定"));
     lampTest(form);
     zeroCells(form);
-    enableStepping(board::ctl());
+    board::panel().enableStepping();
     takeRouteDate();
     board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
 }
@@ -176,7 +135,7 @@ int16_t startSection(const QString& sectionText)
     return static_cast<int16_t>(std::min<qint64>(value, MaxSection));
 }
 
-void RouteSet(int16_t Index)
+void RouteSet(const RouteEntry& entry)
 {
     frmOption& option = board::option();
     const QString fareFolder = files::withSeparator(option.Text2[0]->text());
@@ -184,7 +143,6 @@ void RouteSet(int16_t Index)
     PlaySoundFile(option.txtSelectSound[0]->text(), QStringLiteral("S1"), 0, 0);
 
     DataIo& data = board::dataIo();
-    const Entry entry = takeEntry(Index);
     data.strRouteText = entry.route;
     data.nStartSection = startSection(entry.section);
     const QString route = routeNumber(data.strRouteText);

@@ -5,7 +5,6 @@
 #include "core/BoardComposition.h"
 #include "core/DataIo.h"
 #include "core/Lifecycle.h"
-#include "core/RouteSet.h"
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
@@ -36,6 +35,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <cstdlib>
 
 using namespace panellook;
 
@@ -78,6 +79,23 @@ const BacklightButton backlightButtons[] = {
     {"ON1", 41, 0x000000FF},
     {"ON2", 76, 0x00FF0000},
 };
+
+// The digit a digit list shows as selected; a list without a selection
+// counts as 0, the digit it starts on.
+QString selectedDigit(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
+}
+
+template <size_t N>
+QString joinedDigits(const std::array<QListWidget*, N>& lists)
+{
+    QString text;
+    for (const QListWidget* list : lists)
+        text += selectedDigit(list);
+    return text;
+}
 
 QListWidget* digitList(QWidget* parent, const QRect& place)
 {
@@ -439,7 +457,14 @@ void frmCtl::Command4_Click()
     display.ChimeiCtl->SetChimei(known ? data.FareStore[stop].strStopName : QString());
 }
 
-void frmCtl::Command1_Click(int16_t Index) { routeset::RouteSet(Index); }
+void frmCtl::Command1_Click(int16_t Index) { routeset::RouteSet(routeEntry(Index)); }
+
+routeset::RouteEntry frmCtl::routeEntry(int16_t Index) const
+{
+    if (Index == 0)
+        return {joinedDigits(List2), joinedDigits(List3)};
+    return {Label2[0]->text(), Label2[2]->text()};
+}
 
 void frmCtl::Command2_Click(int16_t Index) { routeset::StepData(Index); }
 
@@ -462,4 +487,38 @@ void frmCtl::Check4_Click()
     setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+}
+
+// --- Verbs for the board's procedures ---------------------------------------
+
+void frmCtl::enableStepping()
+{
+    Command2[0]->setEnabled(true);
+    Command2[1]->setEnabled(true);
+    Check1->setEnabled(true);
+}
+
+void frmCtl::setRouteControlsEnabled(bool enabled)
+{
+    Frame1[0]->setEnabled(enabled);
+    Frame1[1]->setEnabled(enabled);
+    Command2[0]->setEnabled(enabled);
+    Command2[1]->setEnabled(enabled);
+    Frame6->setEnabled(enabled);
+}
+
+void frmCtl::setTapeEnabled(bool enabled) { grpQ_Tape->setEnabled(enabled); }
+
+bool frmCtl::lateNightFares() const { return Check2->checkState() == Qt::Checked; }
+
+void frmCtl::releaseKeyRegions() { hBtnRgn.fill(QRegion()); }
+
+std::unique_ptr<PanelVerbs> makeControlPanel() { return std::make_unique<frmCtl>(); }
+
+frmCtl& board::ctl()
+{
+    auto* panel = dynamic_cast<frmCtl*>(&BoardApp::current().panel());
+    if (!panel)
+        std::abort();  // the application was given another panel
+    return *panel;
 }

@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "core/PanelVerbs.h"
+#include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
 
@@ -17,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -29,7 +32,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget {
+class frmCtl : public QWidget, public PanelVerbs {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -101,7 +104,7 @@ public:
     // The window's load, run once by the start-up before the panel is
     // first shown: captions the display window, rounds the keypad keys and
     // starts the speech engine.
-    void Form_Load();
+    void Form_Load() override;
     // Asks whether to end the program; on Yes runs the shutdown, which ends
     // the process. Cancel becomes 1 when the user declines. The unload mode
     // is ignored: every kind of close asks.
@@ -117,6 +120,8 @@ public:
     void Check4_Click();
     // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
     void Command1_Click(int16_t Index);
+    // The entry of the digit lists (0) or of the keypad (1).
+    routeset::RouteEntry routeEntry(int16_t Index) const;
     // One stop back (0, "データ戻し") or forward (1, "データ送り").
     void Command2_Click(int16_t Index);
     // Display clear while "表示消去" is checked, restore when it is not.
@@ -126,6 +131,14 @@ public:
 
     // Where the version box takes today's date; tests replace it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+    // The verbs the board's procedures use.
+    QWidget& panelWindow() override { return *this; }
+    void enableStepping() override;
+    void setRouteControlsEnabled(bool enabled) override;
+    void setTapeEnabled(bool enabled) override;
+    bool lateNightFares() const override;
+    void releaseKeyRegions() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,3 +157,11 @@ private:
 
     bool askingToClose_ = false;
 };
+
+// The control panel for the application object (BoardApp's maker).
+std::unique_ptr<PanelVerbs> makeControlPanel();
+
+namespace board {
+// The application's control panel, made at its first use.
+frmCtl& ctl();
+}  // namespace board

@@ -35,7 +35,7 @@ protected:
         };
     }
 
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     Form1& form = board::form1();
     ScriptedDialogs dialogs;
     bool panelEnabledInDialog = true;

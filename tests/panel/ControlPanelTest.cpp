@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override { files::setProgramBaseName(QString()); }
 
-    frmCtl& ctl() { return app.ctl(); }
+    frmCtl& ctl() { return board::ctl(); }
     ChimeiCtl_A& strip() { return *app.form1().ChimeiCtl; }
 
     void press(int key) { QTest::mouseClick(ctl().CommandButton1[key], Qt::LeftButton); }
@@ -55,7 +55,7 @@ protected:
     QWidget* frontFrame() { return ctl().childAt(QPoint(7, 100)); }
 
     FakeTime time;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
 };
 
 TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)

@@ -94,10 +94,10 @@ protected:
     {
         ctl().Label2[0]->setText(route);
         ctl().Label2[2]->setText(section);
-        routeset::RouteSet(1);
+        ctl().Command1_Click(1);
     }
 
-    frmCtl& ctl() { return app.ctl(); }
+    frmCtl& ctl() { return board::ctl(); }
     Form1& form() { return app.form1(); }
     DataIo& data() { return app.dataIo(); }
     QString cell(int k) { return form().Degit[k]->DisplayText(); }
@@ -114,5 +114,5 @@ protected:
     ScriptedMsgBox boxes;
     SoundLog sound;
     QTemporaryDir fares;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
 };

@@ -108,7 +108,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     const int section[] = {0, 0, 3};
     for (int i = 0; i < 3; ++i)
         ctl().List3[i]->setCurrentRow(section[i]);
-    routeset::RouteSet(0);
+    ctl().Command1_Click(0);
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
     EXPECT_EQ(data().nCurIndex, 2);
@@ -117,7 +117,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     // the list no longer shows it chosen.
     ctl().List3[2]->item(3)->setSelected(false);
     ASSERT_EQ(ctl().List3[2]->currentRow(), 3);
-    routeset::RouteSet(0);
+    ctl().Command1_Click(0);
     EXPECT_EQ(data().nStartSection, 1);
 }
 
