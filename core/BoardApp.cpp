@@ -6,6 +6,7 @@
 #include "settings/frmOption.h"
 #include "widgets/Form1.h"
 
+#include <QWidget>
 #include <cstdlib>
 #include <utility>
 
@@ -41,8 +42,13 @@ BoardApp& BoardApp::current()
 
 Form1& BoardApp::form1()
 {
-    if (!form1_)
+    if (!form1_) {
         form1_ = std::make_unique<Form1>();
+        // The operator cannot use the control panel while the display
+        // window's digit dialog is open.
+        QObject::connect(form1_.get(), &Form1::digitDialogOpen, form1_.get(),
+                         [this](bool open) { panel().panelWindow().setEnabled(!open); });
+    }
     return *form1_;
 }
 
@@ -59,6 +65,6 @@ PanelVerbs& BoardApp::panel()
 frmOption& BoardApp::option()
 {
     if (!option_)
-        option_ = std::make_unique<frmOption>();
+        option_ = std::make_unique<frmOption>(settings_->CustColors);
     return *option_;
 }

@@ -1,14 +1,12 @@
 #include "settings/frmOption.h"
 
 #include "companion/ApiLib.h"
-#include "core/BoardApp.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
-#include "settings/SettingsRecord.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -95,7 +93,7 @@ constexpr NumberingMode numberingModes[12] = {
 
 }  // namespace
 
-frmOption::frmOption(QWidget* parent) : QWidget(parent)
+frmOption::frmOption(CustomColors& custColors, QWidget* parent) : QWidget(parent), custColors_(custColors)
 {
     setWindowTitle(QStringLiteral("オプション"));
     // A fixed dialog frame with a caption and no system buttons: OK is the
@@ -177,7 +175,7 @@ QString frmOption::GetPathString(const QString& strDefPath)
 void frmOption::GetBtnColor(QPushButton* objBtn)
 {
     int32_t color = buttonColor(objBtn);
-    if (Zt3ChooseColor(this, color, board::settings().CustColors) != 0)
+    if (Zt3ChooseColor(this, color, custColors_) != 0)
         setButtonColor(objBtn, color);
 }
 

@@ -17,6 +17,7 @@
 // - a drop-down list holds currentIndex(), -1 when nothing is selected;
 // - a colour button's value is its background colour, 0x00BBGGRR
 //   (ColorButton::BackColor, or buttonColor()).
+#include "companion/ApiLib.h"
 #include "settings/ColorButton.h"
 
 #include <QString>
@@ -40,7 +41,9 @@ class Q_Degit;
 class frmOption : public QWidget {
     Q_OBJECT
 public:
-    explicit frmOption(QWidget* parent = nullptr);
+    // The colour choosers work on custColors, the custom colours the
+    // settings keep; it must outlive the dialog.
+    explicit frmOption(CustomColors& custColors, QWidget* parent = nullptr);
     ~frmOption() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
@@ -169,4 +172,6 @@ private:
     void buildPage5();
     void connectHandlers();
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
+
+    CustomColors& custColors_;
 };

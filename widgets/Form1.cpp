@@ -1,11 +1,8 @@
 #include "widgets/Form1.h"
 
-#include "core/BoardApp.h"
-#include "panel/frmCtl.h"
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
-#include "settings/SettingsRecord.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
@@ -280,13 +277,12 @@ void Form1::Degit_DblClick(int Index)
     if (!clicked->UserSet())
         return;
 
-    QWidget& panel = board::ctl();
-    panel.setEnabled(false);
-    // The panel comes back whatever the dialog does, failures included.
-    struct Reenable {
-        QWidget& panel;
-        ~Reenable() { panel.setEnabled(true); }
-    } reenable{panel};
+    emit digitDialogOpen(true);
+    // The close is reported whatever the dialog does, failures included.
+    struct ReportClose {
+        Form1& form;
+        ~ReportClose() { emit form.digitDialogOpen(false); }
+    } reportClose{*this};
 
     if (clicked->ShowSetDlg() != 1)
         return;
@@ -311,19 +307,17 @@ void Form1::DeleteRgn()
     // on; there is nothing of ours to delete.
 }
 
-void Form1::GetFormInfo()
+void Form1::GetFormInfo(FormPos& stored) const
 {
-    FormPos& stored = board::settings().formPos;
     stored.lLeft = pxToTwips(pos().x());
     stored.lTop = pxToTwips(pos().y());
 }
 
-void Form1::SetFormInfo()
+void Form1::SetFormInfo(const FormPos& stored)
 {
     // A damaged settings file may hold any number; keep the conversion to
     // pixels far from overflow.
     constexpr int32_t limit = 1 << 28;
-    const FormPos& stored = board::settings().formPos;
     move(twipsToPx(std::clamp(stored.lLeft, -limit, limit)), y());
     move(x(), twipsToPx(std::clamp(stored.lTop, -limit, limit)));
 }

@@ -3,6 +3,7 @@
 // showing the panel picture, 72 fare cells with their ticket-number labels,
 // the vertical stop-name strip and a two-cell clock (hidden by design).
 #include "platform/WindowDrag.h"
+#include "widgets/FormPos.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -38,9 +39,9 @@ public:
     // Shutdown hook for the window region: the region belongs to the window
     // system once applied, so this deletes nothing.
     void DeleteRgn();
-    // Window position to and from board::settings().formPos, in twips.
-    void GetFormInfo();
-    void SetFormInfo();
+    // The window's position to and from the stored one, in twips.
+    void GetFormInfo(FormPos& stored) const;
+    void SetFormInfo(const FormPos& stored);
 
     void Timer1_Timer();
     void Degit_DblClick(int Index);
@@ -51,6 +52,12 @@ public:
     static QRect labelRect(int Index);
     static QRect chimeiRect();
 
+signals:
+    // A cell's digit dialog opens (true) and has closed (false, also after
+    // a failure): the owner keeps the control panel out of use meanwhile.
+    void digitDialogOpen(bool open);
+
+public:
     // Where the clock tick takes the time of day; tests replace it.
     std::function<QTime()> clock = [] { return QTime::currentTime(); };
 

@@ -2,10 +2,10 @@
 #include "panel/frmCtl.h"
 #include "platform/Colors.h"
 #include "platform/Grab.h"
-#include "settings/SettingsRecord.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
+#include "widgets/FormPos.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
 
@@ -314,21 +314,21 @@ TEST_F(DisplayWindow, PressOnAChildDoesNotDragTheWindow)
 
 TEST_F(DisplayWindow, PositionRoundTripInTwips)
 {
+    FormPos stored;
     form.move(40, 30);
-    form.GetFormInfo();
-    EXPECT_EQ(board::settings().formPos.lLeft, 600);
-    EXPECT_EQ(board::settings().formPos.lTop, 450);
+    form.GetFormInfo(stored);
+    EXPECT_EQ(stored.lLeft, 600);
+    EXPECT_EQ(stored.lTop, 450);
 
-    board::settings().formPos = {1500, 3007};
-    form.SetFormInfo();
+    stored = {1500, 3007};
+    form.SetFormInfo(stored);
     EXPECT_EQ(form.pos(), QPoint(100, 200));
-    form.GetFormInfo();
-    EXPECT_EQ(board::settings().formPos.lLeft, 1500);
-    EXPECT_EQ(board::settings().formPos.lTop, 3000);
+    form.GetFormInfo(stored);
+    EXPECT_EQ(stored.lLeft, 1500);
+    EXPECT_EQ(stored.lTop, 3000);
 
     // A damaged record moves the window far away but converts safely.
-    board::settings().formPos = {INT32_MAX, INT32_MIN};
-    form.SetFormInfo();
+    form.SetFormInfo({INT32_MAX, INT32_MIN});
     EXPECT_GT(form.x(), 1000000);
     EXPECT_LT(form.y(), -1000000);
 }
