@@ -41,18 +41,18 @@ void writeFares(const StopRecord& stop, int16_t startSection)
 void writeInformationDigits(const StopRecord& stop, int16_t s)
 {
     frmOption& option = board::option();
-    if (isChecked(option.Check3[0])) {
-        const short order = isChecked(option.Check3[4]) ? s - 1 : s;
-        writeCell(selectedNumber(option.Combo4[0]), QVariant::fromValue(order));
+    if (isChecked(option.Check3[frmOption::kStopOrderDigit])) {
+        const short order = isChecked(option.Check3[frmOption::kCountFromZero]) ? s - 1 : s;
+        writeCell(selectedNumber(option.Combo4[frmOption::kStopOrderDigit]), QVariant::fromValue(order));
     }
-    if (isChecked(option.Check3[1]))
-        writeCell(selectedNumber(option.Combo4[1]), QVariant::fromValue<short>(stop.nTicketNo));
-    if (isChecked(option.Check3[2]))
-        writeCell(selectedNumber(option.Combo4[2]), dataIo().strRouteText);
-    if (isChecked(option.Check3[3])) {
-        const int column = selectedNumber(option.Combo4[4]);
+    if (isChecked(option.Check3[frmOption::kTicketNoDigit]))
+        writeCell(selectedNumber(option.Combo4[frmOption::kTicketNoDigit]), QVariant::fromValue<short>(stop.nTicketNo));
+    if (isChecked(option.Check3[frmOption::kRouteNoDigit]))
+        writeCell(selectedNumber(option.Combo4[frmOption::kRouteNoDigit]), dataIo().strRouteText);
+    if (isChecked(option.Check3[frmOption::kDataColumnDigit])) {
+        const int column = selectedNumber(option.Combo4[frmOption::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
-            writeCell(selectedNumber(option.Combo4[3]), QVariant::fromValue<short>(stop.nColumn[column]));
+            writeCell(selectedNumber(option.Combo4[frmOption::kDataColumnDigit]), QVariant::fromValue<short>(stop.nColumn[column]));
     }
 }
 
@@ -71,8 +71,8 @@ void clearDisplay()
     for (int k = 1; k <= Cells; ++k)
         form.Degit[k]->ResetDegit(false);
     form.Timer1->stop();
-    form.TimeDegit[0]->setValue(QString());
-    form.TimeDegit[1]->setValue(QString());
+    form.TimeDegit[Form1::kHours]->setValue(QString());
+    form.TimeDegit[Form1::kMinutes]->setValue(QString());
     panel().setRouteControlsEnabled(false);
     panel().setTapeEnabled(false);
 }
@@ -81,7 +81,7 @@ void restoreDisplay()
 {
     panel().setRouteControlsEnabled(true);
     Form1& form = form1();
-    if (form.TimeDegit[0]->isVisibleTo(&form))
+    if (form.TimeDegit[Form1::kHours]->isVisibleTo(&form))
         form.Timer1->start();
     panel().setTapeEnabled(speechReady());
     DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));

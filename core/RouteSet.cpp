@@ -110,15 +110,15 @@ void reportFailure(const VbError& error)
 QString stepSound(const StopRecord& stop)
 {
     frmOption& option = board::option();
-    if (option.Option2[0]->isChecked())
-        return option.txtSelectSound[7]->text();
+    if (option.Option2[frmOption::kStepAlways]->isChecked())
+        return option.txtSelectSound[frmOption::kStepSound]->text();
     const int column = option.Combo1->currentIndex() + 1;
     if (column < 1 || column > fare::kColumns)
         return {};
     switch (stop.nColumn[column]) {
-    case 1: return option.txtSelectSound[8]->text();
-    case 2: return option.txtSelectSound[9]->text();
-    case 3: return option.txtSelectSound[10]->text();
+    case 1: return option.txtSelectSound[frmOption::kStepSound1]->text();
+    case 2: return option.txtSelectSound[frmOption::kStepSound2]->text();
+    case 3: return option.txtSelectSound[frmOption::kStepSound3]->text();
     default: return {};
     }
 }
@@ -138,9 +138,9 @@ int16_t startSection(const QString& sectionText)
 void RouteSet(const RouteEntry& entry)
 {
     frmOption& option = board::option();
-    const QString fareFolder = files::withSeparator(option.Text2[0]->text());
-    const QString tapeFolder = files::withSeparator(option.Text2[1]->text());
-    PlaySoundFile(option.txtSelectSound[0]->text(), QStringLiteral("S1"), 0, 0);
+    const QString fareFolder = files::withSeparator(option.Text2[frmOption::kFareFolder]->text());
+    const QString tapeFolder = files::withSeparator(option.Text2[frmOption::kBroadcastFolder]->text());
+    PlaySoundFile(option.txtSelectSound[frmOption::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
 
     DataIo& data = board::dataIo();
     data.strRouteText = entry.route;
@@ -171,7 +171,7 @@ void StepData(int16_t Index)
     const int16_t stop = static_cast<int16_t>(data.nCurIndex + 1);
     const QString sound = stepSound(data.FareStore[stop]);
     if (!sound.isEmpty()) {
-        const int16_t wait = board::option().Option6[0]->isChecked() ? -1 : 0;
+        const int16_t wait = board::option().Option6[frmOption::kSync]->isChecked() ? -1 : 0;
         PlaySoundFile(sound, QStringLiteral("S2"), wait, 0);
     }
     board::DispData(stop);

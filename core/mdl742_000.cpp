@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VbError.h"
 #include "settings/frmOption.h"
+#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
 
@@ -103,15 +104,15 @@ void ApplyDefaults()
 {
     frmOption& option = board::option();
     option.Check1->setCheckState(Qt::Checked);
-    frmOption::setButtonColor(option.Command5[0], 0x00FFFFFF);
-    frmOption::setButtonColor(option.Command5[1], 0x00C0FFC0);
-    frmOption::setButtonColor(option.Command5[2], 0x00C0FFC0);
+    frmOption::setButtonColor(option.Command5[backlight::kOff], 0x00FFFFFF);
+    frmOption::setButtonColor(option.Command5[backlight::kOn1], 0x00C0FFC0);
+    frmOption::setButtonColor(option.Command5[backlight::kOn2], 0x00C0FFC0);
 
     SeirikenNumSet(0, 0);
 
     Form1& form = board::form1();
-    const QPixmap builtIn = form.imgRes[0]->pixmap();
+    const QPixmap builtIn = form.imgRes[backlight::kOff]->pixmap();
     form.setPicture(builtIn);
-    form.imgRes[1]->setPixmap(builtIn);
-    form.imgRes[2]->setPixmap(builtIn);
+    form.imgRes[backlight::kOn1]->setPixmap(builtIn);
+    form.imgRes[backlight::kOn2]->setPixmap(builtIn);
 }

@@ -47,9 +47,17 @@ public:
 
     // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
     // share one rectangle and the keypad is in front at creation.
+    // The two entries, the index of Frame1 and Command1.
+    static constexpr int kListsEntry = 0;
+    static constexpr int kKeypadEntry = 1;
     std::array<QFrame*, 2> Frame1;
     QLabel* Label9;                               // box around the entry display
+    static constexpr int kRouteField = 0;         // index of Label2
+    static constexpr int kDashField = 1;
+    static constexpr int kSectionField = 2;
     std::array<QLabel*, 3> Label2;                // 0 route digits, 1 "-", 2 section digits
+    static constexpr int kRouteKey = 10;          // CommandButton1: after the digits 0..9
+    static constexpr int kSectionKey = 11;
     std::array<GraphicalButton*, 12> CommandButton1;  // 0..9 digits, 10 "系統", 11 "区間"
     std::array<QPushButton*, 2> Command1;         // "リセット": 0 lists, 1 keypad
     QLabel* Label5;                               // "系統設定"
@@ -62,6 +70,8 @@ public:
     std::array<QListWidget*, 3> List3;            // section digits
 
     GraphicalButton* Check1;                      // "表示消去", graphical check (checkable)
+    static constexpr int kStepBack = 0;           // index of Command2
+    static constexpr int kStepForward = 1;
     std::array<GraphicalButton*, 2> Command2;     // 0 "データ戻し", 1 "データ送り"
 
     QGroupBox* grpQ_Tape;                         // announcement tape, "音合使用不可"
@@ -71,9 +81,11 @@ public:
     QPushButton* cmdTapeSet;                      // "調整"
 
     QGroupBox* Frame2;                            // "バックライト"
-    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2": checkable, exclusive
+    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2" by backlight:: state; exclusive
 
     QFrame* Frame6;                               // scroll settings and night fare
+    static constexpr int kScrollSpeed = 0;        // index of Label3, HScroll1 and Label1
+    static constexpr int kScrollInterval = 1;
     std::array<QLabel*, 2> Label3;                // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
     // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
     // HScroll1(1) 3000 at the left and 0 at the right; value() is the value

@@ -149,7 +149,7 @@ void frmOption::Form_Load()
     for (int i = 0; i <= 3; ++i)
         addNumbers(Combo4[i], 72);
     addNumbers(Combo1, 150);
-    addNumbers(Combo4[4], 150);
+    addNumbers(Combo4[kDataColumnChoice], 150);
     AddComboItem();
     Label10->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
@@ -214,18 +214,18 @@ void frmOption::Check3_Click(int Index)
 {
     switch (Index) {
     case 0:
-        invertEnabled(Combo4[0]);
-        invertEnabled(Check3[4]);
+        invertEnabled(Combo4[kStopOrderDigit]);
+        invertEnabled(Check3[kCountFromZero]);
         break;
     case 1:
-        invertEnabled(Combo4[1]);
+        invertEnabled(Combo4[kTicketNoDigit]);
         break;
     case 2:
-        invertEnabled(Combo4[2]);
+        invertEnabled(Combo4[kRouteNoDigit]);
         break;
     case 3:
-        invertEnabled(Combo4[3]);
-        invertEnabled(Combo4[4]);
+        invertEnabled(Combo4[kDataColumnDigit]);
+        invertEnabled(Combo4[kDataColumnChoice]);
         break;
     default:
         break;
@@ -273,9 +273,9 @@ void frmOption::Command9_Click(int Index) { GetBtnColor(at(Command9, Index)); }
 void frmOption::Command8_Click(int Index)
 {
     GetBtnColor(at(Command8, Index));
-    Q_Degit1->setBackColor(Command8[0]->BackColor());
-    Q_Degit1->setBaseForeColor(Command8[1]->BackColor());
-    Q_Degit1->setDegitForeColor(Command8[2]->BackColor());
+    Q_Degit1->setBackColor(Command8[kCellBackColor]->BackColor());
+    Q_Degit1->setBaseForeColor(Command8[kUnlitColor]->BackColor());
+    Q_Degit1->setDegitForeColor(Command8[kLitColor]->BackColor());
 }
 
 void frmOption::Command4_Click()

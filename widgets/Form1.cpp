@@ -3,6 +3,7 @@
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
+#include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
@@ -224,7 +225,7 @@ void Form1::createPictureStores()
         store->setGeometry(pictureStores[i].px());
         imgRes[i] = store;
     }
-    imgRes[0]->setPixmap(builtInPanelPicture());
+    imgRes[backlight::kOff]->setPixmap(builtInPanelPicture());
 }
 
 QPixmap Form1::Picture() const { return picture_; }
@@ -266,8 +267,8 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
 void Form1::Timer1_Timer()
 {
     const QString now = clock().toString(QStringLiteral("hh:mm:ss"));
-    TimeDegit[0]->setValue(double(now.mid(0, 2).toInt()));
-    TimeDegit[1]->setValue(double(now.mid(3, 2).toInt()));
+    TimeDegit[kHours]->setValue(double(now.mid(0, 2).toInt()));
+    TimeDegit[kMinutes]->setValue(double(now.mid(3, 2).toInt()));
 }
 
 void Form1::Degit_DblClick(int Index)

@@ -26,10 +26,12 @@ public:
 
     QTimer* Timer1;                         // clock tick, disabled, 1000 ms
     std::array<Q_Degit*, 73> Degit;         // 0 hidden, 1..72 the fare cells
+    static constexpr int kHours = 0;        // index of TimeDegit
+    static constexpr int kMinutes = 1;
     std::array<Q_Degit*, 2> TimeDegit;      // hours, minutes (hidden)
     ChimeiCtl_A* ChimeiCtl;                 // the stop-name strip
     std::array<QLabel*, 73> lblSeiriNum;    // ticket numbers above the cells
-    std::array<QLabel*, 3> imgRes;          // picture stores: pixmap()/setPixmap()
+    std::array<QLabel*, 3> imgRes;          // panel pictures by backlight:: state: pixmap()/setPixmap()
 
     // The window's background picture (the panel), drawn from the top-left
     // at its own size under all child controls.

@@ -47,9 +47,9 @@ struct Board {
         file.open(QIODevice::WriteOnly);
         file.write(fullTable());
         file.close();
-        app.option().Text2[0]->setText(dir.path());
-        board::ctl().Label2[0]->setText(QStringLiteral("12"));
-        board::ctl().Label2[2]->setText(QStringLiteral("1"));
+        app.option().Text2[frmOption::kFareFolder]->setText(dir.path());
+        board::ctl().Label2[frmCtl::kRouteField]->setText(QStringLiteral("12"));
+        board::ctl().Label2[frmCtl::kSectionField]->setText(QStringLiteral("1"));
     }
     FakeTime time;  // the lamp test's three seconds pass at once
     ScriptedMsgBox boxes;

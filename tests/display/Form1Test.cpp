@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Grab.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 #include "widgets/FormPos.h"
@@ -91,16 +92,16 @@ TEST_F(DisplayWindow, WindowAsDesigned)
         EXPECT_TRUE(clock->isHidden());
         EXPECT_EQ(clock->Keta(), 2);
     }
-    EXPECT_EQ(form.TimeDegit[0]->geometry(), QRect(363, 2, 26, 20));
-    EXPECT_EQ(form.TimeDegit[1]->geometry(), QRect(390, 2, 26, 20));
+    EXPECT_EQ(form.TimeDegit[Form1::kHours]->geometry(), QRect(363, 2, 26, 20));
+    EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->geometry(), QRect(390, 2, 26, 20));
 
     // The picture stores lie below the visible area; the first holds the
     // built-in panel.
     for (QLabel* store : form.imgRes)
         EXPECT_GE(store->y(), form.height());
-    EXPECT_EQ(form.imgRes[0]->pixmap().size(), QSize(818, 289));
-    EXPECT_TRUE(form.imgRes[1]->pixmap().isNull());
-    EXPECT_TRUE(form.imgRes[2]->pixmap().isNull());
+    EXPECT_EQ(form.imgRes[backlight::kOff]->pixmap().size(), QSize(818, 289));
+    EXPECT_TRUE(form.imgRes[backlight::kOn1]->pixmap().isNull());
+    EXPECT_TRUE(form.imgRes[backlight::kOn2]->pixmap().isNull());
 }
 
 TEST_F(DisplayWindow, CellsStandOnTheGrid)
@@ -196,7 +197,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
     EXPECT_EQ(form.Degit[7]->Value(), QVariant(QStringLiteral("AB")));
     // Neither the hidden cell nor the clock belongs to the board.
     EXPECT_EQ(form.Degit[0]->Shift(), 0);
-    EXPECT_EQ(form.TimeDegit[0]->Shift(), 0);
+    EXPECT_EQ(form.TimeDegit[Form1::kHours]->Shift(), 0);
 }
 
 TEST_F(DisplayWindow, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
@@ -265,10 +266,10 @@ TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
         SCOPED_TRACE(c.now.toString().toStdString());
         form.clock = [&] { return c.now; };
         form.Timer1_Timer();
-        EXPECT_EQ(form.TimeDegit[0]->Value(), QVariant(c.hours));
-        EXPECT_EQ(form.TimeDegit[1]->Value(), QVariant(c.minutes));
-        EXPECT_EQ(form.TimeDegit[0]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
-        EXPECT_EQ(form.TimeDegit[1]->DisplayText().trimmed(), QString::fromLatin1(c.minuteText).trimmed());
+        EXPECT_EQ(form.TimeDegit[Form1::kHours]->Value(), QVariant(c.hours));
+        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->Value(), QVariant(c.minutes));
+        EXPECT_EQ(form.TimeDegit[Form1::kHours]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
+        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->DisplayText().trimmed(), QString::fromLatin1(c.minuteText).trimmed());
     }
 }
 
@@ -277,7 +278,7 @@ TEST_F(DisplayWindow, TimerRunsTheClockTick)
     form.clock = [] { return QTime(7, 30); };
     form.Timer1->setInterval(1);
     form.Timer1->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[1]->Value() == QVariant(30.0); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[Form1::kMinutes]->Value() == QVariant(30.0); }));
 }
 
 TEST_F(DisplayWindow, LeftButtonDragsTheWindowOtherButtonsDoNot)

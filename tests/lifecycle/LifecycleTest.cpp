@@ -135,8 +135,8 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
     EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
 
     // No route yet: stepping and the display clear wait for one.
-    EXPECT_FALSE(ctl.Command2[0]->isEnabled());
-    EXPECT_FALSE(ctl.Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[frmCtl::kStepBack]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[frmCtl::kStepForward]->isEnabled());
     EXPECT_FALSE(ctl.Check1->isEnabled());
 }
 

@@ -71,7 +71,7 @@ protected:
     RouteFixture()
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        app.option().Text2[0]->setText(fares.path());
+        app.option().Text2[frmOption::kFareFolder]->setText(fares.path());
     }
 
     void writeRoute(int route, int16_t count, const std::vector<TestStop>& stops)
@@ -92,8 +92,8 @@ protected:
     // Types the route and section into the keypad's fields and sets them.
     void setRoute(const QString& route, const QString& section)
     {
-        ctl().Label2[0]->setText(route);
-        ctl().Label2[2]->setText(section);
+        ctl().Label2[frmCtl::kRouteField]->setText(route);
+        ctl().Label2[frmCtl::kSectionField]->setText(section);
         ctl().Command1_Click(1);
     }
 
