@@ -16,8 +16,6 @@
 namespace board {
 namespace {
 
-constexpr int Cells = 72;
-
 bool isChecked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
 
 // The 1-based item a drop-down list has selected (0 when none).
@@ -25,14 +23,14 @@ int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
 
 void writeCell(int cell, const QVariant& value)
 {
-    if (cell >= 1 && cell <= Cells)
+    if (isFareCell(cell))
         form1().Degit[cell]->setValue(value);
 }
 
 void writeFares(const StopRecord& stop, int16_t startSection)
 {
     const bool lateNight = panel().lateNightFares();
-    for (int k = startSection; k <= Cells; ++k)
+    for (int k = startSection; k <= kFareCells; ++k)
         form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], lateNight));
 }
 
@@ -68,8 +66,8 @@ void clearDisplay()
 {
     Form1& form = form1();
     form.ChimeiCtl->SetChimei(QString());
-    for (int k = 1; k <= Cells; ++k)
-        form.Degit[k]->ResetDegit(false);
+    for (Q_Degit* cell : form.fareCells())
+        cell->ResetDegit(false);
     form.Timer1->stop();
     form.TimeDegit[Form1::kHours]->setValue(QString());
     form.TimeDegit[Form1::kMinutes]->setValue(QString());

@@ -48,16 +48,16 @@ void takeRouteDate() {}
 
 void lampTest(Form1& form)
 {
-    for (int k = 1; k <= 72; ++k)
-        form.Degit[k]->ResetDegit(true);
+    for (Q_Degit* cell : form.fareCells())
+        cell->ResetDegit(true);
     platform::DoEvents();
     platform::Sleep(LampTestMs);
 }
 
 void zeroCells(Form1& form)
 {
-    for (int k = 1; k <= 72; ++k)
-        form.Degit[k]->setValue(QVariant::fromValue<short>(0));
+    for (Q_Degit* cell : form.fareCells())
+        cell->setValue(QVariant::fromValue<short>(0));
 }
 
 // Steps 7 to 19 of the route set; every failure is a VbError.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int CellCount = 72;
-
 // The word on label 1 for each pair of word modes (2-3, 4-5, .. 10-11).
 constexpr const char* firstLabelWords[] = {"な し", "無 券", "券なし", "券無し", ""};
 
@@ -54,11 +52,11 @@ void writeLabels(int16_t mode, bool zero)
     }
 
     if (mode == 0)
-        writeNumbers(1, CellCount, 0, 0, zero);
+        writeNumbers(1, kFareCells, 0, 0, zero);
     else if (mode == 1)
-        writeNumbers(0, CellCount - 1, 1, 0, zero);
+        writeNumbers(0, kFareCells - 1, 1, 0, zero);
     else if (mode >= 2 && mode <= 11)
-        writeNumbers(1, CellCount - 1, 1, mode % 2, zero);
+        writeNumbers(1, kFareCells - 1, 1, mode % 2, zero);
 }
 
 void showNumSetError(int number, const QString& description)
@@ -84,9 +82,8 @@ QString SeirikenNumberText(int number, bool zero)
 
 void ResetAllDegits()
 {
-    Form1& form = board::form1();
-    for (int i = 1; i <= CellCount; ++i)
-        form.Degit[i]->ResetDegit(false);
+    for (Q_Degit* cell : board::form1().fareCells())
+        cell->ResetDegit(false);
 }
 
 void SeirikenNumSet(int16_t mode, int16_t zeroSwitch)

@@ -7,6 +7,7 @@
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
+#include "widgets/FareCells.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -85,10 +86,12 @@ struct NumberingMode {
 
 // In the order of the modes: the item's position is the mode.
 constexpr NumberingMode numberingModes[12] = {
-    {"1,2,3...", 72},           {"0,1,2...", 71},           {"「なし」、1,2...", 71},
-    {"「なし」、2,3...", 72},   {"「無券」、1,2...", 71},   {"「無券」、2,3...", 72},
-    {"「券なし」、1,2...", 71}, {"「券なし」、2,3...", 72}, {"「券無し」、1,2...", 71},
-    {"「券無し」、2,3...", 72}, {"(無地)、1,2...", 71},     {"(無地)、2,3...", 72},
+    {"1,2,3...", kFareCells},           {"0,1,2...", kFareCells - 1},
+    {"「なし」、1,2...", kFareCells - 1},   {"「なし」、2,3...", kFareCells},
+    {"「無券」、1,2...", kFareCells - 1},   {"「無券」、2,3...", kFareCells},
+    {"「券なし」、1,2...", kFareCells - 1}, {"「券なし」、2,3...", kFareCells},
+    {"「券無し」、1,2...", kFareCells - 1}, {"「券無し」、2,3...", kFareCells},
+    {"(無地)、1,2...", kFareCells - 1},     {"(無地)、2,3...", kFareCells},
 };
 
 }  // namespace
@@ -147,7 +150,7 @@ void frmOption::Form_Load()
 {
     Q_Degit1->setDegitSize(0);
     for (int i = 0; i <= 3; ++i)
-        addNumbers(Combo4[i], 72);
+        addNumbers(Combo4[i], kFareCells);
     addNumbers(Combo1, 150);
     addNumbers(Combo4[kDataColumnChoice], 150);
     AddComboItem();

@@ -26,6 +26,7 @@ constexpr int cellHeight = 300;
 constexpr int labelHeight = 240;
 constexpr int rows = 6;
 constexpr int columns = 12;
+static_assert(rows * columns == kFareCells);
 
 constexpr int cellLefts[columns] = {1815, 2670, 3525, 4365, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175};
 constexpr int cellTops[rows] = {675, 1275, 1890, 2460, 3075, 3660};
@@ -65,7 +66,7 @@ int columnOf(int Index) { return (Index - 1) % columns; }
 // An index outside the control array is the run-time error of a subscript.
 void checkIndex(int Index)
 {
-    if (Index < 0 || Index > rows * columns)
+    if (Index < 0 || Index > kFareCells)
         throw VbError(vberr::SubscriptOutOfRange);
 }
 
@@ -291,8 +292,7 @@ void Form1::Degit_DblClick(int Index)
     const int16_t zeroMode = clicked->ZeroMode();
     const int16_t shift = clicked->Shift();
     const int16_t fillZero = clicked->FillZero();
-    for (int k = 1; k < int(Degit.size()); ++k) {
-        Q_Degit* cell = Degit[k];
+    for (Q_Degit* cell : fareCells()) {
         const QVariant value = cell->Value();
         // Through the properties, so each cell applies its own limits.
         cell->setShift(shift);

@@ -3,6 +3,7 @@
 // showing the panel picture, 72 fare cells with their ticket-number labels,
 // the vertical stop-name strip and a two-cell clock (hidden by design).
 #include "platform/WindowDrag.h"
+#include "widgets/FareCells.h"
 #include "widgets/FormPos.h"
 
 #include <QPixmap>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class QLabel;
 class QTimer;
@@ -25,13 +27,16 @@ public:
     ~Form1() override;
 
     QTimer* Timer1;                         // clock tick, disabled, 1000 ms
-    std::array<Q_Degit*, 73> Degit;         // 0 hidden, 1..72 the fare cells
+    std::array<Q_Degit*, kFareCells + 1> Degit;  // 0 hidden, 1..72 the fare cells
     static constexpr int kHours = 0;        // index of TimeDegit
     static constexpr int kMinutes = 1;
     std::array<Q_Degit*, 2> TimeDegit;      // hours, minutes (hidden)
     ChimeiCtl_A* ChimeiCtl;                 // the stop-name strip
-    std::array<QLabel*, 73> lblSeiriNum;    // ticket numbers above the cells
+    std::array<QLabel*, kFareCells + 1> lblSeiriNum;  // ticket numbers above the cells
     std::array<QLabel*, 3> imgRes;          // panel pictures by backlight:: state: pixmap()/setPixmap()
+
+    // The fare cells Degit(1) .. Degit(72), in ascending order.
+    std::span<Q_Degit* const, kFareCells> fareCells() const { return std::span(Degit).subspan<1, kFareCells>(); }
 
     // The window's background picture (the panel), drawn from the top-left
     // at its own size under all child controls.

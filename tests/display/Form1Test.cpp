@@ -159,7 +159,7 @@ TEST_F(DisplayWindow, LabelsStandAboveTheirCellsWithDesignCaptions)
 
 TEST_F(DisplayWindow, DesignShiftsAreStoredDataNotAssignments)
 {
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         Q_Degit* cell = form.Degit[k];
         const bool shifted = k == 56 || k == 58 || k == 60 || k == 68 || k == 70 || k == 72;
         SCOPED_TRACE(k);
@@ -185,7 +185,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
     EXPECT_EQ(dialogs.calls, 1);
     EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::ctl().isEnabled());
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         SCOPED_TRACE(k);
         Q_Degit* cell = form.Degit[k];
         EXPECT_EQ(cell->ZeroMode(), 1);
@@ -380,7 +380,7 @@ TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
     Q_Degit* blank = form.Degit[1];
     blank->ResetDegit(false);
     const QImage live = grabWidget(blank);
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         SCOPED_TRACE(k);
         const QRect window = Form1::degitRect(k);
         EXPECT_EQ(panel.copy(window), live);

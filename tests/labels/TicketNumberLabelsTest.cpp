@@ -61,7 +61,7 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
     for (const NumberingCase& c : numberingCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zero " << c.zero);
         // Start from other captions so that every checked label is written.
-        for (int k = 1; k <= 72; ++k)
+        for (int k : fareCellIndices())
             form.lblSeiriNum[k]->setText(QStringLiteral("x"));
         SeirikenNumSet(c.mode, c.zero);
         EXPECT_EQ(caption(1), QString::fromUtf8(c.label1));
@@ -136,7 +136,7 @@ TEST(NumberText, FullWidthDigits)
 TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 {
     frmOption& option = board::option();
-    for (int k = 1; k <= 72; ++k)
+    for (int k : fareCellIndices())
         form.lblSeiriNum[k]->setText(QString());
     form.setPicture(QPixmap());
     form.imgRes[backlight::kOn1]->setPixmap(QPixmap());
@@ -149,7 +149,7 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
     EXPECT_EQ(option.Command5[backlight::kOff]->BackColor(), 0x00FFFFFF);
     EXPECT_EQ(option.Command5[backlight::kOn1]->BackColor(), 0x00C0FFC0);
     EXPECT_EQ(option.Command5[backlight::kOn2]->BackColor(), 0x00C0FFC0);
-    for (int k = 1; k <= 72; ++k)
+    for (int k : fareCellIndices())
         EXPECT_EQ(caption(k), SeirikenNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);
 
@@ -168,7 +168,7 @@ TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
     ResetAllDegits();
 
     EXPECT_EQ(form.Degit[0]->Value(), QVariant::fromValue<short>(230));
-    for (int i = 1; i <= 72; ++i)
+    for (int i : fareCellIndices())
         EXPECT_EQ(form.Degit[i]->DisplayText().trimmed(), QString()) << "cell " << i;
 }
 

@@ -59,7 +59,7 @@ inline std::vector<TestStop> plainStops(int count)
     std::vector<TestStop> stops;
     for (int r = 1; r <= count; ++r) {
         TestStop stop{QStringLiteral("停留所%1").arg(r), static_cast<int16_t>(r), {}};
-        for (int k = 1; k <= 72; ++k)
+        for (int k : fareCellIndices())
             stop.columns.push_back(static_cast<int16_t>(100 * r + k));
         stops.push_back(stop);
     }
