@@ -14,6 +14,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
+#include "platform/Timing.h"
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
@@ -475,7 +476,7 @@ void frmCtl::DispData(int16_t s) { board::DispData(s); }
 
 void frmCtl::Command8_Click()
 {
-    const QString text = versionText(files::programBaseName(), today().year());
+    const QString text = versionText(files::programBaseName(), platform::today().year());
     Form1& display = board::form1();
     display.setEnabled(false);
     Call_dlg110(this, 1, cp932::encode(text));

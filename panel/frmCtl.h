@@ -15,10 +15,8 @@
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
 
-#include <QDate>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -140,9 +138,6 @@ public:
     void Check1_Click();
     // Puts stop s (1-based) on the board.
     void DispData(int16_t s);
-
-    // Where the version box takes today's date; tests replace it.
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }

@@ -3,6 +3,7 @@
 #include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
+#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,7 +154,7 @@ void frmOption::Form_Load()
     addNumbers(Combo1, 150);
     addNumbers(Combo4[kDataColumnChoice], 150);
     AddComboItem();
-    Label10->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    Label10->setText(platform::today().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 int32_t frmOption::buttonColor(const QPushButton* button)

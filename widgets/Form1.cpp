@@ -1,6 +1,7 @@
 #include "widgets/Form1.h"
 
 #include "platform/PropertyBag.h"
+#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "widgets/Backlight.h"
@@ -267,7 +268,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
 
 void Form1::Timer1_Timer()
 {
-    const QString now = clock().toString(QStringLiteral("hh:mm:ss"));
+    const QString now = platform::timeOfDay().toString(QStringLiteral("hh:mm:ss"));
     TimeDegit[kHours]->setValue(double(now.mid(0, 2).toInt()));
     TimeDegit[kMinutes]->setValue(double(now.mid(3, 2).toInt()));
 }

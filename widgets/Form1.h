@@ -8,11 +8,9 @@
 
 #include <QPixmap>
 #include <QRect>
-#include <QTime>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <span>
 
 class QLabel;
@@ -63,10 +61,6 @@ signals:
     // A cell's digit dialog opens (true) and has closed (false, also after
     // a failure): the owner keeps the control panel out of use meanwhile.
     void digitDialogOpen(bool open);
-
-public:
-    // Where the clock tick takes the time of day; tests replace it.
-    std::function<QTime()> clock = [] { return QTime::currentTime(); };
 
 protected:
     void mousePressEvent(QMouseEvent*) override;   // Form_MouseDown

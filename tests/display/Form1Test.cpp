@@ -2,6 +2,7 @@
 #include "panel/frmCtl.h"
 #include "platform/Colors.h"
 #include "platform/Grab.h"
+#include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
@@ -262,9 +263,10 @@ TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
         {QTime(10, 0, 59), 10, 0, "10", ""},
         {QTime(23, 59, 1), 23, 59, "23", "59"},
     };
+    FakeTime time;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now.toString().toStdString());
-        form.clock = [&] { return c.now; };
+        time.clock = c.now;
         form.Timer1_Timer();
         EXPECT_EQ(form.TimeDegit[Form1::kHours]->Value(), QVariant(c.hours));
         EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->Value(), QVariant(c.minutes));
@@ -275,7 +277,8 @@ TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
 
 TEST_F(DisplayWindow, TimerRunsTheClockTick)
 {
-    form.clock = [] { return QTime(7, 30); };
+    FakeTime time;
+    time.clock = QTime(7, 30);
     form.Timer1->setInterval(1);
     form.Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[Form1::kMinutes]->Value() == QVariant(30.0); }));

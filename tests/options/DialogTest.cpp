@@ -2,6 +2,7 @@
 // and the enabling rules as values are set from code.
 #include "core/BoardApp.h"
 #include "settings/frmOption.h"
+#include "tests/support/FakeTime.h"
 #include "widgets/Backlight.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ namespace {
 
 class OptionsDialog : public ::testing::Test {
 protected:
+    FakeTime time;  // before the dialog, whose load reads today's date
     BoardApp app;
     frmOption& dialog = board::option();
 };
@@ -95,11 +96,13 @@ TEST_F(OptionsDialog, ListsBuiltAtLoad)
     EXPECT_EQ(dialog.Combo2->count(), 12);
 }
 
-TEST_F(OptionsDialog, TodayInLabel10)
+TEST(OptionsDialogDate, TodayInLabel10)
 {
-    const QString text = dialog.Label10->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(text).hasMatch()) << qPrintable(text);
-    EXPECT_EQ(QDate::fromString(text, QStringLiteral("yyyy/MM/dd")), QDate::currentDate());
+    // A one-digit month and day show their leading zeros.
+    FakeTime time;
+    time.date = QDate(2031, 2, 3);
+    BoardApp app;
+    EXPECT_EQ(board::option().Label10->text(), QStringLiteral("2031/02/03"));
 }
 
 TEST_F(OptionsDialog, DesignStartValues)

@@ -361,7 +361,7 @@ TEST_F(ControlPanel, VersionBoxShowsModelVersionCreditsAndThisYear)
     VersionDialogs dialogs;
     for (int year : {2031, 2047}) {
         SCOPED_TRACE(year);
-        ctl().today = [year] { return QDate(year, 3, 15); };
+        time.date = QDate(year, 3, 15);
         QTest::mouseClick(ctl().Command8, Qt::LeftButton);
         ASSERT_FALSE(dialogs.versionTexts.isEmpty());
         const QStringList lines = dialogs.versionTexts.takeLast().split(QStringLiteral("\r\n"));
