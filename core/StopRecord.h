@@ -7,12 +7,12 @@
 #include <cstdint>
 
 namespace fare {
-constexpr int kStops = 301;        // 300 sections plus the terminal
-constexpr int kColumns = 150;      // data columns of a stop; 1..72 are the fare cells
-constexpr int kStoreColumns = 152; // SetStoreItem columns: name, ticket number, 150 data columns
+constexpr int kStops = 301;         // 300 sections plus the terminal
+constexpr int kColumns = 150;       // data columns of a stop; 1..72 are the fare cells
+constexpr int kStoreColumns = 152;  // SetStoreItem columns: name, ticket number, 150 data columns
 constexpr int kNameColumn = 1;
 constexpr int kTicketColumn = 2;
-constexpr int kFirstDataColumn = 3; // store column c holds nColumn[c - 2]
+constexpr int kFirstDataColumn = 3;  // store column c holds nColumn[c - 2]
 }  // namespace fare
 
 // One stop of a route. nColumn is indexed 1..150 like the file's columns;

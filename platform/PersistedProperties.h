@@ -40,8 +40,8 @@ T fromVariant(const QVariant& value)
     else if constexpr (std::is_same_v<T, bool>)
         return value.toBool();
     else
-        return static_cast<T>(std::clamp<qlonglong>(value.toLongLong(), std::numeric_limits<T>::min(),
-                                                    std::numeric_limits<T>::max()));
+        return static_cast<T>(
+            std::clamp<qlonglong>(value.toLongLong(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 template <typename Control>
@@ -60,6 +60,16 @@ Property<Control> field(const char* name, std::type_identity_t<T> defaultValue)
     return {name, toVariant(defaultValue), [](const Control& c) { return toVariant<T>(Field(c)); },
             [](Control& c, const QVariant& v) { Field(c) = fromVariant<T>(v); }};
 }
+
+// The entries of one control's table: Of<Q_Degit>::field<...>(name, default).
+template <typename Control>
+struct Of {
+    template <auto Field, typename T = std::remove_cvref_t<decltype(Field(std::declval<Control&>()))>>
+    static Property<Control> field(const char* name, std::type_identity_t<T> defaultValue)
+    {
+        return persisted::field<Control, Field>(name, defaultValue);
+    }
+};
 
 template <typename Control>
 void readAll(std::span<const Property<Control>> table, Control& control, const PropertyBag& bag)

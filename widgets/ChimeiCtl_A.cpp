@@ -58,19 +58,19 @@ struct ChimeiCtl_A::Impl {
 // The persisted entries, in the order they are read.
 std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persistedTable()
 {
-    using persisted::field;
+    using P = persisted::Of<ChimeiCtl_A>;
     static const Persisted entries[] = {
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->mode; }>("Mode", int16_t{0}),
+        P::field<[](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
+        P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
+        P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
+        P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
+        P::field<[](auto& c) -> auto& { return c.d->mode; }>("Mode", int16_t{0}),
         // The stored border style only; the frame keeps its size.
         {"Appearance", persisted::toVariant(int16_t{1}),
          [](const ChimeiCtl_A& c) { return persisted::toVariant(c.Appearance()); },
          [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(persisted::fromVariant<int16_t>(v)); }},
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
-        field<ChimeiCtl_A, [](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
+        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
+        P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
     };
     return entries;
 }

@@ -53,15 +53,8 @@ bool isOlderSystem()
 
 // The persisted entries, in the order they are read. BackColor comes last:
 // the surface is cleared to it after the rest.
-struct DegitProperties {
-    using Entry = persisted::Property<Q_Degit>;
-    template <auto Field, typename T>
-    static Entry field(const char* name, T defaultValue)
-    {
-        return persisted::field<Q_Degit, Field>(name, defaultValue);
-    }
-
-    static inline const Entry table[] = {
+struct DegitProperties : persisted::Of<Q_Degit> {
+    static inline const persisted::Property<Q_Degit> table[] = {
         field<[](auto& d) -> auto& { return d.baseForeColor_; }>("BaseForeColor", int32_t{0x00969696}),
         field<[](auto& d) -> auto& { return d.degitForeColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
         field<[](auto& d) -> auto& { return d.fillZero_; }>("FillZero", int16_t{0}),
