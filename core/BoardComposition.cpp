@@ -50,7 +50,8 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
     if (isChecked(option.Check3[frmOption::kDataColumnDigit])) {
         const int column = selectedNumber(option.Combo4[frmOption::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
-            writeCell(selectedNumber(option.Combo4[frmOption::kDataColumnDigit]), QVariant::fromValue<short>(stop.nColumn[column]));
+            writeCell(selectedNumber(option.Combo4[frmOption::kDataColumnDigit]),
+                      QVariant::fromValue<short>(stop.nColumn[column]));
     }
 }
 

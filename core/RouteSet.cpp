@@ -22,8 +22,7 @@
 namespace routeset {
 namespace {
 
-constexpr int16_t MaxSection = 300;
-constexpr int MaxStops = 301;
+constexpr int16_t kMaxSection = 300;
 
 // The leading decimal digits of a text as a number (what a numeric
 // conversion of an entry field reads), saturated well above any limit.
@@ -51,7 +50,7 @@ void lampTest(Form1& form)
     for (Q_Degit* cell : form.fareCells())
         cell->ResetDegit(true);
     platform::DoEvents();
-    platform::Sleep(LampTestMs);
+    platform::Sleep(kLampTestMs);
 }
 
 void zeroCells(Form1& form)
@@ -77,7 +76,7 @@ void loadAndShow(const QString& farePath)
         MsgBox(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
         return;
     }
-    if (count > MaxStops) {
+    if (count > fare::kStops) {
         file.Close();
         throw VbError(vberr::SubscriptOutOfRange);
     }
@@ -132,7 +131,7 @@ int16_t startSection(const QString& sectionText)
     const qint64 value = leadingNumber(sectionText);
     if (value == 0)
         return 1;
-    return static_cast<int16_t>(std::min<qint64>(value, MaxSection));
+    return static_cast<int16_t>(std::min<qint64>(value, kMaxSection));
 }
 
 void RouteSet(const RouteEntry& entry)

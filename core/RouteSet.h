@@ -30,6 +30,6 @@ void RouteSet(const RouteEntry& entry);
 void StepData(int16_t Index);
 
 // The lamp test's blocking wait, in milliseconds.
-constexpr int LampTestMs = 3000;
+constexpr int kLampTestMs = 3000;
 
 }  // namespace routeset

@@ -14,10 +14,10 @@
 namespace {
 
 // The word on label 1 for each pair of word modes (2-3, 4-5, .. 10-11).
-constexpr const char* firstLabelWords[] = {"な し", "無 券", "券なし", "券無し", ""};
+constexpr const char* kFirstLabelWords[] = {"な し", "無 券", "券なし", "券無し", ""};
 
-constexpr const char* NumeralFace = "Q_NumC1";
-constexpr const char* WordFace = "ＭＳ Ｐゴシック";
+constexpr const char* kNumeralFace = "Q_NumC1";
+constexpr const char* kWordFace = "ＭＳ Ｐゴシック";
 
 QLabel* seiriLabel(int Index)
 {
@@ -45,10 +45,10 @@ void writeLabels(int16_t mode, bool zero)
 {
     QLabel* first = seiriLabel(1);
     if (mode < 2) {
-        setFace(first, NumeralFace);
+        setFace(first, kNumeralFace);
     } else {
-        setFace(first, WordFace);
-        first->setText(mode <= 11 ? QString::fromUtf8(firstLabelWords[(mode - 2) / 2]) : QString());
+        setFace(first, kWordFace);
+        first->setText(mode <= 11 ? QString::fromUtf8(kFirstLabelWords[(mode - 2) / 2]) : QString());
     }
 
     if (mode == 0)

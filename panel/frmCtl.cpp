@@ -262,8 +262,10 @@ void frmCtl::createBacklight()
 void frmCtl::createScrollSettings()
 {
     Frame6 = captionlessFrame(this, {230, 52, 115, 94});
-    Label3[kScrollSpeed] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, White, Transparent, Qt::AlignHCenter);
-    Label3[kScrollInterval] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, White, Transparent, Qt::AlignHCenter);
+    Label3[kScrollSpeed] =
+        label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, White, Transparent, Qt::AlignHCenter);
+    Label3[kScrollInterval] =
+        label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, White, Transparent, Qt::AlignHCenter);
 
     struct BarSpec {
         QRect place;

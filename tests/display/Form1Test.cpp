@@ -271,7 +271,8 @@ TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
         EXPECT_EQ(form.TimeDegit[Form1::kHours]->Value(), QVariant(c.hours));
         EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->Value(), QVariant(c.minutes));
         EXPECT_EQ(form.TimeDegit[Form1::kHours]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
-        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->DisplayText().trimmed(), QString::fromLatin1(c.minuteText).trimmed());
+        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->DisplayText().trimmed(),
+                  QString::fromLatin1(c.minuteText).trimmed());
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
         return confirm;
     };
     dialog.Check1->setCheckState(Qt::Checked);  // enables the label colours
-    for (ColorButton* button : {dialog.Command5[backlight::kOff], dialog.Command5[backlight::kOn2], dialog.Command9[frmOption::kStripCharColor]}) {
+    for (ColorButton* button : {dialog.Command5[backlight::kOff], dialog.Command5[backlight::kOn2],
+                                dialog.Command9[frmOption::kStripCharColor]}) {
         const int32_t before = button->BackColor();
         confirm = false;
         QTest::mouseClick(button, Qt::LeftButton);

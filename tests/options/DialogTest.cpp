@@ -84,8 +84,10 @@ TEST_F(OptionsDialog, ListsBuiltAtLoad)
         EXPECT_EQ(items(dialog.Combo4[i]), numbers(72)) << "Combo4(" << i << ")";
     EXPECT_EQ(items(dialog.Combo4[frmOption::kDataColumnChoice]), numbers(150));
     EXPECT_EQ(items(dialog.Combo1), numbers(150));
-    for (QComboBox* list : {dialog.Combo2, dialog.Combo4[frmOption::kStopOrderDigit], dialog.Combo4[frmOption::kTicketNoDigit], dialog.Combo4[frmOption::kRouteNoDigit], dialog.Combo4[frmOption::kDataColumnDigit],
-                            dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo1})
+    for (QComboBox* list :
+         {dialog.Combo2, dialog.Combo4[frmOption::kStopOrderDigit], dialog.Combo4[frmOption::kTicketNoDigit],
+          dialog.Combo4[frmOption::kRouteNoDigit], dialog.Combo4[frmOption::kDataColumnDigit],
+          dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo1})
         EXPECT_EQ(list->currentIndex(), 0);
 
     EXPECT_EQ(items(dialog.Combo3), QStringList({"ゴシック体", "明朝体", "漢字はゴシック、それ以外は明朝",
@@ -124,9 +126,10 @@ TEST_F(OptionsDialog, DesignStartValues)
     EXPECT_EQ(dialog.Command8[frmOption::kLitColor]->BackColor(), 0x0072D2F8);
     EXPECT_EQ(dialog.Command9[frmOption::kStripBackColor]->BackColor(), 0x00808080);
     EXPECT_EQ(dialog.Command9[frmOption::kStripCharColor]->BackColor(), 0x0000FFFF);
-    for (QWidget* hidden : {static_cast<QWidget*>(dialog.Frame6[backlight::kOff]), static_cast<QWidget*>(dialog.Frame6[backlight::kOn1]),
-                            static_cast<QWidget*>(dialog.Frame6[backlight::kOn2]), static_cast<QWidget*>(dialog.Frame10),
-                            static_cast<QWidget*>(dialog.Frame7)}) {
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(dialog.Frame6[backlight::kOff]), static_cast<QWidget*>(dialog.Frame6[backlight::kOn1]),
+          static_cast<QWidget*>(dialog.Frame6[backlight::kOn2]), static_cast<QWidget*>(dialog.Frame10),
+          static_cast<QWidget*>(dialog.Frame7)}) {
         EXPECT_TRUE(hidden->isHidden());
         EXPECT_FALSE(hidden->isEnabled());
     }

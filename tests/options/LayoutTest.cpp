@@ -155,7 +155,8 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
         {dialog.Check3[frmOption::kStopOrderDigit], {dialog.Combo4[frmOption::kStopOrderDigit]}},
         {dialog.Check3[frmOption::kTicketNoDigit], {dialog.Combo4[frmOption::kTicketNoDigit]}},
         {dialog.Check3[frmOption::kRouteNoDigit], {dialog.Combo4[frmOption::kRouteNoDigit]}},
-        {dialog.Check3[frmOption::kDataColumnDigit], {dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo4[frmOption::kDataColumnDigit]}},
+        {dialog.Check3[frmOption::kDataColumnDigit],
+         {dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo4[frmOption::kDataColumnDigit]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());

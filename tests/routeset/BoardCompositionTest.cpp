@@ -126,8 +126,9 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
         EXPECT_EQ(cell(k), QString()) << k;
     EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QString()));
     EXPECT_FALSE(form().Timer1->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{ctl().Frame1[frmCtl::kListsEntry], ctl().Frame1[frmCtl::kKeypadEntry], ctl().Command2[frmCtl::kStepBack],
-                                                      ctl().Command2[frmCtl::kStepForward], ctl().Frame6, ctl().grpQ_Tape})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ctl().Frame1[frmCtl::kListsEntry], ctl().Frame1[frmCtl::kKeypadEntry], ctl().Command2[frmCtl::kStepBack],
+             ctl().Command2[frmCtl::kStepForward], ctl().Frame6, ctl().grpQ_Tape})
         EXPECT_FALSE(w->isEnabled());
 
     ctl().Check2->setChecked(true);  // taken into account by the restore

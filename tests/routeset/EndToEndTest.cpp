@@ -58,7 +58,7 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     click(ctl().Command1[frmCtl::kKeypadEntry]);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_TRUE(time.sleeps.contains(routeset::LampTestMs));
+    EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
     EXPECT_EQ(cell(2), QStringLiteral("202"));
     EXPECT_EQ(cell(1), QString());
     EXPECT_GT(litPixels(2), 0);

@@ -76,13 +76,13 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     writeRoute(12, plainStops(5));
     QStringList lampCells;
     time.onSleep = [&](int ms) {
-        if (ms == routeset::LampTestMs)
+        if (ms == routeset::kLampTestMs)
             lampCells << cell(1) << cell(71);
     };
     setRoute(QStringLiteral("00012"), QStringLiteral("3"));
 
     EXPECT_EQ(lampCells, (QStringList{"8888", "8888"}));
-    EXPECT_TRUE(time.sleeps.contains(routeset::LampTestMs));
+    EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
     EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
     EXPECT_EQ(data().nStartSection, 3);
     EXPECT_EQ(data().nCurIndex, 2);
@@ -179,7 +179,7 @@ TEST_F(RouteSet, SecondRouteSetStartsAtItsOwnSection)
     EXPECT_EQ(data().nCurIndex, 1);
     EXPECT_EQ(data().nRecordCount, 3);
     EXPECT_EQ(data().FareStore[4], StopRecord{});  // emptied beyond the new table
-    EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::LampTestMs), 2);
+    EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::kLampTestMs), 2);
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 }
 
