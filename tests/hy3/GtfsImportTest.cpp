@@ -34,21 +34,23 @@ QByteArray route10Hy3()
 QString route10Csv(const QString& feedName)
 {
     return QStringLiteral("# route 10: 10 桜台車庫 - みなと公園, trip 99 of GTFS route 10 in ") + feedName +
-           QStringLiteral("\n"
-                          "# name, ticket number, fares for tickets 1, 2, ... (hy3 build 10.csv 10.hy3)\n"
-                          "桜台車庫,1\n"
-                          "寿町3丁目,2,170\n"
-                          "JR駅前,3,210,210\n"
-                          "日の出町1丁目,4,210,210,170\n"
-                          "みなと公園,5,250,250,210,210\n");
+           QStringLiteral(
+               "\n"
+               "# name, ticket number, fares for tickets 1, 2, ... (hy3 build 10.csv 10.hy3)\n"
+               "桜台車庫,1\n"
+               "寿町3丁目,2,170\n"
+               "JR駅前,3,210,210\n"
+               "日の出町1丁目,4,210,210,170\n"
+               "みなと公園,5,250,250,210,210\n");
 }
 
 // 寿町3丁目 is read by its name, JR駅前 by its stop id.
-const QByteArray kRoute10Tape = sjis(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
-                                                    "次は、じぇいあーるえきまえです。,1,0\r\n"
-                                                    "次は、日の出町1丁目です。,1,0\r\n"
-                                                    "次は、終点、みなと公園です。,1,0\r\n"
-                                                    "ご乗車ありがとうございました。みなと公園、終点です。,0,0\r\n"));
+const QByteArray kRoute10Tape =
+    sjis(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
+                        "次は、じぇいあーるえきまえです。,1,0\r\n"
+                        "次は、日の出町1丁目です。,1,0\r\n"
+                        "次は、終点、みなと公園です。,1,0\r\n"
+                        "ご乗車ありがとうございました。みなと公園、終点です。,0,0\r\n"));
 
 class FromGtfs : public ::testing::Test {
 protected:
@@ -87,14 +89,17 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
         const Hy3Run run = import(feed, {QStringLiteral("--route"), QStringLiteral("10")});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(text(run.err), text(QString()));
-        EXPECT_EQ(text(run.out), text(QStringLiteral("route 10 (10 桜台車庫 - みなと公園), trip 99: 5 stops, 桜台車庫 to みなと公園\n"
-                                          "fares 170 to 250 yen\nwrote ") +
-                               outFile(QStringLiteral("10.hy3")) + QStringLiteral(", ") +
-                               outFile(QStringLiteral("10.csv")) + QStringLiteral(", ") +
-                               outFile(QStringLiteral("10tp.csv")) + u'\n'));
-        EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))).toHex().toStdString(), route10Hy3().toHex().toStdString());
-        EXPECT_EQ(text(QString::fromUtf8(readFile(outFile(QStringLiteral("10.csv"))))), text(route10Csv(QFileInfo(feed).fileName())));
-        EXPECT_EQ(text(cp932::decode(readFile(outFile(QStringLiteral("10tp.csv"))))), text(cp932::decode(kRoute10Tape)));
+        EXPECT_EQ(text(run.out),
+                  text(QStringLiteral("route 10 (10 桜台車庫 - みなと公園), trip 99: 5 stops, 桜台車庫 to みなと公園\n"
+                                      "fares 170 to 250 yen\nwrote ") +
+                       outFile(QStringLiteral("10.hy3")) + QStringLiteral(", ") + outFile(QStringLiteral("10.csv")) +
+                       QStringLiteral(", ") + outFile(QStringLiteral("10tp.csv")) + u'\n'));
+        EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))).toHex().toStdString(),
+                  route10Hy3().toHex().toStdString());
+        EXPECT_EQ(text(QString::fromUtf8(readFile(outFile(QStringLiteral("10.csv"))))),
+                  text(route10Csv(QFileInfo(feed).fileName())));
+        EXPECT_EQ(text(cp932::decode(readFile(outFile(QStringLiteral("10tp.csv"))))),
+                  text(cp932::decode(kRoute10Tape)));
         EXPECT_EQ(readFile(outFile(QStringLiteral("10tp.csv"))), kRoute10Tape);
 
         // The CSV is the source of the same table.
@@ -163,9 +168,10 @@ TEST_F(FromGtfs, ChosenRulesForLoopsMissingPairsAndFlatFares)
               text(QStringLiteral("次は、みなと公園です。,1,0\r\n"
                                   "\"次は、終点、漁港前,北口です。\",1,0\r\n"
                                   "\"ご乗車ありがとうございました。漁港前,北口、終点です。\",0,0\r\n")));
-    EXPECT_EQ(text(cp932::decode(readFile(outFile(QStringLiteral("5tp.csv"))))), text(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
-                             "次は、終点、としょかんほんかんです。,1,0\r\n"
-                             "ご乗車ありがとうございました。としょかんほんかん、終点です。,0,0\r\n")));
+    EXPECT_EQ(text(cp932::decode(readFile(outFile(QStringLiteral("5tp.csv"))))),
+              text(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
+                                  "次は、終点、としょかんほんかんです。,1,0\r\n"
+                                  "ご乗車ありがとうございました。としょかんほんかん、終点です。,0,0\r\n")));
 }
 
 TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
@@ -189,24 +195,29 @@ TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
          "stops.txt: error: line 1: no column zone_id; the fares of route \"10\" need the zones of its stops"},
         {none, {"--route", "11"}, "routes.txt: error: no route \"11\""},
         {none, {"--route", "10", "--trip", "300"}, "trips.txt: error: no trip \"300\" on route \"10\""},
-        {none, {"--route", "30"},
+        {none,
+         {"--route", "30"},
          "fare_rules.txt: error: no fare on route \"30\" from zone \"Z3\" (stop 2 みなと公園, stops.txt line 6, "
          "field zone_id) to zone \"Z4\" (stop 3 漁港前,北口, line 7); --missing-fare 0 leaves such cells dark"},
-        {none, {"--route", "20"},
+        {none,
+         {"--route", "20"},
          "fare_rules.txt: error: line 9, field fare_id: stop 1 桜台車庫 to stop 4 桜台車庫 on route \"20\" has two "
          "fares: F250 (250 yen) here and F170 (170 yen) on line 10; --duplicate-fare lowest takes the lowest"},
         {edit("stops.txt", "35.12,Z2,S3", "35.12,,S3"), route10,
-         "stops.txt: error: line 4, field zone_id: stop 3 JR駅前 has no zone, and route \"10\" has no fare without one"},
+         "stops.txt: error: line 4, field zone_id: stop 3 JR駅前 has no zone, and route \"10\" has no fare without "
+         "one"},
         {edit("stops.txt", "寿町", "𠮷町"), route10,
          "stops.txt: error: line 3, field stop_name: \"𠮷\" cannot be written in Shift-JIS (CP932)"},
         {edit("translations.txt", "じぇいあーるえきまえ", "じぇいあーる🚌"), route10,
          "translations.txt: error: line 5, field translation: \"🚌\" cannot be written in Shift-JIS (CP932)"},
         {edit("stops.txt", "\"みなと公園\"", "\"みなと\r\n公園\""), route10,
          "stops.txt: error: line 6, field stop_name: the text holds a line break, which a stop name cannot"},
-        {edit("translations.txt", ",S8,", ",S9,"), {"--route", "C1", "--number", "5"},
+        {edit("translations.txt", ",S8,", ",S9,"),
+         {"--route", "C1", "--number", "5"},
          "stops.txt: error: line 9, field stop_name: the text holds a double quote, which the broadcast data cannot"},
         {edit("fare_attributes.txt", "F250,250", "F250,40000"), route10,
-         "fare_attributes.txt: error: line 5, field price: 40000 does not fit the board's 16-bit cells (at most 32767)"},
+         "fare_attributes.txt: error: line 5, field price: 40000 does not fit the board's 16-bit cells (at most "
+         "32767)"},
         {edit("fare_attributes.txt", "210.0", "210.5"), route10,
          "fare_attributes.txt: error: line 4, field price: \"210.5\" is not a price in whole yen"},
         {edit("fare_attributes.txt", "F170,170,JPY", "F170,170,USD"), route10,
@@ -216,7 +227,7 @@ TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
         {edit("stop_times.txt", ",S5,50,", ",S55,50,"), route10,
          "stop_times.txt: error: line 10, field stop_id: no stop \"S55\" in stops.txt"},
         {edit("stop_times.txt", ",S4,40,", ",S4,30,"), route10,
-         "stop_times.txt: error: line 11, field stop_sequence: trip 99 has stop_sequence 30 twice (also on line 7)"},
+         "stop_times.txt: error: line 11, field stop_sequence: trip \"99\" has stop_sequence 30 twice (also on line 7)"},
         {edit("stop_times.txt", ",S2,20,", ",S2,2x,"), route10,
          "stop_times.txt: error: line 9, field stop_sequence: \"2x\" is not a stop sequence (a whole number from 0)"},
         // A quote left open runs on to the next one, or to the end.
@@ -224,8 +235,13 @@ TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
          "stops.txt: error: line 6, field stop_name: text after the closing quote"},
         {edit("stops.txt", "本館\"\"\"", "本館\"\""), route10,
          "stops.txt: error: line 9, field stop_name: the quoted field is not closed"},
-        {edit("stops.txt", "Z4,S6,", "Z4,S5,"), route10, "stops.txt: error: line 7, field stop_id: stop S5 is also on line 6"},
+        {edit("stops.txt", "Z4,S6,", "Z4,S5,"), route10,
+         "stops.txt: error: line 7, field stop_id: stop \"S5\" is also on line 6"},
         {edit("stops.txt", "みなと公園", "\xff"), route10, "stops.txt: error: line 6, field stop_name: not UTF-8 text"},
+        {edit("trips.txt", "99,10,", "100,10,"), route10,
+         "trips.txt: error: line 3, field trip_id: trip \"100\" is also on line 2"},
+        {edit("fare_attributes.txt", "F250,250", "F210,250"), route10,
+         "fare_attributes.txt: error: line 5, field fare_id: fare \"F210\" is also on line 4"},
     };
     const QByteArray old = "an older table";
     for (const Case& c : cases) {
@@ -350,14 +366,16 @@ TEST_F(FromGtfs, StopCountsTheBoardCannotShowWhole)
 {
     const Hy3Run one = import(generatedFeed(dir, 1), {"--route", "1"});
     EXPECT_EQ(one.code, 1);
-    EXPECT_TRUE(one.err.endsWith(QStringLiteral("/stop_times.txt: error: line 2, field trip_id: trip \"T\" has one "
-                                                 "stop only; the board needs two at least\n")))
+    EXPECT_TRUE(
+        one.err.endsWith(QStringLiteral("/stop_times.txt: error: line 2, field trip_id: trip \"T\" has one "
+                                        "stop only; the board needs two at least\n")))
         << one.err.toStdString();
 
     const Hy3Run many = import(generatedFeed(dir, 302), {"--route", "1"});
     EXPECT_EQ(many.code, 1);
-    EXPECT_TRUE(many.err.endsWith(QStringLiteral("/stop_times.txt: error: line 303, field trip_id: trip \"T\" has "
-                                                 "302 stops; a fare table holds at most 301\n")))
+    EXPECT_TRUE(
+        many.err.endsWith(QStringLiteral("/stop_times.txt: error: line 303, field trip_id: trip \"T\" has "
+                                         "302 stops; a fare table holds at most 301\n")))
         << many.err.toStdString();
     EXPECT_EQ(text(outFiles()), text(QStringList()));
 
@@ -365,8 +383,9 @@ TEST_F(FromGtfs, StopCountsTheBoardCannotShowWhole)
     const QString feed = generatedFeed(dir, 80);
     const Hy3Run run = import(feed, {"--route", "1"});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(text(run.err), text(feed + QStringLiteral("/stop_times.txt: warning: trip \"T\" has 80 stops; the board has 72 "
-                                             "fare cells, so tickets 73 to 80 have none\n")));
+    EXPECT_EQ(text(run.err),
+              text(feed + QStringLiteral("/stop_times.txt: warning: trip \"T\" has 80 stops; the board has 72 "
+                                         "fare cells, so tickets 73 to 80 have none\n")));
     const QStringList lines = records(outFile(QStringLiteral("1.hy3")));
     ASSERT_EQ(lines.size(), 80);
     EXPECT_EQ(text(lines.at(1)), text(QStringLiteral("停留所2,2,100")));
@@ -382,17 +401,18 @@ TEST_F(FromGtfs, ListsRoutesAndTheTripsOfARoute)
     const Hy3Run routes = runTool({"from-gtfs", feed, "--list"});
     EXPECT_EQ(routes.code, 0);
     EXPECT_EQ(text(routes.out), text(QStringLiteral("route  trips  stops  name\n"
-                                         "10         3      5  10 桜台車庫 - みなと公園\n"
-                                         "20         1      4  20 環状線, 右回り\n"
-                                         "30         1      3  みなと支線\n"
-                                         "C1         1      3  コミュニティバス\n")));
+                                                    "10         3      5  10 桜台車庫 - みなと公園\n"
+                                                    "20         1      4  20 環状線, 右回り\n"
+                                                    "30         1      3  みなと支線\n"
+                                                    "C1         1      3  コミュニティバス\n")));
     const Hy3Run trips = runTool({"from-gtfs", feed, "--list", "--route", "10"});
     EXPECT_EQ(trips.code, 0);
-    EXPECT_EQ(text(trips.out), text(QStringLiteral("route 10 10 桜台車庫 - みなと公園: 3 trip(s); * the trip taken without --trip\n"
-                                        "trip   stops  from - to\n"
-                                        "  100      5  桜台車庫 - みなと公園\n"
-                                        "* 99       5  桜台車庫 - みなと公園\n"
-                                        "  101      3  桜台車庫 - JR駅前\n")));
+    EXPECT_EQ(text(trips.out),
+              text(QStringLiteral("route 10 10 桜台車庫 - みなと公園: 3 trip(s); * the trip taken without --trip\n"
+                                  "trip   stops  from - to\n"
+                                  "  100      5  桜台車庫 - みなと公園\n"
+                                  "* 99       5  桜台車庫 - みなと公園\n"
+                                  "  101      3  桜台車庫 - JR駅前\n")));
 }
 
 TEST_F(FromGtfs, WrongUsage)
@@ -419,11 +439,13 @@ TEST_F(FromGtfs, WrongUsage)
     for (const Case& c : cases) {
         const Hy3Run run = runTool(QStringList{QStringLiteral("from-gtfs")} + c.args);
         EXPECT_EQ(run.code, 2) << c.message;
-        EXPECT_EQ(text(run.err), text(QStringLiteral("hy3: ") + QString::fromUtf8(c.message) + QStringLiteral("\nTry 'hy3 --help'.\n")));
+        EXPECT_EQ(text(run.err), text(QStringLiteral("hy3: ") + QString::fromUtf8(c.message) +
+                                      QStringLiteral("\nTry 'hy3 --help'.\n")));
     }
     const Hy3Run missing = runTool({"from-gtfs", dir.filePath(QStringLiteral("nofeed")), "--route", "10"});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(text(missing.err), text(dir.filePath(QStringLiteral("nofeed")) + QStringLiteral(": error: no such file or folder\n")));
+    EXPECT_EQ(text(missing.err),
+              text(dir.filePath(QStringLiteral("nofeed")) + QStringLiteral(": error: no such file or folder\n")));
     EXPECT_TRUE(runTool({"--help"}).out.contains(QStringLiteral("--duplicate-fare lowest")));
 }
 

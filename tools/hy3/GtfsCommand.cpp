@@ -217,7 +217,7 @@ int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 QString fromGtfsHelp()
 {
     return QStringLiteral(
-        "from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
+        "hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
         "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
         "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
         "  into the same N.hy3) and Ntp.csv (broadcast data for the tape). FEED is the\n"
@@ -226,7 +226,7 @@ QString fromGtfsHelp()
         "  and may have translations.txt. N is the route id when that is a number\n"
         "  from 1 to 99999; else --number gives it. Without --trip the trip with the\n"
         "  most stops is taken (the lowest trip id among equals).\n"
-        "from-gtfs FEED --list [--route ROUTE_ID]\n"
+        "hy3 from-gtfs FEED --list [--route ROUTE_ID]\n"
         "  lists the routes (id, trips, most stops, name), or the trips of a route.\n"
         "\n"
         "Ticket k is issued at stop k of the trip: at stop j, cell k < j holds the fare\n"
@@ -248,6 +248,7 @@ QString fromGtfsHelp()
         "them). Nothing is written then. Two options accept the last two instead:\n"
         "  --missing-fare 0         a pair without a fare shows 0 (a dark cell)\n"
         "  --duplicate-fare lowest  a pair with two prices of the same standing takes\n"
-        "                           the lowest, the fare the passenger is surely owed\n"
+        "                           the lowest: no passenger is charged more than the\n"
+        "                           feed asks\n"
         "Both say in a warning how many pairs they touched.\n");
 }

@@ -71,7 +71,7 @@ QHash<QString, FareRule> readPrices(const GtfsFeed& feed, const QSet<QString>& w
         if (!wanted.contains(fareId))
             continue;
         if (const auto earlier = prices.constFind(fareId); earlier != prices.constEnd())
-            table.fail(id, QStringLiteral("fare %1 is also on line %2").arg(fareId, QString::number(earlier->line)));
+            table.fail(id, QStringLiteral("fare %1 is also on line %2").arg(quoted(fareId), QString::number(earlier->line)));
         const QString currencyType = table.field(currency);
         if (!currencyType.isEmpty() && currencyType.compare(QStringLiteral("JPY"), Qt::CaseInsensitive) != 0)
             table.fail(currency, quoted(currencyType) + QStringLiteral(" is not yen (JPY)"));

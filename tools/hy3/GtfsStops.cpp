@@ -71,7 +71,7 @@ GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
             continue;
         const auto earlier = stops.byId.constFind(stopId);
         if (earlier != stops.byId.constEnd())
-            table.fail(id, QStringLiteral("stop %1 is also on line %2").arg(stopId, QString::number(earlier->line)));
+            table.fail(id, QStringLiteral("stop %1 is also on line %2").arg(quoted(stopId), QString::number(earlier->line)));
         stops.byId.insert(stopId, {stopId, table.field(name), table.field(zone), table.line()});
     }
     for (const TripStop& call : calls) {

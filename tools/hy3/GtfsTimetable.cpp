@@ -54,7 +54,7 @@ void sortStops(const GtfsFeed& feed, GtfsTrip& trip)
     refuse(feed.label(kStopTimes),
            fieldPlace(later.line, QStringLiteral("stop_sequence")) +
                QStringLiteral(": trip %1 has stop_sequence %2 twice (also on line %3)")
-                   .arg(trip.id, QString::number(later.sequence), QString::number(earlier.line)));
+                   .arg(quoted(trip.id), QString::number(later.sequence), QString::number(earlier.line)));
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ std::vector<GtfsTrip> readTrips(const GtfsFeed& feed, const QString& routeId)
             const QString tripId = table.field(id);
             if (byId.contains(tripId))
                 table.fail(id, QStringLiteral("trip %1 is also on line %2")
-                                   .arg(tripId, QString::number(trips[byId.value(tripId)].line)));
+                                   .arg(quoted(tripId), QString::number(trips[byId.value(tripId)].line)));
             byId.insert(tripId, trips.size());
             trips.push_back({tripId, table.line(), {}});
         }
