@@ -1,5 +1,6 @@
 #include "tools/hy3/Hy3Commands.h"
 
+#include "tools/hy3/GtfsCommand.h"
 #include "tools/hy3/Hy3Dump.h"
 #include "tools/hy3/Hy3Diagnose.h"
 #include "tools/hy3/Hy3Writer.h"
@@ -156,6 +157,7 @@ QString hy3Help()
         "  hy3 build ROUTE.csv OUT.hy3   make a fare table file from a CSV\n"
         "  hy3 dump FILE.hy3 [--csv]     show a fare table (--csv: as a CSV that build reads)\n"
         "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
+        "  hy3 from-gtfs FEED ...        make a route's files from a GTFS-JP feed (below)\n"
         "  hy3 --help                    this text\n"
         "\n"
         "The CSV holds one stop a line, in stop order: the first line is section 1,\n"
@@ -183,7 +185,8 @@ QString hy3Help()
         "them. A table of a single stop is an error, since no section can be set on it.\n"
         "\n"
         "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
-        "that cannot be read or written, 2 wrong usage.\n");
+        "that cannot be read or written, 2 wrong usage.\n") +
+           u'\n' + fromGtfsHelp();
 }
 
 int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
@@ -196,6 +199,8 @@ int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
         return hy3exit::Ok;
     }
     const QString& name = args.first();
+    if (name == QLatin1String("from-gtfs"))
+        return runFromGtfs(args.mid(1), out, err);
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return name == QLatin1String(c.name); });
     if (command == commands.end())
