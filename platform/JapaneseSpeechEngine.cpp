@@ -6,6 +6,7 @@
 #include "platform/VoiceDialog.h"
 #include "platform/VoiceSettings.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -137,7 +138,18 @@ void JapaneseSpeechEngine::run()
 
 bool JapaneseSpeechEngine::speak(const Job& job)
 {
+    // The voice starts every phrase with some 40 ms of silence; the first
+    // phrase starts at its first sound, so the line is heard at once.
+    bool leadingSilence = true;
     const EspeakVoice::Samples toSink = [&](const int16_t* samples, size_t count) {
+        if (leadingSilence) {
+            const int16_t* sound = std::find_if(samples, samples + count, [](int16_t s) { return s != 0; });
+            count -= size_t(sound - samples);
+            samples = sound;
+            leadingSilence = count == 0;
+            if (leadingSilence)
+                return isCurrent(job);
+        }
         return sink->write(job.utterance, samples, count, voice.sampleRate());
     };
     for (const QString& phrase : reader->phrases(job.text)) {
