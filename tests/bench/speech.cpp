@@ -23,19 +23,6 @@ namespace {
 // 40 characters, most of them kanji.
 const QString kLine = QStringLiteral("次は、県立中央病院前です。中央病院へおいでのお客様は、こちらの停留所が便利です。");
 
-// The tape's options: no pre-broadcast sound, speech available.
-class QuietHost : public mdlQ_Tape::TapeHost {
-public:
-    QString osName() override { return {}; }
-    QString soundFile(int) override { return {}; }
-    bool alwaysPreSound() override { return false; }
-    bool waitForPreSound() override { return false; }
-    void setTapeCaption(const QString&) override {}
-    void setTapeGroupEnabled(bool) override {}
-    void setTapeButtonsEnabled(bool) override {}
-    QWidget* tapeWindow() override { return nullptr; }
-};
-
 double cpuSeconds()
 {
     timespec t{};
@@ -47,8 +34,7 @@ void BM_TapeNextToFirstSample(benchmark::State& state)
 {
     if (kLine.size() != 40)
         state.SkipWithError("the line is not 40 characters long");
-    QuietHost host;
-    mdlQ_Tape::setTapeHost(&host);
+    // No host: no pre-broadcast sound, and nothing to show the group in.
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("1tp.csv")));
     file.open(QIODevice::WriteOnly);
@@ -75,7 +61,6 @@ void BM_TapeNextToFirstSample(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(watch.firstLoudAt() - start).count());
     }
     mdlQ_Tape::ReleaseSpeech();
-    mdlQ_Tape::setTapeHost(nullptr);
 }
 
 void BM_SynthesisRate(benchmark::State& state)
