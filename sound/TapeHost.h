@@ -30,7 +30,7 @@ public:
 
     // The tape group grpQ_Tape and its four buttons.
     virtual void setTapeCaption(const QString& caption) = 0;
-    virtual void setTapeGroupEnabled(bool enabled) = 0;
+    virtual void setTapeEnabled(bool enabled) = 0;
     virtual void setTapeButtonsEnabled(bool enabled) = 0;
     // The window over which the voice settings dialog opens.
     virtual QWidget* tapeWindow() = 0;
@@ -38,5 +38,6 @@ public:
 
 // The host in use; nullptr: none (every option off, nothing shown).
 void setTapeHost(TapeHost* host);
+TapeHost* tapeHost();
 
 }  // namespace mdlQ_Tape

@@ -23,7 +23,7 @@ public:
     bool alwaysPreSound() override { return false; }
     bool waitForPreSound() override { return false; }
     void setTapeCaption(const QString&) override {}
-    void setTapeGroupEnabled(bool) override {}
+    void setTapeEnabled(bool) override {}
     void setTapeButtonsEnabled(bool) override {}
     QWidget* tapeWindow() override { return nullptr; }
 };
@@ -58,7 +58,7 @@ void markSpeechUnavailable()
 {
     state().bSpeechReady = 0;
     host().setTapeCaption(kSpeechUnavailable);
-    host().setTapeGroupEnabled(false);
+    host().setTapeEnabled(false);
 }
 
 std::unique_ptr<speech::SpeechEngine> createEngine()
@@ -116,6 +116,7 @@ void playPreSound(std::optional<int> place, const QString& alias)
 }  // namespace
 
 void setTapeHost(TapeHost* h) { state().host = h; }
+TapeHost* tapeHost() { return state().host; }
 
 void InitSpeech()
 {
@@ -127,7 +128,7 @@ void InitSpeech()
         markSpeechUnavailable();
         return;
     }
-    host().setTapeGroupEnabled(true);
+    host().setTapeEnabled(true);
     host().setTapeCaption(kSpeechAvailable);
     s.bSpeechReady = -1;
 }
@@ -146,12 +147,12 @@ void LoadTapeData(const QString& strFolder, const QString& strRoute)
         // route's tape, may be spoken if the group is enabled again.
         emptyTape();
         s.loadFailed = true;
-        host().setTapeGroupEnabled(false);
+        host().setTapeEnabled(false);
         return;
     }
     s.loadFailed = false;
     if (s.bSpeechReady == -1) {
-        host().setTapeGroupEnabled(true);
+        host().setTapeEnabled(true);
         host().setTapeButtonsEnabled(true);
     }
     s.nTapePos = 0;

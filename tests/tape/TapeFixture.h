@@ -22,7 +22,7 @@ public:
     bool alwaysPreSound() override { return always; }
     bool waitForPreSound() override { return wait; }
     void setTapeCaption(const QString& text) override { caption = text; }
-    void setTapeGroupEnabled(bool enabled) override { groupEnabled = enabled; }
+    void setTapeEnabled(bool enabled) override { groupEnabled = enabled; }
     void setTapeButtonsEnabled(bool enabled) override { buttonsEnabled = enabled; }
     QWidget* tapeWindow() override { return &window; }
 
