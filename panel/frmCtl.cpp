@@ -169,9 +169,14 @@ frmCtl::frmCtl(QWidget* parent)
     createScrollSettings();
     createPreview();
     connectHandlers();
+    mdlQ_Tape::setTapeHost(this);
 }
 
-frmCtl::~frmCtl() = default;
+frmCtl::~frmCtl()
+{
+    if (mdlQ_Tape::tapeHost() == this)
+        mdlQ_Tape::setTapeHost(nullptr);
+}
 
 void frmCtl::createEntryFrames()
 {
@@ -327,6 +332,7 @@ void frmCtl::connectHandlers()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    connectTapeButtons();
 }
 
 // --- Load and close ---------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
+#include "sound/TapeHost.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget, public PanelVerbs {
+class frmCtl : public QWidget, public PanelVerbs, public mdlQ_Tape::TapeHost {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -138,14 +139,31 @@ public:
     void Check1_Click();
     // Puts stop s (1-based) on the board.
     void DispData(int16_t s);
+    // The announcement tape: a line forward ("送り") or back ("戻し"), each
+    // stepping the board the same way when the line reached (or kept at
+    // either end) has step flag 1; stop the speech ("■"); the voice
+    // settings ("調整").
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
     void enableStepping() override;
     void setRouteControlsEnabled(bool enabled) override;
-    void setTapeEnabled(bool enabled) override;
+    void setTapeEnabled(bool enabled) override;  // also the tape's own verb
     bool lateNightFares() const override;
     void releaseKeyRegions() override;
+
+    // What the announcement tape asks of the panel and the options.
+    QString osName() override;
+    QString soundFile(int place) override;
+    bool alwaysPreSound() override;
+    bool waitForPreSound() override;
+    void setTapeCaption(const QString& caption) override;
+    void setTapeButtonsEnabled(bool enabled) override;
+    QWidget* tapeWindow() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +179,7 @@ private:
     void createScrollSettings();
     void createPreview();
     void connectHandlers();
+    void connectTapeButtons();
 
     bool askingToClose_ = false;
 };

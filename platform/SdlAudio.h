@@ -43,13 +43,16 @@ public:
     bool isPlaying(int channel) override;
     int lengthMs(int channel) override;
 
+    // Opens the device unless it was tried before; false when there is none.
+    // Others that play into the mixer (the speech output) open it with this.
+    bool ensureDevice();
+
 private:
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool ensureDevice();
     bool openDevice();
     Mix_Chunk* chunkOf(int channel) const;
     static void channelFinished(int channel);
