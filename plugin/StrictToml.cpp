@@ -15,29 +15,28 @@ Place placeOf(const toml::node& node)
 
 namespace {
 
+struct TypeName {
+    toml::node_type type;
+    const char* name;
+};
+
+constexpr TypeName kTypeNames[] = {
+    {toml::node_type::table, "a table"},
+    {toml::node_type::array, "an array"},
+    {toml::node_type::string, "a string"},
+    {toml::node_type::integer, "a whole number"},
+    {toml::node_type::floating_point, "a floating-point number"},
+    {toml::node_type::boolean, "true or false"},
+    {toml::node_type::date, "a date"},
+    {toml::node_type::time, "a time"},
+    {toml::node_type::date_time, "a date and time"},
+};
+
 QString typeName(toml::node_type type)
 {
-    switch (type) {
-    case toml::node_type::table:
-        return QStringLiteral("a table");
-    case toml::node_type::array:
-        return QStringLiteral("an array");
-    case toml::node_type::string:
-        return QStringLiteral("a string");
-    case toml::node_type::integer:
-        return QStringLiteral("a whole number");
-    case toml::node_type::floating_point:
-        return QStringLiteral("a floating-point number");
-    case toml::node_type::boolean:
-        return QStringLiteral("true or false");
-    case toml::node_type::date:
-        return QStringLiteral("a date");
-    case toml::node_type::time:
-        return QStringLiteral("a time");
-    case toml::node_type::date_time:
-        return QStringLiteral("a date and time");
-    case toml::node_type::none:
-        break;
+    for (const TypeName& t : kTypeNames) {
+        if (t.type == type)
+            return QString::fromUtf8(t.name);
     }
     return QStringLiteral("nothing");
 }

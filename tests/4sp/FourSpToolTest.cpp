@@ -2,11 +2,11 @@
 // the ticket the board would show, and wrong usage says what is wrong.
 #include "plugin/PluginFile.h"
 #include "plugin/TicketRenderer.h"
+#include "tests/support/TempFolder.h"
 #include "tools/4sp/FourSpCommands.h"
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -33,17 +33,10 @@ const QString kBarcode = QStringLiteral(FB_SOURCE_DIR "/data/plugins/barcode/bar
 
 class FourSpTool : public ::testing::Test {
 protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString& name) const { return dir.path(name); }
+    QString write(const QString& name, const QByteArray& bytes) const { return dir.write(name, bytes); }
 
-    QString write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
-
-    QTemporaryDir dir;
+    TempFolder dir;
 };
 
 TEST_F(FourSpTool, CheckSummarisesAValidPlugin)

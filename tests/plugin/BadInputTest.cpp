@@ -1,6 +1,7 @@
 // Hostile and damaged plug-in files: each is refused with a message, and the
 // host answers "not a plug-in"; none crashes, hangs or allocates much.
 #include "Samples.h"
+#include "tests/support/TempFolder.h"
 
 #include "companion/ApiLib.h"
 #include "platform/Cp932.h"
@@ -16,13 +17,7 @@ namespace {
 
 class BadPlugin : public ::testing::Test {
 protected:
-    QString write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) const { return dir.write(name, bytes); }
 
     // Refused with a message that says why (among its errors), and not a plug-in to the host.
     void expectRefused(const QString& path, const char* why) const
@@ -52,7 +47,7 @@ protected:
                "[[element]]\ntype = \"picture\"\nbox = [0, 0, 40, 40]\nfile = \"" + file + "\"\n";
     }
 
-    QTemporaryDir dir;
+    TempFolder dir;
 };
 
 TEST_F(BadPlugin, TruncatedBinaryAndDeeplyNestedFilesAreRefused)
@@ -87,11 +82,11 @@ TEST_F(BadPlugin, EnormousFilesAndValuesAreRefusedBeforeTheyAreRead)
 
 TEST_F(BadPlugin, PipesAndFoldersAreNoPluginsAndNothingWaitsForThem)
 {
-    const QString pipe = dir.filePath("pipe.4sp");
+    const QString pipe = dir.path("pipe.4sp");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     expectRefused(pipe, "not a plain file");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.4sp"));
-    expectRefused(dir.filePath("folder.4sp"), "not a plain file");
+    expectRefused(dir.path("folder.4sp"), "not a plain file");
 }
 
 TEST_F(BadPlugin, PicturesComeFromThePluginsFolderOnly)
@@ -100,14 +95,14 @@ TEST_F(BadPlugin, PicturesComeFromThePluginsFolderOnly)
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(outside.filePath("logo.png")));
-    ASSERT_TRUE(QFile::link(outside.filePath("logo.png"), dir.filePath("link.png")));
-    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("sub")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside.filePath("logo.png"), dir.path("link.png")));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.path("sub")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.path("pipe.png")).constData(), 0600), 0);
     QImage wide(1001, 1, QImage::Format_RGB32);
     wide.fill(Qt::white);
-    ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
+    ASSERT_TRUE(wide.save(dir.path("wide.png")));
     write("notes.png", "not a picture");
-    ASSERT_TRUE(logo.save(dir.filePath("mine.png")));
+    ASSERT_TRUE(logo.save(dir.path("mine.png")));
 
     expectRefused(write("a.4sp", withPicture("link.png")), "leads outside the plug-in's folder");
     expectRefused(write("b.4sp", withPicture("sub/logo.png")), "leads outside the plug-in's folder");

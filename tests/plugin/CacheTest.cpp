@@ -1,10 +1,10 @@
 // Plug-ins are read once and kept until a file they were read from changes.
 #include "plugin/PluginFile.h"
+#include "tests/support/TempFolder.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,13 +18,6 @@ QByteArray pluginText(int width, const char* picture = nullptr)
     return text;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 void setModified(const QString& path, const QDateTime& when)
 {
     QFile f(path);
@@ -34,20 +27,19 @@ void setModified(const QString& path, const QDateTime& when)
 
 TEST(PluginCache, ReadsOnceAndAgainWhenTheFileChanges)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("p.4sp");
-    writeFile(path, pluginText(100));
+    TempFolder dir;
+    const QString path = dir.write("p.4sp", pluginText(100));
     ticket::PluginCache cache;
     EXPECT_EQ(cache.get(path)->plugin->size.width(), 100);
     EXPECT_EQ(cache.get(path)->plugin->size.width(), 100);
     EXPECT_EQ(cache.reads(), 1);
 
-    writeFile(path, pluginText(1000));  // another size
+    dir.write("p.4sp", pluginText(1000));  // another size
     EXPECT_EQ(cache.get(path)->plugin->size.width(), 1000);
     EXPECT_EQ(cache.reads(), 2);
 
     const QDateTime before = QFileInfo(path).lastModified();
-    writeFile(path, pluginText(200));  // the same size, another time
+    dir.write("p.4sp", pluginText(200));  // the same size, another time
     setModified(path, before.addSecs(5));
     EXPECT_EQ(cache.get(path)->plugin->size.width(), 200);
     EXPECT_EQ(cache.reads(), 3);
@@ -59,20 +51,18 @@ TEST(PluginCache, ReadsOnceAndAgainWhenTheFileChanges)
 
 TEST(PluginCache, ARefusedFileIsKeptTooAndAChangedPictureIsReadAgain)
 {
-    QTemporaryDir dir;
-    const QString broken = dir.filePath("broken.4sp");
-    writeFile(broken, "format = 1\n[ticket]\n");
+    TempFolder dir;
+    const QString broken = dir.write("broken.4sp", "format = 1\n[ticket]\n");
     ticket::PluginCache cache;
     EXPECT_FALSE(cache.get(broken)->ok());
     EXPECT_FALSE(cache.get(broken)->ok());
     EXPECT_EQ(cache.reads(), 1);
 
-    const QString picture = dir.filePath("logo.png");
+    const QString picture = dir.path("logo.png");
     QImage logo(4, 4, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(picture));
-    const QString path = dir.filePath("p.4sp");
-    writeFile(path, pluginText(100, "logo.png"));
+    const QString path = dir.write("p.4sp", pluginText(100, "logo.png"));
     cache.get(path);
     EXPECT_EQ(cache.reads(), 2);
     QImage bigger(6, 6, QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 
 #include "companion/ApiLib.h"
 #include "platform/Cp932.h"
+#include "tests/support/TempFolder.h"
 #include "plugin/TicketRenderer.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,14 +44,11 @@ TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
 
 TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
 {
-    QTemporaryDir dir;
-    QFile broken(dir.filePath("broken.4sp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("format = 1\n[ticket]\nwidth = 0\n");
-    broken.close();
+    TempFolder dir;
+    const QString broken = dir.write("broken.4sp", "format = 1\n[ticket]\nwidth = 0\n");
     const QByteArray paths[] = {
-        QByteArray(), cp932::encode(dir.filePath("missing.4sp")), cp932::encode(dir.path()),
-        QByteArray(FB_SOURCE_DIR "/data/demo/12.hy3"), cp932::encode(broken.fileName()),
+        QByteArray(), cp932::encode(dir.path("missing.4sp")), cp932::encode(dir.path()),
+        QByteArray(FB_SOURCE_DIR "/data/demo/12.hy3"), cp932::encode(broken),
     };
     for (const QByteArray& path : paths) {
         PlgInfo info;
@@ -120,8 +117,8 @@ TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
 
 TEST(PluginHost, PathsCrossTheBoundaryInCodePage932)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("整理券プラグイン"));
+    TempFolder dir;
+    const QString folder = dir.path(QStringLiteral("整理券プラグイン"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString copy = folder + QStringLiteral("/共同運行.4sp");
     ASSERT_TRUE(QFile::copy(samplePath(QStringLiteral("companies")), copy));
