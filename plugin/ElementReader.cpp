@@ -275,20 +275,31 @@ std::optional<Shape> ElementReader::readPicture(TableReader& t)
     const auto name = readLabel(*file, t.what("file"), limits::kNameChars, errors_);
     if (!box || !name)
         return std::nullopt;
-    const PictureLoad load = loadPicture(folder_, *name);
-    if (!load.path.isEmpty())
-        filesRead_.append(load.path);
-    if (load.image.isNull()) {
-        const Place at = placeOf(*file);
-        errors_.add(at.line, at.column, QStringLiteral("%1: %2").arg(t.what("file"), load.problem));
-        return std::nullopt;
+    const Place at = placeOf(*file);
+    // A picture used by several elements is decoded once and shared.
+    if (!pictures_.contains(*name)) {
+        const PictureLoad load = loadPicture(folder_, *name);
+        if (!load.path.isEmpty())
+            filesRead_.append(load.path);
+        if (load.image.isNull()) {
+            errors_.add(at.line, at.column, QStringLiteral("%1: %2").arg(t.what("file"), load.problem));
+            return std::nullopt;
+        }
+        picturePixels_ += qint64(load.image.width()) * load.image.height();
+        if (picturePixels_ > limits::kPicturePixels) {
+            errors_.add(at.line, at.column,
+                        QStringLiteral("%1: the plug-in's pictures together have more than %2 pixels")
+                            .arg(t.what("file"))
+                            .arg(limits::kPicturePixels));
+            return std::nullopt;
+        }
+        pictures_.insert(*name, load.image);
     }
     picture.box = *box;
     picture.file = *name;
-    picture.image = load.image;
+    picture.image = pictures_.value(*name);
     return picture;
 }
-
 
 // Whether the symbology can encode every data the barcode may carry, and
 // the bars fit its box. Checked on a sample of the same length: the

@@ -6,6 +6,8 @@
 #include "plugin/StrictToml.h"
 #include "plugin/TicketPlugin.h"
 
+#include <QHash>
+#include <QImage>
 #include <optional>
 
 namespace ticket {
@@ -39,6 +41,8 @@ private:
     ErrorList& errors_;
     QRect bounds_;
     QStringList filesRead_;
+    QHash<QString, QImage> pictures_;  // by the name the file gives
+    qint64 picturePixels_ = 0;
 };
 
 }  // namespace ticket

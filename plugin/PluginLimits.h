@@ -34,6 +34,7 @@ constexpr int kQuietModules = 10;   // white space each side of the bars
 
 constexpr qint64 kPictureBytes = 4 * 1024 * 1024;
 constexpr int kMaxPictureSide = kMaxTicketSide;
+constexpr qint64 kPicturePixels = 2 * kMaxPictureSide * kMaxPictureSide;  // all pictures of a plug-in
 
 constexpr int kReportedErrors = 50;  // a reader stops collecting after these
 

@@ -69,7 +69,9 @@ PictureLoad loadPicture(const QString& folder, const QString& relativePath)
     // The size comes from the header: a huge picture is refused before any
     // of it is decoded.
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > limits::kMaxPictureSide || size.height() > limits::kMaxPictureSide)
+    if (!size.isValid())
+        return {{}, real, QStringLiteral("cannot read the size of the picture \"%1\"").arg(relativePath)};
+    if (size.width() > limits::kMaxPictureSide || size.height() > limits::kMaxPictureSide)
         return {{}, real, QStringLiteral("\"%1\" must be at most %2 × %2 pixels").arg(relativePath).arg(limits::kMaxPictureSide)};
     QImage image = reader.read();
     if (image.isNull())

@@ -120,4 +120,27 @@ TEST_F(BadPlugin, PicturesComeFromThePluginsFolderOnly)
     EXPECT_EQ(std::get<ticket::Picture>(own.plugin->elements.at(0).shape).image.size(), QSize(8, 8));
 }
 
+TEST_F(BadPlugin, PicturesTogetherAreBoundedAndOneFileIsDecodedOnce)
+{
+    QImage big(1000, 1000, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        ASSERT_TRUE(big.save(dir.path(QString::fromUtf8(name))));
+    const QByteArray head = "format = 1\n[plugin]\nname = \"p\"\n[ticket]\nwidth = 100\nheight = 50\nprints = []\n";
+    const auto picture = [](const char* file) {
+        return QByteArray("[[element]]\ntype = \"picture\"\nbox = [0, 0, 40, 40]\nfile = \"") + file + "\"\n";
+    };
+    expectRefused(dir.write("three.4sp", head + picture("a.png") + picture("b.png") + picture("c.png")),
+                  "pictures together have more than 2000000 pixels");
+
+    QByteArray same = head;
+    for (int i = 0; i < 150; ++i)
+        same += picture("a.png");
+    const ticket::ReadResult result = ticket::readPluginFile(dir.write("same.4sp", same));
+    ASSERT_TRUE(result.ok());
+    const auto& first = std::get<ticket::Picture>(result.plugin->elements.front().shape).image;
+    const auto& last = std::get<ticket::Picture>(result.plugin->elements.back().shape).image;
+    EXPECT_EQ(first.constBits(), last.constBits());
+}
+
 }  // namespace
