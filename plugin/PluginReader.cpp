@@ -14,7 +14,6 @@ using namespace words;
 
 // Where a declaration stands, for messages about contradictions.
 struct Declared {
-    Place ticket;
     Place prints;
     Place barcodes;
     Place count;
@@ -75,13 +74,10 @@ private:
         if (!table)
             return;
         TableReader t(*table, QStringLiteral("[ticket]"), errors_);
-        declared_.ticket = t.place();
         const auto width = t.integer("width", limits::kMinTicketSide, limits::kMaxTicketSide, true);
         const auto height = t.integer("height", limits::kMinTicketSide, limits::kMaxTicketSide, true);
-        if (width && height) {
+        if (width && height)
             plugin_.size = QSize(*width, *height);
-            bounds_ = QRect(QPoint(0, 0), plugin_.size);
-        }
         plugin_.paper = t.colour("paper").value_or(QColor(Qt::white));
         readPrints(t);
         readCompanies(t);
@@ -233,7 +229,6 @@ private:
         filesRead_ = elements.filesRead();
     }
 
-
     // Contradictions between what the plug-in declares and what it draws.
     void checkAgreement()
     {
@@ -337,7 +332,6 @@ private:
     QString folder_;
     ErrorList errors_;
     TicketPlugin plugin_;
-    QRect bounds_;
     Declared declared_;
     QStringList filesRead_;
 };
