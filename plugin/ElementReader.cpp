@@ -12,8 +12,7 @@ using namespace words;
 
 ElementReader::ElementReader(const TicketPlugin& plugin, const QString& folder, ErrorList& errors)
     : plugin_(plugin), folder_(folder), errors_(errors), bounds_(QPoint(0, 0), plugin.size)
-{
-}
+{}
 
 std::optional<Element> ElementReader::read(const toml::table& table, int number)
 {
@@ -64,14 +63,16 @@ std::vector<int> ElementReader::readCompanies(TableReader& t)
         if (position < 0) {
             const Place at = placeOf(item);
             errors_.add(at.line, at.column,
-                        QStringLiteral("%1 names \"%2\", which is not in [ticket] \"companies\"").arg(t.what("companies"), *name));
+                        QStringLiteral("%1 names \"%2\", which is not in [ticket] \"companies\"")
+                            .arg(t.what("companies"), *name));
             continue;
         }
         positions.push_back(position);
     }
     if (list->empty()) {
         const Place at = placeOf(*list);
-        errors_.add(at.line, at.column, QStringLiteral("%1 is empty: the element would never be drawn").arg(t.what("companies")));
+        errors_.add(at.line, at.column,
+                    QStringLiteral("%1 is empty: the element would never be drawn").arg(t.what("companies")));
     }
     return positions;
 }
@@ -86,7 +87,8 @@ std::optional<Shape> ElementReader::readText(TableReader& t)
         text.text = readLabel(*fixed, t.what("text"), limits::kTextChars, errors_).value_or(QString());
     if (fixed && t.node("field")) {
         const Place at = placeOf(*fixed);
-        errors_.add(at.line, at.column, QStringLiteral("%1 has both \"text\" and \"field\"; give one of them").arg(t.context()));
+        errors_.add(at.line, at.column,
+                    QStringLiteral("%1 has both \"text\" and \"field\"; give one of them").arg(t.context()));
     } else if (!fixed && !t.node("field")) {
         const Place at = t.place();
         errors_.add(at.line, at.column, QStringLiteral("%1 needs \"text\" (fixed) or \"field\"").arg(t.context()));
@@ -168,7 +170,8 @@ std::optional<Shape> ElementReader::readRect(TableReader& t)
     rect.radius = t.integer("radius", 0, limits::kMaxRadius).value_or(0);
     if (rect.width == 0 && !rect.fill) {
         const Place at = t.place();
-        errors_.add(at.line, at.column, QStringLiteral("%1 has neither an outline nor a fill: it draws nothing").arg(t.context()));
+        errors_.add(at.line, at.column,
+                    QStringLiteral("%1 has neither an outline nor a fill: it draws nothing").arg(t.context()));
     }
     if (!box)
         return std::nullopt;
@@ -214,7 +217,8 @@ bool ElementReader::readData(TableReader& t, Barcode& barcode)
         return false;
     if (list->empty() || list->size() > static_cast<size_t>(limits::kDataParts)) {
         const Place at = placeOf(*list);
-        errors_.add(at.line, at.column, QStringLiteral("%1 must have 1 to %2 parts").arg(t.what("data")).arg(limits::kDataParts));
+        errors_.add(at.line, at.column,
+                    QStringLiteral("%1 must have 1 to %2 parts").arg(t.what("data")).arg(limits::kDataParts));
         return false;
     }
     bool ok = true;
@@ -239,7 +243,10 @@ std::optional<DataPart> ElementReader::readDataPart(const toml::node& item, cons
     const toml::table* table = item.as_table();
     if (!table) {
         const Place at = placeOf(item);
-        errors_.add(at.line, at.column, QStringLiteral("%1: a part is a field name or a table { field = ..., digits = ... } or { text = ... }").arg(what));
+        errors_.add(
+            at.line, at.column,
+            QStringLiteral("%1: a part is a field name or a table { field = ..., digits = ... } or { text = ... }")
+                .arg(what));
         return std::nullopt;
     }
     TableReader p(*table, what, errors_);
@@ -316,7 +323,8 @@ bool ElementReader::checkEncodable(const Barcode& barcode, Place element, Place 
     const EncodedBars encoded = encodeBars(barcode.symbology, sample);
     if (!encoded.bars) {
         errors_.add(data.line, data.column,
-                    QStringLiteral("this data cannot be encoded as %1: %2").arg(wordFor(kSymbologies, barcode.symbology), encoded.problem));
+                    QStringLiteral("this data cannot be encoded as %1: %2")
+                        .arg(wordFor(kSymbologies, barcode.symbology), encoded.problem));
         return false;
     }
     const int needed = (encoded.bars->modules + 2 * limits::kQuietModules) * barcode.module;
@@ -324,13 +332,14 @@ bool ElementReader::checkEncodable(const Barcode& barcode, Place element, Place 
     const int room = across ? barcode.box.width() : barcode.box.height();
     if (needed <= room)
         return true;
-    errors_.add(element.line, element.column,
-                    QStringLiteral("the barcode needs %1 pixels %2 (%3 modules and quiet zones at %4 pixels), but its box has %5")
-                        .arg(needed)
-                        .arg(across ? QStringLiteral("across") : QStringLiteral("down"))
-                        .arg(encoded.bars->modules)
-                        .arg(barcode.module)
-                        .arg(room));
+    errors_.add(
+        element.line, element.column,
+        QStringLiteral("the barcode needs %1 pixels %2 (%3 modules and quiet zones at %4 pixels), but its box has %5")
+            .arg(needed)
+            .arg(across ? QStringLiteral("across") : QStringLiteral("down"))
+            .arg(encoded.bars->modules)
+            .arg(barcode.module)
+            .arg(room));
     return false;
 }
 

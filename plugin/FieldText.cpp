@@ -63,7 +63,8 @@ QString formatDate(const QString& given, DateForm form)
     case DateForm::Slashed:
         return QStringLiteral("%1/%2/%3").arg(date.year()).arg(twoDigits(date.month()), twoDigits(date.day()));
     case DateForm::Dotted:
-        return QStringLiteral("%1.%2.%3").arg(twoDigits(date.year() % 100), twoDigits(date.month()), twoDigits(date.day()));
+        return QStringLiteral("%1.%2.%3")
+            .arg(twoDigits(date.year() % 100), twoDigits(date.month()), twoDigits(date.day()));
     case DateForm::Kanji:
         return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
     case DateForm::MonthDay:

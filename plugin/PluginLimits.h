@@ -14,8 +14,8 @@ constexpr int kMaxTicketSide = 1000;
 
 constexpr int kElements = 200;
 constexpr int kCompanies = 16;
-constexpr int kNameChars = 100;     // the plug-in's name, a company name
-constexpr int kTextChars = 100;     // a fixed text, a prefix or suffix
+constexpr int kNameChars = 100;  // the plug-in's name, a company name
+constexpr int kTextChars = 100;  // a fixed text, a prefix or suffix
 constexpr int kNotesChars = 4000;
 
 constexpr int kMinFontSize = 6;
@@ -25,12 +25,12 @@ constexpr int kMaxRadius = 100;
 constexpr int kMaxSpacing = 50;
 constexpr int kMaxDigits = 10;
 
-constexpr int kMaxRoute = 99999;    // the board's route entry has five digits
+constexpr int kMaxRoute = 99999;  // the board's route entry has five digits
 constexpr int kMaxStop = 999;
 constexpr int kMaxModule = 8;
 constexpr int kDataParts = 8;
-constexpr int kDataChars = 40;      // encoded characters of one barcode
-constexpr int kQuietModules = 10;   // white space each side of the bars
+constexpr int kDataChars = 40;     // encoded characters of one barcode
+constexpr int kQuietModules = 10;  // white space each side of the bars
 
 constexpr qint64 kPictureBytes = 4 * 1024 * 1024;
 constexpr int kMaxPictureSide = kMaxTicketSide;

@@ -58,7 +58,9 @@ PictureLoad loadPicture(const QString& folder, const QString& relativePath)
     if (!QFileInfo(real).isFile())
         return {{}, {}, QStringLiteral("\"%1\" is not a plain file").arg(relativePath)};
     if (QFileInfo(real).size() > limits::kPictureBytes)
-        return {{}, real, QStringLiteral("\"%1\" is larger than %2 MiB").arg(relativePath).arg(limits::kPictureBytes >> 20)};
+        return {{},
+                real,
+                QStringLiteral("\"%1\" is larger than %2 MiB").arg(relativePath).arg(limits::kPictureBytes >> 20)};
 
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly))
@@ -72,7 +74,9 @@ PictureLoad loadPicture(const QString& folder, const QString& relativePath)
     if (!size.isValid())
         return {{}, real, QStringLiteral("cannot read the size of the picture \"%1\"").arg(relativePath)};
     if (size.width() > limits::kMaxPictureSide || size.height() > limits::kMaxPictureSide)
-        return {{}, real, QStringLiteral("\"%1\" must be at most %2 × %2 pixels").arg(relativePath).arg(limits::kMaxPictureSide)};
+        return {{},
+                real,
+                QStringLiteral("\"%1\" must be at most %2 × %2 pixels").arg(relativePath).arg(limits::kMaxPictureSide)};
     QImage image = reader.read();
     if (image.isNull())
         return {{}, real, QStringLiteral("cannot read the picture \"%1\": %2").arg(relativePath, reader.errorString())};

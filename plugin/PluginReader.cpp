@@ -43,7 +43,9 @@ private:
     {
         const toml::node* format = top.node("format");
         if (!format) {
-            errors_.add(1, 1, QStringLiteral("not a ticket plug-in: the file must start with \"format = %1\"").arg(limits::kFormat));
+            errors_.add(
+                1, 1,
+                QStringLiteral("not a ticket plug-in: the file must start with \"format = %1\"").arg(limits::kFormat));
             return false;
         }
         const auto version = readInteger(*format, QStringLiteral("\"format\""), 1, 1000, errors_);
@@ -102,7 +104,8 @@ private:
             const Place at = placeOf(item);
             if (!known)
                 errors_.add(at.line, at.column,
-                            QStringLiteral("[ticket]: \"prints\" may name date, time, route and stop_name; not \"%1\"").arg(*word));
+                            QStringLiteral("[ticket]: \"prints\" may name date, time, route and stop_name; not \"%1\"")
+                                .arg(*word));
             else if (plugin_.prints.*known->flag)
                 errors_.add(at.line, at.column, QStringLiteral("[ticket]: \"prints\" names \"%1\" twice").arg(*word));
             else
@@ -126,8 +129,9 @@ private:
                 continue;
             if (name->isEmpty() || plugin_.companies.contains(*name)) {
                 const Place at = placeOf(item);
-                errors_.add(at.line, at.column,
-                            QStringLiteral("[ticket]: company names must be distinct and not empty: \"%1\"").arg(*name));
+                errors_.add(
+                    at.line, at.column,
+                    QStringLiteral("[ticket]: company names must be distinct and not empty: \"%1\"").arg(*name));
                 continue;
             }
             plugin_.companies.append(*name);
@@ -144,7 +148,8 @@ private:
         BarcodeScheme scheme;
         const auto mode = t.choice("mode", choices(kModes), true);
         const toml::node* countNode = t.node("count", true);
-        const auto count = countNode ? readInteger(*countNode, t.what("count"), 1, limits::kElements, errors_) : std::nullopt;
+        const auto count =
+            countNode ? readInteger(*countNode, t.what("count"), 1, limits::kElements, errors_) : std::nullopt;
         if (countNode)
             declared_.count = placeOf(*countNode);
         const auto routeMax = t.integer("route_max", 1, limits::kMaxRoute, true);
@@ -167,7 +172,8 @@ private:
             return false;
         const Place at = placeOf(*list);
         if (list->size() != 2) {
-            errors_.add(at.line, at.column, QStringLiteral("[barcodes]: \"stops\" must be [first, last], two stop numbers"));
+            errors_.add(at.line, at.column,
+                        QStringLiteral("[barcodes]: \"stops\" must be [first, last], two stop numbers"));
             return false;
         }
         const auto first = readInteger(*list->get(0), t.what("stops"), 1, limits::kMaxStop, errors_);
@@ -194,7 +200,8 @@ private:
                         QStringLiteral("[barcodes]: \"return_offset\" belongs to the route+direction mode only"));
             return false;
         }
-        if (scheme.returnOffset < scheme.routeMax || qint64(scheme.returnOffset) + scheme.routeMax > limits::kMaxRoute) {
+        if (scheme.returnOffset < scheme.routeMax ||
+            qint64(scheme.returnOffset) + scheme.routeMax > limits::kMaxRoute) {
             errors_.add(at.line, at.column,
                         QStringLiteral("[barcodes]: \"return_offset\" must be at least route_max (%1) and at most %2")
                             .arg(scheme.routeMax)
@@ -247,9 +254,10 @@ private:
                             QStringLiteral("[ticket]: \"prints\" names \"%1\", but no text element prints the %2 field")
                                 .arg(QString::fromUtf8(w.word), wordFor(kFields, w.field)));
             if (!declared && printer)
-                errors_.add(printer->line, printer->column,
-                            QStringLiteral("this element prints the %1 field, but [ticket] \"prints\" does not name \"%2\"")
-                                .arg(wordFor(kFields, w.field), QString::fromUtf8(w.word)));
+                errors_.add(
+                    printer->line, printer->column,
+                    QStringLiteral("this element prints the %1 field, but [ticket] \"prints\" does not name \"%2\"")
+                        .arg(wordFor(kFields, w.field), QString::fromUtf8(w.word)));
         }
     }
 
@@ -258,14 +266,16 @@ private:
         if (!plugin_.companies.isEmpty())
             return;
         if (const Element* e = firstWithField(Field::Company))
-            errors_.add(e->line, e->column, QStringLiteral("this element prints the company, but [ticket] names no \"companies\""));
+            errors_.add(e->line, e->column,
+                        QStringLiteral("this element prints the company, but [ticket] names no \"companies\""));
         for (const Element& e : plugin_.elements) {
             const auto* barcode = std::get_if<Barcode>(&e.shape);
-            const bool usesCompany = barcode && std::any_of(barcode->data.begin(), barcode->data.end(), [](const DataPart& p) {
-                                         return p.field == DataField::Company;
-                                     });
+            const bool usesCompany =
+                barcode && std::any_of(barcode->data.begin(), barcode->data.end(),
+                                       [](const DataPart& p) { return p.field == DataField::Company; });
             if (usesCompany)
-                errors_.add(e.line, e.column, QStringLiteral("this barcode carries the company, but [ticket] names no \"companies\""));
+                errors_.add(e.line, e.column,
+                            QStringLiteral("this barcode carries the company, but [ticket] names no \"companies\""));
         }
     }
 
@@ -289,7 +299,8 @@ private:
         if (!plugin_.barcodes) {
             for (const Element* e : barcodes)
                 errors_.add(e->line, e->column,
-                            QStringLiteral("a barcode needs a [barcodes] table that says how the ticket encodes route and stop"));
+                            QStringLiteral(
+                                "a barcode needs a [barcodes] table that says how the ticket encodes route and stop"));
             return;
         }
         if (barcodes.empty()) {
@@ -314,7 +325,10 @@ private:
                                       ? QStringLiteral("the ticket has")
                                       : QStringLiteral("the ticket of \"%1\" has").arg(plugin_.companies.at(company));
             errors_.add(declared_.count.line, declared_.count.column,
-                        QStringLiteral("[barcodes]: \"count\" is %1, but %2 %3 barcode(s)").arg(plugin_.barcodes->count).arg(whose).arg(drawn));
+                        QStringLiteral("[barcodes]: \"count\" is %1, but %2 %3 barcode(s)")
+                            .arg(plugin_.barcodes->count)
+                            .arg(whose)
+                            .arg(drawn));
             return;
         }
     }
@@ -350,12 +364,17 @@ std::string_view withoutBom(QByteArrayView bytes)
 ReadResult readPlugin(QByteArrayView bytes, const QString& folder)
 {
     if (bytes.size() > limits::kFileBytes)
-        return {nullptr, {{0, 0, QStringLiteral("larger than %1 KiB; not a ticket plug-in").arg(limits::kFileBytes / 1024)}}, {}};
+        return {nullptr,
+                {{0, 0, QStringLiteral("larger than %1 KiB; not a ticket plug-in").arg(limits::kFileBytes / 1024)}},
+                {}};
     const std::string_view text = withoutBom(bytes);
     // Checked here rather than left to the TOML reader, which reports the
     // character before a bad byte; a file saved as Shift-JIS is the usual case.
     if (const auto bad = firstNonUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        return {nullptr, {{bad->line, bad->column, QStringLiteral("not UTF-8 text (save the plug-in as UTF-8, not as Shift-JIS)")}}, {}};
+        return {
+            nullptr,
+            {{bad->line, bad->column, QStringLiteral("not UTF-8 text (save the plug-in as UTF-8, not as Shift-JIS)")}},
+            {}};
     toml::table root;
     try {
         root = toml::parse(text, std::string_view("plugin.4sp"));
@@ -363,7 +382,8 @@ ReadResult readPlugin(QByteArrayView bytes, const QString& folder)
         const auto& begin = e.source().begin;
         return {nullptr,
                 {{static_cast<int>(begin.line), static_cast<int>(begin.column),
-                  QStringLiteral("not valid TOML: %1").arg(QString::fromUtf8(e.description().data(), static_cast<qsizetype>(e.description().size())))}},
+                  QStringLiteral("not valid TOML: %1")
+                      .arg(QString::fromUtf8(e.description().data(), static_cast<qsizetype>(e.description().size())))}},
                 {}};
     }
     return Reader(folder).read(root);

@@ -48,8 +48,7 @@ void wrongType(const toml::node& node, const QString& what, const QString& expec
 }
 
 // Reads a list of exactly count whole numbers in [min, max].
-bool readNumbers(const toml::node& node, const QString& what, int count, int min, int max, int* out,
-                 ErrorList& errors)
+bool readNumbers(const toml::node& node, const QString& what, int count, int min, int max, int* out, ErrorList& errors)
 {
     const toml::array* numbers = node.as_array();
     const QString expected = QStringLiteral("an array of %1 whole numbers").arg(count);
@@ -76,7 +75,10 @@ void outside(const toml::node& node, const QString& what, const QRect& bounds, E
 {
     const Place at = placeOf(node);
     errors.add(at.line, at.column,
-               QStringLiteral("%1 lies outside the ticket (%2 × %3 pixels)").arg(what).arg(bounds.width()).arg(bounds.height()));
+               QStringLiteral("%1 lies outside the ticket (%2 × %3 pixels)")
+                   .arg(what)
+                   .arg(bounds.width())
+                   .arg(bounds.height()));
 }
 
 }  // namespace
@@ -141,12 +143,12 @@ std::optional<QString> readLabel(const toml::node& node, const QString& what, in
 
 TableReader::TableReader(const toml::table& table, QString context, ErrorList& errors)
     : table_(table), context_(std::move(context)), errors_(errors)
-{
-}
+{}
 
 QString TableReader::what(std::string_view key) const
 {
-    return QStringLiteral("%1: \"%2\"").arg(context_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    return QStringLiteral("%1: \"%2\"")
+        .arg(context_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 const toml::node* TableReader::node(std::string_view key, bool required)
@@ -156,7 +158,8 @@ const toml::node* TableReader::node(std::string_view key, bool required)
     if (!found && required) {
         const Place at = place();
         errors_.add(at.line, at.column,
-                    QStringLiteral("%1 needs \"%2\"").arg(context_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
+                    QStringLiteral("%1 needs \"%2\"")
+                        .arg(context_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
     }
     return found;
 }
@@ -279,9 +282,10 @@ void TableReader::finish()
         if (asked_.count(key.str()))
             continue;
         const auto& begin = key.source().begin;
-        errors_.add(static_cast<int>(begin.line), static_cast<int>(begin.column),
-                    QStringLiteral("%1: unknown key \"%2\"; expected one of: %3")
-                        .arg(context_, QString::fromStdString(std::string(key.str())), expected.join(QStringLiteral(", "))));
+        errors_.add(
+            static_cast<int>(begin.line), static_cast<int>(begin.column),
+            QStringLiteral("%1: unknown key \"%2\"; expected one of: %3")
+                .arg(context_, QString::fromStdString(std::string(key.str())), expected.join(QStringLiteral(", "))));
     }
 }
 

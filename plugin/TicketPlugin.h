@@ -93,7 +93,7 @@ struct Barcode {
     Symbology symbology = Symbology::Code128;
     int module = 2;  // narrow bar width in pixels
     std::vector<DataPart> data;
-    int rotate = 0;  // 0, 90, 180 or 270 degrees clockwise
+    int rotate = 0;        // 0, 90, 180 or 270 degrees clockwise
     bool caption = false;  // the data printed under the bars
     QChar start = u'A';    // NW-7 start and stop characters
     QChar stop = u'A';

@@ -136,8 +136,8 @@ void drawBars(QPainter& p, const Barcode& b, const Bars& bars, const QString& ca
         for (const Bar& bar : bars.bars)
             p.fillRect(left + bar.start * module, 0, bar.width * module, barHeight, Qt::black);
         if (b.caption)
-            drawFitted(p, QRectF(0, barHeight, room.width(), captionHeight), ticketFont(Face::Gothic, kCaptionSize, false),
-                       caption, Align::Center, VAlign::Bottom);
+            drawFitted(p, QRectF(0, barHeight, room.width(), captionHeight),
+                       ticketFont(Face::Gothic, kCaptionSize, false), caption, Align::Center, VAlign::Bottom);
     }
     p.restore();
 }
@@ -162,7 +162,8 @@ void drawBarcode(QPainter& p, const Barcode& b, const TicketPlugin& plugin, cons
 void drawPicture(QPainter& p, const Picture& pic)
 {
     const QSize fitted = pic.image.size().scaled(pic.box.size(), Qt::KeepAspectRatio);
-    const QRect target(pic.box.topLeft() + QPoint((pic.box.width() - fitted.width()) / 2, (pic.box.height() - fitted.height()) / 2),
+    const QRect target(pic.box.topLeft() +
+                           QPoint((pic.box.width() - fitted.width()) / 2, (pic.box.height() - fitted.height()) / 2),
                        fitted);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);

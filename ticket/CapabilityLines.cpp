@@ -8,10 +8,8 @@ struct FlagLine {
 };
 
 constexpr FlagLine kPrintLines[] = {
-    {"日付の印字 ", &PlgInfo::lCanDate},
-    {"時刻の印字 ", &PlgInfo::lCanTime},
-    {"系統番号の印字 ", &PlgInfo::lCanRouteNo},
-    {"停名の印字 ", &PlgInfo::lCanStopName},
+    {"日付の印字 ", &PlgInfo::lCanDate},        {"時刻の印字 ", &PlgInfo::lCanTime},
+    {"系統番号の印字 ", &PlgInfo::lCanRouteNo}, {"停名の印字 ", &PlgInfo::lCanStopName},
     {"バーコード印字 ", &PlgInfo::lCanBarcode},
 };
 
@@ -26,8 +24,9 @@ QStringList capabilityLines(const PlgInfo& info)
         lines.append(QString::fromUtf8(line.caption) + yesNo(info.*line.flag == 1));
     if (info.lCanBarcode == 1) {
         lines.append(QStringLiteral("バーコード本数 ---> %1").arg(info.lBarcodeCount));
-        lines.append(QStringLiteral("バーコード系統方式 ") +
-                     (info.lBarcodeMode == 1 ? QStringLiteral("---> 連番式") : QStringLiteral("---> 系統番号＋往復フラグ")));
+        lines.append(QStringLiteral("バーコード系統方式 ") + (info.lBarcodeMode == 1
+                                                                  ? QStringLiteral("---> 連番式")
+                                                                  : QStringLiteral("---> 系統番号＋往復フラグ")));
         lines.append(QStringLiteral("設定可能な系統範囲 ---> 1 ～ %1").arg(info.lRouteMax));
         lines.append(QStringLiteral("停留所認識範囲 ---> %1 ～ %2").arg(info.lStopFrom).arg(info.lStopTo));
     }

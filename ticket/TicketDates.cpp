@@ -8,7 +8,9 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')
 
 QString systemDateText(const QDate& today)
 {
-    return QStringLiteral("%1-%2-%3").arg(twoDigits(today.month()), twoDigits(today.day())).arg(today.year(), 4, 10, QChar(u'0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(twoDigits(today.month()), twoDigits(today.day()))
+        .arg(today.year(), 4, 10, QChar(u'0'));
 }
 
 QString timeText(const QTime& now)

@@ -44,7 +44,8 @@ QString barcodeSummary(const ticket::TicketPlugin& plugin)
     const ticket::BarcodeScheme& b = *plugin.barcodes;
     return QStringLiteral("%1 barcode(s), %2, routes 1 to %3, stops %4 to %5")
         .arg(b.count)
-        .arg(b.mode == ticket::BarcodeMode::Sequential ? QStringLiteral("sequential") : QStringLiteral("route+direction"))
+        .arg(b.mode == ticket::BarcodeMode::Sequential ? QStringLiteral("sequential")
+                                                       : QStringLiteral("route+direction"))
         .arg(b.routeMax)
         .arg(b.stopFrom)
         .arg(b.stopTo);

@@ -15,8 +15,10 @@ struct NumberOption {
 };
 
 constexpr std::array kNumbers{
-    NumberOption{"--stop", &ticket::TicketValues::stopNo, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
-    NumberOption{"--ticket", &ticket::TicketValues::ticketNo, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
+    NumberOption{"--stop", &ticket::TicketValues::stopNo, std::numeric_limits<int16_t>::min(),
+                 std::numeric_limits<int16_t>::max()},
+    NumberOption{"--ticket", &ticket::TicketValues::ticketNo, std::numeric_limits<int16_t>::min(),
+                 std::numeric_limits<int16_t>::max()},
     NumberOption{"--company", &ticket::TicketValues::company, -1, std::numeric_limits<int16_t>::max()},
 };
 
@@ -55,7 +57,11 @@ bool setOption(RenderArgs& r, const QString& name, const QString& value, QString
             continue;
         const auto v = number(value, o.min, o.max);
         if (!v)
-            problem = QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'").arg(name).arg(o.min).arg(o.max).arg(value);
+            problem = QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'")
+                          .arg(name)
+                          .arg(o.min)
+                          .arg(o.max)
+                          .arg(value);
         r.values.*o.field = static_cast<int>(v.value_or(0));
         return true;
     }
