@@ -72,19 +72,23 @@ int32_t ZT4_SetCorpAddList(const QByteArray& path, HWND comboBox)
     auto* list = qobject_cast<QComboBox*>(comboBox);
     if (!plugin || !list)
         return 0;
+    // Appending chooses nothing: a list with no name chosen keeps none (Qt
+    // would choose the first name added to an empty list).
+    const int chosen = list->currentIndex();
     list->addItems(plugin->companies);
+    list->setCurrentIndex(chosen);
     return 1;
 }
 
-int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date,
-                         const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp)
+int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp)
 {
     const auto plugin = pluginAt(path);
     if (!plugin || !dc || !dc->isActive())
         return 0;
     // The stop name and the date come by reference and are left as they are.
-    const ticket::TicketValues values{cp932::decode(stopName), cp932::decode(date), cp932::decode(time), routeNo,
-                                      ticketNo, stopNo, corp};
+    const ticket::TicketValues values{
+        cp932::decode(stopName), cp932::decode(date), cp932::decode(time), routeNo, ticketNo, stopNo, corp};
     ticket::drawTicket(*dc, *plugin, values);
     return 1;
 }

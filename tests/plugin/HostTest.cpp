@@ -91,6 +91,11 @@ TEST(PluginHost, NotesGoIntoTheTextBoxAndCompaniesAreAppended)
         names.append(companies.itemText(i));
     EXPECT_EQ(names, QStringList({QStringLiteral("前からの社名"), QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
                                   QStringLiteral("雲雀観光自動車")}));
+    EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
+    QComboBox empty;
+    ZT4_SetCorpAddList(sampleBytes("barcode"), &empty);
+    EXPECT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.currentIndex(), -1) << "appending chooses no name";
 }
 
 TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
