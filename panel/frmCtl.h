@@ -14,6 +14,7 @@
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
+#include "ticket/TicketPreviewBox.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget, public PanelVerbs {
+class frmCtl : public QWidget, public PanelVerbs, public TicketPreviewBox {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -101,6 +102,7 @@ public:
     QComboBox* Combo1;                            // company names of the ticket plug-in
     QMenu* MnuHide;                               // pop-up menu of the preview
     QAction* MnuHideCopy;                         // "コピー(&C)"
+    QString strRouteDate;                         // the ticket date kept at the last route set
 
     // Where keypad digits go: -1 the route field Label2(0), anything else
     // the section field Label2(2).
@@ -138,6 +140,12 @@ public:
     void Check1_Click();
     // Puts stop s (1-based) on the board.
     void DispData(int16_t s);
+    // The preview's pop-up menu on the right button (Button 2); Shift and
+    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
+    // pixels).
+    void picSeirikenPrev_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    // Puts the preview's picture, at the box's size, on the clipboard.
+    void MnuHideCopy_Click();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
@@ -146,6 +154,16 @@ public:
     void setTapeEnabled(bool enabled) override;
     bool lateNightFares() const override;
     void releaseKeyRegions() override;
+    TicketPreviewBox& ticketPreview() override { return *this; }
+
+    // The ticket preview as the options dialog and the composition reach it.
+    void setPreviewSize(int width, int height) override;
+    QImage& previewPicture() override;
+    void clearPreview() override;
+    void refreshPreview() override;
+    QComboBox& companyList() override;
+    QString routeDate() const override { return strRouteDate; }
+    void setRouteDate(const QString& date) override { strRouteDate = date; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +178,7 @@ private:
     void createBacklight();
     void createScrollSettings();
     void createPreview();
+    void connectPreview();
     void connectHandlers();
 
     bool askingToClose_ = false;
