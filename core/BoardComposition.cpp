@@ -3,6 +3,7 @@
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
 #include "settings/frmOption.h"
 #include "widgets/ChimeiCtl_A.h"
@@ -54,10 +55,6 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
                       QVariant::fromValue<short>(stop.nColumn[column]));
     }
 }
-
-// The ticket preview of the stop is redrawn here once the ticket preview
-// exists.
-void previewTicket(int16_t /*s*/) {}
 
 // The announcement frame is usable again after a restore exactly when the
 // speech engine is ready; there is no speech engine yet.

@@ -5,6 +5,7 @@
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
@@ -40,10 +41,6 @@ qint64 leadingNumber(const QString& text)
 // The broadcast data of the route is loaded here, before the fare table
 // is opened, once the announcement tape exists.
 void loadBroadcastData(const QString& /*folder*/, const QString& /*route*/) {}
-
-// The ticket date kept for the preview is taken here once the ticket
-// preview exists.
-void takeRouteDate() {}
 
 void lampTest(Form1& form)
 {
@@ -93,7 +90,7 @@ void loadAndShow(const QString& farePath)
     lampTest(form);
     zeroCells(form);
     board::panel().enableStepping();
-    takeRouteDate();
+    board::keepRouteDate();
     board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
 }
 
