@@ -43,7 +43,7 @@ TEST_F(FourSpTool, CheckSummarisesAValidPlugin)
 {
     const ToolRun run = runTool({"check", kBarcode});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kBarcode + QStringLiteral(": ok: \"整理券（バーコード式）\", 300 × 120 pixels, 11 element(s); prints date, "
+    EXPECT_EQ(run.out, kBarcode + QStringLiteral(": ok: \"整理券（バーコード式）\", 232 × 116 pixels, 11 element(s); prints date, "
                                                  "time, route, stop name; 2 barcode(s), sequential, routes 1 to 30, stops "
                                                  "1 to 99; 3 company name(s)\n"));
 }
@@ -67,7 +67,7 @@ TEST_F(FourSpTool, RenderWritesTheTicketThePreviewShows)
     const ToolRun run = runTool({"render", kBarcode, "--stop", "12", "--ticket", "12", "--route", "12", "--name", "雲雀ヶ原一丁目",
                              "--date", "03-05-2008", "--time", "14:07:09", "--company", "1", "-o", path("t.png")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, path("t.png") + QStringLiteral(": 300 × 120 pixels\n"));
+    EXPECT_EQ(run.out, path("t.png") + QStringLiteral(": 232 × 116 pixels\n"));
     const auto plugin = ticket::readPluginFile(kBarcode).plugin;
     const ticket::TicketValues values{QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"),
                                       12, 12, 12, 1};
@@ -75,7 +75,7 @@ TEST_F(FourSpTool, RenderWritesTheTicketThePreviewShows)
 
     const ToolRun twice = runTool({"render", kBarcode, "--scale", "2", "-o", path("t2.png")});
     EXPECT_EQ(twice.code, 0);
-    EXPECT_EQ(QImage(path("t2.png")).size(), QSize(600, 240));
+    EXPECT_EQ(QImage(path("t2.png")).size(), QSize(464, 232));
 }
 
 TEST_F(FourSpTool, RenderWarnsOfWhatItCannotPrintAndFailsOnBadFiles)

@@ -32,8 +32,8 @@ TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
     };
     const Case cases[] = {
         {"plain", {0, 220, 93, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"barcode", {0, 300, 120, 1, 1, 1, 1, 1, 2, 30, 1, 1, 99, 3}},
-        {"companies", {0, 260, 104, 1, 0, 1, 1, 1, 1, 50, 2, 1, 60, 3}},
+        {"barcode", {0, 232, 116, 1, 1, 1, 1, 1, 2, 30, 1, 1, 99, 3}},
+        {"companies", {0, 232, 104, 1, 0, 1, 1, 1, 1, 50, 2, 1, 60, 3}},
     };
     for (const Case& c : cases) {
         PlgInfo info;
@@ -106,7 +106,7 @@ TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
     QByteArray date = "2008/03/05";
     const QByteArray nameBefore = stopName, dateBefore = date;
 
-    QImage drawn(300, 120, QImage::Format_RGB32);
+    QImage drawn(plugin->size, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     EXPECT_NE(ZT4_DrawSeiriken(sampleBytes("barcode"), &painter, stopName, date, "14:07:09", 12, 12, 12, -1), 0);

@@ -105,7 +105,7 @@ TEST(SamplePlugins, TheCompanyChangesPaperAndNameAndNothingChosenIsTheFirst)
     ASSERT_TRUE(plugin);
     const QRgb papers[] = {qRgb(0xFD, 0xEE, 0xF0), qRgb(0xEA, 0xF3, 0xFB), qRgb(0xED, 0xF6, 0xEC)};
     for (int company = 0; company < 3; ++company)
-        EXPECT_EQ(ticket::renderTicket(*plugin, valuesFor(12, 5, 5, company)).pixel(150, 90), papers[company]) << company;
+        EXPECT_EQ(ticket::renderTicket(*plugin, valuesFor(12, 5, 5, company)).pixel(2, 60), papers[company]) << company;
     const QImage first = ticket::renderTicket(*plugin, valuesFor(12, 5, 5, 0));
     EXPECT_EQ(ticket::renderTicket(*plugin, valuesFor(12, 5, 5, -1)), first);
     EXPECT_EQ(ticket::renderTicket(*plugin, valuesFor(12, 5, 5, 7)), first);

@@ -87,7 +87,7 @@ TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
                            QStringLiteral("停留所認識範囲 ---> 1 ") + kTilde + QStringLiteral(" 99"),
                            QStringLiteral("社名切り替え:---> 可能")}));
     EXPECT_EQ(option().txtPlginComment->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(300, 120));
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
     EXPECT_EQ(items(ctl().Combo1),
               QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
     EXPECT_EQ(ctl().Combo1->currentIndex(), -1);
@@ -135,7 +135,7 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
         EXPECT_EQ(items(option().List1), lines);
         EXPECT_EQ(option().txtPlginComment->toPlainText(), notes);
         EXPECT_EQ(ctl().Combo1->count(), 0) << "emptied before the plug-in was asked";
-        EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(300, 120));
+        EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(PluginPage, ClearingEmptiesThePageButNotThePanel)
     EXPECT_TRUE(option().txtSeiriPlgDir->text().isEmpty());
     EXPECT_EQ(option().List1->count(), 0);
     EXPECT_TRUE(option().txtPlginComment->toPlainText().isEmpty());
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(300, 120));
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
     EXPECT_EQ(ctl().Combo1->count(), 3);
 
     choose(kPlain);  // no companies: the list stays empty

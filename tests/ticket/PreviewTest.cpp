@@ -47,13 +47,13 @@ TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
     previewOn(true);
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_EQ(calls.draws.size(), 1u);
-    EXPECT_NE(picture(), white(QSize(300, 120)));
+    EXPECT_NE(picture(), white(QSize(232, 116)));
 
     previewOn(false);
     step(frmCtl::kStepForward);
     step(frmCtl::kStepBack);
     EXPECT_EQ(calls.draws.size(), 1u);
-    EXPECT_EQ(picture(), white(QSize(300, 120)));
+    EXPECT_EQ(picture(), white(QSize(232, 116)));
 }
 
 TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
@@ -147,7 +147,7 @@ TEST_F(TicketPreview, TheRightButtonOffersCopyWhichPutsThePictureOnTheClipboard)
     ctl().MnuHide->hide();
 
     ctl().MnuHideCopy->trigger();  // never drawn: a white picture of the box's size
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), white(QSize(300, 120)));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), white(QSize(232, 116)));
 
     previewOn(true);
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
