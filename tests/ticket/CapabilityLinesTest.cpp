@@ -1,13 +1,12 @@
 // The plug-in's capability lines of the options dialog, and the date and
 // time texts handed to the plug-in.
+#include "tests/ticket/TenLines.h"
 #include "ticket/CapabilityLines.h"
 #include "ticket/TicketDates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kTilde = QString(QChar(0xFF5E));  // the full-width ～
 
 PlgInfo barcodePlugin()
 {
@@ -26,14 +25,7 @@ PlgInfo barcodePlugin()
 
 TEST(CapabilityLines, TenLinesForABarcodePlugin)
 {
-    EXPECT_EQ(capabilityLines(barcodePlugin()),
-              QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 可能"),
-                           QStringLiteral("系統番号の印字 ---> 可能"), QStringLiteral("停名の印字 ---> 可能"),
-                           QStringLiteral("バーコード印字 ---> 可能"), QStringLiteral("バーコード本数 ---> 2"),
-                           QStringLiteral("バーコード系統方式 ---> 連番式"),
-                           QStringLiteral("設定可能な系統範囲 ---> 1 ") + kTilde + QStringLiteral(" 30"),
-                           QStringLiteral("停留所認識範囲 ---> 1 ") + kTilde + QStringLiteral(" 99"),
-                           QStringLiteral("社名切り替え:---> 可能")}));
+    EXPECT_EQ(capabilityLines(barcodePlugin()), tenLines());
 }
 
 TEST(CapabilityLines, SixLinesWithoutBarcodesAndOnlyOneIsYes)

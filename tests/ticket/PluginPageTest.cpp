@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ticket/TenLines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@ namespace {
 
 const QString kBarcode = QStringLiteral(FB_SOURCE_DIR "/data/plugins/barcode/barcode.4sp");
 const QString kPlain = QStringLiteral(FB_SOURCE_DIR "/data/plugins/plain/plain.4sp");
-const QString kTilde = QString(QChar(0xFF5E));  // the full-width ～
 
 QStringList items(const QListWidget* list)
 {
@@ -78,14 +78,7 @@ TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
     EXPECT_EQ(title, QStringLiteral("プラグインの選択"));
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
-    EXPECT_EQ(items(option().List1),
-              QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 可能"),
-                           QStringLiteral("系統番号の印字 ---> 可能"), QStringLiteral("停名の印字 ---> 可能"),
-                           QStringLiteral("バーコード印字 ---> 可能"), QStringLiteral("バーコード本数 ---> 2"),
-                           QStringLiteral("バーコード系統方式 ---> 連番式"),
-                           QStringLiteral("設定可能な系統範囲 ---> 1 ") + kTilde + QStringLiteral(" 30"),
-                           QStringLiteral("停留所認識範囲 ---> 1 ") + kTilde + QStringLiteral(" 99"),
-                           QStringLiteral("社名切り替え:---> 可能")}));
+    EXPECT_EQ(items(option().List1), tenLines());
     EXPECT_EQ(option().txtPlginComment->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
     EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
     EXPECT_EQ(items(ctl().Combo1),
