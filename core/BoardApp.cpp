@@ -4,6 +4,7 @@
 #include "core/PanelVerbs.h"
 #include "settings/SettingsRecord.h"
 #include "settings/frmOption.h"
+#include "ticket/TicketPreviewBox.h"
 #include "widgets/Form1.h"
 
 #include <QWidget>
@@ -64,7 +65,11 @@ PanelVerbs& BoardApp::panel()
 
 frmOption& BoardApp::option()
 {
-    if (!option_)
+    if (!option_) {
         option_ = std::make_unique<frmOption>(settings_->CustColors);
+        // The options dialog reaches the control panel's ticket preview, when
+        // the application has a control panel.
+        option_->setTicketPreview([this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });
+    }
     return *option_;
 }

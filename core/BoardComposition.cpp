@@ -3,6 +3,7 @@
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
 #include "settings/frmOption.h"
 #include "sound/mdlQ_Tape.h"
@@ -56,9 +57,6 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
     }
 }
 
-// The ticket preview of the stop is redrawn here once the ticket preview
-// exists.
-void previewTicket(int16_t /*s*/) {}
 
 void clearDisplay()
 {

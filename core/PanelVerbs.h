@@ -5,6 +5,7 @@
 // clear and the start-up and shutdown read and set no panel control
 // themselves.
 class QWidget;
+class TicketPreviewBox;
 
 class PanelVerbs {
 public:
@@ -26,4 +27,7 @@ public:
     virtual bool lateNightFares() const = 0;
     // Shutdown: the keypad keys' rounded outlines are released.
     virtual void releaseKeyRegions() = 0;
+    // The ticket preview: its picture box, company list and the date kept
+    // at the last route set.
+    virtual TicketPreviewBox& ticketPreview() = 0;
 };

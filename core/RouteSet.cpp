@@ -5,6 +5,7 @@
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
@@ -38,9 +39,6 @@ qint64 leadingNumber(const QString& text)
     return value;
 }
 
-// The ticket date kept for the preview is taken here once the ticket
-// preview exists.
-void takeRouteDate() {}
 
 void lampTest(Form1& form)
 {
@@ -90,7 +88,7 @@ void loadAndShow(const QString& farePath)
     lampTest(form);
     zeroCells(form);
     board::panel().enableStepping();
-    takeRouteDate();
+    board::keepRouteDate();
     board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
 }
 

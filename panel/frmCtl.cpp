@@ -312,6 +312,7 @@ void frmCtl::createPreview()
 
     MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
     MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connectPreview();
 }
 
 void frmCtl::connectHandlers()

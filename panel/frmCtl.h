@@ -15,6 +15,7 @@
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
 #include "sound/TapeHost.h"
+#include "ticket/TicketPreviewBox.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,10 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget, public PanelVerbs, public mdlQ_Tape::TapeHost {
+class frmCtl : public QWidget,
+               public PanelVerbs,
+               public mdlQ_Tape::TapeHost,
+               public TicketPreviewBox {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -102,6 +106,7 @@ public:
     QComboBox* Combo1;                            // company names of the ticket plug-in
     QMenu* MnuHide;                               // pop-up menu of the preview
     QAction* MnuHideCopy;                         // "コピー(&C)"
+    QString strRouteDate;                         // the ticket date kept at the last route set
 
     // Where keypad digits go: -1 the route field Label2(0), anything else
     // the section field Label2(2).
@@ -147,6 +152,12 @@ public:
     void cmdTapeBack_Click();
     void cmdTapeStop_Click();
     void cmdTapeSet_Click();
+    // The preview's pop-up menu on the right button (Button 2); Shift and
+    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
+    // pixels).
+    void picSeirikenPrev_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    // Puts the preview's picture, at the box's size, on the clipboard.
+    void MnuHideCopy_Click();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
@@ -155,6 +166,16 @@ public:
     void setTapeEnabled(bool enabled) override;  // also the tape's own verb
     bool lateNightFares() const override;
     void releaseKeyRegions() override;
+    TicketPreviewBox& ticketPreview() override { return *this; }
+
+    // The ticket preview as the options dialog and the composition reach it.
+    void setPreviewSize(int width, int height) override;
+    QImage& previewPicture() override;
+    void clearPreview() override;
+    void refreshPreview() override;
+    QComboBox& companyList() override;
+    QString routeDate() const override { return strRouteDate; }
+    void setRouteDate(const QString& date) override { strRouteDate = date; }
 
     // What the announcement tape asks of the panel and the options.
     QString osName() override;
@@ -178,6 +199,7 @@ private:
     void createBacklight();
     void createScrollSettings();
     void createPreview();
+    void connectPreview();
     void connectHandlers();
     void connectTapeButtons();
 

@@ -137,6 +137,7 @@ void frmOption::connectHandlers()
     onClicks(Command8, [this](int i) { Command8_Click(i); });
     onClicks(Command9, [this](int i) { Command9_Click(i); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connectTicketPage();
 }
 
 void frmOption::closeEvent(QCloseEvent* event)

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QCloseEvent;
@@ -37,6 +38,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Q_Degit;
+class TicketPreviewBox;
 
 class frmOption : public QWidget {
     Q_OBJECT
@@ -146,7 +148,7 @@ public:
     std::array<QRadioButton*, 4> Option2{};    // (0, 1) step sound choice, (2, 3) pre-broadcast choice
     QComboBox* Combo1{};                       // step sound data column "1".."150"
 
-    // --- Page 5: ticket preview (stored here; its handlers come separately) ---
+    // --- Page 5: ticket preview ---------------------------------------------
     QCheckBox* chkUseSeiriPrev{};
     QGroupBox* Frame10{};                      // plug-in frame, disabled and hidden at start
     QLabel* Label2{};
@@ -183,6 +185,14 @@ public:
     // The apply step of OK: pushes the display-related options into the
     // display window. Empty until the applying of options is built.
     void SetProp();
+    // Asks the companion library about the plug-in strFileName (a full
+    // path) and, when it is one, shows its capabilities and notes, sizes the
+    // control panel's preview box and fills its company list. Nonzero when
+    // the plug-in was accepted; otherwise nothing changes.
+    int32_t SetPlgin(const QString& strFileName);
+    // How the dialog reaches the control panel's ticket preview, which
+    // lives above it (nullptr while there is no control panel).
+    void setTicketPreview(std::function<TicketPreviewBox*()> preview);
 
     // --- Handlers -----------------------------------------------------------
     void Option1_Click(int Index);
@@ -198,6 +208,13 @@ public:
     void Command8_Click(int Index);
     void Command9_Click(int Index);
     void Command4_Click();
+    // Page 5: the preview switch shows and hides the plug-in and date
+    // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
+    // chooses the fixed date.
+    void chkUseSeiriPrev_Click();
+    void Command1_Click();
+    void Command11_Click();
+    void Command7_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -216,7 +233,10 @@ private:
     void buildPreBroadcastFrame();
     void buildPage5();
     void connectHandlers();
+    void connectTicketPage();
+    TicketPreviewBox* previewBox() const;
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
 
     CustomColors& custColors_;
+    std::function<TicketPreviewBox*()> ticketPreview_;
 };
