@@ -2,6 +2,7 @@
 // panel ends it.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
+#include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     // The control panel is a tool window and the display window has no
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     StartBoard();
     return qt.exec();
 }

@@ -111,7 +111,7 @@ void visitFields(Io& io, R& r)
     io.cellCount();
 
     io.section("CellInfo");
-    for (int i = 1; i <= kSettingsCells; ++i) {
+    for (int i : fareCellIndices()) {
         auto& cell = r.cell(i);
         io("nShift", cell.nShift, i);
         io("nZeroMode", cell.nZeroMode, i);

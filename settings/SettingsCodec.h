@@ -33,7 +33,7 @@ constexpr int kTexts = 17;
 constexpr int kMaxTextBytes = 0xFFFF;
 // No valid file is longer: a longer one is refused before it is read.
 constexpr qint64 kLargestFileBytes = kEmptyTextsBytes + qint64{kTexts} * kMaxTextBytes;
-constexpr int16_t kCellCount = 72;
+constexpr int16_t kCellCount = kFareCells;
 
 // The file's bytes for record. A text is written in code page 932 with "?"
 // for a character that page cannot hold. A text of more than 65535 bytes

@@ -10,6 +10,8 @@
 // option button -1 (selected) or 0; a list position is 0-based, -1 for
 // none; a colour is 0x00BBGGRR. The byte layout is in SettingsCodec.h.
 #include "companion/ApiLib.h"
+#include "widgets/FareCells.h"
+#include "widgets/FormPos.h"
 
 #include <QString>
 #include <array>
@@ -121,14 +123,6 @@ struct CtrlInfo {
     bool operator==(const CtrlInfo&) const = default;
 };
 
-// 8. The display window.
-struct FormPos {
-    int32_t lLeft = 0;  // Form1 left edge, twips
-    int32_t lTop = 0;   // Form1 top edge, twips
-
-    bool operator==(const FormPos&) const = default;
-};
-
 // 11. The digit settings of one fare cell Form1.Degit(i).
 struct CellRecord {
     int16_t nShift = 0;     // Shift
@@ -138,8 +132,6 @@ struct CellRecord {
     bool operator==(const CellRecord&) const = default;
 };
 
-constexpr int kSettingsCells = 72;
-
 struct SettingsRecord {
     FolderInfo folderInfo;
     PanelInfo panelInfo;
@@ -148,12 +140,12 @@ struct SettingsRecord {
     SoundInfo soundInfo;
     SeirikenInfo seirikenInfo;
     CtrlInfo ctrlInfo;
-    FormPos formPos;
+    FormPos formPos;  // 8. Form1's left and top edge, twips
     // 9. The colour chooser's custom colours, shared by every colour button.
     CustomColors CustColors{};
     // 10. The cell count is no field: the file always holds 72.
     // 11. Form1.Degit(1) to Form1.Degit(72); cell(i) is the record of Degit(i).
-    std::array<CellRecord, kSettingsCells> cellInfo{};
+    std::array<CellRecord, kFareCells> cellInfo{};
 
     CellRecord& cell(int i) { return cellInfo.at(static_cast<size_t>(i - 1)); }
     const CellRecord& cell(int i) const { return cellInfo.at(static_cast<size_t>(i - 1)); }
