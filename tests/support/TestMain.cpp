@@ -1,9 +1,34 @@
 // Test entry point: one QApplication on the offscreen platform for every
 // test of the program.
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Each test runs as a program in an empty folder of its own, so that the
+// settings file one test's shutdown writes is never read by the next test's
+// start-up, nor left beside the test programs.
+class FreshProgramFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        files::setProgramFolder(folder_->path());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        files::setProgramFolder(QString());
+        folder_.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +41,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramFolder);
     return RUN_ALL_TESTS();
 }
