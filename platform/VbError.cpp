@@ -24,6 +24,7 @@ constexpr std::array descriptions{
     Description{vberr::PathFileAccess, "パス名が無効です。"},
     Description{vberr::PathNotFound, "パスが見つかりません。"},
     Description{vberr::InvalidFileFormat, "ファイル形式が不正です。"},
+    Description{vberr::InvalidPropertyValue, "プロパティの値が不正です。"},
     Description{vberr::InvalidPicture, "ピクチャが不正です。"},
 };
 }  // namespace
