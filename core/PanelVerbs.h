@@ -4,6 +4,8 @@
 // under this interface (board::panel()), so that the route set, the display
 // clear and the start-up and shutdown read and set no panel control
 // themselves.
+#include <cstdint>
+
 class QWidget;
 
 class PanelVerbs {
@@ -26,4 +28,9 @@ public:
     virtual bool lateNightFares() const = 0;
     // Shutdown: the keypad keys' rounded outlines are released.
     virtual void releaseKeyRegions() = 0;
+    // The backlight switch that is selected (backlight::), -1 when none
+    // is; and the backlight's panel picture and label colour for a state,
+    // which the options refresh when they change.
+    virtual int16_t selectedBacklight() const = 0;
+    virtual void Option4_Click(int16_t Index) = 0;
 };

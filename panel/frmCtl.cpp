@@ -327,6 +327,12 @@ void frmCtl::connectHandlers()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    for (int16_t i = 0; i < backlight::kStates; ++i) {
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                Option4_Click(i);
+        });
+    }
 }
 
 // --- Load and close ---------------------------------------------------------

@@ -146,6 +146,13 @@ public:
     void setTapeEnabled(bool enabled) override;
     bool lateNightFares() const override;
     void releaseKeyRegions() override;
+    int16_t selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of state
+    // Index (built in, or the user's file where the options say so; the
+    // picture stays when that file is missing) and the ticket-number labels
+    // its colour. A failing picture shows its error box; the labels are
+    // recoloured all the same.
+    void Option4_Click(int16_t Index) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

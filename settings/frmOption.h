@@ -78,6 +78,16 @@ public:
     QGroupBox* Frame4{};                       // "本体パネル"
     // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
     // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    static constexpr int kPanelAuto = 0;       // built-in pictures for every state
+    static constexpr int kPanelEach = 1;       // a choice per state
+    static constexpr int kOn1User = 2;
+    static constexpr int kOn1BuiltIn = 3;
+    static constexpr int kOn2BuiltIn = 4;
+    static constexpr int kOn2User = 5;
+    static constexpr int kOffUser = 6;
+    static constexpr int kOffBuiltIn = 7;
+    // The "ユーザーパネル" button of each backlight:: state.
+    static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
     std::array<QRadioButton*, 8> Option3{};
     std::array<QGroupBox*, 3> Frame6{};        // picture per backlight:: state
     std::array<QLineEdit*, 3> txtSelectPanel{};
