@@ -1,5 +1,6 @@
 #include "core/BoardApp.h"
 
+#include "core/BoardSettingsHost.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
 #include "settings/SettingsRecord.h"
@@ -17,6 +18,7 @@ BoardApp* alive = nullptr;
 BoardApp::BoardApp(PanelMaker makePanel)
     : dataIo_(std::make_unique<DataIo>()),
       settings_(std::make_unique<SettingsRecord>()),
+      settingsHost_(std::make_unique<BoardSettingsHost>(*this)),
       makePanel_(std::move(makePanel))
 {
     if (alive)
@@ -65,6 +67,6 @@ PanelVerbs& BoardApp::panel()
 frmOption& BoardApp::option()
 {
     if (!option_)
-        option_ = std::make_unique<frmOption>(settings_->CustColors);
+        option_ = std::make_unique<frmOption>(*settingsHost_);
     return *option_;
 }

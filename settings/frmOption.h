@@ -37,13 +37,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Q_Degit;
+class SettingsHost;
+struct SettingsRecord;
 
 class frmOption : public QWidget {
     Q_OBJECT
 public:
-    // The colour choosers work on custColors, the custom colours the
-    // settings keep; it must outlive the dialog.
-    explicit frmOption(CustomColors& custColors, QWidget* parent = nullptr);
+    // The colour choosers work on the custom colours of host's settings
+    // record; applying the options reaches the other windows through host,
+    // which must outlive the dialog.
+    explicit frmOption(SettingsHost& host, QWidget* parent = nullptr);
     ~frmOption() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
@@ -190,9 +193,22 @@ public:
     void GetBtnColor(QPushButton* objBtn);
     // Fills Combo2 with the twelve numbering modes and selects the first.
     void AddComboItem();
-    // The apply step of OK: pushes the display-related options into the
-    // display window. Empty until the applying of options is built.
+    // Sections 1 to 6 of the settings record from the controls; no
+    // control changes.
+    void GetOptionInfo(SettingsRecord& record) const;
+    // The controls from sections 1 to 6, in a fixed order, each as a
+    // user's change (handlers run, lists follow their check boxes), with
+    // the backlight refreshed once the panel options are in and the stored
+    // plug-in offered to SetPlgin last. A value a control refuses raises
+    // VbError: the controls set before it keep their new values.
+    void SetOptionInfo(const SettingsRecord& record);
+    // The apply step of OK and of loading the settings: the ticket-number
+    // labels, the digit and strip colours, the strip's font and the
+    // backlight's picture and label colour pushed into the display window.
     void SetProp();
+    // Asks the plug-in library about the plug-in at strFileName and shows
+    // what it can do; nonzero when the plug-in was accepted.
+    int32_t SetPlgin(const QString& strFileName);
 
     // --- Handlers -----------------------------------------------------------
     void Option1_Click(int Index);
@@ -228,5 +244,5 @@ private:
     void connectHandlers();
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
 
-    CustomColors& custColors_;
+    SettingsHost& host_;
 };

@@ -208,3 +208,19 @@ TEST(BacklightErrorText, ExplanationByNumber)
     for (const auto& [number, explanation] : cases)
         EXPECT_EQ(backlightErrorText(number), head + QString::number(number) + explanation) << number;
 }
+
+TEST_F(Backlight, OkRedrawsTheSelectedStateWithTheNewOptions)
+{
+    userPicture(kOn2, pictureFile("blue.bmp", Qt::blue, "BMP"));
+    switchTo(kOn2);
+    ASSERT_EQ(pictureAt({5, 5}), qRgb(0, 0, 255));
+
+    options().txtSelectPanel[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
+    frmOption::setButtonColor(options().Command5[kOn2], 0x000000FF);  // red labels
+    options().Command4_Click();
+    EXPECT_EQ(pictureAt({5, 5}), qRgb(0, 255, 0));
+    expectLabels(qRgb(255, 0, 0));
+    EXPECT_TRUE(ctl().Option4[kOn2]->isChecked());
+
+    ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/backlight-on2-user.png")));
+}
