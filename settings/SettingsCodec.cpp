@@ -135,12 +135,11 @@ public:
     {
         const QByteArray bytes = cp932::encode(text);
         if (bytes.size() > kMaxTextBytes) {
-            throw VbError(vberr::Overflow,
-                          vbErrorDescription(vberr::Overflow)
-                              + QStringLiteral("（%1 の %2 は %3 バイトで、%4 バイトを超えています）")
-                                    .arg(QString::fromLatin1(section_), fieldName(name, index))
-                                    .arg(bytes.size())
-                                    .arg(kMaxTextBytes));
+            throw VbError(vberr::Overflow, vbErrorDescription(vberr::Overflow) +
+                                               QStringLiteral("（%1 の %2 は %3 バイトで、%4 バイトを超えています）")
+                                                   .arg(QString::fromLatin1(section_), fieldName(name, index))
+                                                   .arg(bytes.size())
+                                                   .arg(kMaxTextBytes));
         }
         append<quint16>(static_cast<quint16>(bytes.size()));
         out.append(bytes);
@@ -225,11 +224,11 @@ void checkSettingsSize(qint64 size, const QString& fileName)
     if (size <= kLargestFileBytes)
         return;
     throw VbError(vberr::InvalidFileFormat,
-                  vbErrorDescription(vberr::InvalidFileFormat)
-                      + QStringLiteral("（%1 は %2 バイトあり、設定ファイルの最大 %3 バイトを超えています）")
-                            .arg(fileName)
-                            .arg(size)
-                            .arg(kLargestFileBytes));
+                  vbErrorDescription(vberr::InvalidFileFormat) +
+                      QStringLiteral("（%1 は %2 バイトあり、設定ファイルの最大 %3 バイトを超えています）")
+                          .arg(fileName)
+                          .arg(size)
+                          .arg(kLargestFileBytes));
 }
 
 SettingsRecord decodeSettings(QByteArrayView bytes, const QString& fileName)

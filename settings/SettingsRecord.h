@@ -27,19 +27,19 @@ struct FolderInfo {
 
 // 2. Ticket-number labels and panel pictures.
 struct PanelInfo {
-    int16_t nAutoSeiriNum = 0;               // frmOption.Check1: ticket numbers shown
-    std::array<int32_t, 3> lSeiriColor{};    // frmOption.Command5(0..2): label colour OFF, ON1, ON2
-    int16_t nSeiriMode = 0;                  // frmOption.Combo2 position: numbering mode
-    int16_t nSeiriZero = 0;                  // frmOption.Check2: leading 0 for one digit
-    int16_t nPanelAuto = 0;                  // frmOption.Option3(0): built-in pictures for all
-    int16_t nPanelEach = 0;                  // frmOption.Option3(1): a picture per state
-    int16_t nOffBuiltIn = 0;                 // frmOption.Option3(7): OFF built in
-    int16_t nOffUser = 0;                    // frmOption.Option3(6): OFF from a file
-    int16_t nOn1BuiltIn = 0;                 // frmOption.Option3(3): ON1 built in
-    int16_t nOn1User = 0;                    // frmOption.Option3(2): ON1 from a file
-    int16_t nOn2BuiltIn = 0;                 // frmOption.Option3(4): ON2 built in
-    int16_t nOn2User = 0;                    // frmOption.Option3(5): ON2 from a file
-    std::array<QString, 3> strPanelFile;     // frmOption.txtSelectPanel(0..2): picture files
+    int16_t nAutoSeiriNum = 0;             // frmOption.Check1: ticket numbers shown
+    std::array<int32_t, 3> lSeiriColor{};  // frmOption.Command5(0..2): label colour OFF, ON1, ON2
+    int16_t nSeiriMode = 0;                // frmOption.Combo2 position: numbering mode
+    int16_t nSeiriZero = 0;                // frmOption.Check2: leading 0 for one digit
+    int16_t nPanelAuto = 0;                // frmOption.Option3(0): built-in pictures for all
+    int16_t nPanelEach = 0;                // frmOption.Option3(1): a picture per state
+    int16_t nOffBuiltIn = 0;               // frmOption.Option3(7): OFF built in
+    int16_t nOffUser = 0;                  // frmOption.Option3(6): OFF from a file
+    int16_t nOn1BuiltIn = 0;               // frmOption.Option3(3): ON1 built in
+    int16_t nOn1User = 0;                  // frmOption.Option3(2): ON1 from a file
+    int16_t nOn2BuiltIn = 0;               // frmOption.Option3(4): ON2 built in
+    int16_t nOn2User = 0;                  // frmOption.Option3(5): ON2 from a file
+    std::array<QString, 3> strPanelFile;   // frmOption.txtSelectPanel(0..2): picture files
 
     bool operator==(const PanelInfo&) const = default;
 };
@@ -75,25 +75,25 @@ struct ChimeiInfo {
 
 // 5. Sounds.
 struct SoundInfo {
-    QString strRouteSetSound;  // frmOption.txtSelectSound(0): at route set
-    QString strResetSound;     // frmOption.txtSelectSound(1): at reset
-    int16_t nStepAlways = 0;   // frmOption.Option2(0): step sound always the same
-    int16_t nStepByColumn = 0; // frmOption.Option2(1): step sound by a data column
-    int16_t nStepSync = 0;     // frmOption.Option6(0): step sound played to its end first
-    int16_t nStepAsync = 0;    // frmOption.Option6(1): step sound played while stepping
-    QString strStepSound;      // frmOption.txtSelectSound(7): the fixed step sound
-    int16_t nStepColumn = 0;   // frmOption.Combo1 position: the deciding column
-    QString strStepSound1;     // frmOption.txtSelectSound(8): for column value 1
-    QString strStepSound2;     // frmOption.txtSelectSound(9): for value 2
-    QString strStepSound3;     // frmOption.txtSelectSound(10): for value 3
-    int16_t nPreAlways = 0;    // frmOption.Option2(2): pre-broadcast sound always the same
-    int16_t nPreByFlag = 0;    // frmOption.Option2(3): pre-broadcast sound by the flag
-    int16_t nPreSync = 0;      // frmOption.Option7(0): played to its end first
-    int16_t nPreAsync = 0;     // frmOption.Option7(1): played while speaking starts
-    QString strPreSound;       // frmOption.txtSelectSound(3): the fixed pre-broadcast sound
-    QString strPreSound1;      // frmOption.txtSelectSound(4): for flag 1
-    QString strPreSound2;      // frmOption.txtSelectSound(5): for flag 2
-    QString strPreSound3;      // frmOption.txtSelectSound(6): for flag 3
+    QString strRouteSetSound;   // frmOption.txtSelectSound(0): at route set
+    QString strResetSound;      // frmOption.txtSelectSound(1): at reset
+    int16_t nStepAlways = 0;    // frmOption.Option2(0): step sound always the same
+    int16_t nStepByColumn = 0;  // frmOption.Option2(1): step sound by a data column
+    int16_t nStepSync = 0;      // frmOption.Option6(0): step sound played to its end first
+    int16_t nStepAsync = 0;     // frmOption.Option6(1): step sound played while stepping
+    QString strStepSound;       // frmOption.txtSelectSound(7): the fixed step sound
+    int16_t nStepColumn = 0;    // frmOption.Combo1 position: the deciding column
+    QString strStepSound1;      // frmOption.txtSelectSound(8): for column value 1
+    QString strStepSound2;      // frmOption.txtSelectSound(9): for value 2
+    QString strStepSound3;      // frmOption.txtSelectSound(10): for value 3
+    int16_t nPreAlways = 0;     // frmOption.Option2(2): pre-broadcast sound always the same
+    int16_t nPreByFlag = 0;     // frmOption.Option2(3): pre-broadcast sound by the flag
+    int16_t nPreSync = 0;       // frmOption.Option7(0): played to its end first
+    int16_t nPreAsync = 0;      // frmOption.Option7(1): played while speaking starts
+    QString strPreSound;        // frmOption.txtSelectSound(3): the fixed pre-broadcast sound
+    QString strPreSound1;       // frmOption.txtSelectSound(4): for flag 1
+    QString strPreSound2;       // frmOption.txtSelectSound(5): for flag 2
+    QString strPreSound3;       // frmOption.txtSelectSound(6): for flag 3
 
     bool operator==(const SoundInfo&) const = default;
 };
