@@ -15,3 +15,7 @@ void BoardSettingsHost::SeirikenNumSet(int16_t mode, int16_t zeroSwitch) { ::Sei
 int16_t BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }
 
 void BoardSettingsHost::Option4_Click(int16_t Index) { app_.panel().Option4_Click(Index); }
+
+void BoardSettingsHost::GetCtrlDataInfo(CtrlInfo& info) { app_.panel().GetCtrlDataInfo(info); }
+
+void BoardSettingsHost::SetCtrlDataInfo(const CtrlInfo& info) { app_.panel().SetCtrlDataInfo(info); }

@@ -16,6 +16,8 @@ public:
     void SeirikenNumSet(int16_t mode, int16_t zeroSwitch) override;
     int16_t selectedBacklight() override;
     void Option4_Click(int16_t Index) override;
+    void GetCtrlDataInfo(CtrlInfo& info) override;
+    void SetCtrlDataInfo(const CtrlInfo& info) override;
 
 private:
     BoardApp& app_;

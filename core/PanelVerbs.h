@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QWidget;
+struct CtrlInfo;
 
 class PanelVerbs {
 public:
@@ -33,4 +34,7 @@ public:
     // which the options refresh when they change.
     virtual int16_t selectedBacklight() const = 0;
     virtual void Option4_Click(int16_t Index) = 0;
+    // The panel's place and state to and from the settings record.
+    virtual void GetCtrlDataInfo(CtrlInfo& info) const = 0;
+    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
 };

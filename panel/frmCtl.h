@@ -153,6 +153,12 @@ public:
     // its colour. A failing picture shows its error box; the labels are
     // recoloured all the same.
     void Option4_Click(int16_t Index) override;
+    // The panel's place in twips, its scroll values, entry frame, preview
+    // and late-night switches; set as a user's changes, so their handling
+    // runs. A value a control refuses raises VbError: scroll values beyond
+    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
+    void GetCtrlDataInfo(CtrlInfo& info) const override;
+    void SetCtrlDataInfo(const CtrlInfo& info) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

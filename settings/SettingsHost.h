@@ -1,14 +1,16 @@
 #pragma once
-// The board as the options dialog reaches it: the windows and procedures
-// of the folders above settings/ (the control panel, the ticket-number
-// writer, the application object that owns the windows). The application
-// object implements it and hands it to the options dialog.
+// The board as the options dialog and the settings file reach it: the
+// windows and procedures of the folders above settings/ (the control panel,
+// the ticket-number writer, the application object that owns the windows).
+// The application object implements it and hands it to the options dialog;
+// start-up and shutdown hand it to LoadIni and SaveIni.
 #include "widgets/Backlight.h"
 
 #include <cstdint>
 
 class Form1;
 class frmOption;
+struct CtrlInfo;
 struct SettingsRecord;
 
 class SettingsHost {
@@ -34,4 +36,7 @@ public:
     }
     // Shows the panel picture and the label colour of a backlight state.
     virtual void Option4_Click(int16_t Index) = 0;
+    // The panel's state to and from the settings record.
+    virtual void GetCtrlDataInfo(CtrlInfo& info) = 0;
+    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
 };

@@ -2,6 +2,7 @@
 // texts add, and decoding that yields a whole record or an error.
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
+#include "tests/settings/ChangedSettings.h"
 #include "tests/settings/IniBytes.h"
 #include "tests/support/RaisedError.h"
 
@@ -13,7 +14,7 @@ namespace {
 namespace at = emptyTextOffsets;
 
 // The record as the controls stand right after start-up, with every text
-// empty.
+// empty and the control panel at (15360, 8955) twips.
 SettingsRecord startupRecord()
 {
     SettingsRecord r;
@@ -28,85 +29,27 @@ SettingsRecord startupRecord()
     r.chimeiInfo.nFontMode = -1;
     r.soundInfo.nStepAlways = r.soundInfo.nStepAsync = r.soundInfo.nPreAlways = r.soundInfo.nPreSync = -1;
     r.seirikenInfo.nDateEachPrint = -1;
-    r.ctrlInfo.lScrollSpeed = 10;
-    r.ctrlInfo.lScrollInterval = 1000;
+    r.ctrlInfo.lScrollSpeed = 1;
     r.ctrlInfo.lCtlLeft = 15360;
     r.ctrlInfo.lCtlTop = 8955;
+    for (int cell : {56, 58, 60, 68, 70, 72})
+        r.cell(cell).nShift = 1;
     return r;
-}
-
-// The same, from the layout tables, with the fixed date given.
-QByteArray startupBytes(const char* fixedDate)
-{
-    IniBytes f;
-    f.text("").text("");                                        // FolderInfo
-    f.i16(1).i32(0x00FFFFFF).i32(0x00C0FFC0).i32(0x00C0FFC0);   // PanelInfo
-    f.i16(0).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0);
-    f.text("").text("").text("");
-    f.i32(0x00808080).i32(0x00969696).i32(0x0072D2F8).repeat16(0, 10);  // DegitInfo
-    f.i32(0x00808080).i32(0x0000FFFF).i16(-1).i16(0);                    // ChimeiInfo
-    f.text("").text("").i16(-1).i16(0).i16(0).i16(-1).text("").i16(0);   // SoundInfo
-    f.text("").text("").text("").i16(-1).i16(0).i16(-1).i16(0);
-    f.text("").text("").text("").text("");
-    f.i16(0).text("").i16(-1).i16(0).i16(0).text(fixedDate);            // SeirikenInfo
-    f.i16(0).i32(10).i32(1000).i16(0).i16(0).i32(15360).i32(8955);       // CtrlInfo
-    f.i32(0).i32(0);                                                     // FormPos
-    for (int i = 0; i < 17; ++i)                                         // CustColors
-        f.i32(0);
-    f.i16(72);                                                           // nCellCount
-    f.repeat16(0, 3 * 72);                                               // CellInfo
-    return f.bytes;
 }
 
 // A record in which every field holds a value of its own, texts in
 // Japanese, numbers at their extremes.
 SettingsRecord everyFieldSet()
 {
-    SettingsRecord r;
-    r.folderInfo = {QStringLiteral("/データ/運賃"), QStringLiteral("C:\\放送\\")};
-    auto& p = r.panelInfo;
-    p.nAutoSeiriNum = 2;
-    p.lSeiriColor = {0x00123456, INT32_MIN, INT32_MAX};
-    p.nSeiriMode = 11;
-    p.nSeiriZero = 1;
-    p.nPanelAuto = 0;
-    p.nPanelEach = -1;
-    p.nOffBuiltIn = 0;
-    p.nOffUser = -1;
-    p.nOn1BuiltIn = 3;
-    p.nOn1User = 4;
-    p.nOn2BuiltIn = 5;
-    p.nOn2User = INT16_MIN;
-    p.strPanelFile = {QStringLiteral("off.bmp"), QStringLiteral("オン1.gif"), QString()};
-    r.degitInfo = {0x00010203, 0x00040506, 0x00070809, 1, 71, 1, 1, 2, 1, 3, 1, 149, INT16_MAX};
-    r.chimeiInfo = {0x00AABBCC, 0x00DDEEFF, 4, 2};
-    auto& s = r.soundInfo;
-    s.strRouteSetSound = QStringLiteral("系統.wav");
-    s.strResetSound = QStringLiteral("reset.wav");
-    s.nStepAlways = 0;
-    s.nStepByColumn = -1;
-    s.nStepSync = -1;
-    s.nStepAsync = 0;
-    s.strStepSound = QStringLiteral("step.mp3");
-    s.nStepColumn = 42;
-    s.strStepSound1 = QStringLiteral("1.mid");
-    s.strStepSound2 = QStringLiteral("2.mid");
-    s.strStepSound3 = QStringLiteral("3.mid");
-    s.nPreAlways = 0;
-    s.nPreByFlag = -1;
-    s.nPreSync = 0;
-    s.nPreAsync = -1;
-    s.strPreSound = QStringLiteral("チャイム.wav");
-    s.strPreSound1 = QStringLiteral("p1");
-    s.strPreSound2 = QStringLiteral("p2");
-    s.strPreSound3 = QStringLiteral("p3");
-    r.seirikenInfo = {1, QStringLiteral("/opt/券.4SP"), 0, 0, -1, QStringLiteral("2008/03/05")};
-    r.ctrlInfo = {1, 25, 3000, 1, 1, -123456, INT32_MAX};
+    SettingsRecord r = changedSettings();
+    r.panelInfo.lSeiriColor = {0x00123456, INT32_MIN, INT32_MAX};
+    r.panelInfo.nOn2User = INT16_MIN;
+    r.panelInfo.strPanelFile[1].clear();
+    r.degitInfo.nColumnCell = INT16_MAX;
+    r.ctrlInfo.lCtlTop = INT32_MAX;
     r.formPos = {INT32_MIN, 7};
-    for (int i = 0; i < 17; ++i)
-        r.CustColors[static_cast<size_t>(i)] = 0x00010101 * i;
     for (int i = 1; i <= 72; ++i)
-        r.cell(i) = {static_cast<int16_t>(i % 5), static_cast<int16_t>(i % 4), static_cast<int16_t>(-i)};
+        r.cell(i).nFillZero = static_cast<int16_t>(-i);
     return r;
 }
 
@@ -119,12 +62,12 @@ VbError decodeError(const QByteArray& bytes)
 
 TEST(SettingsCodec, FirstShutdownIsTheLayoutByteForByte)
 {
-    EXPECT_EQ(ini::encodeSettings(startupRecord()), startupBytes(""));
+    EXPECT_EQ(ini::encodeSettings(startupRecord()), startUpFile("", 15360, 8955));
     EXPECT_EQ(ini::encodeSettings(startupRecord()).size(), 670);
 
     SettingsRecord dated = startupRecord();
     dated.seirikenInfo.strFixedDate = QStringLiteral("2008/03/05");
-    EXPECT_EQ(ini::encodeSettings(dated), startupBytes("2008/03/05"));
+    EXPECT_EQ(ini::encodeSettings(dated), startUpFile("2008/03/05", 15360, 8955));
     EXPECT_EQ(ini::encodeSettings(dated).size(), 680);
 }
 
