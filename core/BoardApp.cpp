@@ -1,5 +1,6 @@
 #include "core/BoardApp.h"
 
+#include "core/BoardSettingsHost.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
 #include "settings/SettingsRecord.h"
@@ -18,6 +19,7 @@ BoardApp* alive = nullptr;
 BoardApp::BoardApp(PanelMaker makePanel)
     : dataIo_(std::make_unique<DataIo>()),
       settings_(std::make_unique<SettingsRecord>()),
+      settingsHost_(std::make_unique<BoardSettingsHost>(*this)),
       makePanel_(std::move(makePanel))
 {
     if (alive)
@@ -66,7 +68,7 @@ PanelVerbs& BoardApp::panel()
 frmOption& BoardApp::option()
 {
     if (!option_) {
-        option_ = std::make_unique<frmOption>(settings_->CustColors);
+        option_ = std::make_unique<frmOption>(*settingsHost_);
         // The options dialog reaches the control panel's ticket preview, when
         // the application has a control panel.
         option_->setTicketPreview([this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });

@@ -334,6 +334,12 @@ void frmCtl::connectHandlers()
     }
     connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
     connectTapeButtons();
+    for (int16_t i = 0; i < backlight::kStates; ++i) {
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                Option4_Click(i);
+        });
+    }
 }
 
 // --- Load and close ---------------------------------------------------------

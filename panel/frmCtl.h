@@ -186,6 +186,20 @@ public:
     void setTapeButtonsEnabled(bool enabled) override;
     QWidget* tapeWindow() override { return this; }
 
+    int16_t selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of state
+    // Index (built in, or the user's file where the options say so; the
+    // picture stays when that file is missing) and the ticket-number labels
+    // its colour. A failing picture shows its error box; the labels are
+    // recoloured all the same.
+    void Option4_Click(int16_t Index) override;
+    // The panel's place in twips, its scroll values, entry frame, preview
+    // and late-night switches; set as a user's changes, so their handling
+    // runs. A value a control refuses raises VbError: scroll values beyond
+    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
+    void GetCtrlDataInfo(CtrlInfo& info) const override;
+    void SetCtrlDataInfo(const CtrlInfo& info) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,11 +3,15 @@
 #include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
+#include "platform/MsgBox.h"
 #include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
+#include "settings/SettingsErrorText.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsRecord.h"
 #include "widgets/FareCells.h"
 #include "widgets/Q_Degit.h"
 
@@ -96,7 +100,7 @@ constexpr NumberingMode numberingModes[12] = {
 
 }  // namespace
 
-frmOption::frmOption(CustomColors& custColors, QWidget* parent) : QWidget(parent), custColors_(custColors)
+frmOption::frmOption(SettingsHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("オプション"));
     // A fixed dialog frame with a caption and no system buttons: OK is the
@@ -179,7 +183,7 @@ QString frmOption::GetPathString(const QString& strDefPath)
 void frmOption::GetBtnColor(QPushButton* objBtn)
 {
     int32_t color = buttonColor(objBtn);
-    if (Zt3ChooseColor(this, color, custColors_) != 0)
+    if (Zt3ChooseColor(this, color, host_.record().CustColors) != 0)
         setButtonColor(objBtn, color);
 }
 
@@ -284,6 +288,12 @@ void frmOption::Command8_Click(int Index)
 
 void frmOption::Command4_Click()
 {
-    SetProp();
+    // Applying is not expected to fail; should it, the operator is told,
+    // and the dialog closes all the same.
+    try {
+        SetProp();
+    } catch (const VbError& e) {
+        MsgBox(settingsErrorText(e), msgbox::OKOnly);
+    }
     hide();
 }

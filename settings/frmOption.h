@@ -39,13 +39,16 @@ class QPushButton;
 class QRadioButton;
 class Q_Degit;
 class TicketPreviewBox;
+class SettingsHost;
+struct SettingsRecord;
 
 class frmOption : public QWidget {
     Q_OBJECT
 public:
-    // The colour choosers work on custColors, the custom colours the
-    // settings keep; it must outlive the dialog.
-    explicit frmOption(CustomColors& custColors, QWidget* parent = nullptr);
+    // The colour choosers work on the custom colours of host's settings
+    // record; applying the options reaches the other windows through host,
+    // which must outlive the dialog.
+    explicit frmOption(SettingsHost& host, QWidget* parent = nullptr);
     ~frmOption() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
@@ -80,6 +83,16 @@ public:
     QGroupBox* Frame4{};                       // "本体パネル"
     // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
     // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    static constexpr int kPanelAuto = 0;       // built-in pictures for every state
+    static constexpr int kPanelEach = 1;       // a choice per state
+    static constexpr int kOn1User = 2;
+    static constexpr int kOn1BuiltIn = 3;
+    static constexpr int kOn2BuiltIn = 4;
+    static constexpr int kOn2User = 5;
+    static constexpr int kOffUser = 6;
+    static constexpr int kOffBuiltIn = 7;
+    // The "ユーザーパネル" button of each backlight:: state.
+    static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
     std::array<QRadioButton*, 8> Option3{};
     std::array<QGroupBox*, 3> Frame6{};        // picture per backlight:: state
     std::array<QLineEdit*, 3> txtSelectPanel{};
@@ -182,8 +195,18 @@ public:
     void GetBtnColor(QPushButton* objBtn);
     // Fills Combo2 with the twelve numbering modes and selects the first.
     void AddComboItem();
-    // The apply step of OK: pushes the display-related options into the
-    // display window. Empty until the applying of options is built.
+    // Sections 1 to 6 of the settings record from the controls; no
+    // control changes.
+    void GetOptionInfo(SettingsRecord& record) const;
+    // The controls from sections 1 to 6, in a fixed order, each as a
+    // user's change (handlers run, lists follow their check boxes), with
+    // the backlight refreshed once the panel options are in and the stored
+    // plug-in offered to SetPlgin last. A value a control refuses raises
+    // VbError: the controls set before it keep their new values.
+    void SetOptionInfo(const SettingsRecord& record);
+    // The apply step of OK and of loading the settings: the ticket-number
+    // labels, the digit and strip colours, the strip's font and the
+    // backlight's picture and label colour pushed into the display window.
     void SetProp();
     // Asks the companion library about the plug-in strFileName (a full
     // path) and, when it is one, shows its capabilities and notes, sizes the
@@ -237,6 +260,6 @@ private:
     TicketPreviewBox* previewBox() const;
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
 
-    CustomColors& custColors_;
+    SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;
 };
