@@ -62,8 +62,9 @@ public:
 
     // Proves that the file exists by opening it for reading and closing it
     // again; the name may differ in letter case. A missing file raises
-    // VbError(53) and is never created; one that cannot be opened or is
-    // not a plain file (a named pipe, a device), 75.
+    // VbError(53) (76 when its folder does not exist) and is never created;
+    // one that is not a plain file (a named pipe, a device) counts as
+    // missing, 53; a plain file that cannot be opened, 75.
     void CheckExists();
 
     // Opens the file for binary reading and reads the 16-bit record count.
