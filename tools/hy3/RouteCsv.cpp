@@ -90,12 +90,12 @@ private:
 
 QString firstUnencodable(const QString& name)
 {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const qsizetype len = (name.at(i).isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype len = cp932::characterLength(name, i);
         const QString piece = name.mid(i, len);
         if (!cp932::canEncode(piece))
             return piece;
-        i += len - 1;
+        i += len;
     }
     return {};
 }
