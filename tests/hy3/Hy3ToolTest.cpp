@@ -61,6 +61,22 @@ TEST_F(Hy3Tool, BuildDumpBuildGivesTheSameBytes)
     EXPECT_TRUE(table.out.contains(QStringLiteral("1-12:     -1      0      0      7")));
 }
 
+TEST_F(Hy3Tool, FileNamesArePrintedAsTheyAre)
+{
+    // A name holding %1 or %2 must not take the place of a number.
+    const QString csv = write("%1%2.csv", "a,1\nb,2\n");
+    const QString hy3 = path("r%1%2.hy3");
+    const Hy3Run build = runTool({"build", csv, hy3});
+    EXPECT_EQ(build.out.toStdString(), (hy3 + ": 2 stops, 612 bytes\n").toStdString());
+    const Hy3Run check = runTool({"check", hy3});
+    EXPECT_EQ(check.out.toStdString(), (hy3 + ": ok, 2 stops; sections 1 to 1 can be set\n").toStdString());
+    EXPECT_TRUE(runTool({"dump", hy3}).out.startsWith(hy3 + ": 2 stops\n"));
+    EXPECT_TRUE(runTool({"dump", hy3, "--csv"}).out.startsWith("# r%1%2.hy3: 2 stops\n"));
+    const QString bad = write("%2.csv", "a,%1\n");
+    EXPECT_EQ(runTool({"build", bad, hy3}).err.toStdString(),
+              (bad + ": error: line 1, field 2 (ticket number): \"%1\" is not a whole number\n").toStdString());
+}
+
 TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
 {
     QByteArray tooMany;

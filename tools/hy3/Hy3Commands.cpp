@@ -68,7 +68,8 @@ int build(Io& io, const QStringList& args)
         print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, file.errorString()));
         return hy3exit::Invalid;
     }
-    print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n").arg(outPath).arg(route.stops.size()).arg(bytes.size()));
+    print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n")
+                      .arg(outPath, QString::number(route.stops.size()), QString::number(bytes.size())));
     return hy3exit::Ok;
 }
 
@@ -105,11 +106,11 @@ int dump(Io& io, const QStringList& args, bool asCsv)
             return hy3exit::Invalid;
         }
         const QString source = QFileInfo(path).fileName();
-        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source).arg(table.stops.size()),
+        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source, QString::number(table.stops.size())),
                                                   QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
     } else {
         report(io, path, Diagnostics{{}, table.diagnostics.warnings});
-        print(io.out, QStringLiteral("%1: %2 stops\n").arg(path).arg(table.stops.size()));
+        print(io.out, QStringLiteral("%1: %2 stops\n").arg(path, QString::number(table.stops.size())));
         print(io.out, formatTable(table.stops));
     }
     return hy3exit::Ok;
@@ -123,9 +124,7 @@ int check(Io& io, const QStringList& args)
     if (!table.diagnostics.ok())
         return hy3exit::Invalid;
     print(io.out, QStringLiteral("%1: ok, %2 stops; sections 1 to %3 can be set\n")
-                      .arg(path)
-                      .arg(table.stops.size())
-                      .arg(table.stops.size() - 1));
+                      .arg(path, QString::number(table.stops.size()), QString::number(table.stops.size() - 1)));
     return hy3exit::Ok;
 }
 
@@ -211,7 +210,8 @@ int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
             files.append(arg);
     }
     if (files.size() != command->files)
-        return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3").arg(name).arg(command->files).arg(files.size()));
+        return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3")
+                             .arg(name, QString::number(command->files), QString::number(files.size())));
     if (name == QLatin1String("build"))
         return build(io, files);
     if (name == QLatin1String("dump"))

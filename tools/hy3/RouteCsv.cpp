@@ -77,10 +77,13 @@ class LineErrors {
 public:
     LineErrors(Diagnostics& d, int line) : d_(d), line_(line) {}
 
-    void add(const QString& message) { d_.errors.append(QStringLiteral("line %1: %2").arg(line_).arg(message)); }
+    void add(const QString& message)
+    {
+        d_.errors.append(QStringLiteral("line %1: %2").arg(QString::number(line_), message));
+    }
     void add(int field, const QString& message)
     {
-        d_.errors.append(QStringLiteral("line %1, %2: %3").arg(line_).arg(fieldLabel(field), message));
+        d_.errors.append(QStringLiteral("line %1, %2: %3").arg(QString::number(line_), fieldLabel(field), message));
     }
 
 private:
