@@ -98,6 +98,11 @@ TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
         EXPECT_TRUE(run.err.contains(path(QString::fromUtf8(c.message)))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(path("x.hy3")));
     }
+    // A device says it holds 0 bytes and never ends: reading stops past 64 MiB.
+    const Hy3Run endless = runTool({"build", "/dev/zero", path("x.hy3")});
+    EXPECT_EQ(endless.code, 1);
+    EXPECT_EQ(endless.err.toStdString(), "/dev/zero: error: larger than 64 MiB; not a route table\n");
+    EXPECT_FALSE(QFile::exists(path("x.hy3")));
     const Hy3Run missing = runTool({"build", path("none.csv"), path("x.hy3")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot open")));

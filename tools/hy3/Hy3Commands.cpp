@@ -31,6 +31,22 @@ void report(Io& io, const QString& file, const Diagnostics& d)
         print(io.err, QStringLiteral("%1: warning: %2\n").arg(file, w));
 }
 
+// At most limit bytes, read in pieces: a device or a pipe has no size to
+// check beforehand (it says 0) and may never end.
+QByteArray readAtMost(QFile& file, qint64 limit)
+{
+    constexpr qint64 kPiece = 1024 * 1024;
+    QByteArray text;
+    text.reserve(std::min(file.size(), limit));
+    while (text.size() < limit) {
+        const QByteArray piece = file.read(std::min(kPiece, limit - text.size()));
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
+    return text;
+}
+
 bool readCsvFile(Io& io, const QString& path, QByteArray& text)
 {
     QFile file(path);
@@ -38,13 +54,13 @@ bool readCsvFile(Io& io, const QString& path, QByteArray& text)
         print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, file.errorString()));
         return false;
     }
-    if (file.size() > kLargestCsv) {
-        print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
-        return false;
-    }
-    text = file.readAll();
+    text = readAtMost(file, kLargestCsv + 1);
     if (file.error() != QFileDevice::NoError) {
         print(io.err, QStringLiteral("%1: error: cannot read: %2\n").arg(path, file.errorString()));
+        return false;
+    }
+    if (text.size() > kLargestCsv) {
+        print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
         return false;
     }
     return true;
