@@ -80,6 +80,29 @@ TEST(RouteCsv, ErrorsNameTheLineAndField)
     }
 }
 
+TEST(RouteCsv, MillionsOfTinyLinesOrFieldsAreRefused)
+{
+    // Every line and every field used to get a buffer of its own before the
+    // field count was checked: 1.6 to 2.1 GB for a text just under 64 MiB.
+    constexpr qsizetype kSize = 2 * 1024 * 1024;
+    struct Case {
+        QByteArray text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {QByteArray(",0").repeated(kSize / 2), "line 1: 1048577 fields; at most 152"},
+        {QByteArray(kSize, ','), "line 1: 2097153 fields; at most 152"},
+        {QByteArray(kSize, '\n'), "no stops"},
+        {'"' + QByteArray(kSize, 'a') + "\",1\n", "line 1, field 1 (stop name): the name is longer than 65535 bytes"},
+    };
+    for (const Case& c : cases) {
+        const RouteCsv route = readRouteCsv(c.text);
+        ASSERT_EQ(route.diagnostics.errors.size(), 1) << c.error;
+        EXPECT_TRUE(route.diagnostics.errors[0].startsWith(QString::fromUtf8(c.error)))
+            << route.diagnostics.errors[0].toStdString();
+    }
+}
+
 TEST(RouteCsv, AtMost301Stops)
 {
     QByteArray text = "# header\n";

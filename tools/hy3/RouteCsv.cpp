@@ -4,13 +4,13 @@
 #include "tools/hy3/Csv.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <limits>
 
 namespace {
 
 constexpr int kMaxFields = 2 + fare::kColumns;
 constexpr int kMaxErrors = 20;  // further errors are not worth reading
+constexpr qsizetype kLongestName = 0xFFFF;  // bytes; the name length field is 16 bits
 
 QString fieldLabel(int field)
 {
@@ -21,54 +21,61 @@ QString fieldLabel(int field)
     return QStringLiteral("field %1 (column %2)").arg(field).arg(field - 2);
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
-}
-
-// One CSV text cut into lines, each decoded on its own so that a bad byte
-// is reported on its line.
+// The lines of a CSV text, taken one at a time from the text itself (a list
+// of them would cost many times the text when the lines are short), each
+// decoded on its own so that a bad byte is reported on its line.
 class LineSource {
 public:
-    explicit LineSource(QByteArray text)
+    explicit LineSource(QByteArrayView text) : text_(text)
     {
-        if (text.startsWith("\xEF\xBB\xBF"))
-            text.remove(0, 3);
-        lines_ = text.split('\n');
-        if (!lines_.isEmpty() && lines_.last().isEmpty())
-            lines_.removeLast();
-        for (qsizetype i = 0; i < lines_.size() && utf8_; ++i) {
-            if (!isValidUtf8(lines_.at(i)))
-                firstNonUtf8Line_ = static_cast<int>(i) + 1;
-            utf8_ = firstNonUtf8Line_ == 0;
+        if (text_.startsWith("\xEF\xBB\xBF"))
+            text_ = text_.sliced(3);
+        QByteArrayView line;
+        while (firstNonUtf8Line_ == 0 && next(line)) {
+            if (!line.isValidUtf8())
+                firstNonUtf8Line_ = lineNumber_;
         }
+        pos_ = 0;
+        lineNumber_ = 0;
     }
 
-    qsizetype count() const { return lines_.size(); }
+    // The next line without its line end; false after the last.
+    bool next(QByteArrayView& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        qsizetype end = text_.indexOf('\n', pos_);
+        if (end < 0)
+            end = text_.size();
+        line = text_.sliced(pos_, end - pos_);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        pos_ = end + 1;
+        ++lineNumber_;
+        return true;
+    }
+
+    // The 1-based number of the line next() gave last.
+    int lineNumber() const { return lineNumber_; }
 
     // 0 for a UTF-8 text, else the first line that is not UTF-8.
     int firstNonUtf8Line() const { return firstNonUtf8Line_; }
 
-    bool decode(qsizetype index, QString& line) const
+    bool decode(QByteArrayView bytes, QString& line) const
     {
-        QByteArray bytes = lines_.at(index);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (utf8_) {
+        if (firstNonUtf8Line_ == 0) {
             line = QString::fromUtf8(bytes);
             return true;
         }
         bool ok = false;
-        line = cp932::decode(bytes, &ok);
+        line = cp932::decode(bytes.toByteArray(), &ok);
         return ok;
     }
 
 private:
-    QList<QByteArray> lines_;
-    bool utf8_ = true;
+    QByteArrayView text_;
+    qsizetype pos_ = 0;
+    int lineNumber_ = 0;
     int firstNonUtf8Line_ = 0;
 };
 
@@ -105,13 +112,15 @@ QString firstUnencodable(const QString& name)
 
 void readName(const QString& name, StopRecord& stop, LineErrors& errors)
 {
+    // Each character takes at least one byte: a name of more characters is
+    // refused before they are looked at one by one.
+    if (name.size() > kLongestName || cp932::encode(name).size() > kLongestName) {
+        errors.add(1, QStringLiteral("the name is longer than 65535 bytes"));
+        return;
+    }
     const QString bad = firstUnencodable(name);
     if (!bad.isEmpty()) {
         errors.add(1, QStringLiteral("\"%1\" cannot be written in Shift-JIS (CP932)").arg(bad));
-        return;
-    }
-    if (cp932::encode(name).size() > 0xFFFF) {
-        errors.add(1, QStringLiteral("the name is longer than 65535 bytes"));
         return;
     }
     stop.strStopName = name;
@@ -159,17 +168,17 @@ RouteCsv readRouteCsv(const QByteArray& text)
 {
     RouteCsv out;
     Diagnostics& d = out.diagnostics;
-    const LineSource source(text);
+    LineSource source(text);
     // Said aloud, because a UTF-8 file with one damaged byte would otherwise
     // be read as Shift-JIS without a word.
     if (source.firstNonUtf8Line() > 0)
         d.warnings.append(QStringLiteral("line %1: not UTF-8, so the whole text is read as Shift-JIS (CP932)")
                               .arg(source.firstNonUtf8Line()));
-    for (qsizetype i = 0; i < source.count() && d.errors.size() < kMaxErrors; ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        LineErrors errors(d, lineNo);
+    QByteArrayView bytes;
+    while (d.errors.size() < kMaxErrors && source.next(bytes)) {
+        LineErrors errors(d, source.lineNumber());
         QString line;
-        if (!source.decode(i, line)) {
+        if (!source.decode(bytes, line)) {
             errors.add(QStringLiteral("neither UTF-8 nor Shift-JIS (CP932) text"));
             continue;
         }
@@ -179,18 +188,20 @@ RouteCsv readRouteCsv(const QByteArray& text)
             errors.add(QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
             break;
         }
-        const csv::SplitLine split = csv::splitLine(line);
+        // Fields past the most a stop has are counted, not kept: a line of
+        // millions of commas costs no more than the line.
+        const csv::SplitLine split = csv::splitLine(line, kMaxFields);
         if (!split.error.isEmpty()) {
             errors.add(split.errorField, split.error);
             continue;
         }
-        if (split.fields.size() < 2) {
+        if (split.count < 2) {
             errors.add(QStringLiteral("a stop needs at least a name and a ticket number"));
             continue;
         }
-        if (split.fields.size() > kMaxFields) {
+        if (split.count > kMaxFields) {
             errors.add(QStringLiteral("%1 fields; at most %2 (name, ticket number and %3 columns)")
-                           .arg(split.fields.size())
+                           .arg(split.count)
                            .arg(kMaxFields)
                            .arg(fare::kColumns));
             continue;
