@@ -90,6 +90,8 @@ TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
         {"a,1\nb,2,一七〇\n", "x.csv: error: line 2, field 3 (column 1): \"一七〇\" is not a whole number"},
         {"a,1\nb,2,170,40000\n", "x.csv: error: line 2, field 4 (column 2): 40000 is outside the 16-bit range"},
         {tooMany, "x.csv: error: line 302: stop 302: a route holds at most 301 stops"},
+        // the board refuses a table of only the terminal, and so does check
+        {"# one stop\n終点,1,170\n", "x.csv: error: only one stop (the terminal)"},
     };
     for (const Case& c : cases) {
         write("x.csv", c.csv);

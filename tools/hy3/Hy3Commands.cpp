@@ -195,7 +195,8 @@ QString hy3Help()
         "dump --csv refuses a table with a name that a CSV cannot give back (bytes that\n"
         "are not Shift-JIS, a line break); plain dump shows it.\n"
         "check reports bytes after the last record as a warning: the board never reads\n"
-        "them. A table of a single stop is an error, since no section can be set on it.\n"
+        "them. A table of a single stop is an error for build and check, since no\n"
+        "section can be set on it.\n"
         "\n"
         "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
         "that cannot be read or written, 2 wrong usage.\n");

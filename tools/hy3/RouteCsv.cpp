@@ -215,7 +215,7 @@ RouteCsv readRouteCsv(const QByteArray& text)
     if (d.ok() && out.stops.empty())
         d.errors.append(QStringLiteral("no stops: the board rejects a route without records"));
     if (d.ok() && out.stops.size() == 1)
-        d.warnings.append(QStringLiteral("only one stop (the terminal): the board cannot set any section on it"));
+        d.errors.append(QStringLiteral("only one stop (the terminal): the board cannot set any section on it"));
     return out;
 }
 
