@@ -39,6 +39,7 @@ struct ParsedRecords {
     qint64 end = 0;                        // file offset just past the last of them
     std::optional<RecordCut> cut;          // set when the data ended inside a record
     std::vector<int> undecodableNames;     // records whose name is not valid code page 932
+    std::vector<int> oneWayNames;          // valid, but encoded back to other bytes (NEC, IBM duplicates)
 };
 
 // Reads up to count records from bytes, whose first byte sits at file

@@ -153,22 +153,30 @@ TEST_F(Hy3Tool, DumpRefusesAFileItCannotReadWhole)
 TEST_F(Hy3Tool, DumpAsCsvRefusesNamesThatWouldNotBuildBack)
 {
     // Record 1's name is not valid Shift-JIS (85 40 is unassigned), record
-    // 2's holds a line break: a CSV of them would build another file.
+    // 2's holds a line break, records 3 and 4 hold the NEC row 13 and the
+    // NEC-selected IBM form of characters that Shift-JIS writes as 81 E0 and
+    // FA 5C: a CSV of them would build another file. Record 5 holds those
+    // written forms and comes back whole.
     Hy3Bytes f;
-    f.i16(3).record(QByteArray::fromHex("854041"), 1).record("a\nb", 2).record("ok", 3);
+    f.i16(5)
+        .record(QByteArray::fromHex("854041"), 1)
+        .record("a\nb", 2)
+        .record(QByteArray::fromHex("8790"), 3)
+        .record(QByteArray::fromHex("41ed40"), 4)
+        .record(QByteArray::fromHex("81e0fa5c"), 5);
     const QString file = write("odd.hy3", f.bytes);
 
     const Hy3Run csv = runTool({"dump", file, "--csv"});
     EXPECT_EQ(csv.code, 1);
     EXPECT_TRUE(csv.out.isEmpty()) << csv.out.toStdString();
-    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 1:"))) << csv.err.toStdString();
-    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 2:"))) << csv.err.toStdString();
-    EXPECT_FALSE(csv.err.contains(QStringLiteral("record 3:")));
+    for (const char* record : {"record 1:", "record 2:", "record 3: the name \"≒\"", "record 4: the name \"A纊\""})
+        EXPECT_TRUE(csv.err.contains(QString::fromUtf8(record))) << record << "\n" << csv.err.toStdString();
+    EXPECT_FALSE(csv.err.contains(QStringLiteral("record 5:")));
 
     // The readable table shows them, and says what is odd about record 1.
     const Hy3Run table = runTool({"dump", file});
     EXPECT_EQ(table.code, 0);
-    EXPECT_TRUE(table.out.contains(QStringLiteral("ticket   3  ok")));
+    EXPECT_TRUE(table.out.contains(QStringLiteral("ticket   5  ≒纊")));
     EXPECT_TRUE(table.err.contains(QStringLiteral("warning: record 1: the name is not valid Shift-JIS")))
         << table.err.toStdString();
 }

@@ -89,19 +89,30 @@ int build(Io& io, const QStringList& args)
     return hy3exit::Ok;
 }
 
+bool holds(const std::vector<int>& records, int record)
+{
+    return std::find(records.begin(), records.end(), record) != records.end();
+}
+
 // Names that a CSV cannot carry back to the same bytes: bytes that are not
-// Shift-JIS (they were decoded as "・") and line breaks (a stop is one line).
+// Shift-JIS (they were decoded as "・"), bytes of a character that Shift-JIS
+// writes otherwise (NEC and IBM duplicates, such as 87 90 for ≒, which is
+// written 81 E0) and line breaks (a stop is one line).
 Diagnostics csvLosses(const Hy3Diagnosis& table)
 {
     Diagnostics d;
     for (size_t i = 0; i < table.stops.size(); ++i) {
         const int record = static_cast<int>(i) + 1;
-        const auto& bad = table.undecodableNames;
-        if (std::find(bad.begin(), bad.end(), record) != bad.end())
+        const QString number = QString::number(record);
+        if (holds(table.undecodableNames, record))
             d.errors.append(QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); a CSV cannot give back its bytes")
-                                .arg(record));
+                                .arg(number));
+        if (holds(table.oneWayNames, record))
+            d.errors.append(QStringLiteral("record %1: the name \"%2\" holds a character that Shift-JIS (CP932) writes with "
+                                           "other bytes (an NEC or IBM duplicate); a CSV cannot give back its bytes")
+                                .arg(number, table.stops[i].strStopName));
         if (table.stops[i].strStopName.contains(u'\n'))
-            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(record));
+            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(number));
     }
     return d;
 }
@@ -192,8 +203,10 @@ QString hy3Help()
         "  市役所前,2,170\n"
         "  \"駅前（終点）\",3,210,170\n"
         "\n"
-        "dump --csv refuses a table with a name that a CSV cannot give back (bytes that\n"
-        "are not Shift-JIS, a line break); plain dump shows it.\n"
+        "dump --csv refuses a table with a name that a CSV cannot give back: bytes that\n"
+        "are not Shift-JIS, bytes of a character that Shift-JIS writes otherwise (the\n"
+        "NEC and IBM duplicates, such as 87 90 for the 81 E0 of \"≒\"), a line break.\n"
+        "Plain dump shows such a table.\n"
         "check reports bytes after the last record as a warning: the board never reads\n"
         "them. A table of a single stop is an error for build and check, since no\n"
         "section can be set on it.\n"

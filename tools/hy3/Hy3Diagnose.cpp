@@ -90,5 +90,6 @@ Hy3Diagnosis diagnoseHy3(const QString& path)
     out.readable = !parsed.cut;
     out.stops = std::move(parsed.records);
     out.undecodableNames = std::move(parsed.undecodableNames);
+    out.oneWayNames = std::move(parsed.oneWayNames);
     return out;
 }
