@@ -48,6 +48,25 @@ TEST(RouteCsv, ShiftJisAndByteOrderMarkReadLikeUtf8)
               QStringList{QStringLiteral("line 1: not UTF-8, so the whole text is read as Shift-JIS (CP932)")});
 }
 
+TEST(RouteCsv, CharactersWrittenAsAnotherAreNamedInAWarning)
+{
+    // Code page 932 writes these with the bytes of another character, which
+    // is what the board reads back: the name changes, and says so.
+    const RouteCsv route = read(QStringLiteral("波〜浜,1\n¥100,2\n¢£¬—‖‾−〜〜,3\n駅前,4\n"));
+    ASSERT_TRUE(route.diagnostics.ok()) << route.diagnostics.errors.join(u'\n').toStdString();
+    const QStringList expected{
+        QStringLiteral("line 1, field 1 (stop name): \"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"波～浜\""),
+        QStringLiteral("line 2, field 1 (stop name): \"¥\" becomes \"\\\" in Shift-JIS (CP932): the board shows \"\\100\""),
+        QStringLiteral("line 3, field 1 (stop name): \"¢\" becomes \"￠\", \"£\" becomes \"￡\", \"¬\" becomes \"￢\", "
+                       "\"—\" becomes \"―\", \"‖\" becomes \"∥\", \"‾\" becomes \"~\", \"−\" becomes \"－\", "
+                       "\"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"￠￡￢―∥~－～～\""),
+    };
+    EXPECT_EQ(route.diagnostics.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    ASSERT_EQ(route.stops.size(), 4u);
+    EXPECT_EQ(route.stops[0].strStopName, QStringLiteral("波～浜"));
+    EXPECT_EQ(route.stops[3].strStopName, QStringLiteral("駅前"));
+}
+
 TEST(RouteCsv, ErrorsNameTheLineAndField)
 {
     struct Case {

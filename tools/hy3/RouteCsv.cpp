@@ -79,55 +79,82 @@ private:
     int firstNonUtf8Line_ = 0;
 };
 
-// Collects errors of one line, up to the overall limit.
-class LineErrors {
+// Collects the errors and warnings of one line.
+class LineFindings {
 public:
-    LineErrors(Diagnostics& d, int line) : d_(d), line_(line) {}
+    LineFindings(Diagnostics& d, int line) : d_(d), line_(line) {}
 
     void add(const QString& message)
     {
         d_.errors.append(QStringLiteral("line %1: %2").arg(QString::number(line_), message));
     }
-    void add(int field, const QString& message)
-    {
-        d_.errors.append(QStringLiteral("line %1, %2: %3").arg(QString::number(line_), fieldLabel(field), message));
-    }
+    void add(int field, const QString& message) { d_.errors.append(at(field, message)); }
+    void warn(int field, const QString& message) { d_.warnings.append(at(field, message)); }
 
 private:
+    QString at(int field, const QString& message) const
+    {
+        return QStringLiteral("line %1, %2: %3").arg(QString::number(line_), fieldLabel(field), message);
+    }
+
     Diagnostics& d_;
     int line_;
 };
 
-QString firstUnencodable(const QString& name)
+// What code page 932 makes of a name's characters: the first one it cannot
+// hold, and those it writes as the bytes of another character, which is
+// what the board reads back (〜 as those of ～, ¥ as those of \).
+struct NameCharacters {
+    QString unencodable;
+    QStringList changes;  // each as: "〜" becomes "～"
+};
+
+NameCharacters checkCharacters(const QString& name)
 {
-    for (qsizetype i = 0; i < name.size();) {
-        const qsizetype len = cp932::characterLength(name, i);
-        const QString piece = name.mid(i, len);
-        if (!cp932::canEncode(piece))
-            return piece;
-        i += len;
+    NameCharacters out;
+    for (qsizetype i = 0, length = 0; i < name.size(); i += length) {
+        length = cp932::characterLength(name, i);
+        const QString character = name.mid(i, length);
+        bool ok = false;
+        const QString back = cp932::decode(cp932::encode(character, &ok));
+        if (!ok) {
+            out.unencodable = character;
+            return out;
+        }
+        const QString change = QStringLiteral("\"%1\" becomes \"%2\"").arg(character, back);
+        if (back != character && !out.changes.contains(change))
+            out.changes.append(change);
     }
-    return {};
+    return out;
 }
 
-void readName(const QString& name, StopRecord& stop, LineErrors& errors)
+// The stop gets the name as the board will read it back.
+void readName(const QString& name, StopRecord& stop, LineFindings& findings)
 {
     // Each character takes at least one byte: a name of more characters is
     // refused before they are looked at one by one.
-    if (name.size() > kLongestName || cp932::encode(name).size() > kLongestName) {
-        errors.add(1, QStringLiteral("the name is longer than 65535 bytes"));
+    if (name.size() > kLongestName) {
+        findings.add(1, QStringLiteral("the name is longer than 65535 bytes"));
         return;
     }
-    const QString bad = firstUnencodable(name);
-    if (!bad.isEmpty()) {
-        errors.add(1, QStringLiteral("\"%1\" cannot be written in Shift-JIS (CP932)").arg(bad));
+    const NameCharacters characters = checkCharacters(name);
+    if (!characters.unencodable.isEmpty()) {
+        findings.add(1, QStringLiteral("\"%1\" cannot be written in Shift-JIS (CP932)").arg(characters.unencodable));
         return;
     }
-    stop.strStopName = name;
+    const QByteArray bytes = cp932::encode(name);
+    if (bytes.size() > kLongestName) {
+        findings.add(1, QStringLiteral("the name is longer than 65535 bytes"));
+        return;
+    }
+    stop.strStopName = cp932::decode(bytes);
+    if (!characters.changes.isEmpty())
+        findings.warn(1, QStringLiteral("%1 in Shift-JIS (CP932): the board shows \"%2\"")
+                             .arg(characters.changes.join(QStringLiteral(", ")), stop.strStopName));
 }
 
 // A 16-bit number; an empty field is 0 where allowEmpty.
-bool readNumber(const QString& text, int field, bool allowEmpty, int16_t& value, LineErrors& errors)
+bool readNumber(const QString& text, int field, bool allowEmpty, int16_t& value, LineFindings& findings)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     if (text.isEmpty() && allowEmpty) {
@@ -135,17 +162,17 @@ bool readNumber(const QString& text, int field, bool allowEmpty, int16_t& value,
         return true;
     }
     if (text.isEmpty()) {
-        errors.add(field, QStringLiteral("empty; a number is needed"));
+        findings.add(field, QStringLiteral("empty; a number is needed"));
         return false;
     }
     if (!wholeNumber.match(text).hasMatch()) {
-        errors.add(field, QStringLiteral("\"%1\" is not a whole number").arg(text));
+        findings.add(field, QStringLiteral("\"%1\" is not a whole number").arg(text));
         return false;
     }
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
     if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
-        errors.add(field, QStringLiteral("%1 is outside the 16-bit range -32768 to 32767").arg(text));
+        findings.add(field, QStringLiteral("%1 is outside the 16-bit range -32768 to 32767").arg(text));
         return false;
     }
     value = static_cast<int16_t>(v);
@@ -154,12 +181,12 @@ bool readNumber(const QString& text, int field, bool allowEmpty, int16_t& value,
 
 bool isSkipped(const QString& line) { return line.trimmed().isEmpty() || line.startsWith(u'#'); }
 
-void readStop(const QStringList& fields, StopRecord& stop, LineErrors& errors)
+void readStop(const QStringList& fields, StopRecord& stop, LineFindings& findings)
 {
-    readName(fields.at(0), stop, errors);
-    readNumber(fields.at(1), 2, false, stop.nTicketNo, errors);
+    readName(fields.at(0), stop, findings);
+    readNumber(fields.at(1), 2, false, stop.nTicketNo, findings);
     for (int f = 3; f <= fields.size(); ++f)
-        readNumber(fields.at(f - 1), f, true, stop.nColumn[f - 2], errors);
+        readNumber(fields.at(f - 1), f, true, stop.nColumn[f - 2], findings);
 }
 
 }  // namespace
@@ -176,38 +203,38 @@ RouteCsv readRouteCsv(const QByteArray& text)
                               .arg(source.firstNonUtf8Line()));
     QByteArrayView bytes;
     while (d.errors.size() < kMaxErrors && source.next(bytes)) {
-        LineErrors errors(d, source.lineNumber());
+        LineFindings findings(d, source.lineNumber());
         QString line;
         if (!source.decode(bytes, line)) {
-            errors.add(QStringLiteral("neither UTF-8 nor Shift-JIS (CP932) text"));
+            findings.add(QStringLiteral("neither UTF-8 nor Shift-JIS (CP932) text"));
             continue;
         }
         if (isSkipped(line))
             continue;
         if (out.stops.size() == static_cast<size_t>(fare::kStops)) {
-            errors.add(QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
+            findings.add(QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
             break;
         }
         // Fields past the most a stop has are counted, not kept: a line of
         // millions of commas costs no more than the line.
         const csv::SplitLine split = csv::splitLine(line, kMaxFields);
         if (!split.error.isEmpty()) {
-            errors.add(split.errorField, split.error);
+            findings.add(split.errorField, split.error);
             continue;
         }
         if (split.count < 2) {
-            errors.add(QStringLiteral("a stop needs at least a name and a ticket number"));
+            findings.add(QStringLiteral("a stop needs at least a name and a ticket number"));
             continue;
         }
         if (split.count > kMaxFields) {
-            errors.add(QStringLiteral("%1 fields; at most %2 (name, ticket number and %3 columns)")
+            findings.add(QStringLiteral("%1 fields; at most %2 (name, ticket number and %3 columns)")
                            .arg(split.count)
                            .arg(kMaxFields)
                            .arg(fare::kColumns));
             continue;
         }
         StopRecord stop;
-        readStop(split.fields, stop, errors);
+        readStop(split.fields, stop, findings);
         out.stops.push_back(stop);
     }
     if (d.errors.size() >= kMaxErrors)
