@@ -4,9 +4,26 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Entries of a folder however they are named (QDir skips names that are
+// not UTF-8).
+int entriesOf(const QByteArray& folder)
+{
+    DIR* d = ::opendir(folder.constData());
+    int count = 0;
+    while (const dirent* entry = d ? ::readdir(d) : nullptr)
+        count += qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0;
+    if (d)
+        ::closedir(d);
+    return count;
+}
 
 class Hy3Tool : public ::testing::Test {
 protected:
@@ -75,6 +92,39 @@ TEST_F(Hy3Tool, FileNamesArePrintedAsTheyAre)
     const QString bad = write("%2.csv", "a,%1\n");
     EXPECT_EQ(runTool({"build", bad, hy3}).err.toStdString(),
               (bad + ": error: line 1, field 2 (ticket number): \"%1\" is not a whole number\n").toStdString());
+}
+
+TEST_F(Hy3Tool, FilesNamedInShiftJisBytesAreFound)
+{
+    // 駅前.csv and 駅前.hy3 as copied from Windows: Shift-JIS bytes, which are
+    // not UTF-8, so no QString holds these names.
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray csv = folder + "\x89\x77\x91\x4f.csv";
+    const QByteArray hy3 = folder + "\x89\x77\x91\x4f.hy3";
+    const int fd = ::open(csv.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "a,1\nb,2\n", 8), 8);
+    ::close(fd);
+
+    const Hy3Run build = runTool(QList<QByteArray>{"build", csv, hy3});
+    EXPECT_EQ(build.code, 0) << build.err.toStdString();
+    struct stat written {};
+    ASSERT_EQ(::stat(hy3.constData(), &written), 0);
+    EXPECT_EQ(written.st_size, 612);
+    EXPECT_EQ(entriesOf(folder), 2) << "no temporary file is left behind";
+    EXPECT_EQ(runTool(QList<QByteArray>{"check", hy3}).code, 0);
+    // The CSV stays UTF-8: its comment shows the name's odd bytes as U+FFFD.
+    const Hy3Run csvDump = runTool(QList<QByteArray>{"dump", hy3, "--csv"});
+    EXPECT_TRUE(csvDump.out.startsWith(QString::fromUtf8("# \uFFFDw\uFFFDO.hy3: 2 stops\n"))) << csvDump.out.toStdString();
+
+    const Hy3Run missing = runTool(QList<QByteArray>{"check", folder + "\x89\x77.hy3"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.endsWith(QStringLiteral("\uFFFDw.hy3: error: cannot open: No such file or directory\n")))
+        << missing.err.toStdString();
+    const Hy3Run unwritable = runTool(QList<QByteArray>{"build", csv, folder + "nowhere/x.hy3"});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_TRUE(unwritable.err.endsWith(QStringLiteral("nowhere/x.hy3: error: cannot write: No such file or directory\n")))
+        << unwritable.err.toStdString();
 }
 
 TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)

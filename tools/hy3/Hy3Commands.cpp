@@ -1,5 +1,6 @@
 #include "tools/hy3/Hy3Commands.h"
 
+#include "tools/hy3/ByteNamedFiles.h"
 #include "tools/hy3/Hy3Dump.h"
 #include "tools/hy3/Hy3Diagnose.h"
 #include "tools/hy3/Hy3Writer.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -47,11 +47,13 @@ QByteArray readAtMost(QFile& file, qint64 limit)
     return text;
 }
 
-bool readCsvFile(Io& io, const QString& path, QByteArray& text)
+bool readCsvFile(Io& io, const QByteArray& name, QByteArray& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, file.errorString()));
+    const QString path = bytenamed::shown(name);
+    QFile file;
+    QString why;
+    if (!bytenamed::openForReading(name, file, why)) {
+        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, why));
         return false;
     }
     text = readAtMost(file, kLargestCsv + 1);
@@ -66,12 +68,12 @@ bool readCsvFile(Io& io, const QString& path, QByteArray& text)
     return true;
 }
 
-int build(Io& io, const QStringList& args)
+int build(Io& io, const QList<QByteArray>& args)
 {
-    const QString& csvPath = args.at(0);
-    const QString& outPath = args.at(1);
+    const QString csvPath = bytenamed::shown(args.at(0));
+    const QString outPath = bytenamed::shown(args.at(1));
     QByteArray text;
-    if (!readCsvFile(io, csvPath, text))
+    if (!readCsvFile(io, args.at(0), text))
         return hy3exit::Invalid;
     const RouteCsv route = readRouteCsv(text);
     report(io, csvPath, route.diagnostics);
@@ -79,9 +81,9 @@ int build(Io& io, const QStringList& args)
         return hy3exit::Invalid;
     const QByteArray bytes = writeHy3(route.stops);
     // Written whole or not at all: a failed build never leaves half a file.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, file.errorString()));
+    QString why;
+    if (!bytenamed::writeWhole(args.at(1), bytes, why)) {
+        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, why));
         return hy3exit::Invalid;
     }
     print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n")
@@ -117,10 +119,10 @@ Diagnostics csvLosses(const Hy3Diagnosis& table)
     return d;
 }
 
-int dump(Io& io, const QStringList& args, bool asCsv)
+int dump(Io& io, const QList<QByteArray>& args, bool asCsv)
 {
-    const QString& path = args.at(0);
-    const Hy3Diagnosis table = diagnoseHy3(path);
+    const QString path = bytenamed::shown(args.at(0));
+    const Hy3Diagnosis table = diagnoseHy3(args.at(0));
     if (!table.readable) {
         report(io, path, table.diagnostics);
         return hy3exit::Invalid;
@@ -143,10 +145,10 @@ int dump(Io& io, const QStringList& args, bool asCsv)
     return hy3exit::Ok;
 }
 
-int check(Io& io, const QStringList& args)
+int check(Io& io, const QList<QByteArray>& args)
 {
-    const QString& path = args.at(0);
-    const Hy3Diagnosis table = diagnoseHy3(path);
+    const QString path = bytenamed::shown(args.at(0));
+    const Hy3Diagnosis table = diagnoseHy3(args.at(0));
     report(io, path, table.diagnostics);
     if (!table.diagnostics.ok())
         return hy3exit::Invalid;
@@ -218,36 +220,37 @@ QString hy3Help()
         "that cannot be read or written, 2 wrong usage.\n");
 }
 
-int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
+int runHy3(const QList<QByteArray>& args, std::ostream& out, std::ostream& err)
 {
     Io io{out, err};
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    if (args.contains("--help") || args.contains("-h")) {
         print(out, hy3Help());
         return hy3exit::Ok;
     }
-    const QString& name = args.first();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const Command& c) { return name == QLatin1String(c.name); });
+    const QByteArray& name = args.first();
+    const QString shownName = bytenamed::shown(name);
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return name == c.name; });
     if (command == commands.end())
-        return usage(io, QStringLiteral("unknown command '%1'").arg(name));
-    QStringList files;
+        return usage(io, QStringLiteral("unknown command '%1'").arg(shownName));
+    QList<QByteArray> files;
     bool option = false;
-    for (const QString& arg : args.mid(1)) {
-        if (command->option && arg == QLatin1String(command->option))
+    for (const QByteArray& arg : args.mid(1)) {
+        if (command->option && arg == command->option)
             option = true;
-        else if (arg.startsWith(QStringLiteral("--")))
-            return usage(io, QStringLiteral("%1: unknown option '%2'").arg(name, arg));
+        else if (arg.startsWith("--"))
+            return usage(io, QStringLiteral("%1: unknown option '%2'").arg(shownName, bytenamed::shown(arg)));
         else
             files.append(arg);
     }
     if (files.size() != command->files)
         return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3")
-                             .arg(name, QString::number(command->files), QString::number(files.size())));
-    if (name == QLatin1String("build"))
+                             .arg(shownName, QString::number(command->files), QString::number(files.size())));
+    if (name == "build")
         return build(io, files);
-    if (name == QLatin1String("dump"))
+    if (name == "dump")
         return dump(io, files, option);
     return check(io, files);
 }

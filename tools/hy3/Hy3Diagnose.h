@@ -10,6 +10,7 @@
 #include "core/DataIo.h"
 #include "tools/hy3/Diagnostics.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -22,4 +23,5 @@ struct Hy3Diagnosis {
     Diagnostics diagnostics;
 };
 
-Hy3Diagnosis diagnoseHy3(const QString& path);
+// path is the file name's bytes (see ByteNamedFiles.h).
+Hy3Diagnosis diagnoseHy3(const QByteArray& path);
