@@ -2,6 +2,7 @@
 
 #include "platform/MidiLength.h"
 #include "platform/Mp3Length.h"
+#include "platform/SdlMemoryStream.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,11 +63,6 @@ OpenResult readSoundFile(const QString& path, QByteArray& data)
     return OpenResult::Ok;
 }
 
-SDL_RWops* memoryOf(const QByteArray& data)
-{
-    return SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size()));
-}
-
 bool isWave(const QByteArray& data) { return data.startsWith("RIFF") && data.mid(8, 4) == "WAVE"; }
 
 // A wave file's length as the chunk decoder will see it. SDL's own wave
@@ -78,7 +74,8 @@ std::optional<double> waveSeconds(const QByteArray& data)
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(memoryOf(data), 1, &format, &samples, &length))
+    const sdl::MemoryStream stream(data);
+    if (!SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length))
         return std::nullopt;
     SDL_FreeWAV(samples);
     const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
@@ -194,7 +191,8 @@ OpenResult SdlAudio::open(int channel, const QString& path)
     const std::optional<double> seconds = playingSeconds(data);
     if (!seconds || *seconds > kMaxSeconds)
         return OpenResult::InvalidFile;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(memoryOf(data), 1);
+    const sdl::MemoryStream stream(data);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
     if (!chunk)
         return OpenResult::InvalidFile;
     if (chunk->alen == 0) {  // a sound of no samples would never report its end

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,33 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     }
     PlaySoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
     EXPECT_EQ(status("S4", "mode"), QStringLiteral("playing"));
+}
+
+TEST_F(RealAudio, AFileTheDecoderRefusesLeavesNothingAllocated)
+{
+    // Each file passes the length checks and is refused by the decoder (one
+    // MPEG frame, MPEG layer II frames it does not take). The memory stream
+    // is closed by us, not by SDL_mixer, whose MP3 decoder may return NULL
+    // without closing a stream it was told to close (72 bytes a time). SDL
+    // counts every allocation it makes, so a stream left open shows.
+    QByteArray layer2(522, '\0');
+    layer2[0] = static_cast<char>(0xFF);
+    layer2[1] = static_cast<char>(0xFD);
+    layer2[2] = static_cast<char>(0x90);
+    const QStringList refused{
+        file(QStringLiteral("oneframe.mp3"), mp3(1)),
+        file(QStringLiteral("layer2.mp3"), layer2.repeated(5)),
+    };
+    for (const QString& path : refused)
+        PlaySoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
+    const int before = SDL_GetNumAllocations();
+    for (int round = 0; round < 3; ++round) {
+        for (const QString& path : refused) {
+            PlaySoundFile(path, QStringLiteral("S4"), 0, 0);
+            EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263")) << qPrintable(path);
+        }
+    }
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)
