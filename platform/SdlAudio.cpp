@@ -3,6 +3,7 @@
 #include "platform/MidiLength.h"
 #include "platform/Mp3Length.h"
 #include "platform/SdlMemoryStream.h"
+#include "platform/WaveLength.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,25 +66,6 @@ OpenResult readSoundFile(const QString& path, QByteArray& data)
 
 bool isWave(const QByteArray& data) { return data.startsWith("RIFF") && data.mid(8, 4) == "WAVE"; }
 
-// A wave file's length as the chunk decoder will see it. SDL's own wave
-// loader checks every header field; the music decoder must not be asked,
-// as it divides by the channel count and follows a sampler chunk's loop
-// count past the chunk without checking either.
-std::optional<double> waveSeconds(const QByteArray& data)
-{
-    SDL_AudioSpec format{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    const sdl::MemoryStream stream(data);
-    if (!SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length))
-        return std::nullopt;
-    SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    if (bytesPerSecond <= 0)
-        return std::nullopt;
-    return length / bytesPerSecond;
-}
-
 // How long the sound plays, known before it is decoded; empty when the file
 // does not tell or is none of the kinds the board plays.
 std::optional<double> playingSeconds(const QByteArray& data)
@@ -91,7 +73,7 @@ std::optional<double> playingSeconds(const QByteArray& data)
     if (data.startsWith("MThd"))
         return midi::playingSecondsBound(data);
     if (isWave(data))
-        return waveSeconds(data);
+        return wave::playingSeconds(data);
     // Anything else must be an MPEG audio stream, measured by its frames:
     // the music decoder takes its length from a header that a file can
     // fill with anything, and its other formats are none the board plays
