@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -164,25 +165,36 @@ OpenResult SdlAudio::open(int channel, const QString& path)
     QByteArray data;
     if (const OpenResult read = readSoundFile(path, data); read != OpenResult::Ok)
         return read;
+    const std::optional<double> seconds = playingSeconds(data);
+    if (!seconds || *seconds > kMaxSeconds)
+        return OpenResult::InvalidFile;
     if (data.startsWith("MThd")) {
         std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(data);
         if (!released)
             return OpenResult::InvalidFile;
         data = std::move(*released);
     }
-    const std::optional<double> seconds = playingSeconds(data);
-    if (!seconds || *seconds > kMaxSeconds)
-        return OpenResult::InvalidFile;
     const sdl::MemoryStream stream(data);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
     if (!chunk)
         return OpenResult::InvalidFile;
+    // The bound holds whatever the decoder made of the file: a sound, and
+    // so a waited play, never runs longer.
+    cutToLength(chunk, *seconds);
     if (chunk->alen == 0) {  // a sound of no samples would never report its end
         Mix_FreeChunk(chunk);
         return OpenResult::InvalidFile;
     }
     chunks[static_cast<size_t>(channel)] = chunk;
     return OpenResult::Ok;
+}
+
+void SdlAudio::cutToLength(Mix_Chunk* chunk, double seconds) const
+{
+    const double frames = std::ceil(seconds * framesPerSecond);
+    const double bytes = frames * bytesPerFrame;
+    if (bytes < chunk->alen)
+        chunk->alen = static_cast<Uint32>(bytes);
 }
 
 void SdlAudio::play(int channel)

@@ -3,6 +3,8 @@
 // MP3, damaged files, and aliases sounding together or cutting each other off.
 #include "platform/Files.h"
 #include "platform/Mci.h"
+#include "platform/MidiLength.h"
+#include "platform/SdlMemoryStream.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/ScriptedMsgBox.h"
@@ -96,6 +98,76 @@ TEST_F(RealAudio, ANoteLeftSoundingEndsWithTheFile)
     PlaySoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), QStringLiteral("S3"), 0, 0);
     EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
     EXPECT_LT(status("S3", "length").toInt(), 8000);
+}
+
+// Raises channel 0's volume envelope release (generator 38) to its longest
+// through the SoundFont NRPN: about 100 s of ringing after a note ends.
+const QByteArray kLongestRelease("\x00\xB0\x63\x78\x00\xB0\x62\x26\x00\xB0\x06\x7F\x00\xB0\x26\x7F", 16);
+
+// Seconds of sound the decoder makes of a file, as the device will play it.
+double decodedSeconds(const QByteArray& file)
+{
+    const std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(file);
+    if (!released)
+        return -1;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const sdl::MemoryStream stream(*released);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
+    if (!chunk)
+        return -1;
+    const double seconds = chunk->alen / double(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    Mix_FreeChunk(chunk);
+    return seconds;
+}
+
+TEST_F(RealAudio, TheMidiBoundHoldsAgainstTheDecoder)
+{
+    PlaySoundFile(file(QStringLiteral("device.wav"), wave(10)), QStringLiteral("S4"), 0, 0);  // opens the device
+    const QByteArray noteOn("\x00\x90\x3C\x64", 4);
+    const QByteArray shortNoteOff("\x18\x80\x3C\x00\x00\xFF\x2F\x00", 8);  // an eighth of a second later
+    const QByteArray slowestTempo("\x00\xFF\x51\x03\xFF\xFF\xFF", 7);      // 16.8 s a quarter note
+    const QByteArray struckAndLetGo("\x90\x3C\x64\x00\x80\x3C\x00\x00\xFF\x2F\x00", 11);
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        // bounded at 0 s, it rang for 6.5 s
+        {"a note held with no end", midiFile(96, {noteOn})},
+        // bounded at an eighth of a second, it rang for 104 s
+        {"a note with the longest release", midiFile(96, {kLongestRelease + noteOn + shortNoteOff})},
+        // struck after 292 s of slow tempo: bounded, and accepted, at 292 s, it rang until 395 s
+        {"the same after minutes of slow tempo",
+         midiFile(96, {slowestTempo + kLongestRelease + quantity(1670) + struckAndLetGo})},
+        // mono mode on channel 0 makes channel 1 deaf to all notes off: rendered until memory ran out
+        {"a held organ note on a channel that ignores controllers",
+         midiFile(96, {QByteArray("\x00\xC1\x13\x00\x91\x3C\x64\x00\xB0\x7E\x01\x00\xB1\x7C\x00\x18\xFF\x2F\x00", 19)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> bound = midi::playingSecondsBound(c.file);
+        ASSERT_TRUE(bound.has_value());
+        const double decoded = decodedSeconds(c.file);
+        EXPECT_GT(decoded, 0);
+        EXPECT_LE(decoded, *bound);
+    }
+}
+
+TEST_F(RealAudio, AWaitedMidiPlayEndsWithinItsBound)
+{
+    // A short note whose release the file raised to 100 s: a waited play of
+    // it blocked the windows for 102 s.
+    const QByteArray file = midiFile(96, {kLongestRelease + QByteArray("\x00\x90\x3C\x64\x18\x80\x3C\x00\x00\xFF\x2F\x00", 12)});
+    const double bound = midi::playingSecondsBound(file).value_or(0);
+    const QString path = this->file(QStringLiteral("ringing.mid"), file);
+    ASSERT_EQ(mciSendStringA("open \"" + path.toUtf8() + "\" type sequencer alias 742S2 wait"), 0);
+    EXPECT_LE(status("S2", "length").toInt(), bound * 1000);
+    QElapsedTimer timer;
+    timer.start();
+    mciSendStringA("play 742S2 from 0 wait");
+    EXPECT_LT(timer.elapsed(), bound * 1000 + 1000);
 }
 
 TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
