@@ -168,5 +168,7 @@ private:
     void buildPreBroadcastFrame();
     void buildPage5();
     void connectHandlers();
-    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
+    // accept, when given, may refuse the chosen path (it says why itself).
+    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                        bool (*accept)(const QString&) = nullptr);
 };
