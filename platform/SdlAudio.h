@@ -12,9 +12,11 @@
 //
 // A sound file is read whole into memory and must be at most kMaxFileBytes
 // long and play at most kMaxSeconds, so a hostile file cannot exhaust memory
-// or keep the decoder busy for long. The length is found before decoding:
-// from the events of a MIDI file, with SDL's wave loader for a wave file and
-// from the frames of an MPEG audio stream; any other content is refused.
+// or keep the decoder busy for long. The length is bounded before decoding:
+// from the events of a MIDI file (with the release the decoder is allowed),
+// with SDL's wave loader for a wave file and from the frames of an MPEG
+// audio stream; any other content is refused. A decoded sound longer than
+// its bound is cut to it, so no play, and no waited play, outlasts it.
 #include "platform/AudioBackend.h"
 
 #include <array>
@@ -55,6 +57,8 @@ private:
 
     bool openDevice();
     Mix_Chunk* chunkOf(int channel) const;
+    // Shortens a decoded sound to at most seconds.
+    void cutToLength(Mix_Chunk* chunk, double seconds) const;
     static void channelFinished(int channel);
 
     enum class DeviceState { NotTried, Open, Failed };

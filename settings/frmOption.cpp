@@ -13,6 +13,7 @@
 #include "settings/SettingsHost.h"
 #include "settings/SettingsRecord.h"
 #include "widgets/FareCells.h"
+#include "settings/SoundPathGuard.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -136,6 +137,9 @@ void frmOption::connectHandlers()
     onClicks(Command3, [this](int i) { Command3_Click(i); });
     onClicks(Command10, [this](int i) { Command10_Click(i); });
     onClicks(cmdSelectSound, [this](int i) { cmdSelectSound_Click(i); });
+    for (QLineEdit* box : txtSelectSound)
+        if (box)
+            guardSoundPathBox(box);
     onClicks(Command6, [this](int i) { Command6_Click(i); });
     onClicks(Command5, [this](int i) { Command5_Click(i); });
     onClicks(Command8, [this](int i) { Command8_Click(i); });
@@ -259,7 +263,7 @@ void frmOption::Command10_Click(int Index)
 
 void frmOption::cmdSelectSound_Click(int Index)
 {
-    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"));
+    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"), &acceptSoundPath);
 }
 
 void frmOption::Command6_Click(int Index)
@@ -267,11 +271,15 @@ void frmOption::Command6_Click(int Index)
     chooseFileInto(at(txtSelectPanel, Index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
 }
 
-void frmOption::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title)
+void frmOption::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                               bool (*accept)(const QString&))
 {
     const QByteArray chosen = Zt3FileDlg(this, 0, cp932::encode(filter), QByteArray(), cp932::encode(title));
-    if (!chosen.isEmpty())
-        target->setText(cp932::decode(chosen));
+    if (chosen.isEmpty())
+        return;
+    const QString path = cp932::decode(chosen);
+    if (!accept || accept(path))
+        target->setText(path);
 }
 
 void frmOption::Command5_Click(int Index) { GetBtnColor(at(Command5, Index)); }

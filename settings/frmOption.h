@@ -258,7 +258,9 @@ private:
     void connectHandlers();
     void connectTicketPage();
     TicketPreviewBox* previewBox() const;
-    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
+    // accept, when given, may refuse the chosen path (it says why itself).
+    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                        bool (*accept)(const QString&) = nullptr);
 
     SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;
