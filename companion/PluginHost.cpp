@@ -3,8 +3,8 @@
 // valid plug-in is answered as "not a plug-in" by every function.
 #include "companion/ApiLib.h"
 #include "platform/Cp932.h"
-#include "plugin/PluginFile.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/PluginFile.h"
+#include "companion/plugin/TicketRenderer.h"
 
 #include <QComboBox>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The 4sp tool: check names every fault by line and column, render writes
 // the ticket the board would show, and wrong usage says what is wrong.
-#include "plugin/PluginFile.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/PluginFile.h"
+#include "companion/plugin/TicketRenderer.h"
 #include "tests/support/TempFolder.h"
 #include "tools/4sp/FourSpCommands.h"
 

@@ -1,5 +1,5 @@
 // Plug-ins are read once and kept until a file they were read from changes.
-#include "plugin/PluginFile.h"
+#include "companion/plugin/PluginFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // What a ticket prints from the board's values: numbers, dates and times in
 // the forms a plug-in asks for, and the data of its barcodes.
-#include "plugin/BarcodeData.h"
-#include "plugin/FieldText.h"
+#include "companion/plugin/BarcodeData.h"
+#include "companion/plugin/FieldText.h"
 
 #include <gtest/gtest.h>
 

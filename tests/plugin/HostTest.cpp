@@ -5,7 +5,7 @@
 #include "companion/ApiLib.h"
 #include "platform/Cp932.h"
 #include "tests/support/TempFolder.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/TicketRenderer.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The strict reader: each broken file is refused with an error at the line
 // and column where the fault stands, saying what was expected there.
-#include "plugin/PluginReader.h"
+#include "companion/plugin/PluginReader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The sample plug-ins in data/plugins, and reading barcodes back from a
 // rendered ticket with ZXing.
-#include "plugin/PluginFile.h"
+#include "companion/plugin/PluginFile.h"
 
 #include <QImage>
 #include <QString>

@@ -2,8 +2,8 @@
 // a drawn ticket read back as the data its barcode mode prescribes.
 #include "Samples.h"
 
-#include "plugin/PluginReader.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/PluginReader.h"
+#include "companion/plugin/TicketRenderer.h"
 
 #include <gtest/gtest.h>
 

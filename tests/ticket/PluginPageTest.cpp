@@ -2,7 +2,7 @@
 // what SetPlgin shows and where, the preview switch and the fixed date.
 #include "core/BoardApp.h"
 #include "panel/frmCtl.h"
-#include "plugin/PluginFile.h"
+#include "companion/plugin/PluginFile.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/RecordingSeiriken.h"

@@ -1,8 +1,8 @@
 // The ticket preview on the control panel: redrawn by every DispData and
 // at no other time, white when switched off, the values and dates handed
 // to the plug-in, the pop-up menu and the copy to the clipboard.
-#include "plugin/PluginFile.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/PluginFile.h"
+#include "companion/plugin/TicketRenderer.h"
 #include "tests/routeset/RouteFixture.h"
 #include "tests/support/RecordingSeiriken.h"
 

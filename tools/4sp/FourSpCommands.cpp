@@ -1,7 +1,7 @@
 #include "tools/4sp/FourSpCommands.h"
 
-#include "plugin/PluginFile.h"
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/PluginFile.h"
+#include "companion/plugin/TicketRenderer.h"
 #include "tools/4sp/RenderArgs.h"
 
 #include <QImageWriter>

@@ -1,7 +1,7 @@
 #pragma once
 // The options of 4sp render: the values of one ticket, the picture file and
 // its scale.
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "plugin/PluginError.h"
+#include "companion/plugin/PluginError.h"
 
-#include "plugin/PluginLimits.h"
+#include "companion/plugin/PluginLimits.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "plugin/TicketRenderer.h"
+#include "companion/plugin/TicketRenderer.h"
 
-#include "plugin/BarcodeBars.h"
-#include "plugin/BarcodeData.h"
-#include "plugin/FieldText.h"
-#include "plugin/PluginLimits.h"
-#include "plugin/TicketFonts.h"
+#include "companion/plugin/BarcodeBars.h"
+#include "companion/plugin/BarcodeData.h"
+#include "companion/plugin/FieldText.h"
+#include "companion/plugin/PluginLimits.h"
+#include "companion/plugin/TicketFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a ticket of a plug-in for the given values: the paper, then the
 // elements drawn for the company, in file order, clipped to the ticket.
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <QImage>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // and kept once read, so that the board's every stop change costs no
 // parsing. A kept plug-in is read again when the size or modification time
 // of its file, or of a picture it drew from, has changed.
-#include "plugin/PluginReader.h"
+#include "companion/plugin/PluginReader.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "plugin/FieldText.h"
+#include "companion/plugin/FieldText.h"
 
 #include <QDate>
 #include <QRegularExpression>

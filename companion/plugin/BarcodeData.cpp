@@ -1,4 +1,4 @@
-#include "plugin/BarcodeData.h"
+#include "companion/plugin/BarcodeData.h"
 
 namespace ticket {
 

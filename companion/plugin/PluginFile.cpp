@@ -1,6 +1,6 @@
-#include "plugin/PluginFile.h"
+#include "companion/plugin/PluginFile.h"
 
-#include "plugin/PluginLimits.h"
+#include "companion/plugin/PluginLimits.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "plugin/StrictToml.h"
+#include "companion/plugin/StrictToml.h"
 
-#include "plugin/PluginLimits.h"
+#include "companion/plugin/PluginLimits.h"
 
 #include <QRegularExpression>
 #include <QStringList>

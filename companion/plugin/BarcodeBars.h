@@ -1,7 +1,7 @@
 #pragma once
 // A linear barcode as its bars, encoded by zint: which modules are dark, in
 // module units, without quiet zones.
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <QString>
 #include <optional>

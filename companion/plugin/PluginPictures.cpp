@@ -1,6 +1,6 @@
-#include "plugin/PluginPictures.h"
+#include "companion/plugin/PluginPictures.h"
 
-#include "plugin/PluginLimits.h"
+#include "companion/plugin/PluginLimits.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "plugin/ElementReader.h"
+#include "companion/plugin/ElementReader.h"
 
-#include "plugin/BarcodeBars.h"
-#include "plugin/BarcodeData.h"
-#include "plugin/PluginLimits.h"
-#include "plugin/PluginPictures.h"
-#include "plugin/PluginWords.h"
+#include "companion/plugin/BarcodeBars.h"
+#include "companion/plugin/BarcodeData.h"
+#include "companion/plugin/PluginLimits.h"
+#include "companion/plugin/PluginPictures.h"
+#include "companion/plugin/PluginWords.h"
 
 namespace ticket {
 

@@ -3,8 +3,8 @@
 // drawn for. Needs the [ticket] and [barcodes] tables read before: elements
 // must lie on the ticket, name its companies, and a barcode's data must be
 // one that its symbology can encode and that fits its box.
-#include "plugin/StrictToml.h"
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/StrictToml.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "plugin/TicketFonts.h"
+#include "companion/plugin/TicketFonts.h"
 
 namespace ticket {
 

@@ -3,7 +3,7 @@
 // range, every key that nobody asked for is an error, and every error names
 // the line and column of the value (or of the table that lacks a key) and
 // what was expected there.
-#include "plugin/PluginError.h"
+#include "companion/plugin/PluginError.h"
 
 #include <QColor>
 #include <QPoint>

@@ -9,7 +9,7 @@
 //                    above the return offset, which is taken off), and the
 //                    stop in as many digits as the last stop.
 // A route or stop outside the plug-in's ranges cannot be encoded.
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <optional>
 

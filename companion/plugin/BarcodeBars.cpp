@@ -1,6 +1,6 @@
-#include "plugin/BarcodeBars.h"
+#include "companion/plugin/BarcodeBars.h"
 
-#include "plugin/PluginLimits.h"
+#include "companion/plugin/PluginLimits.h"
 
 #include <memory>
 #include <zint.h>

@@ -1,10 +1,10 @@
-#include "plugin/PluginReader.h"
+#include "companion/plugin/PluginReader.h"
 
-#include "plugin/ElementReader.h"
-#include "plugin/PluginLimits.h"
-#include "plugin/PluginWords.h"
-#include "plugin/StrictToml.h"
-#include "plugin/Utf8Check.h"
+#include "companion/plugin/ElementReader.h"
+#include "companion/plugin/PluginLimits.h"
+#include "companion/plugin/PluginWords.h"
+#include "companion/plugin/StrictToml.h"
+#include "companion/plugin/Utf8Check.h"
 
 namespace ticket {
 

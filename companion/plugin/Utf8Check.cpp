@@ -1,4 +1,4 @@
-#include "plugin/Utf8Check.h"
+#include "companion/plugin/Utf8Check.h"
 
 namespace ticket {
 

@@ -4,8 +4,8 @@
 // unknown key, wrong type, value out of range or contradiction between what
 // the plug-in declares and what its elements draw is an error at its line
 // and column.
-#include "plugin/PluginError.h"
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/PluginError.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <QByteArrayView>
 #include <memory>

@@ -2,7 +2,7 @@
 // The text a text element prints for a ticket: its fixed text, or a field's
 // value in the element's number, date or time form, between its prefix and
 // suffix.
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 namespace ticket {
 

@@ -1,4 +1,4 @@
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The words of the .4sp format: every text value a key may take and what it
 // stands for. docs/ticket-plugins.md lists the same words.
-#include "plugin/StrictToml.h"
-#include "plugin/TicketPlugin.h"
+#include "companion/plugin/StrictToml.h"
+#include "companion/plugin/TicketPlugin.h"
 
 #include <span>
 
