@@ -4,6 +4,7 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "platform/Fonts.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,6 +33,7 @@ int answer(const ParsedCommandLine& parsed)
 int answerWithoutWindows(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
+    installQtTranslations();
     return answer(parseCommandLine(QCoreApplication::arguments()));
 }
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
         return answerWithoutWindows(argc, argv);
 
     QApplication qt(argc, argv);
+    installQtTranslations();
     // Checked after Qt has taken its own options (-platform, -style) away.
     const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
     if (parsed.action != ParsedCommandLine::Action::Run)

@@ -14,6 +14,7 @@
 #include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 #include "platform/Grab.h"
+#include "platform/QtTranslations.h"
 #include "widgets/Form1.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     installFontSubstitutions();
+    installQtTranslations();
     BoardApp app;
     StartBoard();
     QTimer::singleShot(session().front().delayMs, [] { runFrom(0); });
