@@ -14,13 +14,16 @@ constexpr int kRouteDigits = 5;
 constexpr int kSectionDigits = 3;
 constexpr int kLastSection = 300;
 
+// A folder used for this run only, in place of the options' folder.
+QCommandLineOption folderOption(const QString& name, const QString& what)
+{
+    return {name, what + QStringLiteral("のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。"),
+            QStringLiteral("フォルダ")};
+}
+
 struct Options {
-    QCommandLineOption fareDir{QStringLiteral("fare-dir"),
-                               QStringLiteral("運賃データ（.hy3）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。"),
-                               QStringLiteral("フォルダ")};
-    QCommandLineOption tapeDir{QStringLiteral("tape-dir"),
-                               QStringLiteral("放送データ（tp.csv）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。"),
-                               QStringLiteral("フォルダ")};
+    QCommandLineOption fareDir = folderOption(QStringLiteral("fare-dir"), QStringLiteral("運賃データ（.hy3）"));
+    QCommandLineOption tapeDir = folderOption(QStringLiteral("tape-dir"), QStringLiteral("放送データ（tp.csv）"));
     QCommandLineOption route{QStringLiteral("route"),
                              QStringLiteral("起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。"),
                              QStringLiteral("系統")};
