@@ -9,6 +9,7 @@
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
+#include "panel/PanelKeys.h"
 #include "panel/PanelLook.h"
 #include "panel/PictureBox.h"
 #include "panel/VersionText.h"
@@ -149,6 +150,7 @@ frmCtl::frmCtl(QWidget* parent)
     createScrollSettings();
     createPreview();
     connectHandlers();
+    new PanelKeys(*this);
 }
 
 frmCtl::~frmCtl() = default;

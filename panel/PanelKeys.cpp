@@ -1,0 +1,144 @@
+#include "panel/PanelKeys.h"
+
+#include "panel/frmCtl.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+// Keypad indices of the two field keys.
+constexpr int kRouteKey = 10;
+constexpr int kSectionKey = 11;
+
+// What a key does, by the button it clicks. Digits are the keypad's own.
+struct Binding {
+    Qt::Key key;
+    const char* name;  // as the tool tip names it
+    QAbstractButton* (*button)(frmCtl& panel);
+};
+
+bool keypadShows(const frmCtl& panel) { return panel.nEntryFrame == 0; }
+
+QAbstractButton* keypadKey(frmCtl& panel, int index)
+{
+    return keypadShows(panel) ? panel.CommandButton1[index] : nullptr;
+}
+
+// The keypad's "リセット" is Command1(1), the lists' Command1(0).
+QAbstractButton* showingReset(frmCtl& panel) { return panel.Command1[keypadShows(panel) ? 1 : 0]; }
+
+const std::array<Binding, 6> kBindings{{
+    {Qt::Key_Slash, "/", [](frmCtl& p) { return keypadKey(p, kRouteKey); }},
+    {Qt::Key_Asterisk, "*", [](frmCtl& p) { return keypadKey(p, kSectionKey); }},
+    {Qt::Key_Return, "Enter", showingReset},
+    {Qt::Key_Enter, "Enter", showingReset},
+    {Qt::Key_Left, "←", [](frmCtl& p) -> QAbstractButton* { return p.Command2[0]; }},
+    {Qt::Key_Right, "→", [](frmCtl& p) -> QAbstractButton* { return p.Command2[1]; }},
+}};
+
+bool isDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
+
+bool isNavigation(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the focused control uses the key itself. The digit lists hidden
+// behind the keypad do not: keys go to the entry that shows.
+bool keepsOwnKey(const frmCtl& panel, const QWidget* focus, int key)
+{
+    if (keypadShows(panel) && panel.Frame1[0]->isAncestorOf(focus))
+        return false;
+    if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
+        return isDigit(key) || isNavigation(key);
+    if (qobject_cast<const QAbstractSlider*>(focus))
+        return isNavigation(key);
+    const auto* button = qobject_cast<const QAbstractButton*>(focus);
+    return button && button->autoExclusive() && isNavigation(key);
+}
+
+void addKeyToToolTip(QAbstractButton* button, const QString& name)
+{
+    const QString hint = QStringLiteral("キー: ") + name;
+    if (button->toolTip().contains(hint))
+        return;
+    button->setToolTip(button->toolTip().isEmpty() ? hint : button->toolTip() + QLatin1Char('\n') + hint);
+}
+
+void nameKeys(frmCtl& panel)
+{
+    for (int digit = 0; digit <= 9; ++digit)
+        addKeyToToolTip(panel.CommandButton1[digit], QString::number(digit));
+    addKeyToToolTip(panel.CommandButton1[kRouteKey], QStringLiteral("/"));
+    addKeyToToolTip(panel.CommandButton1[kSectionKey], QStringLiteral("*"));
+    for (QAbstractButton* reset : panel.Command1)
+        addKeyToToolTip(reset, QStringLiteral("Enter"));
+    addKeyToToolTip(panel.Command2[0], QStringLiteral("←"));
+    addKeyToToolTip(panel.Command2[1], QStringLiteral("→"));
+}
+
+}  // namespace
+
+PanelKeys::PanelKeys(frmCtl& panel) : QObject(&panel), panel_(panel)
+{
+    panel.installEventFilter(this);
+    for (QWidget* control : panel.findChildren<QWidget*>())
+        control->installEventFilter(this);
+    nameKeys(panel);
+}
+
+QObject* PanelKeys::keyTarget() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == &panel_)
+        return focus;
+    return &panel_;
+}
+
+QAbstractButton* PanelKeys::buttonFor(const QKeyEvent& key) const
+{
+    if (isDigit(key.key()))
+        return keypadKey(panel_, key.key() - Qt::Key_0);
+    for (const Binding& binding : kBindings) {
+        if (binding.key == key.key())
+            return binding.button(panel_);
+    }
+    return nullptr;
+}
+
+bool PanelKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key press that a control passes on reaches its parents too: only
+    // the first delivery, to the control meant, counts.
+    if (event->type() != QEvent::KeyPress || watched != keyTarget())
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (watched != &panel_ && keepsOwnKey(panel_, static_cast<QWidget*>(watched), key.key()))
+        return false;
+    QAbstractButton* button = buttonFor(key);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
