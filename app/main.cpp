@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
+#include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     // The control panel is a tool window and the display window has no
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     StartBoard();
     return qt.exec();
 }

@@ -4,6 +4,7 @@
 #include "companion/Dialogs.h"
 #include "platform/Cp932.h"
 #include "platform/MsgBox.h"
+#include "platform/Timing.h"
 
 #include <QStringList>
 
@@ -35,7 +36,7 @@ int32_t Call_dlg111(HWND owner, DateRecord& date)
     // The dialog opens on the record's date when it holds one, else today.
     QDate chosen(date.wYear, date.wMonth, date.wDay);
     if (!chosen.isValid())
-        chosen = QDate::currentDate();
+        chosen = platform::today();
     if (!companionDialogs().chooseDate(owner, chosen) || !chosen.isValid())
         return 0;
     date.wYear = static_cast<int16_t>(chosen.year());

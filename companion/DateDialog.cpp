@@ -1,6 +1,7 @@
 #include "companion/DateDialog.h"
 
 #include "companion/DialogButtons.h"
+#include "platform/Timing.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -13,7 +14,7 @@ DateDialog::DateDialog(QWidget* owner, const QDate& initial) : QDialog(owner)
 
     calDate = new QCalendarWidget;
     calDate->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    calDate->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
+    calDate->setSelectedDate(initial.isValid() ? initial : platform::today());
     calDate->setGridVisible(true);
 
     const DialogButtons buttons = makeOkCancel(this);

@@ -1,18 +1,23 @@
 #include "core/BoardApp.h"
 
 #include "core/DataIo.h"
-#include "panel/frmCtl.h"
+#include "core/PanelVerbs.h"
 #include "settings/SettingsRecord.h"
 #include "settings/frmOption.h"
 #include "widgets/Form1.h"
 
+#include <QWidget>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 BoardApp* alive = nullptr;
 }
 
-BoardApp::BoardApp() : dataIo_(std::make_unique<DataIo>()), settings_(std::make_unique<SettingsRecord>())
+BoardApp::BoardApp(PanelMaker makePanel)
+    : dataIo_(std::make_unique<DataIo>()),
+      settings_(std::make_unique<SettingsRecord>()),
+      makePanel_(std::move(makePanel))
 {
     if (alive)
         std::abort();  // two applications would share the default windows
@@ -23,7 +28,7 @@ BoardApp::~BoardApp()
 {
     // Windows first, while current() still answers for their destructors.
     form1_.reset();
-    ctl_.reset();
+    panel_.reset();
     option_.reset();
     alive = nullptr;
 }
@@ -37,21 +42,29 @@ BoardApp& BoardApp::current()
 
 Form1& BoardApp::form1()
 {
-    if (!form1_)
+    if (!form1_) {
         form1_ = std::make_unique<Form1>();
+        // The operator cannot use the control panel while the display
+        // window's digit dialog is open.
+        QObject::connect(form1_.get(), &Form1::digitDialogOpen, form1_.get(),
+                         [this](bool open) { panel().panelWindow().setEnabled(!open); });
+    }
     return *form1_;
 }
 
-frmCtl& BoardApp::ctl()
+PanelVerbs& BoardApp::panel()
 {
-    if (!ctl_)
-        ctl_ = std::make_unique<frmCtl>();
-    return *ctl_;
+    if (!panel_) {
+        if (!makePanel_)
+            std::abort();  // the program and its tests always name their panel
+        panel_ = makePanel_();
+    }
+    return *panel_;
 }
 
 frmOption& BoardApp::option()
 {
     if (!option_)
-        option_ = std::make_unique<frmOption>();
+        option_ = std::make_unique<frmOption>(settings_->CustColors);
     return *option_;
 }

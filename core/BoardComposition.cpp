@@ -2,8 +2,7 @@
 
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
-#include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
+#include "core/PanelVerbs.h"
 #include "platform/Timing.h"
 #include "settings/frmOption.h"
 #include "widgets/ChimeiCtl_A.h"
@@ -12,13 +11,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QTimer>
 
 namespace board {
 namespace {
-
-constexpr int Cells = 72;
 
 bool isChecked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
 
@@ -27,15 +23,15 @@ int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
 
 void writeCell(int cell, const QVariant& value)
 {
-    if (cell >= 1 && cell <= Cells)
+    if (isFareCell(cell))
         form1().Degit[cell]->setValue(value);
 }
 
 void writeFares(const StopRecord& stop, int16_t startSection)
 {
-    const QCheckBox* lateNight = ctl().Check2;
-    for (int k = startSection; k <= Cells; ++k)
-        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], isChecked(lateNight)));
+    const bool lateNight = panel().lateNightFares();
+    for (int k = startSection; k <= kFareCells; ++k)
+        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], lateNight));
 }
 
 // The information digits overwrite fares; when two name the same cell the
@@ -43,18 +39,19 @@ void writeFares(const StopRecord& stop, int16_t startSection)
 void writeInformationDigits(const StopRecord& stop, int16_t s)
 {
     frmOption& option = board::option();
-    if (isChecked(option.Check3[0])) {
-        const short order = isChecked(option.Check3[4]) ? s - 1 : s;
-        writeCell(selectedNumber(option.Combo4[0]), QVariant::fromValue(order));
+    if (isChecked(option.Check3[frmOption::kStopOrderDigit])) {
+        const short order = isChecked(option.Check3[frmOption::kCountFromZero]) ? s - 1 : s;
+        writeCell(selectedNumber(option.Combo4[frmOption::kStopOrderDigit]), QVariant::fromValue(order));
     }
-    if (isChecked(option.Check3[1]))
-        writeCell(selectedNumber(option.Combo4[1]), QVariant::fromValue<short>(stop.nTicketNo));
-    if (isChecked(option.Check3[2]))
-        writeCell(selectedNumber(option.Combo4[2]), dataIo().strRouteText);
-    if (isChecked(option.Check3[3])) {
-        const int column = selectedNumber(option.Combo4[4]);
+    if (isChecked(option.Check3[frmOption::kTicketNoDigit]))
+        writeCell(selectedNumber(option.Combo4[frmOption::kTicketNoDigit]), QVariant::fromValue<short>(stop.nTicketNo));
+    if (isChecked(option.Check3[frmOption::kRouteNoDigit]))
+        writeCell(selectedNumber(option.Combo4[frmOption::kRouteNoDigit]), dataIo().strRouteText);
+    if (isChecked(option.Check3[frmOption::kDataColumnDigit])) {
+        const int column = selectedNumber(option.Combo4[frmOption::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
-            writeCell(selectedNumber(option.Combo4[3]), QVariant::fromValue<short>(stop.nColumn[column]));
+            writeCell(selectedNumber(option.Combo4[frmOption::kDataColumnDigit]),
+                      QVariant::fromValue<short>(stop.nColumn[column]));
     }
 }
 
@@ -66,36 +63,26 @@ void previewTicket(int16_t /*s*/) {}
 // speech engine is ready; there is no speech engine yet.
 bool speechReady() { return false; }
 
-void setRouteControlsEnabled(bool enabled)
-{
-    frmCtl& panel = ctl();
-    panel.Frame1[0]->setEnabled(enabled);
-    panel.Frame1[1]->setEnabled(enabled);
-    panel.Command2[0]->setEnabled(enabled);
-    panel.Command2[1]->setEnabled(enabled);
-    panel.Frame6->setEnabled(enabled);
-}
-
 void clearDisplay()
 {
     Form1& form = form1();
     form.ChimeiCtl->SetChimei(QString());
-    for (int k = 1; k <= Cells; ++k)
-        form.Degit[k]->ResetDegit(false);
+    for (Q_Degit* cell : form.fareCells())
+        cell->ResetDegit(false);
     form.Timer1->stop();
-    form.TimeDegit[0]->setValue(QString());
-    form.TimeDegit[1]->setValue(QString());
-    setRouteControlsEnabled(false);
-    ctl().grpQ_Tape->setEnabled(false);
+    form.TimeDegit[Form1::kHours]->setValue(QString());
+    form.TimeDegit[Form1::kMinutes]->setValue(QString());
+    panel().setRouteControlsEnabled(false);
+    panel().setTapeEnabled(false);
 }
 
 void restoreDisplay()
 {
-    setRouteControlsEnabled(true);
+    panel().setRouteControlsEnabled(true);
     Form1& form = form1();
-    if (form.TimeDegit[0]->isVisibleTo(&form))
+    if (form.TimeDegit[Form1::kHours]->isVisibleTo(&form))
         form.Timer1->start();
-    ctl().grpQ_Tape->setEnabled(speechReady());
+    panel().setTapeEnabled(speechReady());
     DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));
 }
 

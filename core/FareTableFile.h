@@ -11,7 +11,7 @@
 //
 // Bytes after the N-th record are not read. A file shorter than its count
 // says is rejected as a whole, so a damaged file never replaces a table.
-#include "core/DataIo.h"
+#include "core/StopRecord.h"
 
 #include <QByteArrayView>
 #include <QFile>

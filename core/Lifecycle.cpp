@@ -1,8 +1,8 @@
 #include "core/Lifecycle.h"
 
 #include "core/BoardApp.h"
+#include "core/PanelVerbs.h"
 #include "core/mdl742_000.h"
-#include "panel/frmCtl.h"
 #include "platform/Process.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
@@ -44,9 +44,9 @@ namespace {
 
 void showControlPanel()
 {
-    frmCtl& ctl = board::ctl();
-    ctl.Form_Load();
-    ctl.show();
+    PanelVerbs& panel = board::panel();
+    panel.Form_Load();
+    panel.panelWindow().show();
 }
 
 // The panel's outer rectangle at the bottom-right corner of the screen's
@@ -75,7 +75,7 @@ protected:
         if (event->type() != QEvent::Close)
             return false;
         event->ignore();
-        board::ctl().close();
+        board::panel().panelWindow().close();
         return true;
     }
 };
@@ -96,9 +96,9 @@ void Form1_Load()
         {"ApplyDefaults", ApplyDefaults},
         {"LoadOptions", [] { board::option(); }},
         {"ShowControlPanel", showControlPanel},
-        {"RaiseControlPanel", [] { board::ctl().raise(); }},
+        {"RaiseControlPanel", [] { board::panel().panelWindow().raise(); }},
         {"PlaceDisplay", [] { board::form1().move(0, 0); }},
-        {"PlaceControlPanel", [] { placeAtBottomRight(board::ctl()); }},
+        {"PlaceControlPanel", [] { placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
         {"RefreshDisplay", [] { board::form1().update(); }},
         {"LoadIni", LoadIni},
@@ -118,7 +118,7 @@ void ShutdownBoard()
     lifecycle::runSteps({
         {"SetChimei", [] { board::form1().ChimeiCtl->SetChimei(QString()); }},
         {"DeleteRgn", [] { board::form1().DeleteRgn(); }},
-        {"DeleteKeyRegions", [] { board::ctl().hBtnRgn.fill(QRegion()); }},
+        {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
         {"CloseAllSounds", CloseAllSounds},
         {"ReleaseSpeech", ReleaseSpeech},
         {"SaveIni", SaveIni},

@@ -4,8 +4,7 @@
 #include "core/BoardComposition.h"
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
-#include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
+#include "core/PanelVerbs.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
@@ -16,48 +15,14 @@
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace routeset {
 namespace {
 
-constexpr int16_t MaxSection = 300;
-constexpr int MaxStops = 301;
-
-// The digit a digit list shows as selected; a list without a selection
-// counts as 0, the digit it starts on.
-QString selectedDigit(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
-}
-
-template <size_t N>
-QString joinedDigits(const std::array<QListWidget*, N>& lists)
-{
-    QString text;
-    for (const QListWidget* list : lists)
-        text += selectedDigit(list);
-    return text;
-}
-
-struct Entry {
-    QString route;
-    QString section;
-};
-
-Entry takeEntry(int16_t index)
-{
-    frmCtl& ctl = board::ctl();
-    if (index == 0)
-        return {joinedDigits(ctl.List2), joinedDigits(ctl.List3)};
-    return {ctl.Label2[0]->text(), ctl.Label2[2]->text()};
-}
+constexpr int16_t kMaxSection = 300;
 
 // The leading decimal digits of a text as a number (what a numeric
 // conversion of an entry field reads), saturated well above any limit.
@@ -82,23 +47,16 @@ void takeRouteDate() {}
 
 void lampTest(Form1& form)
 {
-    for (int k = 1; k <= 72; ++k)
-        form.Degit[k]->ResetDegit(true);
+    for (Q_Degit* cell : form.fareCells())
+        cell->ResetDegit(true);
     platform::DoEvents();
-    platform::Sleep(LampTestMs);
+    platform::Sleep(kLampTestMs);
 }
 
 void zeroCells(Form1& form)
 {
-    for (int k = 1; k <= 72; ++k)
-        form.Degit[k]->setValue(QVariant::fromValue<short>(0));
-}
-
-void enableStepping(frmCtl& ctl)
-{
-    ctl.Command2[0]->setEnabled(true);
-    ctl.Command2[1]->setEnabled(true);
-    ctl.Check1->setEnabled(true);
+    for (Q_Degit* cell : form.fareCells())
+        cell->setValue(QVariant::fromValue<short>(0));
 }
 
 // Steps 7 to 19 of the route set; every failure is a VbError.
@@ -118,7 +76,7 @@ void loadAndShow(const QString& farePath)
         MsgBox(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
         return;
     }
-    if (count > MaxStops) {
+    if (count > fare::kStops) {
         file.Close();
         throw VbError(vberr::SubscriptOutOfRange);
     }
@@ -134,7 +92,7 @@ void loadAndShow(const QString& farePath)
     form.ChimeiCtl->SetChimei(QStringLiteral("系統設定"));
     lampTest(form);
     zeroCells(form);
-    enableStepping(board::ctl());
+    board::panel().enableStepping();
     takeRouteDate();
     board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
 }
@@ -151,15 +109,15 @@ void reportFailure(const VbError& error)
 QString stepSound(const StopRecord& stop)
 {
     frmOption& option = board::option();
-    if (option.Option2[0]->isChecked())
-        return option.txtSelectSound[7]->text();
+    if (option.Option2[frmOption::kStepAlways]->isChecked())
+        return option.txtSelectSound[frmOption::kStepSound]->text();
     const int column = option.Combo1->currentIndex() + 1;
     if (column < 1 || column > fare::kColumns)
         return {};
     switch (stop.nColumn[column]) {
-    case 1: return option.txtSelectSound[8]->text();
-    case 2: return option.txtSelectSound[9]->text();
-    case 3: return option.txtSelectSound[10]->text();
+    case 1: return option.txtSelectSound[frmOption::kStepSound1]->text();
+    case 2: return option.txtSelectSound[frmOption::kStepSound2]->text();
+    case 3: return option.txtSelectSound[frmOption::kStepSound3]->text();
     default: return {};
     }
 }
@@ -173,18 +131,17 @@ int16_t startSection(const QString& sectionText)
     const qint64 value = leadingNumber(sectionText);
     if (value == 0)
         return 1;
-    return static_cast<int16_t>(std::min<qint64>(value, MaxSection));
+    return static_cast<int16_t>(std::min<qint64>(value, kMaxSection));
 }
 
-void RouteSet(int16_t Index)
+void RouteSet(const RouteEntry& entry)
 {
     frmOption& option = board::option();
-    const QString fareFolder = files::withSeparator(option.Text2[0]->text());
-    const QString tapeFolder = files::withSeparator(option.Text2[1]->text());
-    PlaySoundFile(option.txtSelectSound[0]->text(), QStringLiteral("S1"), 0, 0);
+    const QString fareFolder = files::withSeparator(option.Text2[frmOption::kFareFolder]->text());
+    const QString tapeFolder = files::withSeparator(option.Text2[frmOption::kBroadcastFolder]->text());
+    PlaySoundFile(option.txtSelectSound[frmOption::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
 
     DataIo& data = board::dataIo();
-    const Entry entry = takeEntry(Index);
     data.strRouteText = entry.route;
     data.nStartSection = startSection(entry.section);
     const QString route = routeNumber(data.strRouteText);
@@ -213,7 +170,7 @@ void StepData(int16_t Index)
     const int16_t stop = static_cast<int16_t>(data.nCurIndex + 1);
     const QString sound = stepSound(data.FareStore[stop]);
     if (!sound.isEmpty()) {
-        const int16_t wait = board::option().Option6[0]->isChecked() ? -1 : 0;
+        const int16_t wait = board::option().Option6[frmOption::kSync]->isChecked() ? -1 : 0;
         PlaySoundFile(sound, QStringLiteral("S2"), wait, 0);
     }
     board::DispData(stop);

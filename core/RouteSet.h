@@ -14,16 +14,22 @@ QString routeNumber(const QString& routeText);
 // 301 or more becomes 300.
 int16_t startSection(const QString& sectionText);
 
-// The route set. Index 0 takes the entry from the digit lists, 1 from the
-// keypad. Failures are reported in a message box; a rejected route keeps
-// the table, count and stop in force.
-void RouteSet(int16_t Index);
+// The route entry as the control panel hands it over: the route and the
+// section text as typed on the keypad or chosen in the digit lists.
+struct RouteEntry {
+    QString route;
+    QString section;
+};
+
+// The route set of an entry. Failures are reported in a message box; a
+// rejected route keeps the table, count and stop in force.
+void RouteSet(const RouteEntry& entry);
 
 // One stop back (Index 0) or forward (1) with the step sound; nothing at
 // all before the first accepted route or at either end.
 void StepData(int16_t Index);
 
 // The lamp test's blocking wait, in milliseconds.
-constexpr int LampTestMs = 3000;
+constexpr int kLampTestMs = 3000;
 
 }  // namespace routeset

@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VbError.h"
 #include "settings/frmOption.h"
+#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
 
@@ -12,13 +13,11 @@
 
 namespace {
 
-constexpr int CellCount = 72;
-
 // The word on label 1 for each pair of word modes (2-3, 4-5, .. 10-11).
-constexpr const char* firstLabelWords[] = {"な し", "無 券", "券なし", "券無し", ""};
+constexpr const char* kFirstLabelWords[] = {"な し", "無 券", "券なし", "券無し", ""};
 
-constexpr const char* NumeralFace = "Q_NumC1";
-constexpr const char* WordFace = "ＭＳ Ｐゴシック";
+constexpr const char* kNumeralFace = "Q_NumC1";
+constexpr const char* kWordFace = "ＭＳ Ｐゴシック";
 
 QLabel* seiriLabel(int Index)
 {
@@ -46,18 +45,18 @@ void writeLabels(int16_t mode, bool zero)
 {
     QLabel* first = seiriLabel(1);
     if (mode < 2) {
-        setFace(first, NumeralFace);
+        setFace(first, kNumeralFace);
     } else {
-        setFace(first, WordFace);
-        first->setText(mode <= 11 ? QString::fromUtf8(firstLabelWords[(mode - 2) / 2]) : QString());
+        setFace(first, kWordFace);
+        first->setText(mode <= 11 ? QString::fromUtf8(kFirstLabelWords[(mode - 2) / 2]) : QString());
     }
 
     if (mode == 0)
-        writeNumbers(1, CellCount, 0, 0, zero);
+        writeNumbers(1, kFareCells, 0, 0, zero);
     else if (mode == 1)
-        writeNumbers(0, CellCount - 1, 1, 0, zero);
+        writeNumbers(0, kFareCells - 1, 1, 0, zero);
     else if (mode >= 2 && mode <= 11)
-        writeNumbers(1, CellCount - 1, 1, mode % 2, zero);
+        writeNumbers(1, kFareCells - 1, 1, mode % 2, zero);
 }
 
 void showNumSetError(int number, const QString& description)
@@ -83,9 +82,8 @@ QString SeirikenNumberText(int number, bool zero)
 
 void ResetAllDegits()
 {
-    Form1& form = board::form1();
-    for (int i = 1; i <= CellCount; ++i)
-        form.Degit[i]->ResetDegit(false);
+    for (Q_Degit* cell : board::form1().fareCells())
+        cell->ResetDegit(false);
 }
 
 void SeirikenNumSet(int16_t mode, int16_t zeroSwitch)
@@ -103,15 +101,15 @@ void ApplyDefaults()
 {
     frmOption& option = board::option();
     option.Check1->setCheckState(Qt::Checked);
-    frmOption::setButtonColor(option.Command5[0], 0x00FFFFFF);
-    frmOption::setButtonColor(option.Command5[1], 0x00C0FFC0);
-    frmOption::setButtonColor(option.Command5[2], 0x00C0FFC0);
+    frmOption::setButtonColor(option.Command5[backlight::kOff], 0x00FFFFFF);
+    frmOption::setButtonColor(option.Command5[backlight::kOn1], 0x00C0FFC0);
+    frmOption::setButtonColor(option.Command5[backlight::kOn2], 0x00C0FFC0);
 
     SeirikenNumSet(0, 0);
 
     Form1& form = board::form1();
-    const QPixmap builtIn = form.imgRes[0]->pixmap();
+    const QPixmap builtIn = form.imgRes[backlight::kOff]->pixmap();
     form.setPicture(builtIn);
-    form.imgRes[1]->setPixmap(builtIn);
-    form.imgRes[2]->setPixmap(builtIn);
+    form.imgRes[backlight::kOn1]->setPixmap(builtIn);
+    form.imgRes[backlight::kOn2]->setPixmap(builtIn);
 }

@@ -5,7 +5,6 @@
 #include "core/BoardComposition.h"
 #include "core/DataIo.h"
 #include "core/Lifecycle.h"
-#include "core/RouteSet.h"
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
@@ -16,11 +15,13 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
+#include "platform/Timing.h"
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
 #include "sound/mdlQ_Tape.h"
 #include "sound/mdlSndAPI.h"
+#include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 
@@ -37,6 +38,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <cstdlib>
 
 using namespace panellook;
 
@@ -79,6 +82,23 @@ const BacklightButton backlightButtons[] = {
     {"ON1", 41, 0x000000FF},
     {"ON2", 76, 0x00FF0000},
 };
+
+// The digit a digit list shows as selected; a list without a selection
+// counts as 0, the digit it starts on.
+QString selectedDigit(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
+}
+
+template <size_t N>
+QString joinedDigits(const std::array<QListWidget*, N>& lists)
+{
+    QString text;
+    for (const QListWidget* list : lists)
+        text += selectedDigit(list);
+    return text;
+}
 
 QListWidget* digitList(QWidget* parent, const QRect& place)
 {
@@ -159,10 +179,10 @@ void frmCtl::createEntryFrames()
 {
     // The lists frame is made first, so the keypad frame is in front of it.
     const QRect place(2, -4, 133, 175);
-    Frame1[0] = captionlessFrame(this, place);
-    Frame1[1] = captionlessFrame(this, place);
-    createDigitLists(Frame1[0]);
-    createKeypad(Frame1[1]);
+    Frame1[kListsEntry] = captionlessFrame(this, place);
+    Frame1[kKeypadEntry] = captionlessFrame(this, place);
+    createDigitLists(Frame1[kListsEntry]);
+    createKeypad(Frame1[kKeypadEntry]);
     for (QFrame* frame : Frame1)
         frame->installEventFilter(this);
 }
@@ -173,9 +193,9 @@ void frmCtl::createKeypad(QFrame* frame)
     Label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const QFont fieldFont = face(GothicFace, 14.25);
-    Label2[0] = label(frame, QString(), {15, 12, 54, 21}, Orange, Transparent, Qt::AlignRight, fieldFont);
-    Label2[1] = label(frame, QStringLiteral("-"), {75, 12, 10, 10}, Orange, Black, Qt::AlignRight, fieldFont);
-    Label2[2] = label(frame, QString(), {86, 12, 31, 18}, Orange, Transparent, Qt::AlignRight, fieldFont);
+    Label2[kRouteField] = label(frame, QString(), {15, 12, 54, 21}, Orange, Transparent, Qt::AlignRight, fieldFont);
+    Label2[kDashField] = label(frame, QStringLiteral("-"), {75, 12, 10, 10}, Orange, Black, Qt::AlignRight, fieldFont);
+    Label2[kSectionField] = label(frame, QString(), {86, 12, 31, 18}, Orange, Transparent, Qt::AlignRight, fieldFont);
 
     for (const KeySpec& key : keypadKeys) {
         const bool digit = key.index <= 9;
@@ -183,7 +203,7 @@ void frmCtl::createKeypad(QFrame* frame)
         button->setFont(digit ? face(PGothicFace, 15.75, true) : face(PGothicFace, 8.25));
         CommandButton1[key.index] = button;
     }
-    Command1[1] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+    Command1[kKeypadEntry] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
 }
 
 void frmCtl::createDigitLists(QFrame* frame)
@@ -202,18 +222,18 @@ void frmCtl::createDigitLists(QFrame* frame)
     Picture1->setGeometry(71, 55, 11, 31);
     for (int i = 0; i < 3; ++i)
         List3[i] = digitList(frame, {82 + 16 * i, 61, 15, 21});
-    Command1[0] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+    Command1[kListsEntry] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
 }
 
 void frmCtl::createDataButtons()
 {
     Check1 = graphicalButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25}, GraphicalButton::ButtonFace, true);
-    Command2[0] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, Yellow);
-    Command2[1] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, Yellow);
+    Command2[kStepBack] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, Yellow);
+    Command2[kStepForward] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, Yellow);
     // Usable only once a route is set.
     Check1->setEnabled(false);
-    Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(false);
+    Command2[kStepBack]->setEnabled(false);
+    Command2[kStepForward]->setEnabled(false);
 }
 
 void frmCtl::createTapeGroup()
@@ -238,14 +258,16 @@ void frmCtl::createBacklight()
         Option4[i]->setForeColor(button.foreColor);
         Option4[i]->setAutoExclusive(true);
     }
-    Option4[0]->setChecked(true);
+    Option4[backlight::kOff]->setChecked(true);
 }
 
 void frmCtl::createScrollSettings()
 {
     Frame6 = captionlessFrame(this, {230, 52, 115, 94});
-    Label3[0] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, White, Transparent, Qt::AlignHCenter);
-    Label3[1] = label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, White, Transparent, Qt::AlignHCenter);
+    Label3[kScrollSpeed] =
+        label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, White, Transparent, Qt::AlignHCenter);
+    Label3[kScrollInterval] =
+        label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, White, Transparent, Qt::AlignHCenter);
 
     struct BarSpec {
         QRect place;
@@ -366,25 +388,25 @@ void playClick(int soundIndex)
 
 void frmCtl::CommandButton1_Click(int16_t Index)
 {
-    playClick(1);
+    playClick(frmOption::kResetSound);
     if (Index >= 0 && Index <= 9) {
         const bool route = nKeypadTarget == -1;
-        QLabel* field = route ? Label2[0] : Label2[2];
+        QLabel* field = route ? Label2[kRouteField] : Label2[kSectionField];
         const int limit = route ? 5 : 3;
         if (field->text().size() < limit)
             field->setText(field->text() + QString::number(Index));
-    } else if (Index == 10) {
+    } else if (Index == kRouteKey) {
         nKeypadTarget = -1;
-        Label2[0]->clear();
-    } else if (Index == 11) {
+        Label2[kRouteField]->clear();
+    } else if (Index == kSectionKey) {
         nKeypadTarget = 0;
-        Label2[2]->clear();
+        Label2[kSectionField]->clear();
     }
 }
 
-void frmCtl::List2_Click(int16_t /*Index*/) { playClick(1); }
+void frmCtl::List2_Click(int16_t /*Index*/) { playClick(frmOption::kResetSound); }
 
-void frmCtl::List3_Click(int16_t /*Index*/) { playClick(0); }
+void frmCtl::List3_Click(int16_t /*Index*/) { playClick(frmOption::kRouteSetSound); }
 
 void frmCtl::Frame1_DblClick(int16_t Index)
 {
@@ -417,8 +439,8 @@ void frmCtl::HScroll1_Change(int16_t Index)
 {
     Label1[Index]->setText(QString::number(HScroll1[Index]->value()));
     ChimeiCtl_A& strip = *board::form1().ChimeiCtl;
-    strip.setSpeed(static_cast<int16_t>(HScroll1[0]->value()));
-    strip.setScrollStartWait(static_cast<int32_t>(HScroll1[1]->value()));
+    strip.setSpeed(static_cast<int16_t>(HScroll1[kScrollSpeed]->value()));
+    strip.setScrollStartWait(static_cast<int32_t>(HScroll1[kScrollInterval]->value()));
 }
 
 // --- Settings, version, preview ---------------------------------------------
@@ -441,7 +463,14 @@ void frmCtl::Command4_Click()
     display.ChimeiCtl->SetChimei(known ? data.FareStore[stop].strStopName : QString());
 }
 
-void frmCtl::Command1_Click(int16_t Index) { routeset::RouteSet(Index); }
+void frmCtl::Command1_Click(int16_t Index) { routeset::RouteSet(routeEntry(Index)); }
+
+routeset::RouteEntry frmCtl::routeEntry(int16_t Index) const
+{
+    if (Index == 0)
+        return {joinedDigits(List2), joinedDigits(List3)};
+    return {Label2[kRouteField]->text(), Label2[kSectionField]->text()};
+}
 
 void frmCtl::Command2_Click(int16_t Index) { routeset::StepData(Index); }
 
@@ -451,7 +480,7 @@ void frmCtl::DispData(int16_t s) { board::DispData(s); }
 
 void frmCtl::Command8_Click()
 {
-    const QString text = versionText(files::programBaseName(), today().year());
+    const QString text = versionText(files::programBaseName(), platform::today().year());
     Form1& display = board::form1();
     display.setEnabled(false);
     Call_dlg110(this, 1, cp932::encode(text));
@@ -464,4 +493,38 @@ void frmCtl::Check4_Click()
     setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+}
+
+// --- Verbs for the board's procedures ---------------------------------------
+
+void frmCtl::enableStepping()
+{
+    Command2[kStepBack]->setEnabled(true);
+    Command2[kStepForward]->setEnabled(true);
+    Check1->setEnabled(true);
+}
+
+void frmCtl::setRouteControlsEnabled(bool enabled)
+{
+    Frame1[kListsEntry]->setEnabled(enabled);
+    Frame1[kKeypadEntry]->setEnabled(enabled);
+    Command2[kStepBack]->setEnabled(enabled);
+    Command2[kStepForward]->setEnabled(enabled);
+    Frame6->setEnabled(enabled);
+}
+
+void frmCtl::setTapeEnabled(bool enabled) { grpQ_Tape->setEnabled(enabled); }
+
+bool frmCtl::lateNightFares() const { return Check2->checkState() == Qt::Checked; }
+
+void frmCtl::releaseKeyRegions() { hBtnRgn.fill(QRegion()); }
+
+std::unique_ptr<PanelVerbs> makeControlPanel() { return std::make_unique<frmCtl>(); }
+
+frmCtl& board::ctl()
+{
+    auto* panel = dynamic_cast<frmCtl*>(&BoardApp::current().panel());
+    if (!panel)
+        std::abort();  // the application was given another panel
+    return *panel;
 }

@@ -10,13 +10,14 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "core/PanelVerbs.h"
+#include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
 
-#include <QDate>
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -29,7 +30,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget {
+class frmCtl : public QWidget, public PanelVerbs {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -44,9 +45,17 @@ public:
 
     // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
     // share one rectangle and the keypad is in front at creation.
+    // The two entries, the index of Frame1 and Command1.
+    static constexpr int kListsEntry = 0;
+    static constexpr int kKeypadEntry = 1;
     std::array<QFrame*, 2> Frame1;
     QLabel* Label9;                               // box around the entry display
+    static constexpr int kRouteField = 0;         // index of Label2
+    static constexpr int kDashField = 1;
+    static constexpr int kSectionField = 2;
     std::array<QLabel*, 3> Label2;                // 0 route digits, 1 "-", 2 section digits
+    static constexpr int kRouteKey = 10;          // CommandButton1: after the digits 0..9
+    static constexpr int kSectionKey = 11;
     std::array<GraphicalButton*, 12> CommandButton1;  // 0..9 digits, 10 "系統", 11 "区間"
     std::array<QPushButton*, 2> Command1;         // "リセット": 0 lists, 1 keypad
     QLabel* Label5;                               // "系統設定"
@@ -59,6 +68,8 @@ public:
     std::array<QListWidget*, 3> List3;            // section digits
 
     GraphicalButton* Check1;                      // "表示消去", graphical check (checkable)
+    static constexpr int kStepBack = 0;           // index of Command2
+    static constexpr int kStepForward = 1;
     std::array<GraphicalButton*, 2> Command2;     // 0 "データ戻し", 1 "データ送り"
 
     QGroupBox* grpQ_Tape;                         // announcement tape, "音合使用不可"
@@ -68,9 +79,11 @@ public:
     QPushButton* cmdTapeSet;                      // "調整"
 
     QGroupBox* Frame2;                            // "バックライト"
-    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2": checkable, exclusive
+    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2" by backlight:: state; exclusive
 
     QFrame* Frame6;                               // scroll settings and night fare
+    static constexpr int kScrollSpeed = 0;        // index of Label3, HScroll1 and Label1
+    static constexpr int kScrollInterval = 1;
     std::array<QLabel*, 2> Label3;                // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
     // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
     // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
@@ -101,7 +114,7 @@ public:
     // The window's load, run once by the start-up before the panel is
     // first shown: captions the display window, rounds the keypad keys and
     // starts the speech engine.
-    void Form_Load();
+    void Form_Load() override;
     // Asks whether to end the program; on Yes runs the shutdown, which ends
     // the process. Cancel becomes 1 when the user declines. The unload mode
     // is ignored: every kind of close asks.
@@ -117,6 +130,8 @@ public:
     void Check4_Click();
     // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
     void Command1_Click(int16_t Index);
+    // The entry of the digit lists (0) or of the keypad (1).
+    routeset::RouteEntry routeEntry(int16_t Index) const;
     // One stop back (0, "データ戻し") or forward (1, "データ送り").
     void Command2_Click(int16_t Index);
     // Display clear while "表示消去" is checked, restore when it is not.
@@ -124,8 +139,13 @@ public:
     // Puts stop s (1-based) on the board.
     void DispData(int16_t s);
 
-    // Where the version box takes today's date; tests replace it.
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // The verbs the board's procedures use.
+    QWidget& panelWindow() override { return *this; }
+    void enableStepping() override;
+    void setRouteControlsEnabled(bool enabled) override;
+    void setTapeEnabled(bool enabled) override;
+    bool lateNightFares() const override;
+    void releaseKeyRegions() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,3 +164,11 @@ private:
 
     bool askingToClose_ = false;
 };
+
+// The control panel for the application object (BoardApp's maker).
+std::unique_ptr<PanelVerbs> makeControlPanel();
+
+namespace board {
+// The application's control panel, made at its first use.
+frmCtl& ctl();
+}  // namespace board

@@ -17,6 +17,9 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
+    QDate today() override { return QDate::currentDate(); }
+    QTime timeOfDay() override { return QTime::currentTime(); }
+
     void sleep(int ms) override
     {
         if (ms <= 0)

@@ -1,8 +1,11 @@
 #pragma once
-// Time on the window thread: the one blocking sleep, the monotonic clock and
-// the two ways of letting pending window events run. Every wait of the board
-// goes through here, so tests can replace the time source and never wait for
-// real time.
+// Time on the window thread: the one blocking sleep, the monotonic clock,
+// the calendar (today's date and the time of day) and the two ways of
+// letting pending window events run. Every wait and every reading of the
+// date or the time goes through here, so tests can replace the time source,
+// never wait for real time and never depend on the day they run.
+#include <QDate>
+#include <QTime>
 #include <QtGlobal>
 
 namespace platform {
@@ -12,6 +15,9 @@ public:
     virtual ~TimeSource() = default;
     // Milliseconds of monotonic time since an arbitrary start.
     virtual qint64 nowMs() = 0;
+    // The local calendar date and time of day.
+    virtual QDate today() = 0;
+    virtual QTime timeOfDay() = 0;
     // Blocks the thread; no events run meanwhile.
     virtual void sleep(int ms) = 0;
     // Runs pending events, waiting at most maxMs for one to arrive when none
@@ -31,5 +37,7 @@ void Sleep(int ms);
 void DoEvents();
 
 inline qint64 nowMs() { return timeSource().nowMs(); }
+inline QDate today() { return timeSource().today(); }
+inline QTime timeOfDay() { return timeSource().timeOfDay(); }
 
 }  // namespace platform

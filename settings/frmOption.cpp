@@ -1,20 +1,19 @@
 #include "settings/frmOption.h"
 
 #include "companion/ApiLib.h"
-#include "core/BoardApp.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
+#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
-#include "settings/SettingsRecord.h"
+#include "widgets/FareCells.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,15 +86,17 @@ struct NumberingMode {
 
 // In the order of the modes: the item's position is the mode.
 constexpr NumberingMode numberingModes[12] = {
-    {"1,2,3...", 72},           {"0,1,2...", 71},           {"「なし」、1,2...", 71},
-    {"「なし」、2,3...", 72},   {"「無券」、1,2...", 71},   {"「無券」、2,3...", 72},
-    {"「券なし」、1,2...", 71}, {"「券なし」、2,3...", 72}, {"「券無し」、1,2...", 71},
-    {"「券無し」、2,3...", 72}, {"(無地)、1,2...", 71},     {"(無地)、2,3...", 72},
+    {"1,2,3...", kFareCells},           {"0,1,2...", kFareCells - 1},
+    {"「なし」、1,2...", kFareCells - 1},   {"「なし」、2,3...", kFareCells},
+    {"「無券」、1,2...", kFareCells - 1},   {"「無券」、2,3...", kFareCells},
+    {"「券なし」、1,2...", kFareCells - 1}, {"「券なし」、2,3...", kFareCells},
+    {"「券無し」、1,2...", kFareCells - 1}, {"「券無し」、2,3...", kFareCells},
+    {"(無地)、1,2...", kFareCells - 1},     {"(無地)、2,3...", kFareCells},
 };
 
 }  // namespace
 
-frmOption::frmOption(QWidget* parent) : QWidget(parent)
+frmOption::frmOption(CustomColors& custColors, QWidget* parent) : QWidget(parent), custColors_(custColors)
 {
     setWindowTitle(QStringLiteral("オプション"));
     // A fixed dialog frame with a caption and no system buttons: OK is the
@@ -149,11 +150,11 @@ void frmOption::Form_Load()
 {
     Q_Degit1->setDegitSize(0);
     for (int i = 0; i <= 3; ++i)
-        addNumbers(Combo4[i], 72);
+        addNumbers(Combo4[i], kFareCells);
     addNumbers(Combo1, 150);
-    addNumbers(Combo4[4], 150);
+    addNumbers(Combo4[kDataColumnChoice], 150);
     AddComboItem();
-    Label10->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    Label10->setText(platform::today().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 int32_t frmOption::buttonColor(const QPushButton* button)
@@ -177,7 +178,7 @@ QString frmOption::GetPathString(const QString& strDefPath)
 void frmOption::GetBtnColor(QPushButton* objBtn)
 {
     int32_t color = buttonColor(objBtn);
-    if (Zt3ChooseColor(this, color, board::settings().CustColors) != 0)
+    if (Zt3ChooseColor(this, color, custColors_) != 0)
         setButtonColor(objBtn, color);
 }
 
@@ -216,18 +217,18 @@ void frmOption::Check3_Click(int Index)
 {
     switch (Index) {
     case 0:
-        invertEnabled(Combo4[0]);
-        invertEnabled(Check3[4]);
+        invertEnabled(Combo4[kStopOrderDigit]);
+        invertEnabled(Check3[kCountFromZero]);
         break;
     case 1:
-        invertEnabled(Combo4[1]);
+        invertEnabled(Combo4[kTicketNoDigit]);
         break;
     case 2:
-        invertEnabled(Combo4[2]);
+        invertEnabled(Combo4[kRouteNoDigit]);
         break;
     case 3:
-        invertEnabled(Combo4[3]);
-        invertEnabled(Combo4[4]);
+        invertEnabled(Combo4[kDataColumnDigit]);
+        invertEnabled(Combo4[kDataColumnChoice]);
         break;
     default:
         break;
@@ -275,9 +276,9 @@ void frmOption::Command9_Click(int Index) { GetBtnColor(at(Command9, Index)); }
 void frmOption::Command8_Click(int Index)
 {
     GetBtnColor(at(Command8, Index));
-    Q_Degit1->setBackColor(Command8[0]->BackColor());
-    Q_Degit1->setBaseForeColor(Command8[1]->BackColor());
-    Q_Degit1->setDegitForeColor(Command8[2]->BackColor());
+    Q_Degit1->setBackColor(Command8[kCellBackColor]->BackColor());
+    Q_Degit1->setBaseForeColor(Command8[kUnlitColor]->BackColor());
+    Q_Degit1->setDegitForeColor(Command8[kLitColor]->BackColor());
 }
 
 void frmOption::Command4_Click()

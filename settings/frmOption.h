@@ -17,6 +17,7 @@
 // - a drop-down list holds currentIndex(), -1 when nothing is selected;
 // - a colour button's value is its background colour, 0x00BBGGRR
 //   (ColorButton::BackColor, or buttonColor()).
+#include "companion/ApiLib.h"
 #include "settings/ColorButton.h"
 
 #include <QString>
@@ -40,15 +41,27 @@ class Q_Degit;
 class frmOption : public QWidget {
     Q_OBJECT
 public:
-    explicit frmOption(QWidget* parent = nullptr);
+    // The colour choosers work on custColors, the custom colours the
+    // settings keep; it must outlive the dialog.
+    explicit frmOption(CustomColors& custColors, QWidget* parent = nullptr);
     ~frmOption() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
+    // Pages, the index of Option1 and Frame1.
+    static constexpr int kFoldersPage = 0;
+    static constexpr int kPanelPage = 1;
+    static constexpr int kDigitsPage = 2;
+    static constexpr int kStripPage = 3;
+    static constexpr int kSoundsPage = 4;
+    static constexpr int kTicketPage = 5;
     std::array<QRadioButton*, 6> Option1{};  // page buttons (push-button look)
     std::array<QGroupBox*, 6> Frame1{};      // the pages, one place, front one seen
     QPushButton* Command4{};                 // "OK"
 
     // --- Page 0: fare and broadcast data folders ----------------------------
+    // Folders, the index of Label3, Text2, Command3 and Command10.
+    static constexpr int kFareFolder = 0;
+    static constexpr int kBroadcastFolder = 1;
     std::array<QLabel*, 2> Label3{};
     std::array<QLineEdit*, 2> Text2{};         // 0 fare data folder, 1 broadcast data folder
     std::array<QPushButton*, 2> Command3{};    // "..." folder choosers
@@ -59,14 +72,14 @@ public:
     QGroupBox* Frame3{};                       // no caption; enabled while Check1 checked
     QLabel* Label15{};
     std::array<QLabel*, 6> Label4{};           // 1..5 used
-    std::array<ColorButton*, 3> Command5{};    // label text colour: OFF, ON1, ON2
+    std::array<ColorButton*, 3> Command5{};    // label text colour by backlight:: state
     QComboBox* Combo2{};                       // numbering mode 0..11
     QCheckBox* Check2{};                       // leading zero for one-digit numbers
     QGroupBox* Frame4{};                       // "本体パネル"
     // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
     // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
     std::array<QRadioButton*, 8> Option3{};
-    std::array<QGroupBox*, 3> Frame6{};        // picture per backlight state
+    std::array<QGroupBox*, 3> Frame6{};        // picture per backlight:: state
     std::array<QLineEdit*, 3> txtSelectPanel{};
     std::array<QPushButton*, 3> Command6{};    // "..." picture choosers
     std::array<QLabel*, 2> Label5{};           // 1 used
@@ -75,29 +88,61 @@ public:
     // --- Page 2: digit colours and information digits -----------------------
     std::array<QGroupBox*, 2> Frame5{};
     std::array<QLabel*, 4> Label6{};
+    // Digit colours, the index of Command8.
+    static constexpr int kCellBackColor = 0;
+    static constexpr int kUnlitColor = 1;
+    static constexpr int kLitColor = 2;
     std::array<ColorButton*, 3> Command8{};    // cell background, unlit, lit
     Q_Degit* Q_Degit1{};                       // colour preview showing 123
-    std::array<QCheckBox*, 5> Check3{};        // 0 stop order, 1 ticket no., 2 route no., 3 data column, 4 count from 0
+    // Information digits: Check3 switches each on, Combo4 chooses its cell.
+    static constexpr int kStopOrderDigit = 0;
+    static constexpr int kTicketNoDigit = 1;
+    static constexpr int kRouteNoDigit = 2;
+    static constexpr int kDataColumnDigit = 3;
+    static constexpr int kCountFromZero = 4;   // Check3: the stop order counts from 0
+    static constexpr int kDataColumnChoice = 4; // Combo4: the data column shown
+    std::array<QCheckBox*, 5> Check3{};
     std::array<QComboBox*, 5> Combo4{};        // 0..3 cell "1".."72", 4 column "1".."150"
     QLabel* Label7{};
 
     // --- Page 3: stop-name strip --------------------------------------------
     std::array<QLabel*, 2> Label8{};
+    static constexpr int kStripBackColor = 0;   // index of Command9
+    static constexpr int kStripCharColor = 1;
     std::array<ColorButton*, 2> Command9{};    // strip background, characters
     QLabel* Label9{};
     QComboBox* Combo3{};                       // font mode, -1 at first start
     QCheckBox* Check4{};                       // bold
 
     // --- Page 4: sounds ------------------------------------------------------
+    // Sounds, the index of txtSelectSound and cmdSelectSound (2 unused).
+    static constexpr int kRouteSetSound = 0;
+    static constexpr int kResetSound = 1;
+    static constexpr int kPreSound = 3;        // the fixed pre-broadcast sound
+    static constexpr int kPreSound1 = 4;       // pre-broadcast sounds for flags 1, 2, 3
+    static constexpr int kPreSound2 = 5;
+    static constexpr int kPreSound3 = 6;
+    static constexpr int kStepSound = 7;       // the fixed step sound
+    static constexpr int kStepSound1 = 8;      // step sounds for column values 1, 2, 3
+    static constexpr int kStepSound2 = 9;
+    static constexpr int kStepSound3 = 10;
     std::array<QLabel*, 12> Label1{};          // 6 and 8 unused
     std::array<QLineEdit*, 11> txtSelectSound{};  // 2 unused
     std::array<QPushButton*, 11> cmdSelectSound{};  // 2 unused
+    static constexpr int kPreBroadcastSounds = 0;  // sub-pages, index of Option5 and Frame2
+    static constexpr int kStepSounds = 1;
     std::array<QRadioButton*, 2> Option5{};    // sub-page buttons: 1 step sounds, 0 pre-broadcast
     std::array<QGroupBox*, 2> Frame2{};        // 1 step sounds, 0 pre-broadcast sounds
     QGroupBox* Frame8{};                       // "再生方法" of the step sound
     QGroupBox* Frame9{};                       // "再生方法" of the pre-broadcast sound
+    static constexpr int kSync = 0;            // Option6, Option7: played to the end first
+    static constexpr int kAsync = 1;           // played while the board goes on
     std::array<QRadioButton*, 2> Option6{};    // step sound: 0 synchronous, 1 asynchronous
     std::array<QRadioButton*, 2> Option7{};    // pre-broadcast: 0 synchronous, 1 asynchronous
+    static constexpr int kStepAlways = 0;      // Option2: which sound plays
+    static constexpr int kStepByColumn = 1;
+    static constexpr int kPreAlways = 2;
+    static constexpr int kPreByFlag = 3;
     std::array<QRadioButton*, 4> Option2{};    // (0, 1) step sound choice, (2, 3) pre-broadcast choice
     QComboBox* Combo1{};                       // step sound data column "1".."150"
 
@@ -113,6 +158,9 @@ public:
     QLabel* Label13{};
     QPlainTextEdit* txtPlginComment{};
     QGroupBox* Frame7{};                       // date frame, disabled and hidden at start
+    static constexpr int kDateEachPrint = 0;   // Option4: the ticket date
+    static constexpr int kDateRouteSet = 1;
+    static constexpr int kDateFixed = 2;
     std::array<QRadioButton*, 3> Option4{};    // date: 0 each print, 1 at route set, 2 fixed
     QLabel* Label14{};
     QLabel* Label10{};                         // the fixed date, yyyy/mm/dd
@@ -169,4 +217,6 @@ private:
     void buildPage5();
     void connectHandlers();
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
+
+    CustomColors& custColors_;
 };

@@ -3,20 +3,17 @@
 #include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
+#include "platform/PersistedProperties.h"
 #include "platform/Timing.h"
 #include "widgets/DotGlyphs.h"
 #include "widgets/ScrollPacer.h"
 #include "widgets/StripFrame.h"
 #include "widgets/StripRules.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr int32_t kDefaultBackColor = 0x00808080;
-constexpr int32_t kDefaultForeColor = 0x0000BEFF;
 constexpr QSize kFrameSize(37, 196);       // Picture2 as designed
 constexpr QSize kFrameSize3D(37, 195);     // after Appearance is set to 1
 constexpr QSize kFrameSizeFlat(35, 185);   // after Appearance is set to 0
@@ -27,18 +24,6 @@ constexpr int16_t kRunning = 0;
 // name cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
 constexpr int kMaxPairs = 1024;
 
-int16_t toInt16(const QVariant& v)
-{
-    return static_cast<int16_t>(std::clamp<qlonglong>(v.toLongLong(), std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
-}
-
-int32_t toInt32(const QVariant& v)
-{
-    return static_cast<int32_t>(std::clamp<qlonglong>(v.toLongLong(), std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
-}
-
 bool isPureBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
 
 }  // namespace
@@ -48,13 +33,15 @@ struct ChimeiCtl_A::Impl {
     QImage picture3{kScratchSize, kScratchSize, QImage::Format_RGB32};
     StripFrame* picture2 = nullptr;
 
-    int32_t backColor = kDefaultBackColor;
-    int32_t foreColor = kDefaultForeColor;
-    int16_t speed = 5;
-    int32_t scrollStartWait = 1500;
-    int16_t mode = 0;
-    int16_t fontMode = 0;
-    bool fontBold = false;
+    // The persisted fields; their defaults are those of the persisted
+    // table, stored by the constructor.
+    int32_t backColor{};
+    int32_t foreColor{};
+    int16_t speed{};
+    int32_t scrollStartWait{};
+    int16_t mode{};
+    int16_t fontMode{};
+    bool fontBold{};
 
     // The link between a running scroll and later names.
     int16_t scrollStop = kRunning;
@@ -68,21 +55,34 @@ struct ChimeiCtl_A::Impl {
     quint64 pass = 0;  // counts the pauses at the top
 };
 
-struct ChimeiCtl_A::Persisted {
-    const char* name;
-    QVariant defaultValue;
-    QVariant (*read)(const ChimeiCtl_A&);
-    void (*apply)(ChimeiCtl_A&, const QVariant&);
-};
+// The persisted entries, in the order they are read.
+std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persistedTable()
+{
+    using P = persisted::Of<ChimeiCtl_A>;
+    static const Persisted entries[] = {
+        P::field<[](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
+        P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
+        P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
+        P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
+        P::field<[](auto& c) -> auto& { return c.d->mode; }>("Mode", int16_t{0}),
+        // The stored border style only; the frame keeps its size.
+        {"Appearance", persisted::toVariant(int16_t{1}),
+         [](const ChimeiCtl_A& c) { return persisted::toVariant(c.Appearance()); },
+         [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(persisted::fromVariant<int16_t>(v)); }},
+        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
+        P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
+    };
+    return entries;
+}
 
 ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
 {
-    d->picture1.fill(toQColor(d->backColor));
-    d->picture3.fill(Qt::white);
     d->picture2 = new StripFrame(&d->picture1, this);
     d->picture2->setObjectName(QStringLiteral("Picture2"));
     d->picture2->setGeometry(QRect(QPoint(0, 0), kFrameSize));
-    d->picture2->setBackground(toQColor(d->backColor));
+    persisted::storeDefaults(persistedTable(), *this);
+    clearStrip();
+    d->picture3.fill(Qt::white);
     resize(kFrameSize);
 }
 
@@ -90,6 +90,9 @@ ChimeiCtl_A::~ChimeiCtl_A() = default;
 
 // ---- properties ------------------------------------------------------------
 
+// Every assignment reports, an unchanged value too (no early return): the
+// container counts each report as a change of a persisted property, and the
+// panel assigns the scroll settings again whenever either bar moves.
 void ChimeiCtl_A::report(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
 template <typename T>
@@ -145,45 +148,13 @@ bool ChimeiCtl_A::FontBold() const { return d->fontBold; }
 
 void ChimeiCtl_A::setFontBold(bool New_FontBold) { store(d->fontBold, New_FontBold, "FontBold"); }
 
-// Read in this order; an entry equal to its default is not written.
-std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persisted()
-{
-    static const Persisted entries[] = {
-        {"BackColor", kDefaultBackColor, [](const ChimeiCtl_A& c) { return QVariant(c.d->backColor); },
-         [](ChimeiCtl_A& c, const QVariant& v) {
-             c.d->backColor = toInt32(v);
-             c.clearStrip();
-         }},
-        {"ForeColor", kDefaultForeColor, [](const ChimeiCtl_A& c) { return QVariant(c.d->foreColor); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->foreColor = toInt32(v); }},
-        {"Speed", 5, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->speed)); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->speed = toInt16(v); }},
-        {"ScrollStartWait", 1500, [](const ChimeiCtl_A& c) { return QVariant(c.d->scrollStartWait); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->scrollStartWait = toInt32(v); }},
-        {"Mode", 0, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->mode)); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->mode = toInt16(v); }},
-        // The stored border style only; the frame keeps its size.
-        {"Appearance", 1, [](const ChimeiCtl_A& c) { return QVariant(int(c.Appearance())); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(toInt16(v)); }},
-        {"FontMode", 0, [](const ChimeiCtl_A& c) { return QVariant(int(c.d->fontMode)); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->fontMode = toInt16(v); }},
-        {"FontBold", false, [](const ChimeiCtl_A& c) { return QVariant(c.d->fontBold); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->fontBold = v.toBool(); }},
-    };
-    return entries;
-}
-
 void ChimeiCtl_A::ReadProperties(const PropertyBag& bag)
 {
-    for (const Persisted& p : persisted())
-        p.apply(*this, bag.ReadProperty(QString::fromLatin1(p.name), p.defaultValue));
+    persisted::readAll(persistedTable(), *this, bag);
+    clearStrip();  // to the background just read
 }
 
-void ChimeiCtl_A::WriteProperties(PropertyBag& bag) const
-{
-    for (const Persisted& p : persisted())
-        bag.WriteProperty(QString::fromLatin1(p.name), p.read(*this), p.defaultValue);
-}
+void ChimeiCtl_A::WriteProperties(PropertyBag& bag) const { persisted::writeAll(persistedTable(), *this, bag); }
 
 // ---- surfaces ----------------------------------------------------------------
 

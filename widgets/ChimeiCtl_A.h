@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/PersistedProperties.h"
 #include "platform/PropertyBag.h"
 
 class ChimeiCtl_A : public QWidget {
@@ -60,10 +61,10 @@ signals:
 
 private:
     struct Impl;
-    struct Persisted;
     enum class Check { Go, Stop, Gone };
 
-    static std::span<const Persisted> persisted();
+    using Persisted = persisted::Property<ChimeiCtl_A>;
+    static std::span<const Persisted> persistedTable();
 
     void report(const char* name);
     // Stores a property's new value and reports the change.

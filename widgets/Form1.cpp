@@ -1,11 +1,10 @@
 #include "widgets/Form1.h"
 
-#include "core/BoardApp.h"
-#include "panel/frmCtl.h"
 #include "platform/PropertyBag.h"
+#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
-#include "settings/SettingsRecord.h"
+#include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
@@ -28,6 +27,7 @@ constexpr int cellHeight = 300;
 constexpr int labelHeight = 240;
 constexpr int rows = 6;
 constexpr int columns = 12;
+static_assert(rows * columns == kFareCells);
 
 constexpr int cellLefts[columns] = {1815, 2670, 3525, 4365, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175};
 constexpr int cellTops[rows] = {675, 1275, 1890, 2460, 3075, 3660};
@@ -67,7 +67,7 @@ int columnOf(int Index) { return (Index - 1) % columns; }
 // An index outside the control array is the run-time error of a subscript.
 void checkIndex(int Index)
 {
-    if (Index < 0 || Index > rows * columns)
+    if (Index < 0 || Index > kFareCells)
         throw VbError(vberr::SubscriptOutOfRange);
 }
 
@@ -227,7 +227,7 @@ void Form1::createPictureStores()
         store->setGeometry(pictureStores[i].px());
         imgRes[i] = store;
     }
-    imgRes[0]->setPixmap(builtInPanelPicture());
+    imgRes[backlight::kOff]->setPixmap(builtInPanelPicture());
 }
 
 QPixmap Form1::Picture() const { return picture_; }
@@ -268,9 +268,9 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
 
 void Form1::Timer1_Timer()
 {
-    const QString now = clock().toString(QStringLiteral("hh:mm:ss"));
-    TimeDegit[0]->setValue(double(now.mid(0, 2).toInt()));
-    TimeDegit[1]->setValue(double(now.mid(3, 2).toInt()));
+    const QString now = platform::timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    TimeDegit[kHours]->setValue(double(now.mid(0, 2).toInt()));
+    TimeDegit[kMinutes]->setValue(double(now.mid(3, 2).toInt()));
 }
 
 void Form1::Degit_DblClick(int Index)
@@ -280,13 +280,12 @@ void Form1::Degit_DblClick(int Index)
     if (!clicked->UserSet())
         return;
 
-    QWidget& panel = board::ctl();
-    panel.setEnabled(false);
-    // The panel comes back whatever the dialog does, failures included.
-    struct Reenable {
-        QWidget& panel;
-        ~Reenable() { panel.setEnabled(true); }
-    } reenable{panel};
+    emit digitDialogOpen(true);
+    // The close is reported whatever the dialog does, failures included.
+    struct ReportClose {
+        Form1& form;
+        ~ReportClose() { emit form.digitDialogOpen(false); }
+    } reportClose{*this};
 
     if (clicked->ShowSetDlg() != 1)
         return;
@@ -294,8 +293,7 @@ void Form1::Degit_DblClick(int Index)
     const int16_t zeroMode = clicked->ZeroMode();
     const int16_t shift = clicked->Shift();
     const int16_t fillZero = clicked->FillZero();
-    for (int k = 1; k < int(Degit.size()); ++k) {
-        Q_Degit* cell = Degit[k];
+    for (Q_Degit* cell : fareCells()) {
         const QVariant value = cell->Value();
         // Through the properties, so each cell applies its own limits.
         cell->setShift(shift);
@@ -311,19 +309,17 @@ void Form1::DeleteRgn()
     // on; there is nothing of ours to delete.
 }
 
-void Form1::GetFormInfo()
+void Form1::GetFormInfo(FormPos& stored) const
 {
-    FormPos& stored = board::settings().formPos;
     stored.lLeft = pxToTwips(pos().x());
     stored.lTop = pxToTwips(pos().y());
 }
 
-void Form1::SetFormInfo()
+void Form1::SetFormInfo(const FormPos& stored)
 {
     // A damaged settings file may hold any number; keep the conversion to
     // pixels far from overflow.
     constexpr int32_t limit = 1 << 28;
-    const FormPos& stored = board::settings().formPos;
     move(twipsToPx(std::clamp(stored.lLeft, -limit, limit)), y());
     move(x(), twipsToPx(std::clamp(stored.lTop, -limit, limit)));
 }

@@ -100,7 +100,7 @@ void drawCells(QPainter& p)
     const QImage unlit = unlitCell(Form1::degitRect(1).size());
     p.setPen(QPen(toQColor(bandEdge), 1));
     p.setBrush(toQColor(bandColor));
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         const QRect window = Form1::degitRect(k);
         // The band runs from the label's top to the window's bottom, two
         // pixels wider than the window on each side.

@@ -3,6 +3,7 @@
 #include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/OsVersion.h"
+#include "platform/PersistedProperties.h"
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "widgets/DegitFormat.h"
@@ -50,16 +51,39 @@ bool isOlderSystem()
 
 }  // namespace
 
+// The persisted entries, in the order they are read. BackColor comes last:
+// the surface is cleared to it after the rest.
+struct DegitProperties : persisted::Of<Q_Degit> {
+    static inline const persisted::Property<Q_Degit> table[] = {
+        field<[](auto& d) -> auto& { return d.baseForeColor_; }>("BaseForeColor", int32_t{0x00969696}),
+        field<[](auto& d) -> auto& { return d.degitForeColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
+        field<[](auto& d) -> auto& { return d.fillZero_; }>("FillZero", int16_t{0}),
+        field<[](auto& d) -> auto& { return d.zeroMode_; }>("ZeroMode", int16_t{0}),
+        field<[](auto& d) -> auto& { return d.shift_; }>("Shift", int16_t{0}),
+        field<[](auto& d) -> auto& { return d.keta_; }>("Keta", DefaultKeta),
+        field<[](auto& d) -> auto& { return d.degitSize_; }>("DegitSize", int16_t{0}),
+        field<[](auto& d) -> auto& { return d.degitStyle_; }>("DegitStyle", int16_t{0}),
+        field<[](auto& d) -> auto& { return d.value_; }>("Value", QVariant::fromValue<short>(0)),
+        field<[](auto& d) -> auto& { return d.userSet_; }>("UserSet", true),
+        field<[](auto& d) -> auto& { return d.backColor_; }>("BackColor", int32_t{0x00808080}),
+    };
+};
+
 Q_Degit::Q_Degit(QWidget* parent) : QWidget(parent)
 {
     const bool older = isOlderSystem();
     charExtra_ = older ? 1 : 0;
     degitBold_ = !older;
+    persisted::storeDefaults<Q_Degit>(DegitProperties::table, *this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ResizeToKeta();
     ClearSurface();
 }
 
+// Every assignment reports, an unchanged value too (no early return): the
+// container counts each report as a change of a persisted property, and
+// callers assign a value that is already in place on purpose, to redraw
+// (the digit dialog's confirmation reassigns every cell's Value).
 void Q_Degit::report(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
 bool Q_Degit::UserSet() const { return userSet_; }
@@ -276,58 +300,13 @@ void Q_Degit::resizeEvent(QResizeEvent*) { FitSurfaceToSize(); }
 
 void Q_Degit::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
-// The persisted entries: name, default, and how the field is read and
-// stored. Reading stores straight into the fields, without the limits,
-// resizing or redrawing of the property assignments.
-struct DegitProperties {
-    struct Entry {
-        const char* name;
-        QVariant defaultValue;
-        QVariant (*get)(const Q_Degit&);
-        void (*set)(Q_Degit&, const QVariant&);
-    };
-
-    static QVariant i16(int16_t v) { return QVariant::fromValue<short>(v); }
-    static int16_t toI16(const QVariant& v) { return static_cast<int16_t>(v.toInt()); }
-
-    // BackColor comes last: it is applied to the surface after the rest.
-    static inline const Entry table[] = {
-        {"BaseForeColor", 0x00969696, [](const Q_Degit& d) { return QVariant(d.baseForeColor_); },
-         [](Q_Degit& d, const QVariant& v) { d.baseForeColor_ = v.toInt(); }},
-        {"DegitForeColor", 0x0072D2F8, [](const Q_Degit& d) { return QVariant(d.degitForeColor_); },
-         [](Q_Degit& d, const QVariant& v) { d.degitForeColor_ = v.toInt(); }},
-        {"FillZero", i16(0), [](const Q_Degit& d) { return i16(d.fillZero_); },
-         [](Q_Degit& d, const QVariant& v) { d.fillZero_ = toI16(v); }},
-        {"ZeroMode", i16(0), [](const Q_Degit& d) { return i16(d.zeroMode_); },
-         [](Q_Degit& d, const QVariant& v) { d.zeroMode_ = toI16(v); }},
-        {"Shift", i16(0), [](const Q_Degit& d) { return i16(d.shift_); },
-         [](Q_Degit& d, const QVariant& v) { d.shift_ = toI16(v); }},
-        {"Keta", i16(DefaultKeta), [](const Q_Degit& d) { return i16(d.keta_); },
-         [](Q_Degit& d, const QVariant& v) { d.keta_ = toI16(v); }},
-        {"DegitSize", i16(0), [](const Q_Degit& d) { return i16(d.degitSize_); },
-         [](Q_Degit& d, const QVariant& v) { d.degitSize_ = toI16(v); }},
-        {"DegitStyle", i16(0), [](const Q_Degit& d) { return i16(d.degitStyle_); },
-         [](Q_Degit& d, const QVariant& v) { d.degitStyle_ = toI16(v); }},
-        {"Value", i16(0), [](const Q_Degit& d) { return d.value_; },
-         [](Q_Degit& d, const QVariant& v) { d.value_ = v; }},
-        {"UserSet", true, [](const Q_Degit& d) { return QVariant(d.userSet_); },
-         [](Q_Degit& d, const QVariant& v) { d.userSet_ = v.toBool(); }},
-        {"BackColor", 0x00808080, [](const Q_Degit& d) { return QVariant(d.backColor_); },
-         [](Q_Degit& d, const QVariant& v) {
-             d.backColor_ = v.toInt();
-             d.ClearSurface();
-         }},
-    };
-};
-
 void Q_Degit::ReadProperties(const PropertyBag& bag)
 {
-    for (const auto& entry : DegitProperties::table)
-        entry.set(*this, bag.ReadProperty(QString::fromLatin1(entry.name), entry.defaultValue));
+    persisted::readAll<Q_Degit>(DegitProperties::table, *this, bag);
+    ClearSurface();
 }
 
 void Q_Degit::WriteProperties(PropertyBag& bag) const
 {
-    for (const auto& entry : DegitProperties::table)
-        bag.WriteProperty(QString::fromLatin1(entry.name), entry.get(*this), entry.defaultValue);
+    persisted::writeAll<Q_Degit>(DegitProperties::table, *this, bag);
 }

@@ -66,17 +66,19 @@ private:
     void FitSurfaceToSize();
     void report(const char* name);
 
-    bool userSet_ = true;
-    int32_t baseForeColor_ = 0x00969696;
-    int32_t degitForeColor_ = 0x0072D2F8;
-    int32_t backColor_ = 0x00808080;
-    int16_t fillZero_ = 0;
-    int16_t zeroMode_ = 0;
-    int16_t shift_ = 0;
-    int16_t keta_ = 4;
-    int16_t degitSize_ = 0;
-    int16_t degitStyle_ = 0;
-    QVariant value_ = QVariant::fromValue<short>(0);
+    // The persisted fields; their defaults are those of the persisted
+    // table, stored by the constructor.
+    bool userSet_{};
+    int32_t baseForeColor_{};
+    int32_t degitForeColor_{};
+    int32_t backColor_{};
+    int16_t fillZero_{};
+    int16_t zeroMode_{};
+    int16_t shift_{};
+    int16_t keta_{};
+    int16_t degitSize_{};
+    int16_t degitStyle_{};
+    QVariant value_;
     int32_t charExtra_ = 0;
     bool degitBold_ = true;
     QImage surface_;

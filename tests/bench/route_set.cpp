@@ -47,21 +47,21 @@ struct Board {
         file.open(QIODevice::WriteOnly);
         file.write(fullTable());
         file.close();
-        app.option().Text2[0]->setText(dir.path());
-        app.ctl().Label2[0]->setText(QStringLiteral("12"));
-        app.ctl().Label2[2]->setText(QStringLiteral("1"));
+        app.option().Text2[frmOption::kFareFolder]->setText(dir.path());
+        board::ctl().Label2[frmCtl::kRouteField]->setText(QStringLiteral("12"));
+        board::ctl().Label2[frmCtl::kSectionField]->setText(QStringLiteral("1"));
     }
     FakeTime time;  // the lamp test's three seconds pass at once
     ScriptedMsgBox boxes;
     QTemporaryDir dir;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
 };
 
 void BM_RouteSet301(benchmark::State& state)
 {
     Board board;
     for (auto _ : state)
-        routeset::RouteSet(1);
+        board::ctl().Command1_Click(1);
     if (!board.boxes.calls.isEmpty() || board.app.dataIo().nRecordCount != 301)
         state.SkipWithError("route set rejected");
 }
@@ -70,7 +70,7 @@ BENCHMARK(BM_RouteSet301)->Unit(benchmark::kMillisecond);
 void BM_DispData(benchmark::State& state)
 {
     Board board;
-    routeset::RouteSet(1);
+    board::ctl().Command1_Click(1);
     int16_t stop = 1;
     for (auto _ : state) {
         board::DispData(stop);

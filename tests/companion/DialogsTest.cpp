@@ -9,6 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
 #include "tests/companion/ModalDriver.h"
+#include "tests/support/FakeTime.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -139,6 +140,21 @@ TEST(DateDialog, ConfirmedDateFillsTheRecord)
     });
     EXPECT_EQ(Call_dlg111(nullptr, record), 0);
     EXPECT_EQ(record.wYear, 2024) << "cancel leaves the record";
+}
+
+TEST(DateDialog, EmptyRecordOpensOnToday)
+{
+    FakeTime time;
+    time.date = QDate(2031, 7, 9);
+    DateRecord record{};
+    QDate opened;
+    whenModalShows([&](QDialog& d) {
+        auto& dialog = static_cast<DateDialog&>(d);
+        opened = dialog.selectedDate();
+        dialog.cmdCancel->click();
+    });
+    EXPECT_EQ(Call_dlg111(nullptr, record), 0);
+    EXPECT_EQ(opened, QDate(2031, 7, 9));
 }
 
 TEST(ColorChooser, KeepsTheCustomColoursAcrossCalls)

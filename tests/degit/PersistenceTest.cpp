@@ -84,6 +84,19 @@ TEST(DegitPersistence, ReadsLowerCaseNamesStraightIntoTheFields)
         EXPECT_EQ(image.pixelColor(x, image.height() / 2), QColor(0, 0, 0xFF)) << x;
 }
 
+TEST(DegitPersistence, OutOfRangeNumbersAreHeldToTheFieldsRange)
+{
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("Shift"), 100000, i16(0));
+    bag.WriteProperty(QStringLiteral("ZeroMode"), -100000, i16(0));
+    bag.WriteProperty(QStringLiteral("BackColor"), qlonglong(1) << 40, 0x00808080);
+    Q_Degit cell;
+    cell.ReadProperties(bag);
+    EXPECT_EQ(cell.Shift(), 32767);
+    EXPECT_EQ(cell.ZeroMode(), -32768);
+    EXPECT_EQ(cell.BackColor(), INT32_MAX);
+}
+
 TEST(DegitPersistence, DamagedStoredDigitCountsDrawSafely)
 {
     for (short keta : {short(-3), short(0), short(32767)}) {

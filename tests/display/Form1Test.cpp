@@ -2,10 +2,12 @@
 #include "panel/frmCtl.h"
 #include "platform/Colors.h"
 #include "platform/Grab.h"
-#include "settings/SettingsRecord.h"
+#include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
+#include "widgets/FormPos.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
 
@@ -35,7 +37,7 @@ protected:
         };
     }
 
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     Form1& form = board::form1();
     ScriptedDialogs dialogs;
     bool panelEnabledInDialog = true;
@@ -91,16 +93,16 @@ TEST_F(DisplayWindow, WindowAsDesigned)
         EXPECT_TRUE(clock->isHidden());
         EXPECT_EQ(clock->Keta(), 2);
     }
-    EXPECT_EQ(form.TimeDegit[0]->geometry(), QRect(363, 2, 26, 20));
-    EXPECT_EQ(form.TimeDegit[1]->geometry(), QRect(390, 2, 26, 20));
+    EXPECT_EQ(form.TimeDegit[Form1::kHours]->geometry(), QRect(363, 2, 26, 20));
+    EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->geometry(), QRect(390, 2, 26, 20));
 
     // The picture stores lie below the visible area; the first holds the
     // built-in panel.
     for (QLabel* store : form.imgRes)
         EXPECT_GE(store->y(), form.height());
-    EXPECT_EQ(form.imgRes[0]->pixmap().size(), QSize(818, 289));
-    EXPECT_TRUE(form.imgRes[1]->pixmap().isNull());
-    EXPECT_TRUE(form.imgRes[2]->pixmap().isNull());
+    EXPECT_EQ(form.imgRes[backlight::kOff]->pixmap().size(), QSize(818, 289));
+    EXPECT_TRUE(form.imgRes[backlight::kOn1]->pixmap().isNull());
+    EXPECT_TRUE(form.imgRes[backlight::kOn2]->pixmap().isNull());
 }
 
 TEST_F(DisplayWindow, CellsStandOnTheGrid)
@@ -158,7 +160,7 @@ TEST_F(DisplayWindow, LabelsStandAboveTheirCellsWithDesignCaptions)
 
 TEST_F(DisplayWindow, DesignShiftsAreStoredDataNotAssignments)
 {
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         Q_Degit* cell = form.Degit[k];
         const bool shifted = k == 56 || k == 58 || k == 60 || k == 68 || k == 70 || k == 72;
         SCOPED_TRACE(k);
@@ -184,7 +186,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
     EXPECT_EQ(dialogs.calls, 1);
     EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::ctl().isEnabled());
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         SCOPED_TRACE(k);
         Q_Degit* cell = form.Degit[k];
         EXPECT_EQ(cell->ZeroMode(), 1);
@@ -196,7 +198,7 @@ TEST_F(DisplayWindow, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits
     EXPECT_EQ(form.Degit[7]->Value(), QVariant(QStringLiteral("AB")));
     // Neither the hidden cell nor the clock belongs to the board.
     EXPECT_EQ(form.Degit[0]->Shift(), 0);
-    EXPECT_EQ(form.TimeDegit[0]->Shift(), 0);
+    EXPECT_EQ(form.TimeDegit[Form1::kHours]->Shift(), 0);
 }
 
 TEST_F(DisplayWindow, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
@@ -261,23 +263,26 @@ TEST_F(DisplayWindow, ClockTickShowsHoursAndMinutes)
         {QTime(10, 0, 59), 10, 0, "10", ""},
         {QTime(23, 59, 1), 23, 59, "23", "59"},
     };
+    FakeTime time;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now.toString().toStdString());
-        form.clock = [&] { return c.now; };
+        time.clock = c.now;
         form.Timer1_Timer();
-        EXPECT_EQ(form.TimeDegit[0]->Value(), QVariant(c.hours));
-        EXPECT_EQ(form.TimeDegit[1]->Value(), QVariant(c.minutes));
-        EXPECT_EQ(form.TimeDegit[0]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
-        EXPECT_EQ(form.TimeDegit[1]->DisplayText().trimmed(), QString::fromLatin1(c.minuteText).trimmed());
+        EXPECT_EQ(form.TimeDegit[Form1::kHours]->Value(), QVariant(c.hours));
+        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->Value(), QVariant(c.minutes));
+        EXPECT_EQ(form.TimeDegit[Form1::kHours]->DisplayText().trimmed(), QString::fromLatin1(c.hourText).trimmed());
+        EXPECT_EQ(form.TimeDegit[Form1::kMinutes]->DisplayText().trimmed(),
+                  QString::fromLatin1(c.minuteText).trimmed());
     }
 }
 
 TEST_F(DisplayWindow, TimerRunsTheClockTick)
 {
-    form.clock = [] { return QTime(7, 30); };
+    FakeTime time;
+    time.clock = QTime(7, 30);
     form.Timer1->setInterval(1);
     form.Timer1->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[1]->Value() == QVariant(30.0); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TimeDegit[Form1::kMinutes]->Value() == QVariant(30.0); }));
 }
 
 TEST_F(DisplayWindow, LeftButtonDragsTheWindowOtherButtonsDoNot)
@@ -314,21 +319,21 @@ TEST_F(DisplayWindow, PressOnAChildDoesNotDragTheWindow)
 
 TEST_F(DisplayWindow, PositionRoundTripInTwips)
 {
+    FormPos stored;
     form.move(40, 30);
-    form.GetFormInfo();
-    EXPECT_EQ(board::settings().formPos.lLeft, 600);
-    EXPECT_EQ(board::settings().formPos.lTop, 450);
+    form.GetFormInfo(stored);
+    EXPECT_EQ(stored.lLeft, 600);
+    EXPECT_EQ(stored.lTop, 450);
 
-    board::settings().formPos = {1500, 3007};
-    form.SetFormInfo();
+    stored = {1500, 3007};
+    form.SetFormInfo(stored);
     EXPECT_EQ(form.pos(), QPoint(100, 200));
-    form.GetFormInfo();
-    EXPECT_EQ(board::settings().formPos.lLeft, 1500);
-    EXPECT_EQ(board::settings().formPos.lTop, 3000);
+    form.GetFormInfo(stored);
+    EXPECT_EQ(stored.lLeft, 1500);
+    EXPECT_EQ(stored.lTop, 3000);
 
     // A damaged record moves the window far away but converts safely.
-    board::settings().formPos = {INT32_MAX, INT32_MIN};
-    form.SetFormInfo();
+    form.SetFormInfo({INT32_MAX, INT32_MIN});
     EXPECT_GT(form.x(), 1000000);
     EXPECT_LT(form.y(), -1000000);
 }
@@ -379,7 +384,7 @@ TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
     Q_Degit* blank = form.Degit[1];
     blank->ResetDegit(false);
     const QImage live = grabWidget(blank);
-    for (int k = 1; k <= 72; ++k) {
+    for (int k : fareCellIndices()) {
         SCOPED_TRACE(k);
         const QRect window = Form1::degitRect(k);
         EXPECT_EQ(panel.copy(window), live);

@@ -3,6 +3,7 @@
 #include "core/FareTableFile.h"
 #include "platform/Cp932.h"
 #include "tests/hy3/Hy3Run.h"
+#include "widgets/FareCells.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,7 +51,7 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
         EXPECT_EQ(stop.nTicketNo, s);
         EXPECT_GE(stop.strStopName.size(), 1);
         EXPECT_LE(stop.strStopName.size(), 12);
-        for (int k = 1; k <= 72; ++k) {
+        for (int k : fareCellIndices()) {
             const int fare = stop.nColumn[k];
             if (k >= s) {
                 EXPECT_EQ(fare, 0) << "stop " << s << " cell " << k;

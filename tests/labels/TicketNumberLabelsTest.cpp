@@ -4,6 +4,7 @@
 #include "core/mdl742_000.h"
 #include "settings/frmOption.h"
 #include "tests/support/ScriptedMsgBox.h"
+#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
 
@@ -60,7 +61,7 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
     for (const NumberingCase& c : numberingCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zero " << c.zero);
         // Start from other captions so that every checked label is written.
-        for (int k = 1; k <= 72; ++k)
+        for (int k : fareCellIndices())
             form.lblSeiriNum[k]->setText(QStringLiteral("x"));
         SeirikenNumSet(c.mode, c.zero);
         EXPECT_EQ(caption(1), QString::fromUtf8(c.label1));
@@ -135,28 +136,28 @@ TEST(NumberText, FullWidthDigits)
 TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 {
     frmOption& option = board::option();
-    for (int k = 1; k <= 72; ++k)
+    for (int k : fareCellIndices())
         form.lblSeiriNum[k]->setText(QString());
     form.setPicture(QPixmap());
-    form.imgRes[1]->setPixmap(QPixmap());
-    form.imgRes[2]->setPixmap(QPixmap());
+    form.imgRes[backlight::kOn1]->setPixmap(QPixmap());
+    form.imgRes[backlight::kOn2]->setPixmap(QPixmap());
 
     ApplyDefaults();
 
     EXPECT_EQ(option.Check1->checkState(), Qt::Checked);
     EXPECT_TRUE(option.Frame3->isEnabled());
-    EXPECT_EQ(option.Command5[0]->BackColor(), 0x00FFFFFF);
-    EXPECT_EQ(option.Command5[1]->BackColor(), 0x00C0FFC0);
-    EXPECT_EQ(option.Command5[2]->BackColor(), 0x00C0FFC0);
-    for (int k = 1; k <= 72; ++k)
+    EXPECT_EQ(option.Command5[backlight::kOff]->BackColor(), 0x00FFFFFF);
+    EXPECT_EQ(option.Command5[backlight::kOn1]->BackColor(), 0x00C0FFC0);
+    EXPECT_EQ(option.Command5[backlight::kOn2]->BackColor(), 0x00C0FFC0);
+    for (int k : fareCellIndices())
         EXPECT_EQ(caption(k), SeirikenNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);
 
-    const QImage builtIn = form.imgRes[0]->pixmap().toImage();
+    const QImage builtIn = form.imgRes[backlight::kOff]->pixmap().toImage();
     ASSERT_FALSE(builtIn.isNull());
     EXPECT_EQ(form.Picture().toImage(), builtIn);
-    EXPECT_EQ(form.imgRes[1]->pixmap().toImage(), builtIn);
-    EXPECT_EQ(form.imgRes[2]->pixmap().toImage(), builtIn);
+    EXPECT_EQ(form.imgRes[backlight::kOn1]->pixmap().toImage(), builtIn);
+    EXPECT_EQ(form.imgRes[backlight::kOn2]->pixmap().toImage(), builtIn);
 }
 
 TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
@@ -167,7 +168,7 @@ TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
     ResetAllDegits();
 
     EXPECT_EQ(form.Degit[0]->Value(), QVariant::fromValue<short>(230));
-    for (int i = 1; i <= 72; ++i)
+    for (int i : fareCellIndices())
         EXPECT_EQ(form.Degit[i]->DisplayText().trimmed(), QString()) << "cell " << i;
 }
 

@@ -71,7 +71,7 @@ protected:
 
     FakeTime time;
     SoundLog sound;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     QStringList steps;
     std::function<void(const QString&)> onStep;
     // What the test does where the real process would be gone.
@@ -97,13 +97,13 @@ public:
 
 TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
 {
-    FirstShowWatcher watcher(app.ctl());
+    FirstShowWatcher watcher(board::ctl());
     bool displayHiddenWhileSettingsLoad = false;
     bool panelShownWhileSettingsLoad = false;
     onStep = [&](const QString& name) {
         if (name == QStringLiteral("LoadIni")) {
             displayHiddenWhileSettingsLoad = !app.form1().isVisible();
-            panelShownWhileSettingsLoad = app.ctl().isVisible();
+            panelShownWhileSettingsLoad = board::ctl().isVisible();
         }
     };
     StartBoard();
@@ -123,7 +123,7 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 {
     StartBoard();
     Form1& display = app.form1();
-    frmCtl& ctl = app.ctl();
+    frmCtl& ctl = board::ctl();
 
     EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
     EXPECT_EQ(display.pos(), QPoint(0, 0));
@@ -135,8 +135,8 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
     EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
 
     // No route yet: stepping and the display clear wait for one.
-    EXPECT_FALSE(ctl.Command2[0]->isEnabled());
-    EXPECT_FALSE(ctl.Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[frmCtl::kStepBack]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[frmCtl::kStepForward]->isEnabled());
     EXPECT_FALSE(ctl.Check1->isEnabled());
 }
 
@@ -146,7 +146,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
     ScriptedMsgBox box(msgbox::Yes);
     app.form1().ChimeiCtl->SetChimei(QStringLiteral("駅前"));
 
-    app.ctl().close();
+    board::ctl().close();
 
     QStringList expected = shutdownSteps;
     expected << QStringLiteral("(process ended)");
@@ -159,7 +159,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
     ChimeiCtl_A blank;
     blank.SetChimei(QString());
     EXPECT_EQ(app.form1().ChimeiCtl->stripImage(), blank.stripImage()) << "the strip is cleared";
-    EXPECT_EQ(app.ctl().hBtnRgn, (std::array<QRegion, 12>{}));
+    EXPECT_EQ(board::ctl().hBtnRgn, (std::array<QRegion, 12>{}));
     for (const char* alias : {"742S1", "742S2", "742S3", "742S4"})
         EXPECT_TRUE(sound.commands.contains(QStringLiteral("close ") + QLatin1String(alias))) << alias;
 }
@@ -179,11 +179,11 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
         std::function<void()> close;
     };
     const Close closes[] = {
-        {"the program closes the panel", [&] { app.ctl().close(); }},
+        {"the program closes the panel", [&] { board::ctl().close(); }},
         {"the window system closes the panel",
          [&] {
              QCloseEvent event;
-             QCoreApplication::sendEvent(app.ctl().windowHandle(), &event);
+             QCoreApplication::sendEvent(board::ctl().windowHandle(), &event);
          }},
         {"every window is closed, as at logging off", [] { QApplication::closeAllWindows(); }},
         {"the display window is closed", [&] { app.form1().close(); }},
@@ -194,7 +194,7 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
         c.close();
         EXPECT_EQ(box.calls.size(), 1) << "asked once";
         EXPECT_TRUE(steps.isEmpty()) << steps.join(u' ').toStdString();
-        EXPECT_TRUE(app.ctl().isVisible());
+        EXPECT_TRUE(board::ctl().isVisible());
         EXPECT_TRUE(app.form1().isVisible());
         EXPECT_EQ(data.nCurIndex, 4);
         EXPECT_EQ(strip.stripImage(), stripBefore);
@@ -208,13 +208,13 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
     int asked = 0;
     setMsgBoxHandler([&](const MsgBoxCall&) {
         ++asked;
-        app.ctl().close();
+        board::ctl().close();
         return msgbox::No;
     });
-    app.ctl().close();
+    board::ctl().close();
     setMsgBoxHandler(nullptr);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(app.ctl().isVisible());
+    EXPECT_TRUE(board::ctl().isVisible());
 }
 
 TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
@@ -231,7 +231,7 @@ TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
             return;
         operatorCloses.stop();
         depthAtClose = strip.scrollDepth();
-        app.ctl().close();
+        board::ctl().close();
     });
     operatorCloses.start();
     // The empty name of the shutdown leaves the scroll running; a real

@@ -7,6 +7,7 @@
 #include "settings/SettingsRecord.h"
 #include "settings/frmOption.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/Backlight.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -131,10 +132,10 @@ TEST_F(Choosers, SoundButtonsOpenTheChooserForTheirOwnBox)
 {
     dialogs.onFile = [](const QList<FileFilter>&, const QString&) { return QStringLiteral("/snd/a.wav"); };
     dialog.show();
-    dialog.Option1[4]->setChecked(true);
+    dialog.Option1[frmOption::kSoundsPage]->setChecked(true);
     QTest::mouseClick(dialog.cmdSelectSound[1], Qt::LeftButton);
-    EXPECT_EQ(dialog.txtSelectSound[1]->text(), QStringLiteral("/snd/a.wav"));
-    EXPECT_EQ(dialog.txtSelectSound[0]->text(), QString());
+    EXPECT_EQ(dialog.txtSelectSound[frmOption::kResetSound]->text(), QStringLiteral("/snd/a.wav"));
+    EXPECT_EQ(dialog.txtSelectSound[frmOption::kRouteSetSound]->text(), QString());
     dialog.hide();
 }
 
@@ -150,7 +151,8 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
         return confirm;
     };
     dialog.Check1->setCheckState(Qt::Checked);  // enables the label colours
-    for (ColorButton* button : {dialog.Command5[0], dialog.Command5[2], dialog.Command9[1]}) {
+    for (ColorButton* button : {dialog.Command5[backlight::kOff], dialog.Command5[backlight::kOn2],
+                                dialog.Command9[frmOption::kStripCharColor]}) {
         const int32_t before = button->BackColor();
         confirm = false;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -170,21 +172,21 @@ TEST_F(Choosers, DigitColourUpdatesThePreviewAtOnce)
         return true;
     };
     dialog.Command8_Click(1);
-    EXPECT_EQ(dialog.Command8[1]->BackColor(), 0x000000FF);
+    EXPECT_EQ(dialog.Command8[frmOption::kUnlitColor]->BackColor(), 0x000000FF);
     EXPECT_EQ(dialog.Q_Degit1->BaseForeColor(), 0x000000FF);
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[0]->BackColor());
-    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), dialog.Command8[2]->BackColor());
+    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[frmOption::kCellBackColor]->BackColor());
+    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), dialog.Command8[frmOption::kLitColor]->BackColor());
 
     // Even a cancelled choice copies all three colours to the preview.
     dialog.Q_Degit1->setBackColor(0);
     dialogs.onColor = nullptr;
     dialog.Command8_Click(2);
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[0]->BackColor());
+    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[frmOption::kCellBackColor]->BackColor());
 }
 
 TEST_F(Choosers, ColourButtonShowsItsExactColour)
 {
-    ColorButton* button = dialog.Command9[1];
+    ColorButton* button = dialog.Command9[frmOption::kStripCharColor];
     button->setBackColor(0x0033CC99);
     const QImage picture = grabWidget(button);
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), toQColor(0x0033CC99).rgb());
@@ -196,9 +198,9 @@ TEST_F(Choosers, OpensTheFolderOfItsTextBoxOnlyWhenNamed)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    dialog.Text2[1]->setText(QStringLiteral("/data/tape"));
+    dialog.Text2[frmOption::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
     dialog.Command10_Click(1);
-    dialog.Text2[0]->clear();
+    dialog.Text2[frmOption::kFareFolder]->clear();
     dialog.Command10_Click(0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 

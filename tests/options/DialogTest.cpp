@@ -2,6 +2,8 @@
 // and the enabling rules as values are set from code.
 #include "core/BoardApp.h"
 #include "settings/frmOption.h"
+#include "tests/support/FakeTime.h"
+#include "widgets/Backlight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 class OptionsDialog : public ::testing::Test {
 protected:
+    FakeTime time;  // before the dialog, whose load reads today's date
     BoardApp app;
     frmOption& dialog = board::option();
 };
@@ -61,14 +63,14 @@ TEST_F(OptionsDialog, FixedModalWindowWithoutCloseBox)
 TEST_F(OptionsDialog, OnlyOkHidesItAndValuesStay)
 {
     dialog.show();
-    dialog.Text2[0]->setText(QStringLiteral("/data/fare"));
+    dialog.Text2[frmOption::kFareFolder]->setText(QStringLiteral("/data/fare"));
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
 
     QTest::mouseClick(dialog.Command4, Qt::LeftButton);
 
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text2[0]->text(), QStringLiteral("/data/fare"));
+    EXPECT_EQ(dialog.Text2[frmOption::kFareFolder]->text(), QStringLiteral("/data/fare"));
 }
 
 TEST_F(OptionsDialog, ListsBuiltAtLoad)
@@ -80,10 +82,12 @@ TEST_F(OptionsDialog, ListsBuiltAtLoad)
                            "(無地)、1,2... 71", "(無地)、2,3... 72"}));
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(items(dialog.Combo4[i]), numbers(72)) << "Combo4(" << i << ")";
-    EXPECT_EQ(items(dialog.Combo4[4]), numbers(150));
+    EXPECT_EQ(items(dialog.Combo4[frmOption::kDataColumnChoice]), numbers(150));
     EXPECT_EQ(items(dialog.Combo1), numbers(150));
-    for (QComboBox* list : {dialog.Combo2, dialog.Combo4[0], dialog.Combo4[1], dialog.Combo4[2], dialog.Combo4[3],
-                            dialog.Combo4[4], dialog.Combo1})
+    for (QComboBox* list :
+         {dialog.Combo2, dialog.Combo4[frmOption::kStopOrderDigit], dialog.Combo4[frmOption::kTicketNoDigit],
+          dialog.Combo4[frmOption::kRouteNoDigit], dialog.Combo4[frmOption::kDataColumnDigit],
+          dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo1})
         EXPECT_EQ(list->currentIndex(), 0);
 
     EXPECT_EQ(items(dialog.Combo3), QStringList({"ゴシック体", "明朝体", "漢字はゴシック、それ以外は明朝",
@@ -94,35 +98,38 @@ TEST_F(OptionsDialog, ListsBuiltAtLoad)
     EXPECT_EQ(dialog.Combo2->count(), 12);
 }
 
-TEST_F(OptionsDialog, TodayInLabel10)
+TEST(OptionsDialogDate, TodayInLabel10)
 {
-    const QString text = dialog.Label10->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(text).hasMatch()) << qPrintable(text);
-    EXPECT_EQ(QDate::fromString(text, QStringLiteral("yyyy/MM/dd")), QDate::currentDate());
+    // A one-digit month and day show their leading zeros.
+    FakeTime time;
+    time.date = QDate(2031, 2, 3);
+    BoardApp app;
+    EXPECT_EQ(board::option().Label10->text(), QStringLiteral("2031/02/03"));
 }
 
 TEST_F(OptionsDialog, DesignStartValues)
 {
-    EXPECT_TRUE(dialog.Option1[0]->isChecked());
+    EXPECT_TRUE(dialog.Option1[frmOption::kFoldersPage]->isChecked());
     EXPECT_TRUE(dialog.Option3[0]->isChecked());
     for (int i : {7, 3, 4})
         EXPECT_TRUE(dialog.Option3[i]->isChecked()) << "Option3(" << i << ")";
-    EXPECT_TRUE(dialog.Option5[1]->isChecked());
-    EXPECT_TRUE(dialog.Option6[1]->isChecked());
-    EXPECT_TRUE(dialog.Option7[0]->isChecked());
-    EXPECT_TRUE(dialog.Option2[0]->isChecked());
-    EXPECT_TRUE(dialog.Option2[2]->isChecked());
-    EXPECT_TRUE(dialog.Option4[0]->isChecked());
+    EXPECT_TRUE(dialog.Option5[frmOption::kStepSounds]->isChecked());
+    EXPECT_TRUE(dialog.Option6[frmOption::kAsync]->isChecked());
+    EXPECT_TRUE(dialog.Option7[frmOption::kSync]->isChecked());
+    EXPECT_TRUE(dialog.Option2[frmOption::kStepAlways]->isChecked());
+    EXPECT_TRUE(dialog.Option2[frmOption::kPreAlways]->isChecked());
+    EXPECT_TRUE(dialog.Option4[frmOption::kDateEachPrint]->isChecked());
     EXPECT_EQ(dialog.Check1->checkState(), Qt::Unchecked);
     EXPECT_FALSE(dialog.Frame3->isEnabled());
-    EXPECT_EQ(dialog.Command8[0]->BackColor(), 0x00808080);
-    EXPECT_EQ(dialog.Command8[1]->BackColor(), 0x00969696);
-    EXPECT_EQ(dialog.Command8[2]->BackColor(), 0x0072D2F8);
-    EXPECT_EQ(dialog.Command9[0]->BackColor(), 0x00808080);
-    EXPECT_EQ(dialog.Command9[1]->BackColor(), 0x0000FFFF);
-    for (QWidget* hidden : {static_cast<QWidget*>(dialog.Frame6[0]), static_cast<QWidget*>(dialog.Frame6[1]),
-                            static_cast<QWidget*>(dialog.Frame6[2]), static_cast<QWidget*>(dialog.Frame10),
-                            static_cast<QWidget*>(dialog.Frame7)}) {
+    EXPECT_EQ(dialog.Command8[frmOption::kCellBackColor]->BackColor(), 0x00808080);
+    EXPECT_EQ(dialog.Command8[frmOption::kUnlitColor]->BackColor(), 0x00969696);
+    EXPECT_EQ(dialog.Command8[frmOption::kLitColor]->BackColor(), 0x0072D2F8);
+    EXPECT_EQ(dialog.Command9[frmOption::kStripBackColor]->BackColor(), 0x00808080);
+    EXPECT_EQ(dialog.Command9[frmOption::kStripCharColor]->BackColor(), 0x0000FFFF);
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(dialog.Frame6[backlight::kOff]), static_cast<QWidget*>(dialog.Frame6[backlight::kOn1]),
+          static_cast<QWidget*>(dialog.Frame6[backlight::kOn2]), static_cast<QWidget*>(dialog.Frame10),
+          static_cast<QWidget*>(dialog.Frame7)}) {
         EXPECT_TRUE(hidden->isHidden());
         EXPECT_FALSE(hidden->isEnabled());
     }
@@ -139,13 +146,13 @@ TEST_F(OptionsDialog, PageButtonsBringTheirPageToTheFront)
             EXPECT_EQ(inFront(&dialog, dialog.Frame1[other]), other == page) << "page " << page << " frame " << other;
     }
 
-    dialog.Option1[4]->setChecked(true);
-    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[1]));
-    dialog.Option5[0]->setChecked(true);
-    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[0]));
-    EXPECT_FALSE(dialog.Option5[1]->isChecked());
-    dialog.Option5[1]->setChecked(true);
-    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[1]));
+    dialog.Option1[frmOption::kSoundsPage]->setChecked(true);
+    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[frmOption::kStepSounds]));
+    dialog.Option5[frmOption::kPreBroadcastSounds]->setChecked(true);
+    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[frmOption::kPreBroadcastSounds]));
+    EXPECT_FALSE(dialog.Option5[frmOption::kStepSounds]->isChecked());
+    dialog.Option5[frmOption::kStepSounds]->setChecked(true);
+    EXPECT_TRUE(inFront(&dialog, dialog.Frame2[frmOption::kStepSounds]));
     dialog.hide();
 }
 
@@ -167,10 +174,10 @@ TEST_F(OptionsDialog, EachInformationDigitCheckEnablesItsLists)
         std::vector<QWidget*> followers;
     };
     const std::vector<Rule> rules = {
-        {0, {dialog.Combo4[0], dialog.Check3[4]}},
-        {1, {dialog.Combo4[1]}},
-        {2, {dialog.Combo4[2]}},
-        {3, {dialog.Combo4[3], dialog.Combo4[4]}},
+        {0, {dialog.Combo4[frmOption::kStopOrderDigit], dialog.Check3[frmOption::kCountFromZero]}},
+        {1, {dialog.Combo4[frmOption::kTicketNoDigit]}},
+        {2, {dialog.Combo4[frmOption::kRouteNoDigit]}},
+        {3, {dialog.Combo4[frmOption::kDataColumnDigit], dialog.Combo4[frmOption::kDataColumnChoice]}},
     };
     for (const Rule& rule : rules) {
         SCOPED_TRACE(testing::Message() << "Check3(" << rule.check << ")");
@@ -190,12 +197,12 @@ TEST_F(OptionsDialog, EachInformationDigitCheckEnablesItsLists)
 
 TEST_F(OptionsDialog, CountFromZeroKeepsItsCheckWhileDisabled)
 {
-    dialog.Check3[0]->setCheckState(Qt::Checked);
-    dialog.Check3[4]->setCheckState(Qt::Checked);
-    dialog.Check3[0]->setCheckState(Qt::Unchecked);
-    EXPECT_FALSE(dialog.Check3[4]->isEnabled());
-    EXPECT_FALSE(dialog.Combo4[0]->isEnabled());
-    EXPECT_EQ(dialog.Check3[4]->checkState(), Qt::Checked);
+    dialog.Check3[frmOption::kStopOrderDigit]->setCheckState(Qt::Checked);
+    dialog.Check3[frmOption::kCountFromZero]->setCheckState(Qt::Checked);
+    dialog.Check3[frmOption::kStopOrderDigit]->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(dialog.Check3[frmOption::kCountFromZero]->isEnabled());
+    EXPECT_FALSE(dialog.Combo4[frmOption::kStopOrderDigit]->isEnabled());
+    EXPECT_EQ(dialog.Check3[frmOption::kCountFromZero]->checkState(), Qt::Checked);
 }
 
 TEST_F(OptionsDialog, PictureFramesShownExactlyWhileSetOneByOne)
@@ -207,7 +214,7 @@ TEST_F(OptionsDialog, PictureFramesShownExactlyWhileSetOneByOne)
     }
     // Choosing inside the frames changes nothing about them.
     dialog.Option3[6]->setChecked(true);
-    EXPECT_FALSE(dialog.Frame6[0]->isHidden());
+    EXPECT_FALSE(dialog.Frame6[backlight::kOff]->isHidden());
     EXPECT_TRUE(dialog.Option3[6]->isChecked() && !dialog.Option3[7]->isChecked());
     EXPECT_TRUE(dialog.Option3[1]->isChecked());
 
@@ -222,7 +229,7 @@ TEST_F(OptionsDialog, PictureFramesShownExactlyWhileSetOneByOne)
 TEST_F(OptionsDialog, UserClicksNeverGrayACheckBox)
 {
     dialog.show();
-    dialog.Option1[3]->setChecked(true);
+    dialog.Option1[frmOption::kStripPage]->setChecked(true);
     QCheckBox* bold = dialog.Check4;
     bold->setCheckState(Qt::PartiallyChecked);  // as a settings file may store it
     const std::vector<Qt::CheckState> afterClicks = {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked};

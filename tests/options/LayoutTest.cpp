@@ -152,10 +152,11 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
         std::vector<QComboBox*> lists;
     };
     const std::vector<Case> cases = {
-        {dialog.Check3[0], {dialog.Combo4[0]}},
-        {dialog.Check3[1], {dialog.Combo4[1]}},
-        {dialog.Check3[2], {dialog.Combo4[2]}},
-        {dialog.Check3[3], {dialog.Combo4[4], dialog.Combo4[3]}},
+        {dialog.Check3[frmOption::kStopOrderDigit], {dialog.Combo4[frmOption::kStopOrderDigit]}},
+        {dialog.Check3[frmOption::kTicketNoDigit], {dialog.Combo4[frmOption::kTicketNoDigit]}},
+        {dialog.Check3[frmOption::kRouteNoDigit], {dialog.Combo4[frmOption::kRouteNoDigit]}},
+        {dialog.Check3[frmOption::kDataColumnDigit],
+         {dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo4[frmOption::kDataColumnDigit]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());

@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int Route = 10;    // the "系統" key
-constexpr int Section = 11;  // the "区間" key
+constexpr int Route = frmCtl::kRouteKey;
+constexpr int Section = frmCtl::kSectionKey;
 
 class ControlPanel : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override { files::setProgramBaseName(QString()); }
 
-    frmCtl& ctl() { return app.ctl(); }
+    frmCtl& ctl() { return board::ctl(); }
     ChimeiCtl_A& strip() { return *app.form1().ChimeiCtl; }
 
     void press(int key) { QTest::mouseClick(ctl().CommandButton1[key], Qt::LeftButton); }
@@ -55,7 +55,7 @@ protected:
     QWidget* frontFrame() { return ctl().childAt(QPoint(7, 100)); }
 
     FakeTime time;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
 };
 
 TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)
@@ -80,14 +80,14 @@ TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from a fresh panel state.
-        ctl().Label2[0]->clear();
-        ctl().Label2[2]->clear();
+        ctl().Label2[frmCtl::kRouteField]->clear();
+        ctl().Label2[frmCtl::kSectionField]->clear();
         ctl().nKeypadTarget = 0;
         for (int key : c.keys)
             press(key);
-        EXPECT_EQ(ctl().Label2[0]->text(), QString::fromUtf8(c.route));
-        EXPECT_EQ(ctl().Label2[2]->text(), QString::fromUtf8(c.section));
-        EXPECT_EQ(ctl().Label2[1]->text(), QStringLiteral("-"));
+        EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QString::fromUtf8(c.route));
+        EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QString::fromUtf8(c.section));
+        EXPECT_EQ(ctl().Label2[frmCtl::kDashField]->text(), QStringLiteral("-"));
     }
 }
 
@@ -95,14 +95,14 @@ TEST_F(ControlPanel, EveryKeyClicksWithTheKeySoundWithoutWaiting)
 {
     SoundLog sound;
     const QString click = sound.file(QStringLiteral("click.wav"));
-    app.option().txtSelectSound[1]->setText(click);
-    app.option().txtSelectSound[0]->setText(sound.file(QStringLiteral("other.wav")));
+    app.option().txtSelectSound[frmOption::kResetSound]->setText(click);
+    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("other.wav")));
 
     // The fourth digit is ignored by the full section field yet still clicks.
     const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
     for (int key : keys)
         press(key);
-    EXPECT_EQ(ctl().Label2[2]->text(), QStringLiteral("234"));
+    EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QStringLiteral("234"));
     EXPECT_EQ(sound.plays(), QStringList(std::size(keys), QStringLiteral("play 742S1 from 0")));
     EXPECT_EQ(sound.commands.filter(QStringLiteral("open")).size(), qsizetype(std::size(keys)));
     EXPECT_TRUE(sound.commands.filter(QStringLiteral("other.wav")).isEmpty());
@@ -113,10 +113,10 @@ TEST_F(ControlPanel, EveryKeyClicksWithTheKeySoundWithoutWaiting)
 TEST_F(ControlPanel, KeyWithoutASoundFileStillEntersItsDigit)
 {
     SoundLog sound;
-    app.option().txtSelectSound[1]->clear();
+    app.option().txtSelectSound[frmOption::kResetSound]->clear();
     press(Route);
     press(7);
-    EXPECT_EQ(ctl().Label2[0]->text(), QStringLiteral("7"));
+    EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QStringLiteral("7"));
     EXPECT_TRUE(sound.commands.isEmpty());
 }
 
@@ -125,8 +125,8 @@ TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
     SoundLog sound;
     const QString key = sound.file(QStringLiteral("key.wav"));
     const QString section = sound.file(QStringLiteral("section.wav"));
-    app.option().txtSelectSound[1]->setText(key);
-    app.option().txtSelectSound[0]->setText(section);
+    app.option().txtSelectSound[frmOption::kResetSound]->setText(key);
+    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(section);
     ctl().Frame1_DblClick(1);
 
     const auto clickFirstDigit = [](QListWidget* list) {
@@ -150,8 +150,8 @@ TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
 TEST_F(ControlPanel, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
 {
     SoundLog sound;
-    app.option().txtSelectSound[1]->setText(sound.file(QStringLiteral("key.wav")));
-    app.option().txtSelectSound[0]->setText(sound.file(QStringLiteral("section.wav")));
+    app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
+    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("section.wav")));
     ctl().Frame1_DblClick(1);
 
     for (QListWidget* list : {ctl().List2[0], ctl().List3[0]}) {
@@ -179,29 +179,29 @@ TEST_F(ControlPanel, KeypadKeysAreRoundedAndNumberedByIndex)
 
 TEST_F(ControlPanel, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)
 {
-    ASSERT_EQ(frontFrame(), ctl().Frame1[1]) << "the keypad is in front at creation";
+    ASSERT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]) << "the keypad is in front at creation";
 
     // A double-click that lands on a label of the frame does not switch.
     QTest::mouseDClick(ctl().Label9, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[1]);
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]);
     EXPECT_EQ(ctl().nEntryFrame, 0);
 
-    QTest::mouseDClick(ctl().Frame1[1], Qt::LeftButton, {}, QPoint(5, 100));
-    EXPECT_EQ(frontFrame(), ctl().Frame1[0]) << "the lists show";
+    QTest::mouseDClick(ctl().Frame1[frmCtl::kKeypadEntry], Qt::LeftButton, {}, QPoint(5, 100));
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]) << "the lists show";
     EXPECT_EQ(ctl().nEntryFrame, 1);
 
     QTest::mouseDClick(ctl().Label5, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[0]);
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
 
-    QTest::mouseDClick(ctl().Frame1[0], Qt::LeftButton, {}, QPoint(5, 140));
-    EXPECT_EQ(frontFrame(), ctl().Frame1[1]) << "the keypad shows again";
+    QTest::mouseDClick(ctl().Frame1[frmCtl::kListsEntry], Qt::LeftButton, {}, QPoint(5, 140));
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]) << "the keypad shows again";
     EXPECT_EQ(ctl().nEntryFrame, 0);
 }
 
 TEST_F(ControlPanel, StoredEntryFrameIsRestoredAndABadOneRejected)
 {
     ctl().Frame1_DblClick(1);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[0]);
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
     EXPECT_EQ(ctl().nEntryFrame, 1);
 
     for (int16_t bad : {int16_t(2), int16_t(-1), int16_t(300)}) {
@@ -213,7 +213,7 @@ TEST_F(ControlPanel, StoredEntryFrameIsRestoredAndABadOneRejected)
         }
     }
     EXPECT_EQ(ctl().nEntryFrame, 1);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[0]);
+    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
 }
 
 // Where a part of the bar is drawn now.
@@ -245,10 +245,10 @@ void dragSlider(QScrollBar* bar, bool toLeft)
 
 TEST_F(ControlPanel, ScrollBarsRunBackwardsAndDriveTheStrip)
 {
-    EXPECT_EQ(ctl().HScroll1[0]->value(), 1);
-    EXPECT_EQ(ctl().HScroll1[1]->value(), 0);
-    EXPECT_EQ(ctl().Label1[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(ctl().Label1[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(ctl().HScroll1[frmCtl::kScrollSpeed]->value(), 1);
+    EXPECT_EQ(ctl().HScroll1[frmCtl::kScrollInterval]->value(), 0);
+    EXPECT_EQ(ctl().Label1[frmCtl::kScrollSpeed]->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl().Label1[frmCtl::kScrollInterval]->text(), QStringLiteral("0"));
 
     struct Case {
         int bar;
@@ -262,8 +262,8 @@ TEST_F(ControlPanel, ScrollBarsRunBackwardsAndDriveTheStrip)
         EXPECT_EQ(ctl().HScroll1[c.bar]->value(), c.value);
         EXPECT_EQ(ctl().Label1[c.bar]->text(), QString::number(c.value));
         // Both strip properties follow both bars on every change.
-        EXPECT_EQ(strip().Speed(), ctl().HScroll1[0]->value());
-        EXPECT_EQ(strip().ScrollStartWait(), ctl().HScroll1[1]->value());
+        EXPECT_EQ(strip().Speed(), ctl().HScroll1[frmCtl::kScrollSpeed]->value());
+        EXPECT_EQ(strip().ScrollStartWait(), ctl().HScroll1[frmCtl::kScrollInterval]->value());
     }
 }
 
@@ -311,8 +311,8 @@ TEST_F(ControlPanel, HomeAndEndKeysGoToTheLeftAndRightEnds)
 
 TEST_F(ControlPanel, ScrollValueSetByCodeRunsTheChangeHandling)
 {
-    ctl().HScroll1[1]->setValue(1234);
-    EXPECT_EQ(ctl().Label1[1]->text(), QStringLiteral("1234"));
+    ctl().HScroll1[frmCtl::kScrollInterval]->setValue(1234);
+    EXPECT_EQ(ctl().Label1[frmCtl::kScrollInterval]->text(), QStringLiteral("1234"));
     EXPECT_EQ(strip().ScrollStartWait(), 1234);
     EXPECT_EQ(strip().Speed(), 1);
 }
@@ -361,7 +361,7 @@ TEST_F(ControlPanel, VersionBoxShowsModelVersionCreditsAndThisYear)
     VersionDialogs dialogs;
     for (int year : {2031, 2047}) {
         SCOPED_TRACE(year);
-        ctl().today = [year] { return QDate(year, 3, 15); };
+        time.date = QDate(year, 3, 15);
         QTest::mouseClick(ctl().Command8, Qt::LeftButton);
         ASSERT_FALSE(dialogs.versionTexts.isEmpty());
         const QStringList lines = dialogs.versionTexts.takeLast().split(QStringLiteral("\r\n"));

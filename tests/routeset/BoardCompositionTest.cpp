@@ -82,7 +82,7 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
         {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
         {{3, 0}, QVariant::fromValue<short>(42)},
     };
-    app.option().Combo4[4]->setCurrentIndex(149);  // column 150
+    app.option().Combo4[frmOption::kDataColumnChoice]->setCurrentIndex(149);  // column 150
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i)
             app.option().Check3[i]->setChecked(false);
@@ -96,10 +96,10 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
 TEST_F(Composition, StopOrderCountsFromZeroWhenAsked)
 {
     enable(0, 1);
-    app.option().Check3[4]->setChecked(true);
+    app.option().Check3[frmOption::kCountFromZero]->setChecked(true);
     board::DispData(1);
     EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(0));
-    app.option().Check3[4]->setChecked(false);
+    app.option().Check3[frmOption::kCountFromZero]->setChecked(false);
     board::DispData(1);
     EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(1));
 }
@@ -112,7 +112,7 @@ TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
     board::DispData(11);
     EXPECT_EQ(form().Degit[2]->Value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("11"));
-    app.option().Check3[1]->setChecked(false);
+    app.option().Check3[frmOption::kTicketNoDigit]->setChecked(false);
     board::DispData(12);
     EXPECT_EQ(cell(3), QStringLiteral("11"));  // keeps its last value
     EXPECT_EQ(cell(10), QStringLiteral("1210"));
@@ -126,15 +126,16 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
         EXPECT_EQ(cell(k), QString()) << k;
     EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QString()));
     EXPECT_FALSE(form().Timer1->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{ctl().Frame1[0], ctl().Frame1[1], ctl().Command2[0],
-                                                      ctl().Command2[1], ctl().Frame6, ctl().grpQ_Tape})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ctl().Frame1[frmCtl::kListsEntry], ctl().Frame1[frmCtl::kKeypadEntry], ctl().Command2[frmCtl::kStepBack],
+             ctl().Command2[frmCtl::kStepForward], ctl().Frame6, ctl().grpQ_Tape})
         EXPECT_FALSE(w->isEnabled());
 
     ctl().Check2->setChecked(true);  // taken into account by the restore
     board::DisplayClear(false);
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
     EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所7")));
-    EXPECT_TRUE(ctl().Command2[1]->isEnabled());
+    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
     EXPECT_TRUE(ctl().Frame6->isEnabled());
     EXPECT_FALSE(form().Timer1->isActive());  // the clock is hidden
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int RouteKey = 10;
-constexpr int SectionKey = 11;
+constexpr int RouteKey = frmCtl::kRouteKey;
+constexpr int SectionKey = frmCtl::kSectionKey;
 
 class EndToEnd : public RouteFixture {
 protected:
@@ -50,37 +50,37 @@ protected:
 TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
 {
     writeRoute(12, plainStops(4));
-    app.option().txtSelectSound[7]->setText(sound.file(QStringLiteral("step.wav")));
+    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
 
     type({RouteKey, 1, 2, SectionKey, 2});
-    EXPECT_EQ(ctl().Label2[0]->text(), QStringLiteral("12"));
-    EXPECT_EQ(ctl().Label2[2]->text(), QStringLiteral("2"));
-    click(ctl().Command1[1]);
+    EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QStringLiteral("12"));
+    EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QStringLiteral("2"));
+    click(ctl().Command1[frmCtl::kKeypadEntry]);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_TRUE(time.sleeps.contains(routeset::LampTestMs));
+    EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
     EXPECT_EQ(cell(2), QStringLiteral("202"));
     EXPECT_EQ(cell(1), QString());
     EXPECT_GT(litPixels(2), 0);
     EXPECT_EQ(litPixels(1), 0);
 
-    click(ctl().Command2[1]);  // データ送り
+    click(ctl().Command2[frmCtl::kStepForward]);  // データ送り
     EXPECT_EQ(cell(2), QStringLiteral("302"));
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
     EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所3")));
 
-    click(ctl().Command2[0]);  // データ戻し
+    click(ctl().Command2[frmCtl::kStepBack]);  // データ戻し
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 
     click(ctl().Check1);  // 表示消去
     EXPECT_EQ(cell(2), QString());
     EXPECT_EQ(litPixels(2), 0);
-    EXPECT_FALSE(ctl().Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
     EXPECT_FALSE(ctl().CommandButton1[1]->isEnabled());
 
     click(ctl().Check1);  // restored
     EXPECT_EQ(cell(2), QStringLiteral("202"));
-    EXPECT_TRUE(ctl().Command2[1]->isEnabled());
+    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
 }
 
 TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
@@ -94,11 +94,11 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
     time.onWait = [&](int) {
         if (!pressed && form().ChimeiCtl->isScrolling()) {
             pressed = true;
-            click(ctl().Command2[1]);
+            click(ctl().Command2[frmCtl::kStepForward]);
         }
     };
     type({RouteKey, 3, SectionKey, 1});
-    click(ctl().Command1[1]);
+    click(ctl().Command1[frmCtl::kKeypadEntry]);
 
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(form().ChimeiCtl->isScrolling());

@@ -59,7 +59,7 @@ inline std::vector<TestStop> plainStops(int count)
     std::vector<TestStop> stops;
     for (int r = 1; r <= count; ++r) {
         TestStop stop{QStringLiteral("停留所%1").arg(r), static_cast<int16_t>(r), {}};
-        for (int k = 1; k <= 72; ++k)
+        for (int k : fareCellIndices())
             stop.columns.push_back(static_cast<int16_t>(100 * r + k));
         stops.push_back(stop);
     }
@@ -71,7 +71,7 @@ protected:
     RouteFixture()
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        app.option().Text2[0]->setText(fares.path());
+        app.option().Text2[frmOption::kFareFolder]->setText(fares.path());
     }
 
     void writeRoute(int route, int16_t count, const std::vector<TestStop>& stops)
@@ -92,12 +92,12 @@ protected:
     // Types the route and section into the keypad's fields and sets them.
     void setRoute(const QString& route, const QString& section)
     {
-        ctl().Label2[0]->setText(route);
-        ctl().Label2[2]->setText(section);
-        routeset::RouteSet(1);
+        ctl().Label2[frmCtl::kRouteField]->setText(route);
+        ctl().Label2[frmCtl::kSectionField]->setText(section);
+        ctl().Command1_Click(1);
     }
 
-    frmCtl& ctl() { return app.ctl(); }
+    frmCtl& ctl() { return board::ctl(); }
     Form1& form() { return app.form1(); }
     DataIo& data() { return app.dataIo(); }
     QString cell(int k) { return form().Degit[k]->DisplayText(); }
@@ -114,5 +114,5 @@ protected:
     ScriptedMsgBox boxes;
     SoundLog sound;
     QTemporaryDir fares;
-    BoardApp app;
+    BoardApp app{makeControlPanel};
 };

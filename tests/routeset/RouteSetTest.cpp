@@ -76,13 +76,13 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     writeRoute(12, plainStops(5));
     QStringList lampCells;
     time.onSleep = [&](int ms) {
-        if (ms == routeset::LampTestMs)
+        if (ms == routeset::kLampTestMs)
             lampCells << cell(1) << cell(71);
     };
     setRoute(QStringLiteral("00012"), QStringLiteral("3"));
 
     EXPECT_EQ(lampCells, (QStringList{"8888", "8888"}));
-    EXPECT_TRUE(time.sleeps.contains(routeset::LampTestMs));
+    EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
     EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
     EXPECT_EQ(data().nStartSection, 3);
     EXPECT_EQ(data().nCurIndex, 2);
@@ -94,8 +94,8 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     EXPECT_EQ(cell(3), QStringLiteral("303"));
     EXPECT_EQ(cell(71), QStringLiteral("371"));
     EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所3")));
-    EXPECT_TRUE(ctl().Command2[0]->isEnabled());
-    EXPECT_TRUE(ctl().Command2[1]->isEnabled());
+    EXPECT_TRUE(ctl().Command2[frmCtl::kStepBack]->isEnabled());
+    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
     EXPECT_TRUE(ctl().Check1->isEnabled());
 }
 
@@ -108,7 +108,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     const int section[] = {0, 0, 3};
     for (int i = 0; i < 3; ++i)
         ctl().List3[i]->setCurrentRow(section[i]);
-    routeset::RouteSet(0);
+    ctl().Command1_Click(0);
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
     EXPECT_EQ(data().nCurIndex, 2);
@@ -117,13 +117,13 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     // the list no longer shows it chosen.
     ctl().List3[2]->item(3)->setSelected(false);
     ASSERT_EQ(ctl().List3[2]->currentRow(), 3);
-    routeset::RouteSet(0);
+    ctl().Command1_Click(0);
     EXPECT_EQ(data().nStartSection, 1);
 }
 
 TEST_F(RouteSet, MissingFileIsReportedAfterTheRouteSetSoundStarted)
 {
-    app.option().txtSelectSound[0]->setText(sound.file(QStringLiteral("set.wav")));
+    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("set.wav")));
     setRoute(QStringLiteral("77"), QStringLiteral("1"));
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定した系統のデータがありません..."));
@@ -179,7 +179,7 @@ TEST_F(RouteSet, SecondRouteSetStartsAtItsOwnSection)
     EXPECT_EQ(data().nCurIndex, 1);
     EXPECT_EQ(data().nRecordCount, 3);
     EXPECT_EQ(data().FareStore[4], StopRecord{});  // emptied beyond the new table
-    EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::LampTestMs), 2);
+    EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::kLampTestMs), 2);
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 }
 
@@ -187,7 +187,7 @@ class Stepping : public RouteFixture {};
 
 TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 {
-    app.option().txtSelectSound[7]->setText(sound.file(QStringLiteral("step.wav")));
+    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
     routeset::StepData(1);  // no route yet
     EXPECT_EQ(data().nCurIndex, 0);
 
@@ -220,7 +220,7 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 {
     frmOption& option = app.option();
-    option.Option2[1]->setChecked(true);
+    option.Option2[frmOption::kStepByColumn]->setChecked(true);
     option.Combo1->setCurrentIndex(99);  // column 100
     const QString sounds[] = {sound.file("one.wav"), sound.file("two.wav"), sound.file("three.wav")};
     for (int i = 0; i < 3; ++i)
@@ -235,8 +235,8 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     writeRoute(8, stops);
     setRoute(QStringLiteral("8"), QStringLiteral("1"));
     QStringList opened;
-    ASSERT_TRUE(option.Option2[1]->isChecked());
-    ASSERT_FALSE(option.Option2[0]->isChecked());
+    ASSERT_TRUE(option.Option2[frmOption::kStepByColumn]->isChecked());
+    ASSERT_FALSE(option.Option2[frmOption::kStepAlways]->isChecked());
     ASSERT_EQ(data().FareStore[2].nColumn[100], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
@@ -249,8 +249,8 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 
 TEST_F(Stepping, SynchronousStepSoundWaits)
 {
-    app.option().txtSelectSound[7]->setText(sound.file(QStringLiteral("step.wav")));
-    app.option().Option6[0]->setChecked(true);
+    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    app.option().Option6[frmOption::kSync]->setChecked(true);
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("1"));
     sound.commands.clear();

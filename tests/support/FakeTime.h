@@ -1,6 +1,7 @@
 #pragma once
 // A time source for tests: sleeps and waits advance a fake clock at once
-// and are recorded, so no test waits for real time.
+// and are recorded, so no test waits for real time; the calendar stands
+// still at a fixed date and time of day that a test may set.
 #include "platform/Timing.h"
 
 #include <QList>
@@ -12,6 +13,8 @@ public:
     ~FakeTime() override { platform::setTimeSource(nullptr); }
 
     qint64 nowMs() override { return now; }
+    QDate today() override { return date; }
+    QTime timeOfDay() override { return clock; }
     void sleep(int ms) override
     {
         sleeps.append(ms);
@@ -22,6 +25,8 @@ public:
     void waitForEvents(int maxMs) override;
 
     qint64 now = 1'000'000;
+    QDate date{2031, 5, 17};
+    QTime clock{12, 0};
     QList<int> sleeps;
     // Called after each sleep, and after each wait has advanced the clock.
     std::function<void(int)> onSleep;

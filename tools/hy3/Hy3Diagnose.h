@@ -7,7 +7,7 @@
 // off, and a table of one stop (no section can be set on it).
 // Warnings, which the board lives with: bytes after the last record (never
 // read) and stop names that are not valid Shift-JIS (shown with "・").
-#include "core/DataIo.h"
+#include "core/StopRecord.h"
 #include "tools/hy3/Diagnostics.h"
 
 #include <QString>

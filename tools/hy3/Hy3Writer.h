@@ -2,7 +2,7 @@
 // Writes stops in the .hy3 layout that the board reads (see
 // core/FareTableFile.h): the count, then each record's name length, name in
 // code page 932, ticket number and 150 columns, all little-endian.
-#include "core/DataIo.h"
+#include "core/StopRecord.h"
 
 #include <QByteArray>
 #include <vector>

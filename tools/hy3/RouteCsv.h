@@ -6,7 +6,7 @@
 // Shift-JIS (code page 932), with a warning that names the first line that
 // is not UTF-8. Blank lines and lines starting with "#" are
 // skipped.
-#include "core/DataIo.h"
+#include "core/StopRecord.h"
 #include "tools/hy3/Diagnostics.h"
 
 #include <QByteArray>

@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     outDir = QString::fromLocal8Bit(argv[1]);
     installFontSubstitutions();
     installQtTranslations();
-    BoardApp app;
+    BoardApp app{makeControlPanel};
     StartBoard();
     QTimer::singleShot(session().front().delayMs, [] { runFrom(0); });
     return qt.exec();

@@ -1,0 +1,29 @@
+#pragma once
+// What the board's procedures ask of the control panel. The panel sits
+// above them: it implements these verbs and the application object holds it
+// under this interface (board::panel()), so that the route set, the display
+// clear and the start-up and shutdown read and set no panel control
+// themselves.
+class QWidget;
+
+class PanelVerbs {
+public:
+    virtual ~PanelVerbs() = default;
+
+    // The panel as a window: start-up shows, raises and places it, and a
+    // close that reaches the display window is passed on to it.
+    virtual QWidget& panelWindow() = 0;
+    // The panel's load, run once by start-up before it is first shown.
+    virtual void Form_Load() = 0;
+    // Stepping and the display clear become usable (an accepted route set).
+    virtual void enableStepping() = 0;
+    // The route entry, the stepping buttons and the scroll settings, which
+    // the display clear disables and its restore enables again.
+    virtual void setRouteControlsEnabled(bool enabled) = 0;
+    // The announcement tape's group.
+    virtual void setTapeEnabled(bool enabled) = 0;
+    // The late-night switch ("深夜料金"): fares show doubled while it is on.
+    virtual bool lateNightFares() const = 0;
+    // Shutdown: the keypad keys' rounded outlines are released.
+    virtual void releaseKeyRegions() = 0;
+};
