@@ -13,34 +13,32 @@
 
 namespace {
 
-// Keypad indices of the two field keys.
-constexpr int kRouteKey = 10;
-constexpr int kSectionKey = 11;
-
 // What a key does, by the button it clicks. Digits are the keypad's own.
 struct Binding {
     Qt::Key key;
-    const char* name;  // as the tool tip names it
     QAbstractButton* (*button)(frmCtl& panel);
 };
 
-bool keypadShows(const frmCtl& panel) { return panel.nEntryFrame == 0; }
+// nEntryFrame names the entry sent behind.
+bool keypadShows(const frmCtl& panel) { return panel.nEntryFrame == frmCtl::kListsEntry; }
 
 QAbstractButton* keypadKey(frmCtl& panel, int index)
 {
     return keypadShows(panel) ? panel.CommandButton1[index] : nullptr;
 }
 
-// The keypad's "リセット" is Command1(1), the lists' Command1(0).
-QAbstractButton* showingReset(frmCtl& panel) { return panel.Command1[keypadShows(panel) ? 1 : 0]; }
+QAbstractButton* showingReset(frmCtl& panel)
+{
+    return panel.Command1[keypadShows(panel) ? frmCtl::kKeypadEntry : frmCtl::kListsEntry];
+}
 
 const std::array<Binding, 6> kBindings{{
-    {Qt::Key_Slash, "/", [](frmCtl& p) { return keypadKey(p, kRouteKey); }},
-    {Qt::Key_Asterisk, "*", [](frmCtl& p) { return keypadKey(p, kSectionKey); }},
-    {Qt::Key_Return, "Enter", showingReset},
-    {Qt::Key_Enter, "Enter", showingReset},
-    {Qt::Key_Left, "←", [](frmCtl& p) -> QAbstractButton* { return p.Command2[0]; }},
-    {Qt::Key_Right, "→", [](frmCtl& p) -> QAbstractButton* { return p.Command2[1]; }},
+    {Qt::Key_Slash, [](frmCtl& p) { return keypadKey(p, frmCtl::kRouteKey); }},
+    {Qt::Key_Asterisk, [](frmCtl& p) { return keypadKey(p, frmCtl::kSectionKey); }},
+    {Qt::Key_Return, showingReset},
+    {Qt::Key_Enter, showingReset},
+    {Qt::Key_Left, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepBack]; }},
+    {Qt::Key_Right, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepForward]; }},
 }};
 
 bool isDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
@@ -66,7 +64,7 @@ bool isNavigation(int key)
 // behind the keypad do not: keys go to the entry that shows.
 bool keepsOwnKey(const frmCtl& panel, const QWidget* focus, int key)
 {
-    if (keypadShows(panel) && panel.Frame1[0]->isAncestorOf(focus))
+    if (keypadShows(panel) && panel.Frame1[frmCtl::kListsEntry]->isAncestorOf(focus))
         return false;
     if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
         return isDigit(key) || isNavigation(key);
@@ -88,12 +86,12 @@ void nameKeys(frmCtl& panel)
 {
     for (int digit = 0; digit <= 9; ++digit)
         addKeyToToolTip(panel.CommandButton1[digit], QString::number(digit));
-    addKeyToToolTip(panel.CommandButton1[kRouteKey], QStringLiteral("/"));
-    addKeyToToolTip(panel.CommandButton1[kSectionKey], QStringLiteral("*"));
+    addKeyToToolTip(panel.CommandButton1[frmCtl::kRouteKey], QStringLiteral("/"));
+    addKeyToToolTip(panel.CommandButton1[frmCtl::kSectionKey], QStringLiteral("*"));
     for (QAbstractButton* reset : panel.Command1)
         addKeyToToolTip(reset, QStringLiteral("Enter"));
-    addKeyToToolTip(panel.Command2[0], QStringLiteral("←"));
-    addKeyToToolTip(panel.Command2[1], QStringLiteral("→"));
+    addKeyToToolTip(panel.Command2[frmCtl::kStepBack], QStringLiteral("←"));
+    addKeyToToolTip(panel.Command2[frmCtl::kStepForward], QStringLiteral("→"));
 }
 
 }  // namespace

@@ -491,6 +491,7 @@ void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
     setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
+    widthOnScreen_.widthChanged(*this);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }

@@ -14,6 +14,7 @@
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
+#include "platform/ScreenFit.h"
 
 #include <array>
 #include <cstdint>
@@ -163,6 +164,8 @@ private:
     void connectHandlers();
 
     bool askingToClose_ = false;
+    // Widened at the right edge of the screen, the panel moves left.
+    screenfit::WidthOnScreen widthOnScreen_;
 };
 
 // The control panel for the application object (BoardApp's maker).
