@@ -4,6 +4,7 @@
 //   screen.png       the whole screen after a route set and a few steps
 //   board.png        the display window alone
 //   panel-wide.png   the control panel with its preview widened
+//   screen-wide.png  the whole screen with the widened panel kept on it
 //   scrolling.png    the display window while a long name scrolls
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
@@ -81,6 +82,7 @@ const std::vector<Action>& session()
                      }});
         a.push_back({400, [] {
                          save(grabWidget(&ctl()), "panel-wide.png");
+                         save(screenPicture(), "screen-wide.png");
                          ctl().Check4->setChecked(false);
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.
