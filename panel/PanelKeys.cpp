@@ -32,13 +32,16 @@ QAbstractButton* showingReset(frmCtl& panel)
     return panel.Command1[keypadShows(panel) ? frmCtl::kKeypadEntry : frmCtl::kListsEntry];
 }
 
-const std::array<Binding, 6> kBindings{{
+const std::array<Binding, 9> kBindings{{
     {Qt::Key_Slash, [](frmCtl& p) { return keypadKey(p, frmCtl::kRouteKey); }},
     {Qt::Key_Asterisk, [](frmCtl& p) { return keypadKey(p, frmCtl::kSectionKey); }},
     {Qt::Key_Return, showingReset},
     {Qt::Key_Enter, showingReset},
     {Qt::Key_Left, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepBack]; }},
     {Qt::Key_Right, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepForward]; }},
+    {Qt::Key_PageDown, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeNext; }},
+    {Qt::Key_PageUp, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeBack; }},
+    {Qt::Key_Escape, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeStop; }},
 }};
 
 bool isDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
@@ -92,6 +95,9 @@ void nameKeys(frmCtl& panel)
         addKeyToToolTip(reset, QStringLiteral("Enter"));
     addKeyToToolTip(panel.Command2[frmCtl::kStepBack], QStringLiteral("←"));
     addKeyToToolTip(panel.Command2[frmCtl::kStepForward], QStringLiteral("→"));
+    addKeyToToolTip(panel.cmdTapeNext, QStringLiteral("PageDown"));
+    addKeyToToolTip(panel.cmdTapeBack, QStringLiteral("PageUp"));
+    addKeyToToolTip(panel.cmdTapeStop, QStringLiteral("Esc"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         writeRoute(12, plainStops(30));
-        app.option().txtSelectSound[1]->setText(sound.file(QStringLiteral("click.wav")));
+        app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
         ctl().Form_Load();
         ctl().show();
         ctl().activateWindow();
@@ -111,6 +112,27 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     EXPECT_EQ(data().nCurIndex, 0);
 }
 
+TEST_F(PanelKeys, TapeKeysClickTheTapeButtonsWhileTheTapeIsUsable)
+{
+    // The tape's own handlers are the tape's business: the keys click.
+    QSignalSpy next(ctl().cmdTapeNext, &QAbstractButton::clicked);
+    QSignalSpy back(ctl().cmdTapeBack, &QAbstractButton::clicked);
+    QSignalSpy stop(ctl().cmdTapeStop, &QAbstractButton::clicked);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(next.size(), 0) << "the tape is unusable until a route's broadcast data loads";
+
+    ctl().setTapeEnabled(true);
+    for (QWidget* button : std::initializer_list<QWidget*>{ctl().cmdTapeNext, ctl().cmdTapeBack, ctl().cmdTapeStop})
+        button->setEnabled(true);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(next.size(), 2);
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_EQ(stop.size(), 1);
+}
+
 TEST_F(PanelKeys, KeysWithControlOrAltDoNothing)
 {
     key(Qt::Key_Slash, Qt::ControlModifier);
@@ -128,10 +150,11 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
         const char* hint;
     };
     const Case cases[] = {
-        {ctl().CommandButton1[7], "キー: 7"},   {ctl().CommandButton1[10], "キー: /"},
-        {ctl().CommandButton1[11], "キー: *"},  {ctl().Command1[0], "キー: Enter"},
-        {ctl().Command1[1], "キー: Enter"},     {ctl().Command2[0], "キー: ←"},
-        {ctl().Command2[1], "キー: →"},
+        {ctl().CommandButton1[7], "キー: 7"},  {ctl().CommandButton1[10], "キー: /"},
+        {ctl().CommandButton1[11], "キー: *"}, {ctl().Command1[0], "キー: Enter"},
+        {ctl().Command1[1], "キー: Enter"},    {ctl().Command2[0], "キー: ←"},
+        {ctl().Command2[1], "キー: →"},        {ctl().cmdTapeNext, "キー: PageDown"},
+        {ctl().cmdTapeBack, "キー: PageUp"},   {ctl().cmdTapeStop, "キー: Esc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint)) << c.hint;
