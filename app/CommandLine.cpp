@@ -24,12 +24,14 @@ QCommandLineOption folderOption(const QString& name, const QString& what)
 struct Options {
     QCommandLineOption fareDir = folderOption(QStringLiteral("fare-dir"), QStringLiteral("運賃データ（.hy3）"));
     QCommandLineOption tapeDir = folderOption(QStringLiteral("tape-dir"), QStringLiteral("放送データ（tp.csv）"));
-    QCommandLineOption route{QStringLiteral("route"),
-                             QStringLiteral("起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。"),
-                             QStringLiteral("系統")};
-    QCommandLineOption section{QStringLiteral("section"),
-                               QStringLiteral("--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。"),
-                               QStringLiteral("区間")};
+    QCommandLineOption route{
+        QStringLiteral("route"),
+        QStringLiteral("起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。"),
+        QStringLiteral("系統")};
+    QCommandLineOption section{
+        QStringLiteral("section"),
+        QStringLiteral("--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。"),
+        QStringLiteral("区間")};
 };
 
 struct Parser {
@@ -37,7 +39,8 @@ struct Parser {
     Options options;
     // Our own help and version options: Qt's describe themselves in English.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示します。")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("バージョンを表示します。")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("バージョンを表示します。")};
 
     Parser()
     {
@@ -95,8 +98,8 @@ ParsedCommandLine refuse(const QString& message)
 {
     ParsedCommandLine parsed;
     parsed.action = ParsedCommandLine::Action::Refuse;
-    parsed.text = files::programBaseName() + QStringLiteral(": ") + message + QStringLiteral("\n")
-                  + QStringLiteral("使い方は %1 --help で表示します。\n").arg(files::programBaseName());
+    parsed.text = files::programBaseName() + QStringLiteral(": ") + message + QStringLiteral("\n") +
+                  QStringLiteral("使い方は %1 --help で表示します。\n").arg(files::programBaseName());
     return parsed;
 }
 

@@ -1,6 +1,7 @@
 // The fare board simulator: answers its command line, then starts the board
 // and runs until the control panel ends it.
 #include "app/CommandLine.h"
+#include "app/RunRequestApply.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/frmCtl.h"
@@ -58,5 +59,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     BoardApp app{makeControlPanel};
     StartBoard();
+    applyRunRequest(parsed.request);
     return qt.exec();
 }

@@ -7,6 +7,8 @@
 // The control panel lives above this folder: the application object knows
 // it only by the verbs the board asks of it (PanelVerbs) and makes it with
 // the maker it is given (makeControlPanel, panel/frmCtl.h).
+#include "core/RunFolders.h"
+
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,8 @@ public:
     // that lives as long as the application.
     DataIo& dataIo() { return *dataIo_; }
     SettingsRecord& settings() { return *settings_; }
+    // Folders given for this run in place of the options' folders.
+    RunFolders& runFolders() { return runFolders_; }
 
     bool hasForm1() const { return form1_ != nullptr; }
     bool hasPanel() const { return panel_ != nullptr; }
@@ -46,6 +50,7 @@ public:
 private:
     std::unique_ptr<DataIo> dataIo_;
     std::unique_ptr<SettingsRecord> settings_;
+    RunFolders runFolders_;
     std::unique_ptr<frmOption> option_;
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;

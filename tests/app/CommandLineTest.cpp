@@ -113,7 +113,8 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
 
 TEST_F(CommandLine, HelpAndVersionWinOverTheRest)
 {
-    const QString version = QStringLiteral(" %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
+    const QString version =
+        QStringLiteral(" %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
     struct Case {
         QStringList arguments;
         Action action;
@@ -134,7 +135,8 @@ TEST_F(CommandLine, HelpAndVersionWinOverTheRest)
         if (c.action == Action::ShowVersion)
             EXPECT_TRUE(parsed.text.endsWith(version)) << parsed.text.toStdString();
         else
-            for (const char* option : {"--fare-dir <フォルダ>", "--tape-dir <フォルダ>", "--route <系統>", "--section <区間>"})
+            for (const char* option :
+                 {"--fare-dir <フォルダ>", "--tape-dir <フォルダ>", "--route <系統>", "--section <区間>"})
                 EXPECT_TRUE(parsed.text.contains(QString::fromUtf8(option))) << parsed.text.toStdString();
     }
     EXPECT_FALSE(asksForHelpOrVersion({"742", "--route", "12"}));
