@@ -132,8 +132,10 @@ TEST_F(Package, ControlFieldsNameTheBoardAndItsLibraries)
     EXPECT_EQ(field(*deb, "Version"), kVersion);
     const QString depends = field(*deb, "Depends");
     // Worked out from the linked libraries, and the faces read by file.
-    for (const char* package : {"libqt6widgets6", "libsdl2-mixer-2.0-0", "libfreetype6", "xfonts-shinonome", "fonts-ipafont-gothic"})
-        EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << " missing in: " << depends.toStdString();
+    for (const char* package :
+         {"libqt6widgets6", "libsdl2-mixer-2.0-0", "libfreetype6", "xfonts-shinonome", "fonts-ipafont-gothic"})
+        EXPECT_TRUE(depends.contains(QString::fromLatin1(package)))
+            << package << " missing in: " << depends.toStdString();
 }
 
 TEST_F(Package, HoldsExactlyTheProgramsAndTheData)

@@ -47,6 +47,7 @@ TEST_F(QtTranslations, FileChooserSpeaksJapanese)
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // "Look in:", "File name:" and "Files of type:".
-    const QStringList expected{QStringLiteral("アドレス:"), QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")};
+    const QStringList expected{QStringLiteral("アドレス:"), QStringLiteral("ファイル名(&N):"),
+                               QStringLiteral("ファイルの種類:")};
     EXPECT_EQ(labelTexts(dialog), expected);
 }

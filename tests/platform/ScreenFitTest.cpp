@@ -35,11 +35,11 @@ TEST(ScreenFit, LeftInsideMovesLeftOnlyAsFarAsNeeded)
         int left, width, expected;
     };
     const Case cases[] = {
-        {screen, 921, 600, 680},   // widened at the right edge
-        {screen, 921, 359, 921},   // fits: stays
+        {screen, 921, 600, 680},  // widened at the right edge
+        {screen, 921, 359, 921},  // fits: stays
         {screen, 100, 600, 100},
-        {screen, 1000, 1500, 0},   // wider than the screen: the left end stays on it
-        {screen, -50, 359, -50},   // off at the left: nothing to do with the right edge
+        {screen, 1000, 1500, 0},  // wider than the screen: the left end stays on it
+        {screen, -50, 359, -50},  // off at the left: nothing to do with the right edge
         {{1280, 0, 1920, 1080}, 2900, 600, 2600},
     };
     for (const Case& c : cases)
