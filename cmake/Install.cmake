@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place: the programs in bin/, the demo
-# route, the sample plug-ins and the sounds in share/742/, a desktop entry
-# and the icon. The desktop entry starts the board in the installed demo
+# route, the sample plug-ins, the sample GTFS feed and the sounds in
+# share/742/, a desktop entry and the icon. The desktop entry starts the board in the installed demo
 # folder: with the options' fare folder left empty, the fare tables are
 # looked up in the working folder, so a board started from the menu opens
 # on the demo route until the user sets folders of their own.
@@ -15,7 +15,7 @@ endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/demo DESTINATION ${FB_DATA_DESTINATION}
         PATTERN ".git*" EXCLUDE)
-foreach(folder plugins sounds)
+foreach(folder plugins gtfs-sample sounds)
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder})
     install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder} DESTINATION ${FB_DATA_DESTINATION}
             PATTERN ".git*" EXCLUDE)

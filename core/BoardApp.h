@@ -13,6 +13,7 @@
 #include <memory>
 
 class DataIo;
+class SettingsHost;
 struct SettingsRecord;
 
 class Form1;
@@ -40,6 +41,8 @@ public:
     // that lives as long as the application.
     DataIo& dataIo() { return *dataIo_; }
     SettingsRecord& settings() { return *settings_; }
+    // The board as the options dialog and the settings file reach it.
+    SettingsHost& settingsHost() { return *settingsHost_; }
     // Folders given for this run in place of the options' folders.
     RunFolders& runFolders() { return runFolders_; }
 
@@ -50,6 +53,7 @@ public:
 private:
     std::unique_ptr<DataIo> dataIo_;
     std::unique_ptr<SettingsRecord> settings_;
+    std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
     std::unique_ptr<frmOption> option_;
     PanelMaker makePanel_;
@@ -64,4 +68,5 @@ inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline frmOption& option() { return BoardApp::current().option(); }
 inline DataIo& dataIo() { return BoardApp::current().dataIo(); }
 inline SettingsRecord& settings() { return BoardApp::current().settings(); }
+inline SettingsHost& settingsHost() { return BoardApp::current().settingsHost(); }
 }  // namespace board

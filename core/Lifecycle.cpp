@@ -87,7 +87,7 @@ void Form1_Load()
         {"PlaceControlPanel", [] { screenfit::placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
         {"RefreshDisplay", [] { board::form1().update(); }},
-        {"LoadIni", LoadIni},
+        {"LoadIni", [] { LoadIni(board::settingsHost()); }},
     });
 }
 
@@ -107,7 +107,7 @@ void ShutdownBoard()
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
         {"CloseAllSounds", CloseAllSounds},
         {"ReleaseSpeech", ReleaseSpeech},
-        {"SaveIni", SaveIni},
+        {"SaveIni", [] { SaveIni(board::settingsHost()); }},
         {"EndProcess", platform::EndProcess},
     });
 }

@@ -170,10 +170,15 @@ frmCtl::frmCtl(QWidget* parent)
     createScrollSettings();
     createPreview();
     connectHandlers();
+    mdlQ_Tape::setTapeHost(this);
     new PanelKeys(*this);
 }
 
-frmCtl::~frmCtl() = default;
+frmCtl::~frmCtl()
+{
+    if (mdlQ_Tape::tapeHost() == this)
+        mdlQ_Tape::setTapeHost(nullptr);
+}
 
 void frmCtl::createEntryFrames()
 {
@@ -309,6 +314,7 @@ void frmCtl::createPreview()
 
     MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
     MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connectPreview();
 }
 
 void frmCtl::connectHandlers()
@@ -329,6 +335,13 @@ void frmCtl::connectHandlers()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    connectTapeButtons();
+    for (int16_t i = 0; i < backlight::kStates; ++i) {
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                Option4_Click(i);
+        });
+    }
 }
 
 // --- Load and close ---------------------------------------------------------
@@ -490,8 +503,7 @@ void frmCtl::Command8_Click()
 void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
-    setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
-    widthOnScreen_.widthChanged(*this);
+    widthOnScreen_.setFixedWidth(*this, open ? WideClientWidth : NarrowClientWidth);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }

@@ -68,20 +68,26 @@ void placeAtBottomRight(QWidget& window)
     window.move(bottomRight(available, window.frameGeometry().size()));
 }
 
-void WidthOnScreen::widthChanged(QWidget& window)
+void WidthOnScreen::setFixedWidth(QWidget& window, int width)
 {
+    const QRect before = window.frameGeometry();
+    window.setFixedWidth(width);
     const QRect available = availableArea(window);
-    if (available.isEmpty())
+    if (shifted_ && window.pos() == shiftedTo_) {
+        window.move(shiftedFrom_);
+        shifted_ = false;
         return;
-    // Narrowing back goes from where the window stood before it moved left,
-    // as long as nobody has moved it since.
-    const QPoint from = shifted_ && window.pos() == shiftedTo_ ? shiftedFrom_ : window.pos();
-    const QPoint to(leftInside(available, from.x(), window.frameGeometry().width()), from.y());
-    if (to != window.pos())
-        window.move(to);
-    shifted_ = to != from;
-    shiftedFrom_ = from;
+    }
+    shifted_ = false;
+    if (!available.contains(before))
+        return;
+    const QPoint to(leftInside(available, before.left(), window.frameGeometry().width()), before.top());
+    if (to == window.pos())
+        return;
+    shiftedFrom_ = window.pos();
+    window.move(to);
     shiftedTo_ = window.pos();
+    shifted_ = true;
 }
 
 }  // namespace screenfit

@@ -30,13 +30,15 @@ void waitForFrame(QWidget& window);
 // corner of its screen's available area (clear of task bars).
 void placeAtBottomRight(QWidget& window);
 
-// Keeps a window that changes its width on the screen: when a wider
-// window would run off the right edge it moves left as far as needed, and
-// when it narrows again it moves back, unless it was moved in between.
+// Keeps a window that changes its width on the screen: a window wholly on
+// the screen that would run off the right edge when widened moves left as
+// far as needed, and moves back when it narrows again, unless it was moved
+// in between. A window placed partly or wholly off the screen (by the user
+// or the stored settings) stays where it was put.
 class WidthOnScreen {
 public:
-    // Call right after the window's width changed.
-    void widthChanged(QWidget& window);
+    // Gives the window the fixed inner width.
+    void setFixedWidth(QWidget& window, int width);
 
 private:
     bool shifted_ = false;

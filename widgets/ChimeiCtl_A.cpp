@@ -1,6 +1,5 @@
 #include "widgets/ChimeiCtl_A.h"
 
-#include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
 #include "platform/PersistedProperties.h"
@@ -20,9 +19,9 @@ constexpr QSize kFrameSizeFlat(35, 185);   // after Appearance is set to 0
 constexpr int kScratchSize = 16;           // Picture3
 constexpr int16_t kStopped = -1;           // ScrollStop: a flag, -1 true
 constexpr int16_t kRunning = 0;
-// Names past this many characters are cut on the strip, so that a hostile
-// name cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
-constexpr int kMaxPairs = 1024;
+// Names past this many cells are cut on the strip, so that a hostile name
+// cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
+constexpr int kMaxCells = 1024;
 
 bool isPureBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
 
@@ -213,8 +212,9 @@ void ChimeiCtl_A::SetChimei(QString& strText)
 
     const QByteArray bytes = cp932::encode(strText);
     strText = cp932::decode(bytes);
-    const strip::Layout layout = strip::layoutFor(LenB_ASCII(bytes) / 2, d->mode);
-    drawName(bytes);
+    const std::vector<QByteArray> pieces = strip::cutPieces(bytes);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    drawName(pieces);
 
     platform::DoEvents();
     // A later name set meanwhile has replaced this one.
@@ -232,18 +232,18 @@ void ChimeiCtl_A::SetChimei(QString& strText)
     ScrollChimei();
 }
 
-// Draws the name cut into pieces of two bytes (one full-width or two
-// half-width characters) down the strip.
-void ChimeiCtl_A::drawName(const QByteArray& bytes)
+// Draws the name's pieces (a full-width character, two half-width ones or
+// a lone half-width one) down the strip, a cell each.
+void ChimeiCtl_A::drawName(std::vector<QByteArray> pieces)
 {
-    const QByteArray shown = bytes.left(2 * kMaxPairs);
-    const int32_t nB = LenB_ASCII(shown);
-    const strip::Layout layout = strip::layoutFor(nB / 2, d->mode);
+    if (pieces.size() > size_t(kMaxCells))
+        pieces.resize(kMaxCells);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
     setStripHeight(layout.height);
-    for (int32_t k = 1; k <= nB; ++k) {
-        QString piece = cp932::decode(MidB_ASCII(shown, 2 * k - 1, 2));
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        QString piece = cp932::decode(pieces[k]);
         int32_t x = strip::kDotX;
-        int32_t y = layout.y0 + layout.step * (k - 1);
+        int32_t y = layout.y0 + layout.step * static_cast<int32_t>(k);
         DrawDot16(x, y, piece);
     }
     d->picture2->update();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/PersistedProperties.h"
 #include "platform/PropertyBag.h"
@@ -37,8 +38,9 @@ public:
     // returns at once.
     void SetChimei(QString& strText);
     void SetChimei(const QString& strText);   // convenience for callers with a temporary
-    // Plots one piece (one full-width or two half-width characters) as a
-    // 16 x 16 dot matrix with its top-left dot at (X, Y) on the strip.
+    // Plots one piece (one full-width character, or one or two half-width
+    // ones) as a 16 x 16 dot matrix with its top-left dot at (X, Y) on the
+    // strip.
     void DrawDot16(int32_t& X, int32_t& Y, QString& strText);
     bool isScrolling() const;
 
@@ -73,7 +75,7 @@ private:
     void clearStrip();
     void setStripTop(int top);
     void setStripHeight(int height);
-    void drawName(const QByteArray& bytes);
+    void drawName(std::vector<QByteArray> pieces);
     void plotScratch(int32_t X, int32_t Y, bool swapped);
 
     void ScrollChimei();

@@ -6,7 +6,7 @@ namespace strip {
 namespace {
 
 struct LayoutRow {
-    int pairs;
+    int cells;
     int y0;
     int step;
 };
@@ -33,14 +33,41 @@ bool isOneOf(const QString& piece, const char16_t* chars)
     return piece.size() == 1 && std::u16string_view(chars).find(piece.at(0).unicode()) != std::u16string_view::npos;
 }
 
+// Bytes of the character starting at bytes[at]: 2 for a lead byte with its
+// trail byte, else 1.
+qsizetype characterLength(const QByteArray& bytes, qsizetype at)
+{
+    return dotglyphs::isLeadByte(static_cast<uint8_t>(bytes.at(at))) && at + 1 < bytes.size() ? 2 : 1;
+}
+
 }  // namespace
 
-Layout layoutFor(int pairs, int16_t mode)
+std::vector<QByteArray> cutPieces(const QByteArray& bytes)
 {
-    if (pairs >= kScrollFrom)
-        return {0, kCellPitch, kCellPitch * pairs, true};
-    LayoutRow row = kLayouts[std::clamp(pairs, 0, kScrollFrom - 1)];
-    if (pairs == 2 && mode == kCloserMode)
+    std::vector<QByteArray> pieces;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype length = characterLength(bytes, at);
+        // A half-width character shares its cell with a half-width one after it.
+        if (length == 1 && at + 1 < bytes.size() && characterLength(bytes, at + 1) == 1)
+            length = 2;
+        pieces.push_back(bytes.mid(at, length));
+        at += length;
+    }
+    return pieces;
+}
+
+int cellCount(const std::vector<QByteArray>& pieces)
+{
+    const bool singleByte = pieces.size() == 1 && pieces.front().size() == 1;
+    return singleByte ? 0 : static_cast<int>(pieces.size());
+}
+
+Layout layoutFor(int cells, int16_t mode)
+{
+    if (cells >= kScrollFrom)
+        return {0, kCellPitch, kCellPitch * cells, true};
+    LayoutRow row = kLayouts[std::clamp(cells, 0, kScrollFrom - 1)];
+    if (cells == 2 && mode == kCloserMode)
         row = kTwoCloser;
     return {row.y0, row.step, kStripHeight, false};
 }

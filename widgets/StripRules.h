@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace strip {
 
@@ -17,15 +18,27 @@ constexpr int kCellPitch = 32;     // one character: 16 dots two pixels apart
 constexpr int kDotX = 2;           // left edge of every character
 constexpr int kScrollFrom = 7;     // characters from which a name scrolls
 
-// Vertical layout by the number of whole byte pairs of the name: the first
-// piece at y0, each further piece step pixels lower, on a strip of height.
+// The pieces that a name's code page 932 bytes are drawn in, one cell
+// each, in order: a double-byte character alone, two half-width characters
+// in a row side by side, and a half-width character that has no half-width
+// neighbour left to pair with alone (drawn in the left half of its cell).
+// A piece never splits a double-byte character. A lead byte without its
+// trail byte at the end is a piece of one byte.
+std::vector<QByteArray> cutPieces(const QByteArray& bytes);
+
+// The cells a name takes in the layout: one per piece, but none for a name
+// of a single byte, which is drawn at the top of the strip.
+int cellCount(const std::vector<QByteArray>& pieces);
+
+// Vertical layout by the number of cells of the name: the first piece at
+// y0, each further piece step pixels lower, on a strip of height.
 struct Layout {
     int y0 = 0;
     int step = 0;
     int height = kStripHeight;
     bool scrolls = false;
 };
-Layout layoutFor(int pairs, int16_t mode);
+Layout layoutFor(int cells, int16_t mode);
 
 // How one piece is drawn: the text actually drawn, its offset in the
 // scratch image and whether rows and columns are swapped (turned a

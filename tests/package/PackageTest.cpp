@@ -62,7 +62,8 @@ QSet<QString> expectedFiles()
                         QStringLiteral("usr/share/icons/hicolor/scalable/apps/742.svg")};
     if (QFile::exists(kSource + QStringLiteral("/tools/4sp/CMakeLists.txt")))
         files.insert(QStringLiteral("usr/bin/4sp"));
-    for (const QString folder : {QStringLiteral("demo"), QStringLiteral("plugins"), QStringLiteral("sounds")}) {
+    for (const QString folder :
+         {QStringLiteral("demo"), QStringLiteral("plugins"), QStringLiteral("gtfs-sample"), QStringLiteral("sounds")}) {
         for (const QString& file : filesUnder(kSource + QStringLiteral("/data/") + folder)) {
             if (!QFileInfo(file).fileName().startsWith(QStringLiteral(".git")))
                 files.insert(QStringLiteral("usr/share/742/%1/%2").arg(folder, file));
@@ -154,14 +155,28 @@ TEST_F(Package, HoldsExactlyTheProgramsAndTheData)
     }
 }
 
-TEST_F(Package, InstalledProgramsRun)
+TEST_F(Package, InstalledProgramsRunOnTheInstalledData)
 {
     const ProgramRun version = run(installed(QStringLiteral("usr/bin/742")), {QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0) << version.err.toStdString();
     EXPECT_EQ(version.out, QStringLiteral("742 %1\n").arg(kVersion));
-    const ProgramRun help = run(installed(QStringLiteral("usr/bin/hy3")), {QStringLiteral("--help")});
-    EXPECT_EQ(help.code, 0) << help.err.toStdString();
-    EXPECT_FALSE(help.out.isEmpty());
+
+    const ProgramRun demo = run(installed(QStringLiteral("usr/bin/hy3")),
+                                {QStringLiteral("check"), installed(QStringLiteral("usr/share/742/demo/12.hy3"))});
+    EXPECT_EQ(demo.code, 0) << demo.out.toStdString() << demo.err.toStdString();
+
+    if (!expectedFiles().contains(QStringLiteral("usr/bin/4sp")))
+        return;
+    int plugins = 0;
+    QDirIterator it(installed(QStringLiteral("usr/share/742/plugins")), {QStringLiteral("*.4sp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString plugin = it.next();
+        const ProgramRun check = run(installed(QStringLiteral("usr/bin/4sp")), {QStringLiteral("check"), plugin});
+        EXPECT_EQ(check.code, 0) << plugin.toStdString() << ": " << check.out.toStdString() << check.err.toStdString();
+        ++plugins;
+    }
+    EXPECT_GT(plugins, 0);
 }
 
 TEST_F(Package, MenuStartsTheBoardInTheDemoFolder)

@@ -58,11 +58,7 @@ protected:
         available = window.screen()->availableGeometry();
     }
 
-    void setWidth(int width)
-    {
-        window.setFixedWidth(width);
-        keeper.widthChanged(window);
-    }
+    void setWidth(int width) { keeper.setFixedWidth(window, width); }
 
     QWidget window;
     screenfit::WidthOnScreen keeper;
@@ -97,4 +93,15 @@ TEST_F(ScreenFitWindow, AWindowMovedWhileWideStaysWhereItWasPut)
     EXPECT_EQ(window.pos(), QPoint(10, 20));
     setWidth(600);
     EXPECT_EQ(window.pos(), QPoint(10, 20)) << "room enough: no move";
+}
+
+TEST_F(ScreenFitWindow, AWindowPlacedOffTheScreenStaysWhereItWasPut)
+{
+    for (const QPoint place : {QPoint(available.right() - 100, 20), QPoint(1 << 24, -(1 << 24))}) {
+        window.move(place);
+        setWidth(600);
+        EXPECT_EQ(window.pos(), place);
+        setWidth(359);
+        EXPECT_EQ(window.pos(), place);
+    }
 }

@@ -1,0 +1,148 @@
+#include "tools/hy3/GtfsCsv.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool endsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+QByteArrayView trimBlanks(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+GtfsCsv::GtfsCsv(QString file, QByteArray text) : file_(std::move(file)), text_(std::move(text))
+{
+    if (text_.startsWith("\xEF\xBB\xBF"))
+        pos_ = 3;
+    if (!readRecord())
+        return;
+    for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
+        header_.append(field(c));
+}
+
+int GtfsCsv::column(const QString& name) const { return static_cast<int>(header_.indexOf(name)); }
+
+int GtfsCsv::requiredColumn(const QString& name) const
+{
+    const int c = column(name);
+    if (c < 0)
+        refuse(file_, QStringLiteral("line 1: no column ") + name);
+    return c;
+}
+
+bool GtfsCsv::next() { return readRecord(); }
+
+QString GtfsCsv::field(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(fields_.size()))
+        return {};
+    const Span& span = fields_[column];
+    QByteArrayView bytes = trimBlanks(QByteArrayView(text_).sliced(span.begin, span.end - span.begin));
+    QByteArray unquoted;
+    if (span.quoted && bytes.contains('"')) {
+        unquoted = bytes.toByteArray().replace("\"\"", "\"");
+        bytes = unquoted;
+    }
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        fail(column, QStringLiteral("not UTF-8 text"));
+    return text;
+}
+
+void GtfsCsv::fail(int column, const QString& message) const
+{
+    const QString name = column >= 0 && column < header_.size() ? header_.at(column) : QString::number(column + 1);
+    refuse(file_, fieldPlace(line_, name) + QStringLiteral(": ") + message);
+}
+
+void GtfsCsv::failSyntax(int fieldNo, const QString& message) const { fail(fieldNo - 1, message); }
+
+// Reads the record at pos_, skipping blank lines; false at the end.
+bool GtfsCsv::readRecord()
+{
+    while (pos_ < text_.size()) {
+        line_ = physicalLine_;
+        fields_.clear();
+        for (int fieldNo = 1;; ++fieldNo) {
+            fields_.push_back(readField(fieldNo));
+            if (pos_ >= text_.size() || text_.at(pos_) != ',')
+                break;
+            ++pos_;
+        }
+        endOfLine();
+        const Span& only = fields_.front();
+        const bool blank = fields_.size() == 1 && !only.quoted &&
+                           trimBlanks(QByteArrayView(text_).sliced(only.begin, only.end - only.begin)).isEmpty();
+        if (!blank)
+            return true;
+    }
+    fields_.clear();
+    return false;
+}
+
+GtfsCsv::Span GtfsCsv::readField(int fieldNo)
+{
+    qsizetype start = pos_;
+    while (start < text_.size() && isBlank(text_.at(start)))
+        ++start;
+    if (start < text_.size() && text_.at(start) == '"') {
+        pos_ = start;
+        return readQuoted(fieldNo);
+    }
+    const qsizetype begin = pos_;
+    while (pos_ < text_.size() && !endsField(text_.at(pos_)))
+        ++pos_;
+    return {begin, pos_, false};
+}
+
+// pos_ is on the opening quote; afterwards it is on what follows the field.
+GtfsCsv::Span GtfsCsv::readQuoted(int fieldNo)
+{
+    const qsizetype begin = ++pos_;
+    while (true) {
+        if (pos_ >= text_.size())
+            failSyntax(fieldNo, QStringLiteral("the quoted field is not closed"));
+        const char c = text_.at(pos_++);
+        if (c == '\n')
+            ++physicalLine_;
+        if (c != '"')
+            continue;
+        if (pos_ < text_.size() && text_.at(pos_) == '"') {
+            ++pos_;
+            continue;
+        }
+        const qsizetype end = pos_ - 1;
+        while (pos_ < text_.size() && isBlank(text_.at(pos_)))
+            ++pos_;
+        if (pos_ < text_.size() && !endsField(text_.at(pos_)))
+            failSyntax(fieldNo, QStringLiteral("text after the closing quote"));
+        return {begin, end, true};
+    }
+}
+
+// Consumes the line end at pos_: CR LF, LF or a lone CR.
+void GtfsCsv::endOfLine()
+{
+    if (pos_ < text_.size() && text_.at(pos_) == '\r')
+        ++pos_;
+    if (pos_ < text_.size() && text_.at(pos_) == '\n')
+        ++pos_;
+    ++physicalLine_;
+}

@@ -1,0 +1,60 @@
+#include "tools/hy3/GtfsFeed.h"
+
+#include "tools/hy3/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+GtfsFeed::GtfsFeed(const QString& path) : path_(path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        refuse(path, QStringLiteral("no such file or folder"));
+    if (!info.isDir())
+        zip_ = std::make_unique<ZipArchive>(path);
+}
+
+GtfsFeed::~GtfsFeed() = default;
+
+QString GtfsFeed::label(const QString& table) const
+{
+    return path_.endsWith(u'/') ? path_ + table : path_ + u'/' + table;
+}
+
+bool GtfsFeed::has(const QString& table) const
+{
+    return zip_ ? zip_->has(table) : QFileInfo(QDir(path_).filePath(table)).isFile();
+}
+
+GtfsCsv GtfsFeed::table(const QString& name) const
+{
+    if (!has(name))
+        refuse(label(name), QStringLiteral("the feed has no ") + name);
+    return GtfsCsv(label(name), read(name));
+}
+
+std::optional<GtfsCsv> GtfsFeed::optionalTable(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return GtfsCsv(label(name), read(name));
+}
+
+QByteArray GtfsFeed::read(const QString& name) const
+{
+    if (zip_)
+        return zip_->read(name, kLargestTable);
+    QFile file(QDir(path_).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(label(name), QStringLiteral("cannot open: ") + file.errorString());
+    if (file.size() > kLargestTable)
+        refuse(label(name), QStringLiteral("larger than 200 MB; refused"));
+    // Read with the bound too: the file may grow while it is read.
+    QByteArray bytes = file.read(file.size() + 1);
+    if (file.error() != QFileDevice::NoError)
+        refuse(label(name), QStringLiteral("cannot read: ") + file.errorString());
+    if (bytes.size() > kLargestTable)
+        refuse(label(name), QStringLiteral("larger than 200 MB; refused"));
+    return bytes;
+}

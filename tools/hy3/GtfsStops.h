@@ -1,0 +1,35 @@
+#pragma once
+// Stops (stops.txt) and the readings of their names (translations.txt in
+// language ja-Hrkt), for the stops a trip calls at.
+#include "tools/hy3/GtfsTimetable.h"
+
+#include <QHash>
+#include <QString>
+
+struct GtfsStop {
+    QString id;
+    QString name;
+    QString zone;     // empty when the stop has none
+    int line = 0;     // in stops.txt
+};
+
+struct StopReading {
+    QString text;
+    int line = 0;     // in translations.txt
+};
+
+struct GtfsStops {
+    QHash<QString, GtfsStop> byId;
+    bool hasZones = false;  // stops.txt has a zone_id column
+};
+
+// The stops a trip calls at; refused when one of them is missing from
+// stops.txt or given there twice.
+GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls);
+
+// Readings of the stops' names by stop id, from translations.txt in either
+// layout: GTFS-JP's older trans_id,lang,translation (trans_id is the name
+// itself), or GTFS's table_name,field_name,language,translation,record_id,
+// field_value (record_id the stop id, or field_value the name). A feed
+// without translations.txt has no readings.
+QHash<QString, StopReading> readReadings(const GtfsFeed& feed, const GtfsStops& stops);

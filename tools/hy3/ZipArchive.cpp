@@ -1,0 +1,79 @@
+#include "tools/hy3/ZipArchive.h"
+
+#include "tools/hy3/GtfsError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+struct FileCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+}  // namespace
+
+struct ZipArchive::Handle {
+    zip_t* zip = nullptr;
+    ~Handle()
+    {
+        if (zip)
+            zip_discard(zip);
+    }
+};
+
+ZipArchive::ZipArchive(const QString& path) : path_(path), zip_(std::make_unique<Handle>())
+{
+    // A named pipe or a device would block the reader or never end.
+    if (!QFileInfo(path).isFile())
+        refuse(path, QStringLiteral("no such file"));
+    int code = 0;
+    zip_->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip_->zip)
+        refuse(path, QStringLiteral("cannot be read as a zip archive: ") + zipErrorText(code));
+}
+
+ZipArchive::~ZipArchive() = default;
+
+bool ZipArchive::has(const QString& name) const
+{
+    return zip_name_locate(zip_->zip, name.toUtf8().constData(), 0) >= 0;
+}
+
+QByteArray ZipArchive::read(const QString& name, qint64 limit) const
+{
+    const QString member = name + QStringLiteral(": ");
+    const zip_int64_t index = zip_name_locate(zip_->zip, name.toUtf8().constData(), 0);
+    if (index < 0)
+        refuse(path_, member + QStringLiteral("not in the archive"));
+    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(zip_->zip, zip_uint64_t(index), 0));
+    if (!file)
+        refuse(path_, member + QStringLiteral("cannot be read: ") + QString::fromUtf8(zip_strerror(zip_->zip)));
+    QByteArray bytes;
+    while (true) {
+        // One byte past the limit tells a member that is too large.
+        const qint64 room = limit + 1 - bytes.size();
+        if (room <= 0)
+            refuse(path_, member + QStringLiteral("inflates to more than %1 MB; refused").arg(limit / 1000000));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + std::min(kChunk, room));
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + at, zip_uint64_t(bytes.size() - at));
+        if (got < 0)
+            refuse(path_, member + QStringLiteral("damaged: ") + QString::fromUtf8(zip_file_strerror(file.get())));
+        bytes.resize(at + got);
+        if (got == 0)
+            return bytes;
+    }
+}
