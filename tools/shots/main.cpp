@@ -7,6 +7,9 @@
 //                    the ticket of the barcode sample plug-in
 //   ticket-preview.png  the preview area alone
 //   screen-wide.png  the whole screen with the widened panel kept on it
+//   panel.png        the control panel after the route set, keypad in front
+//   panel-lists.png  the control panel with the digit lists in front
+//   backlight-on1.png, backlight-on2.png  the display window at ON1 and ON2
 //   scrolling.png    the display window while a long name scrolls
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
@@ -19,12 +22,14 @@
 #include "platform/Grab.h"
 #include "platform/QtTranslations.h"
 #include "settings/frmOption.h"
+#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -79,6 +84,16 @@ void choosePlugin()
     ctl().Combo1->setCurrentIndex(0);
 }
 
+// The digit lists in front, with a route and section chosen in them.
+void showListsWith(const std::vector<int>& route, const std::vector<int>& section)
+{
+    for (size_t i = 0; i < route.size(); ++i)
+        ctl().List2[i]->setCurrentRow(route[i]);
+    for (size_t i = 0; i < section.size(); ++i)
+        ctl().List3[i]->setCurrentRow(section[i]);
+    ctl().Frame1_DblClick(frmCtl::kKeypadEntry);
+}
+
 // The operator's session. Actions run from timers, so that each one also
 // runs while an earlier action is still inside the strip's scroll loop.
 const std::vector<Action>& session()
@@ -101,6 +116,21 @@ const std::vector<Action>& session()
         a.push_back({600, [] {
                          save(screenPicture(), "screen.png");
                          save(grabWidget(&board::form1()), "board.png");
+                         save(grabWidget(&ctl()), "panel.png");
+                         showListsWith({0, 0, 0, 1, 2}, {0, 0, 6});
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&ctl()), "panel-lists.png");
+                         ctl().Frame1_DblClick(frmCtl::kListsEntry);
+                         ctl().Option4[backlight::kOn1]->setChecked(true);
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&board::form1()), "backlight-on1.png");
+                         ctl().Option4[backlight::kOn2]->setChecked(true);
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&board::form1()), "backlight-on2.png");
+                         ctl().Option4[backlight::kOff]->setChecked(true);
                          ctl().Check4->setChecked(true);
                      }});
         a.push_back({400, [] {
