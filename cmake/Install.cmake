@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place: the programs in bin/, the demo
 # route, the sample plug-ins, the sample GTFS feed and the sounds in
-# share/742/, a desktop entry and the icon. The desktop entry starts the board in the installed demo
+# share/742/, the manual and the plug-in format with their pictures in
+# share/doc/742/, a desktop entry and the icon. The desktop entry starts the board in the installed demo
 # folder: with the options' fare folder left empty, the fare tables are
 # looked up in the working folder, so a board started from the menu opens
 # on the demo route until the user sets folders of their own.
@@ -21,6 +22,8 @@ foreach(folder plugins gtfs-sample sounds)
             PATTERN ".git*" EXCLUDE)
   endif()
 endforeach()
+
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/742)
 
 # The entry names the installed program and demo folder, so it is written
 # when installing: `cmake --install --prefix` may choose another prefix

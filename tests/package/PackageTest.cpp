@@ -54,7 +54,8 @@ QSet<QString> filesUnder(const QString& root)
 }
 
 // What the package must hold, from the source tree: the programs, every
-// file of the bundled data folders, the desktop entry and the icon.
+// file of the bundled data folders and of docs/, the desktop entry and the
+// icon.
 QSet<QString> expectedFiles()
 {
     QSet<QString> files{QStringLiteral("usr/bin/742"), QStringLiteral("usr/bin/hy3"),
@@ -62,11 +63,17 @@ QSet<QString> expectedFiles()
                         QStringLiteral("usr/share/icons/hicolor/scalable/apps/742.svg")};
     if (QFile::exists(kSource + QStringLiteral("/tools/4sp/CMakeLists.txt")))
         files.insert(QStringLiteral("usr/bin/4sp"));
-    for (const QString folder :
-         {QStringLiteral("demo"), QStringLiteral("plugins"), QStringLiteral("gtfs-sample"), QStringLiteral("sounds")}) {
-        for (const QString& file : filesUnder(kSource + QStringLiteral("/data/") + folder)) {
+    const std::pair<const char*, const char*> folders[] = {
+        {"data/demo", "usr/share/742/demo"},
+        {"data/plugins", "usr/share/742/plugins"},
+        {"data/gtfs-sample", "usr/share/742/gtfs-sample"},
+        {"data/sounds", "usr/share/742/sounds"},
+        {"docs", "usr/share/doc/742"},
+    };
+    for (const auto& [source, installed] : folders) {
+        for (const QString& file : filesUnder(kSource + QLatin1Char('/') + QLatin1String(source))) {
             if (!QFileInfo(file).fileName().startsWith(QStringLiteral(".git")))
-                files.insert(QStringLiteral("usr/share/742/%1/%2").arg(folder, file));
+                files.insert(QLatin1String(installed) + QLatin1Char('/') + file);
         }
     }
     return files;
