@@ -1,20 +1,64 @@
-// The fare board simulator: starts the board and runs until the control
-// panel ends it.
+// The fare board simulator: answers its command line, then starts the board
+// and runs until the control panel ends it.
+#include "app/CommandLine.h"
+#include "app/RunRequestApply.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/frmCtl.h"
 #include "platform/Fonts.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Prints the help, the version or a refusal; stdout for what was asked for,
+// stderr for a refusal.
+int answer(const ParsedCommandLine& parsed)
+{
+    std::FILE* stream = parsed.action == ParsedCommandLine::Action::Refuse ? stderr : stdout;
+    std::fputs(parsed.text.toLocal8Bit().constData(), stream);
+    return parsed.exitCode();
+}
+
+// Help and the version need no window system: they are answered before one
+// is asked for, so that they work without a display.
+int answerWithoutWindows(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    installQtTranslations();
+    return answer(parseCommandLine(QCoreApplication::arguments()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (asksForHelpOrVersion(argumentsOf(argc, argv)))
+        return answerWithoutWindows(argc, argv);
+
     QApplication qt(argc, argv);
+    installQtTranslations();
+    // Checked after Qt has taken its own options (-platform, -style) away.
+    const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return answer(parsed);
+
     installFontSubstitutions();
     // The control panel is a tool window and the display window has no
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     BoardApp app{makeControlPanel};
     StartBoard();
+    applyRunRequest(parsed.request);
     return qt.exec();
 }

@@ -7,6 +7,8 @@
 // The control panel lives above this folder: the application object knows
 // it only by the verbs the board asks of it (PanelVerbs) and makes it with
 // the maker it is given (makeControlPanel, panel/frmCtl.h).
+#include "core/RunFolders.h"
+
 #include <functional>
 #include <memory>
 
@@ -41,6 +43,8 @@ public:
     SettingsRecord& settings() { return *settings_; }
     // The board as the options dialog and the settings file reach it.
     SettingsHost& settingsHost() { return *settingsHost_; }
+    // Folders given for this run in place of the options' folders.
+    RunFolders& runFolders() { return runFolders_; }
 
     bool hasForm1() const { return form1_ != nullptr; }
     bool hasPanel() const { return panel_ != nullptr; }
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<DataIo> dataIo_;
     std::unique_ptr<SettingsRecord> settings_;
     std::unique_ptr<SettingsHost> settingsHost_;
+    RunFolders runFolders_;
     std::unique_ptr<frmOption> option_;
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;

@@ -4,6 +4,7 @@
 #include "core/PanelVerbs.h"
 #include "core/mdl742_000.h"
 #include "platform/Process.h"
+#include "platform/ScreenFit.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIo.h"
@@ -13,8 +14,6 @@
 #include "widgets/Form1.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <utility>
 
 namespace lifecycle {
@@ -47,19 +46,6 @@ void showControlPanel()
     PanelVerbs& panel = board::panel();
     panel.Form_Load();
     panel.panelWindow().show();
-}
-
-// The panel's outer rectangle at the bottom-right corner of the screen's
-// available area (clear of task bars).
-void placeAtBottomRight(QWidget& window)
-{
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(available.x() + available.width() - outer.width(),
-                available.y() + available.height() - outer.height());
 }
 
 // The display window has no close button; a close that reaches it anyway
@@ -98,7 +84,7 @@ void Form1_Load()
         {"ShowControlPanel", showControlPanel},
         {"RaiseControlPanel", [] { board::panel().panelWindow().raise(); }},
         {"PlaceDisplay", [] { board::form1().move(0, 0); }},
-        {"PlaceControlPanel", [] { placeAtBottomRight(board::panel().panelWindow()); }},
+        {"PlaceControlPanel", [] { screenfit::placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
         {"RefreshDisplay", [] { board::form1().update(); }},
         {"LoadIni", [] { LoadIni(board::settingsHost()); }},

@@ -5,8 +5,8 @@
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
 #include "core/PanelVerbs.h"
+#include "core/RunFolders.h"
 #include "core/TicketPreviewStep.h"
-#include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
 #include "platform/VbError.h"
@@ -132,8 +132,8 @@ int16_t startSection(const QString& sectionText)
 void RouteSet(const RouteEntry& entry)
 {
     frmOption& option = board::option();
-    const QString fareFolder = files::withSeparator(option.Text2[frmOption::kFareFolder]->text());
-    const QString tapeFolder = files::withSeparator(option.Text2[frmOption::kBroadcastFolder]->text());
+    const QString fareFolder = folderInUse(frmOption::kFareFolder);
+    const QString tapeFolder = folderInUse(frmOption::kBroadcastFolder);
     PlaySoundFile(option.txtSelectSound[frmOption::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
 
     DataIo& data = board::dataIo();

@@ -8,6 +8,7 @@
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
+#include "panel/PanelKeys.h"
 #include "panel/PanelLook.h"
 #include "panel/PictureBox.h"
 #include "panel/VersionText.h"
@@ -170,6 +171,7 @@ frmCtl::frmCtl(QWidget* parent)
     createPreview();
     connectHandlers();
     mdlQ_Tape::setTapeHost(this);
+    new PanelKeys(*this);
 }
 
 frmCtl::~frmCtl()
@@ -501,7 +503,7 @@ void frmCtl::Command8_Click()
 void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
-    setFixedWidth(open ? WideClientWidth : NarrowClientWidth);
+    widthOnScreen_.setFixedWidth(*this, open ? WideClientWidth : NarrowClientWidth);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }

@@ -14,6 +14,7 @@
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
+#include "platform/ScreenFit.h"
 #include "sound/TapeHost.h"
 #include "ticket/TicketPreviewBox.h"
 
@@ -218,6 +219,8 @@ private:
     void connectTapeButtons();
 
     bool askingToClose_ = false;
+    // Widened at the right edge of the screen, the panel moves left.
+    screenfit::WidthOnScreen widthOnScreen_;
 };
 
 // The control panel for the application object (BoardApp's maker).

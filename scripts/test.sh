@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds every test with AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs them headless. Any failure or
-# sanitizer report fails the run.
+# sanitizer report fails the run. The Debian package is built first, so
+# that its test checks the package of this tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
+bash "$root/scripts/package.sh" >/dev/null
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DFB_SANITIZE=ON -DFB_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"

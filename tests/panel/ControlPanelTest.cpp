@@ -9,6 +9,7 @@
 #include "panel/PictureBox.h"
 #include "panel/frmCtl.h"
 #include "platform/Files.h"
+#include "platform/ScreenFit.h"
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QStyle>
@@ -341,6 +343,19 @@ TEST_F(ControlPanel, PreviewToggleWidensAndNarrowsTheWindow)
     EXPECT_EQ(ctl().Check4->text(), QStringLiteral(">>"));
     EXPECT_EQ(ctl().Check4->toolTip(), QStringLiteral("整理券プレビューを開きます"));
     EXPECT_FALSE(previewShows());
+}
+
+TEST_F(ControlPanel, WidenedAtTheRightEdgeThePanelStaysOnScreen)
+{
+    const QRect available = ctl().screen()->availableGeometry();
+    screenfit::placeAtBottomRight(ctl());
+    const QPoint start = ctl().pos();
+    QTest::mouseClick(ctl().Check4, Qt::LeftButton);
+    EXPECT_TRUE(available.contains(ctl().frameGeometry()));
+    EXPECT_EQ(ctl().frameGeometry().right(), available.right());
+    EXPECT_EQ(ctl().pos().y(), start.y());
+    QTest::mouseClick(ctl().Check4, Qt::LeftButton);
+    EXPECT_EQ(ctl().pos(), start);
 }
 
 // Records whether the display window was enabled while the box showed.

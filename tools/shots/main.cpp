@@ -6,6 +6,10 @@
 //   panel-wide.png   the control panel with its preview widened, showing
 //                    the ticket of the barcode sample plug-in
 //   ticket-preview.png  the preview area alone
+//   screen-wide.png  the whole screen with the widened panel kept on it
+//   panel.png        the control panel after the route set, keypad in front
+//   panel-lists.png  the control panel with the digit lists in front
+//   backlight-on1.png, backlight-on2.png  the display window at ON1 and ON2
 //   scrolling.png    the display window while a long name scrolls
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
@@ -16,13 +20,16 @@
 #include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 #include "platform/Grab.h"
+#include "platform/QtTranslations.h"
 #include "settings/frmOption.h"
+#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -77,6 +84,16 @@ void choosePlugin()
     ctl().Combo1->setCurrentIndex(0);
 }
 
+// The digit lists in front, with a route and section chosen in them.
+void showListsWith(const std::vector<int>& route, const std::vector<int>& section)
+{
+    for (size_t i = 0; i < route.size(); ++i)
+        ctl().List2[i]->setCurrentRow(route[i]);
+    for (size_t i = 0; i < section.size(); ++i)
+        ctl().List3[i]->setCurrentRow(section[i]);
+    ctl().Frame1_DblClick(frmCtl::kKeypadEntry);
+}
+
 // The operator's session. Actions run from timers, so that each one also
 // runs while an earlier action is still inside the strip's scroll loop.
 const std::vector<Action>& session()
@@ -99,6 +116,21 @@ const std::vector<Action>& session()
         a.push_back({600, [] {
                          save(screenPicture(), "screen.png");
                          save(grabWidget(&board::form1()), "board.png");
+                         save(grabWidget(&ctl()), "panel.png");
+                         showListsWith({0, 0, 0, 1, 2}, {0, 0, 6});
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&ctl()), "panel-lists.png");
+                         ctl().Frame1_DblClick(frmCtl::kListsEntry);
+                         ctl().Option4[backlight::kOn1]->setChecked(true);
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&board::form1()), "backlight-on1.png");
+                         ctl().Option4[backlight::kOn2]->setChecked(true);
+                     }});
+        a.push_back({300, [] {
+                         save(grabWidget(&board::form1()), "backlight-on2.png");
+                         ctl().Option4[backlight::kOff]->setChecked(true);
                          ctl().Check4->setChecked(true);
                      }});
         a.push_back({400, [] {
@@ -107,6 +139,7 @@ const std::vector<Action>& session()
                          save(wide.copy(QRect(frmCtl::NarrowClientWidth, 0, wide.width() - frmCtl::NarrowClientWidth,
                                               wide.height())),
                               "ticket-preview.png");
+                         save(screenPicture(), "screen-wide.png");
                          ctl().Check4->setChecked(false);
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.
@@ -142,6 +175,7 @@ int main(int argc, char** argv)
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     installFontSubstitutions();
+    installQtTranslations();
     BoardApp app{makeControlPanel};
     StartBoard();
     QTimer::singleShot(session().front().delayMs, [] { runFrom(0); });

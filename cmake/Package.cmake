@@ -1,0 +1,27 @@
+# The Debian package, made by CPack's DEB generator from the install rules:
+# `bash scripts/package.sh` writes 742_<version>_<architecture>.deb. The
+# libraries the programs link give the dependencies (dpkg-shlibdeps); what
+# the board reads at run time by file is added by hand.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME 742)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "ルミトラ運賃表示器シミュレータ開発係")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fare display board simulator of a Japanese one-man bus")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The fare board that hangs at the front of a Japanese one-man bus: 72 fare\n\
+cells under their ticket numbers, a dot-matrix stop-name strip and the\n\
+operator's control panel, with a demo route, sample ticket plug-ins, sounds,\n\
+the fare table tool hy3 (which also imports GTFS-JP open data) and the\n\
+ticket plug-in tool 4sp.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ルミトラ運賃表示器シミュレータ開発係 <fareboard@example.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The strip's 16-dot faces and the Gothic and Mincho faces are read by file
+# or by face name. Qt's Japanese texts, the MIDI soundfont and the reading
+# dictionary that the tape's speech needs for kanji are wanted, but the
+# board runs without them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xfonts-shinonome, fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8")
+include(CPack)

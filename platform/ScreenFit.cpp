@@ -1,0 +1,93 @@
+#include "platform/ScreenFit.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace screenfit {
+
+namespace {
+
+// A window manager decorates a mapped window within a few milliseconds;
+// without one the window is exposed with no frame at all.
+constexpr int kGraceAfterExposedMs = 50;
+constexpr int kLongestWaitMs = 500;
+
+QRect availableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Only X11 decorates a window after it is shown; elsewhere the frame is
+// known at once or there is none.
+bool frameArrivesLater() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+}  // namespace
+
+QPoint bottomRight(const QRect& available, const QSize& outer)
+{
+    return {std::max(available.left(), available.left() + available.width() - outer.width()),
+            std::max(available.top(), available.top() + available.height() - outer.height())};
+}
+
+int leftInside(const QRect& available, int left, int outerWidth)
+{
+    const int rightmost = available.left() + available.width() - outerWidth;
+    return std::min(left, std::max(available.left(), rightmost));
+}
+
+void waitForFrame(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !frameArrivesLater())
+        return;
+    QDeadlineTimer deadline(kLongestWaitMs);
+    QDeadlineTimer grace;  // started once the window is exposed
+    bool exposed = false;
+    while (handle->frameMargins().isNull() && !deadline.hasExpired() && !(exposed && grace.hasExpired())) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (!exposed && handle->isExposed()) {
+            exposed = true;
+            grace.setRemainingTime(kGraceAfterExposedMs);
+        }
+    }
+}
+
+void placeAtBottomRight(QWidget& window)
+{
+    waitForFrame(window);
+    const QRect available = availableArea(window);
+    if (available.isEmpty())
+        return;
+    // A top-level window's pos() is its frame's top-left.
+    window.move(bottomRight(available, window.frameGeometry().size()));
+}
+
+void WidthOnScreen::setFixedWidth(QWidget& window, int width)
+{
+    const QRect before = window.frameGeometry();
+    window.setFixedWidth(width);
+    const QRect available = availableArea(window);
+    if (shifted_ && window.pos() == shiftedTo_) {
+        window.move(shiftedFrom_);
+        shifted_ = false;
+        return;
+    }
+    shifted_ = false;
+    if (!available.contains(before))
+        return;
+    const QPoint to(leftInside(available, before.left(), window.frameGeometry().width()), before.top());
+    if (to == window.pos())
+        return;
+    shiftedFrom_ = window.pos();
+    window.move(to);
+    shiftedTo_ = window.pos();
+    shifted_ = true;
+}
+
+}  // namespace screenfit

@@ -1,0 +1,161 @@
+// The control panel from the keyboard: keys click their buttons, on a
+// route of 30 stops, and leave the keys of a focused list or scroll bar
+// alone.
+#include "tests/routeset/RouteFixture.h"
+
+#include "panel/GraphicalButton.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class PanelKeys : public RouteFixture {
+protected:
+    void SetUp() override
+    {
+        writeRoute(12, plainStops(30));
+        app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
+        ctl().Form_Load();
+        ctl().show();
+        ctl().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl()));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(boxes.calls.isEmpty());
+        files::setProgramBaseName(QString());
+    }
+
+    QString route() { return ctl().Label2[0]->text(); }
+    QString section() { return ctl().Label2[2]->text(); }
+
+    // Keys as typed, to whatever has the focus.
+    QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &ctl(); }
+    void type(const QString& keys) { QTest::keyClicks(focused(), keys); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
+};
+
+}  // namespace
+
+TEST_F(PanelKeys, TypedRouteIsSetAndSteppedAsByClicks)
+{
+    type(QStringLiteral("/12*3"));
+    EXPECT_EQ(route(), QStringLiteral("12"));
+    EXPECT_EQ(section(), QStringLiteral("3"));
+    EXPECT_EQ(sound.plays().size(), 5) << "each key clicks like its button";
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(data().nRecordCount, 0) << "stepping is disabled before a route set";
+
+    key(Qt::Key_Return);
+    ASSERT_EQ(data().nRecordCount, 30);
+    EXPECT_EQ(data().nCurIndex, 2);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(data().nCurIndex, 4);
+    key(Qt::Key_Left);
+    EXPECT_EQ(data().nCurIndex, 3);
+
+    type(QStringLiteral("*1"));
+    key(Qt::Key_Enter);  // the keypad's Enter
+    EXPECT_EQ(data().nCurIndex, 0);
+}
+
+TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
+{
+    ctl().Frame1_DblClick(1);
+    type(QStringLiteral("/12*3"));
+    EXPECT_EQ(route(), QString());
+    EXPECT_EQ(section(), QString());
+
+    const int digits[] = {0, 0, 0, 1, 2};
+    for (int i = 0; i < 5; ++i)
+        ctl().List2[i]->setCurrentRow(digits[i]);
+    for (int i = 0; i < 3; ++i)
+        ctl().List3[i]->setCurrentRow(i == 2 ? 5 : 0);
+    // Enter is no list's key: a focused list passes it to the lists' リセット.
+    ctl().List3[2]->setFocus();
+    key(Qt::Key_Return);
+    ASSERT_EQ(data().nRecordCount, 30);
+    EXPECT_EQ(data().nCurIndex, 4);
+}
+
+TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
+{
+    ctl().Frame1_DblClick(1);
+    QListWidget* list = ctl().List2[4];
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    type(QStringLiteral("7"));
+    EXPECT_EQ(list->currentRow(), 7) << "a digit picks the list's row";
+    key(Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 6);
+
+    // With a route set, the arrows would step; focused controls keep them.
+    ctl().Frame1_DblClick(0);
+    ctl().setFocus();
+    type(QStringLiteral("/12*1"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(data().nRecordCount, 30);
+    ctl().Frame1_DblClick(1);
+    list->setFocus();
+    key(Qt::Key_Right);
+    key(Qt::Key_Left);
+    QScrollBar* speed = ctl().HScroll1[0];
+    speed->setFocus();
+    const int before = speed->value();
+    key(Qt::Key_Left);
+    EXPECT_NE(speed->value(), before);
+    EXPECT_EQ(data().nCurIndex, 0);
+}
+
+TEST_F(PanelKeys, TapeKeysClickTheTapeButtonsWhileTheTapeIsUsable)
+{
+    // The tape's own handlers are the tape's business: the keys click.
+    QSignalSpy next(ctl().cmdTapeNext, &QAbstractButton::clicked);
+    QSignalSpy back(ctl().cmdTapeBack, &QAbstractButton::clicked);
+    QSignalSpy stop(ctl().cmdTapeStop, &QAbstractButton::clicked);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(next.size(), 0) << "the tape is unusable until a route's broadcast data loads";
+
+    ctl().setTapeEnabled(true);
+    for (QWidget* button : std::initializer_list<QWidget*>{ctl().cmdTapeNext, ctl().cmdTapeBack, ctl().cmdTapeStop})
+        button->setEnabled(true);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(next.size(), 2);
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_EQ(stop.size(), 1);
+}
+
+TEST_F(PanelKeys, KeysWithControlOrAltDoNothing)
+{
+    key(Qt::Key_Slash, Qt::ControlModifier);
+    key(Qt::Key_1, Qt::AltModifier);
+    key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(route(), QString());
+    EXPECT_EQ(section(), QString());
+    EXPECT_TRUE(sound.plays().isEmpty());
+}
+
+TEST_F(PanelKeys, ToolTipsNameTheKeys)
+{
+    struct Case {
+        QAbstractButton* button;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {ctl().CommandButton1[7], "キー: 7"},  {ctl().CommandButton1[10], "キー: /"},
+        {ctl().CommandButton1[11], "キー: *"}, {ctl().Command1[0], "キー: Enter"},
+        {ctl().Command1[1], "キー: Enter"},    {ctl().Command2[0], "キー: ←"},
+        {ctl().Command2[1], "キー: →"},        {ctl().cmdTapeNext, "キー: PageDown"},
+        {ctl().cmdTapeBack, "キー: PageUp"},   {ctl().cmdTapeStop, "キー: Esc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint)) << c.hint;
+}
