@@ -8,7 +8,7 @@ namespace {
 
 QSettings storedSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fareboard"), QStringLiteral("voice"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rumitora"), QStringLiteral("voice"));
 }
 
 QString keyOf(const VoiceParameter& parameter)

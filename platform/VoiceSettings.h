@@ -2,7 +2,7 @@
 // The voice's three settings, as the speech engine's settings dialog sets
 // them. They are kept for the run by the engine and stored between runs in
 // the user's configuration folder (QSettings, ini format:
-// ~/.config/fareboard/voice.ini), since the board's settings file has no
+// ~/.config/rumitora/voice.ini), since the board's settings file has no
 // field for them.
 #include <array>
 

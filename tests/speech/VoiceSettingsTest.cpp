@@ -69,7 +69,7 @@ TEST_F(VoiceSettingsFixture, CancelKeepsTheValues)
 TEST_F(VoiceSettingsFixture, StoredNonsenseGivesNormalOrBoundedValues)
 {
     {
-        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fareboard"), QStringLiteral("voice"));
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rumitora"), QStringLiteral("voice"));
         stored.setValue(QStringLiteral("voice/rate"), QStringLiteral("fast"));
         stored.setValue(QStringLiteral("voice/pitch"), -5);
     }
