@@ -72,6 +72,8 @@ TEST(GtfsCsv, RefusalsNameFileLineAndField)
         {"a,b\n1,2\n3,\"open\n4,5\n", "t.txt: error: line 3, field b: the quoted field is not closed"},
         {"a,b\n1,\"x\"y\n", "t.txt: error: line 2, field b: text after the closing quote"},
         {"a,b\n1,2\n\xff,2\n", "t.txt: error: line 3, field a: not UTF-8 text"},
+        {"a,b\n\xe3\x81,2\n", "t.txt: error: line 2, field a: not UTF-8 text"},
+        {"a,b\n1,\xe3\x81", "t.txt: error: line 2, field b: not UTF-8 text"},
         {"a\n1\n", "t.txt: error: line 1: no column b"},
         {"", "t.txt: error: line 1: no column a"},
     };

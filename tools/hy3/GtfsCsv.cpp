@@ -1,6 +1,5 @@
 #include "tools/hy3/GtfsCsv.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -59,11 +58,11 @@ QString GtfsCsv::field(int column) const
     }
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
+    // Checked whole: a decoder fed the field alone would keep a sequence cut
+    // off at its end for more input and drop it without an error.
+    if (!bytes.isValidUtf8())
         fail(column, QStringLiteral("not UTF-8 text"));
-    return text;
+    return QString::fromUtf8(bytes);
 }
 
 void GtfsCsv::fail(int column, const QString& message) const
