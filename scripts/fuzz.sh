@@ -8,6 +8,9 @@
 # one), which is kept. A crash, a hang over 2 s, more than 2 GB of memory
 # or a broken property fails the run, naming the target and the input that
 # shows it. FUZZ_TARGETS lists the targets to run (default: all).
+# FUZZ_KEEP_GOING=1 lets each target run its whole time past crashes (in
+# libFuzzer's fork mode), keeping every crashing input, for a long run
+# over code with a fault already known; the run still fails at the end.
 #
 #   bash scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -41,14 +44,26 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
+keep_going=()
+[ -n "${FUZZ_KEEP_GOING:-}" ] && keep_going=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
+
 # Runs one target; its log, new inputs and crashing inputs go to
 # $scratch/<target>.
 fuzz_one() {
   local target=$1 dir="$scratch/$1"
   mkdir -p "$dir/corpus" "$dir/artifacts"
   nice "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$dir/artifacts/" \
+    -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "${keep_going[@]}" \
     "$dir/corpus" "$root/tests/fuzz/corpus/$target" >"$dir/log" 2>&1
+}
+
+# The inputs a target ran: its final statistics, or in fork mode the last
+# status line's count.
+runs_of() {
+  local log=$1 runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+  echo "${runs:-?}"
 }
 
 echo "Fuzzing $(echo "$targets" | wc -w) targets for ${seconds} s each, $jobs at a time; results in $scratch"
@@ -66,17 +81,18 @@ for target in $targets; do
   status=0
   wait "${pids[$target]}" || status=$?
   dir="$scratch/$target"
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
-  if [ "$status" -eq 0 ]; then
-    printf '%-20s ok      %12s runs\n' "$target" "${runs:-?}"
+  runs=$(runs_of "$dir/log")
+  inputs=$(find "$dir/artifacts" -type f | sort)
+  if [ "$status" -eq 0 ] && [ -z "$inputs" ]; then
+    printf '%-20s ok      %12s runs\n' "$target" "$runs"
     continue
   fi
   failed=1
-  printf '%-20s FAILED  %12s runs\n' "$target" "${runs:-?}"
-  grep -m1 -E "ERROR: |property failed|Test unit written|SUMMARY" "$dir/log" | sed 's/^/    /' || true
-  for input in "$dir"/artifacts/*; do
-    [ -e "$input" ] && echo "    input: $input"
-  done
+  printf '%-20s FAILED  %12s runs\n' "$target" "$runs"
+  grep -m1 -E "ERROR: |property failed" "$dir/log" | sed 's/^/    /' || true
+  echo "$inputs" | head -5 | sed 's/^/    input: /'
+  more=$(($(echo "$inputs" | grep -c .) - 5))
+  [ "$more" -gt 0 ] && echo "    ... and $more more in $dir/artifacts"
   echo "    log:   $dir/log"
 done
 exit "$failed"

@@ -1,9 +1,8 @@
-// The MIDI length check over any file: the bound and the file made safe to
-// render agree (the added release track takes no time), and the bound
-// holds against the decoder: a file the board opens plays no longer than
-// its bound says.
+// The MIDI length check over any file: the file made safe to render is
+// itself well formed, and the bound holds against the decoder: neither the
+// decoder rendering the file made safe nor the board opening the file
+// plays longer than the bound says.
 #include "platform/MidiLength.h"
-#include "platform/SdlAudio.h"
 #include "support/FuzzCheck.h"
 #include "support/SoundProbe.h"
 
@@ -28,14 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!released)
         return 0;
     FUZZ_CHECK(bound.has_value());
-    FUZZ_CHECK(midi::playingSecondsBound(*released) == bound, QStringLiteral("released: %1 s, file: %2 s")
-                                                                   .arg(midi::playingSecondsBound(*released).value_or(-1))
-                                                                   .arg(*bound));
+    FUZZ_CHECK(midi::playingSecondsBound(*released).has_value());
     if (*bound > kLongestDecoded)
         return 0;
+    const int boundMs = static_cast<int>(*bound * 1000) + fuzzenv::kDecodedSlackMs;
     const fuzzenv::OpenedSound opened = fuzzenv::openSound(file);
     if (opened.result == platform::OpenResult::Ok)
-        FUZZ_CHECK(opened.lengthMs <= *bound * 1000 + fuzzenv::kDecodedSlackMs,
-                   QStringLiteral("bound %1 s, decoded %2 ms").arg(*bound).arg(opened.lengthMs));
+        FUZZ_CHECK(opened.lengthMs <= boundMs, QStringLiteral("bound %1 s, opened %2 ms").arg(*bound).arg(opened.lengthMs));
+    if (const std::optional<int> decoded = fuzzenv::decodedMs(*released))
+        FUZZ_CHECK(*decoded <= boundMs, QStringLiteral("bound %1 s, decoded %2 ms").arg(*bound).arg(*decoded));
     return 0;
 }

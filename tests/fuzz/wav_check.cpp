@@ -1,7 +1,8 @@
 // The WAV check over any wave file (the input follows "RIFF", its size
 // field and "WAVE"): a file is opened or refused without the check asking
 // for more memory than the file can give, and an opened one plays no
-// longer than SDL's wave loader, which the check relies on, says.
+// longer than SDL's wave loader, which the check relies on, says: neither
+// on the board nor in the decoder asked directly.
 #include "support/FuzzCheck.h"
 #include "support/SoundProbe.h"
 
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::optional<double> seconds = loaderSeconds(file);
     FUZZ_CHECK(seconds.has_value(), QStringLiteral("opened a file that the wave loader refuses"));
-    FUZZ_CHECK(opened.lengthMs <= *seconds * 1000 + fuzzenv::kDecodedSlackMs,
-               QStringLiteral("loader %1 s, decoded %2 ms").arg(*seconds).arg(opened.lengthMs));
+    const int boundMs = static_cast<int>(*seconds * 1000) + fuzzenv::kDecodedSlackMs;
+    FUZZ_CHECK(opened.lengthMs <= boundMs, QStringLiteral("loader %1 s, opened %2 ms").arg(*seconds).arg(opened.lengthMs));
+    if (const std::optional<int> decoded = fuzzenv::decodedMs(file))
+        FUZZ_CHECK(*decoded <= boundMs, QStringLiteral("loader %1 s, decoded %2 ms").arg(*seconds).arg(*decoded));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/AudioBackend.h"
 
 #include <QByteArray>
+#include <optional>
 
 namespace fuzzenv {
 
@@ -14,6 +15,11 @@ struct OpenedSound {
 };
 
 OpenedSound openSound(const QByteArray& bytes);
+
+// How long the mixer's decoder makes the bytes, in milliseconds of the
+// device's format, asked directly (not through the board's checks); empty
+// when it refuses them. The device must be open (openSound opens it).
+std::optional<int> decodedMs(const QByteArray& bytes);
 
 // How much longer than its bound a decoded sound may be: the decoder's
 // output is whole device buffers.
