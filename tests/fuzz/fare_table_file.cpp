@@ -9,7 +9,7 @@
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
-#include "support/Hy3Cli.h"
+#include "support/Hy3FileName.h"
 #include "tools/hy3/Hy3Diagnose.h"
 
 #include <memory>
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const Hy3Diagnosis check = diagnoseHy3(fuzzenv::fileName(path));
+    const Hy3Diagnosis check = diagnoseHy3(fuzzenv::Hy3FileName(path));
     FUZZ_CHECK(check.diagnostics.ok() == board.sectionCanBeSet,
                check.diagnostics.errors.join(u'\n'));
     if (board.sectionCanBeSet)

@@ -7,9 +7,10 @@
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
 #include "support/FuzzInput.h"
+#include "support/Hy3FileName.h"
+#include "tests/hy3/Hy3Run.h"
 #include "tools/hy3/GtfsListing.h"
 #include "tools/hy3/GtfsTimetable.h"
-#include "support/Hy3Cli.h"
 #include "tools/hy3/Hy3Diagnose.h"
 
 #include <QDir>
@@ -93,10 +94,10 @@ void checkBroadcastData(const QByteArray& tape, qsizetype stops)
 void checkImported(const QString& out)
 {
     const QString table = out + QStringLiteral("/1.hy3");
-    const Hy3Diagnosis diagnosis = diagnoseHy3(fuzzenv::fileName(table));
+    const Hy3Diagnosis diagnosis = diagnoseHy3(fuzzenv::Hy3FileName(table));
     FUZZ_CHECK(diagnosis.diagnostics.ok(), diagnosis.diagnostics.errors.join(u'\n'));
     const QString rebuilt = out + QStringLiteral("/rebuilt.hy3");
-    const fuzzenv::Hy3Run build = fuzzenv::runHy3Words({QStringLiteral("build"), out + QStringLiteral("/1.csv"), rebuilt});
+    const Hy3Run build = runTool(QStringList{QStringLiteral("build"), out + QStringLiteral("/1.csv"), rebuilt});
     FUZZ_CHECK(build.code == hy3exit::Ok, build.err);
     FUZZ_CHECK(fuzzenv::readFile(rebuilt) == fuzzenv::readFile(table), QStringLiteral("1.csv builds another table"));
     checkBroadcastData(fuzzenv::readFile(out + QStringLiteral("/1tp.csv")), static_cast<qsizetype>(diagnosis.stops.size()));
@@ -123,7 +124,7 @@ void importRoute(const QString& feed, const QString& routeId, uint8_t options)
         args << QStringLiteral("--missing-fare") << QStringLiteral("0");
     if (options & 2)
         args << QStringLiteral("--duplicate-fare") << QStringLiteral("lowest");
-    const fuzzenv::Hy3Run run = fuzzenv::runHy3Words(args);
+    const Hy3Run run = runTool(args);
     FUZZ_CHECK(run.code == hy3exit::Ok || run.code == hy3exit::Invalid || routeId.isEmpty(), run.err);
     if (run.code == hy3exit::Ok)
         checkImported(out);

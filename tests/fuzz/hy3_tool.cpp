@@ -5,16 +5,16 @@
 #include "core/FareTableFile.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
-#include "support/Hy3Cli.h"
+#include "tests/hy3/Hy3Run.h"
 
 #include <QFile>
 #include <QtEndian>
 
 namespace {
 
-fuzzenv::Hy3Run hy3(const QStringList& args)
+Hy3Run hy3(const QStringList& args)
 {
-    const fuzzenv::Hy3Run run = fuzzenv::runHy3Words(args);
+    const Hy3Run run = runTool(args);
     FUZZ_CHECK(run.code == hy3exit::Ok || run.code == hy3exit::Invalid, run.err);
     return run;
 }
@@ -36,18 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString table = fuzzenv::writeScratchFile(QStringLiteral("in.hy3"), bytes);
 
-    const fuzzenv::Hy3Run check = hy3({QStringLiteral("check"), table});
-    const fuzzenv::Hy3Run dump = hy3({QStringLiteral("dump"), table});
-    const fuzzenv::Hy3Run csv = hy3({QStringLiteral("dump"), table, QStringLiteral("--csv")});
+    const Hy3Run check = hy3({QStringLiteral("check"), table});
+    const Hy3Run dump = hy3({QStringLiteral("dump"), table});
+    const Hy3Run csv = hy3({QStringLiteral("dump"), table, QStringLiteral("--csv")});
     FUZZ_CHECK(check.code == hy3exit::Invalid || dump.code == hy3exit::Ok);
     FUZZ_CHECK(csv.code == hy3exit::Invalid || dump.code == hy3exit::Ok);
     if (csv.code != hy3exit::Ok || check.code != hy3exit::Ok)
         return 0;
 
-    const QString source = fuzzenv::writeScratchFile(QStringLiteral("out.csv"), csv.out);
+    const QString source = fuzzenv::writeScratchFile(QStringLiteral("out.csv"), csv.out.toUtf8());
     const QString built = fuzzenv::scratchDir() + QStringLiteral("/out.hy3");
     QFile::remove(built);
-    const fuzzenv::Hy3Run build = hy3({QStringLiteral("build"), source, built});
+    const Hy3Run build = hy3({QStringLiteral("build"), source, built});
     FUZZ_CHECK(build.code == hy3exit::Ok, build.err);
     FUZZ_CHECK(fuzzenv::readFile(built) == recordBytes(bytes), QStringLiteral("the CSV builds another file"));
     return 0;

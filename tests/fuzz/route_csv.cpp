@@ -7,14 +7,14 @@
 #include "platform/Cp932.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
-#include "support/Hy3Cli.h"
+#include "tests/hy3/Hy3Run.h"
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/RouteCsv.h"
 
 
 namespace {
 
-int hy3(const QStringList& args) { return fuzzenv::runHy3Words(args).code; }
+int hy3(const QStringList& args) { return runTool(args).code; }
 
 void checkFileRoundTrip(const std::vector<StopRecord>& stops)
 {
