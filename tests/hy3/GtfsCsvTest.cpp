@@ -55,6 +55,7 @@ TEST(GtfsCsv, ReadsTheFormsOfRfc4180)
         {"surrounding blanks dropped", "a , b\n 1 ,\t\"2\" \n", {"2:1|2"}},
         {"empty quoted field", "a,b\n\"\",2\n", {"2:|2"}},
         {"UTF-8 text", "a,b\n寿町3丁目,JR駅前\n", {"2:寿町3丁目|JR駅前"}},
+        {"byte-order mark starting a field kept", "a,b\n\xEF\xBB\xBF 1,2\n", {"2:\xEF\xBB\xBF 1|2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(records(c.text, ab), c.expected) << c.what;

@@ -1,5 +1,6 @@
 #include "tools/hy3/GtfsCsv.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -62,7 +63,11 @@ QString GtfsCsv::field(int column) const
     // off at its end for more input and drop it without an error.
     if (!bytes.isValidUtf8())
         fail(column, QStringLiteral("not UTF-8 text"));
-    return QString::fromUtf8(bytes);
+    // A byte-order mark that starts a field is a character of it (the
+    // file's own is skipped before the header): dropped, it would leave the
+    // blanks after it around the field.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 void GtfsCsv::fail(int column, const QString& message) const
