@@ -194,12 +194,14 @@ int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
     Io io{out, err};
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    const QString& name = args.first();
+    const bool gtfs = name == QLatin1String("from-gtfs");
+    if (gtfs ? fromGtfsAsksForHelp(args.mid(1))
+             : args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         print(out, hy3Help());
         return hy3exit::Ok;
     }
-    const QString& name = args.first();
-    if (name == QLatin1String("from-gtfs"))
+    if (gtfs)
         return runFromGtfs(args.mid(1), out, err);
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return name == QLatin1String(c.name); });
