@@ -1,16 +1,94 @@
+// The ticket plug-in host: .4sp files read by the plug-in library (once,
+// then kept until the file changes) and drawn with it. A path that names no
+// valid plug-in is answered as "not a plug-in" by every function.
 #include "companion/ApiLib.h"
+#include "platform/Cp932.h"
+#include "plugin/PluginFile.h"
+#include "plugin/TicketRenderer.h"
 
-// The ticket plug-in host accepts no file as a plug-in yet: every path is
-// answered as "not a plug-in", and nothing is drawn.
+#include <QComboBox>
+#include <QPainter>
+#include <QVariant>
+#include <QWidget>
 
-int32_t ZT4_GetPlgInfo(const QByteArray&, PlgInfo&) { return 0; }
+namespace {
 
-int32_t ZT4_SetPlgComment(const QByteArray&, HWND) { return 0; }
-
-int32_t ZT4_SetCorpAddList(const QByteArray&, HWND) { return 0; }
-
-int32_t ZT4_DrawSeiriken(const QByteArray&, HDC, QByteArray&, QByteArray&, const QByteArray&, int32_t,
-                         int16_t, int16_t, int16_t)
+std::shared_ptr<const ticket::TicketPlugin> pluginAt(const QByteArray& path)
 {
-    return 0;
+    return ticket::pluginCache().get(cp932::decode(path))->plugin;
+}
+
+int32_t flag(bool yes) { return yes ? 1 : 0; }
+
+// Sets a text box's whole text, whichever kind of text box it is (one line
+// or many), as the window text of a text box is set.
+bool setWindowText(QWidget* box, const QString& text)
+{
+    for (const char* property : {"plainText", "text"}) {
+        if (box->metaObject()->indexOfProperty(property) >= 0)
+            return box->setProperty(property, text);
+    }
+    return false;
+}
+
+}  // namespace
+
+int32_t ZT4_GetPlgInfo(const QByteArray& path, PlgInfo& info)
+{
+    const auto plugin = pluginAt(path);
+    if (!plugin)
+        return 0;
+    const auto& barcodes = plugin->barcodes;
+    info = PlgInfo{};
+    info.lPrevWidth = plugin->size.width();
+    info.lPrevHeight = plugin->size.height();
+    info.lCanDate = flag(plugin->prints.date);
+    info.lCanTime = flag(plugin->prints.time);
+    info.lCanRouteNo = flag(plugin->prints.route);
+    info.lCanStopName = flag(plugin->prints.stopName);
+    info.lCanBarcode = flag(barcodes.has_value());
+    if (barcodes) {
+        info.lBarcodeCount = barcodes->count;
+        info.lRouteMax = barcodes->routeMax;
+        info.lBarcodeMode = static_cast<int32_t>(barcodes->mode);
+        info.lStopFrom = barcodes->stopFrom;
+        info.lStopTo = barcodes->stopTo;
+    }
+    info.lCorpCount = static_cast<int32_t>(plugin->companies.size());
+    return 1;
+}
+
+int32_t ZT4_SetPlgComment(const QByteArray& path, HWND textBox)
+{
+    const auto plugin = pluginAt(path);
+    if (!plugin || !textBox)
+        return 0;
+    return setWindowText(textBox, plugin->notes) ? 1 : 0;
+}
+
+int32_t ZT4_SetCorpAddList(const QByteArray& path, HWND comboBox)
+{
+    const auto plugin = pluginAt(path);
+    auto* list = qobject_cast<QComboBox*>(comboBox);
+    if (!plugin || !list)
+        return 0;
+    // Appending chooses nothing: a list with no name chosen keeps none (Qt
+    // would choose the first name added to an empty list).
+    const int chosen = list->currentIndex();
+    list->addItems(plugin->companies);
+    list->setCurrentIndex(chosen);
+    return 1;
+}
+
+int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp)
+{
+    const auto plugin = pluginAt(path);
+    if (!plugin || !dc || !dc->isActive())
+        return 0;
+    // The stop name and the date come by reference and are left as they are.
+    const ticket::TicketValues values{
+        cp932::decode(stopName), cp932::decode(date), cp932::decode(time), routeNo, ticketNo, stopNo, corp};
+    ticket::drawTicket(*dc, *plugin, values);
+    return 1;
 }

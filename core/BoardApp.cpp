@@ -1,9 +1,11 @@
 #include "core/BoardApp.h"
 
+#include "core/BoardSettingsHost.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
 #include "settings/SettingsRecord.h"
 #include "settings/frmOption.h"
+#include "ticket/TicketPreviewBox.h"
 #include "widgets/Form1.h"
 
 #include <QWidget>
@@ -17,6 +19,7 @@ BoardApp* alive = nullptr;
 BoardApp::BoardApp(PanelMaker makePanel)
     : dataIo_(std::make_unique<DataIo>()),
       settings_(std::make_unique<SettingsRecord>()),
+      settingsHost_(std::make_unique<BoardSettingsHost>(*this)),
       makePanel_(std::move(makePanel))
 {
     if (alive)
@@ -64,7 +67,11 @@ PanelVerbs& BoardApp::panel()
 
 frmOption& BoardApp::option()
 {
-    if (!option_)
-        option_ = std::make_unique<frmOption>(settings_->CustColors);
+    if (!option_) {
+        option_ = std::make_unique<frmOption>(*settingsHost_);
+        // The options dialog reaches the control panel's ticket preview, when
+        // the application has a control panel.
+        option_->setTicketPreview([this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });
+    }
     return *option_;
 }

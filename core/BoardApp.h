@@ -11,6 +11,7 @@
 #include <memory>
 
 class DataIo;
+class SettingsHost;
 struct SettingsRecord;
 
 class Form1;
@@ -38,6 +39,8 @@ public:
     // that lives as long as the application.
     DataIo& dataIo() { return *dataIo_; }
     SettingsRecord& settings() { return *settings_; }
+    // The board as the options dialog and the settings file reach it.
+    SettingsHost& settingsHost() { return *settingsHost_; }
 
     bool hasForm1() const { return form1_ != nullptr; }
     bool hasPanel() const { return panel_ != nullptr; }
@@ -46,6 +49,7 @@ public:
 private:
     std::unique_ptr<DataIo> dataIo_;
     std::unique_ptr<SettingsRecord> settings_;
+    std::unique_ptr<SettingsHost> settingsHost_;
     std::unique_ptr<frmOption> option_;
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;
@@ -59,4 +63,5 @@ inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline frmOption& option() { return BoardApp::current().option(); }
 inline DataIo& dataIo() { return BoardApp::current().dataIo(); }
 inline SettingsRecord& settings() { return BoardApp::current().settings(); }
+inline SettingsHost& settingsHost() { return BoardApp::current().settingsHost(); }
 }  // namespace board

@@ -3,8 +3,10 @@
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 #include "widgets/Q_Degit.h"
@@ -55,13 +57,6 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
     }
 }
 
-// The ticket preview of the stop is redrawn here once the ticket preview
-// exists.
-void previewTicket(int16_t /*s*/) {}
-
-// The announcement frame is usable again after a restore exactly when the
-// speech engine is ready; there is no speech engine yet.
-bool speechReady() { return false; }
 
 void clearDisplay()
 {
@@ -82,7 +77,8 @@ void restoreDisplay()
     Form1& form = form1();
     if (form.TimeDegit[Form1::kHours]->isVisibleTo(&form))
         form.Timer1->start();
-    panel().setTapeEnabled(speechReady());
+    // Usable again when speech is ready, but not over a tape that failed to load.
+    panel().setTapeEnabled(mdlQ_Tape::TapeGroupUsable());
     DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));
 }
 

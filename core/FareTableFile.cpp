@@ -62,8 +62,8 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
         }
         StopRecord record;
         bool nameOk = true;
-        const QByteArrayView name = in.bytes(nameLength);
-        record.strStopName = cp932::decode(QByteArray::fromRawData(name.data(), name.size()), &nameOk);
+        const QByteArray name = QByteArray::fromRawData(in.bytes(nameLength).data(), nameLength);
+        record.strStopName = cp932::decode(name, &nameOk);
         if (!in.has(2)) {
             cutAt(RecordField::TicketNo);
             break;
@@ -76,6 +76,8 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
         in.i16s(record.nColumn.data() + 1, kColumns);
         if (!nameOk)
             parsed.undecodableNames.push_back(r);
+        else if (cp932::encode(record.strStopName) != name)
+            parsed.oneWayNames.push_back(r);
         parsed.records.push_back(std::move(record));
         parsed.end = in.fileOffset();
     }

@@ -39,6 +39,7 @@ struct ParsedRecords {
     qint64 end = 0;                        // file offset just past the last of them
     std::optional<RecordCut> cut;          // set when the data ended inside a record
     std::vector<int> undecodableNames;     // records whose name is not valid code page 932
+    std::vector<int> oneWayNames;          // valid, but encoded back to other bytes (NEC, IBM duplicates)
 };
 
 // Reads up to count records from bytes, whose first byte sits at file
@@ -62,8 +63,9 @@ public:
 
     // Proves that the file exists by opening it for reading and closing it
     // again; the name may differ in letter case. A missing file raises
-    // VbError(53) and is never created; one that cannot be opened or is
-    // not a plain file (a named pipe, a device), 75.
+    // VbError(53) (76 when its folder does not exist) and is never created;
+    // one that is not a plain file (a named pipe, a device) counts as
+    // missing, 53; a plain file that cannot be opened, 75.
     void CheckExists();
 
     // Opens the file for binary reading and reads the 16-bit record count.

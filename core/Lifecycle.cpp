@@ -101,7 +101,7 @@ void Form1_Load()
         {"PlaceControlPanel", [] { placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
         {"RefreshDisplay", [] { board::form1().update(); }},
-        {"LoadIni", LoadIni},
+        {"LoadIni", [] { LoadIni(board::settingsHost()); }},
     });
 }
 
@@ -121,7 +121,7 @@ void ShutdownBoard()
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
         {"CloseAllSounds", CloseAllSounds},
         {"ReleaseSpeech", ReleaseSpeech},
-        {"SaveIni", SaveIni},
+        {"SaveIni", [] { SaveIni(board::settingsHost()); }},
         {"EndProcess", platform::EndProcess},
     });
 }

@@ -4,7 +4,11 @@
 // under this interface (board::panel()), so that the route set, the display
 // clear and the start-up and shutdown read and set no panel control
 // themselves.
+#include <cstdint>
+
 class QWidget;
+class TicketPreviewBox;
+struct CtrlInfo;
 
 class PanelVerbs {
 public:
@@ -26,4 +30,15 @@ public:
     virtual bool lateNightFares() const = 0;
     // Shutdown: the keypad keys' rounded outlines are released.
     virtual void releaseKeyRegions() = 0;
+    // The ticket preview: its picture box, company list and the date kept
+    // at the last route set.
+    virtual TicketPreviewBox& ticketPreview() = 0;
+    // The backlight switch that is selected (backlight::), -1 when none
+    // is; and the backlight's panel picture and label colour for a state,
+    // which the options refresh when they change.
+    virtual int16_t selectedBacklight() const = 0;
+    virtual void Option4_Click(int16_t Index) = 0;
+    // The panel's place and state to and from the settings record.
+    virtual void GetCtrlDataInfo(CtrlInfo& info) const = 0;
+    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
 };

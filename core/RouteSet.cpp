@@ -5,11 +5,13 @@
 #include "core/DataIo.h"
 #include "core/FareTableFile.h"
 #include "core/PanelVerbs.h"
+#include "core/TicketPreviewStep.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Timing.h"
 #include "platform/VbError.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 #include "sound/mdlSndAPI.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
@@ -37,13 +39,6 @@ qint64 leadingNumber(const QString& text)
     return value;
 }
 
-// The broadcast data of the route is loaded here, before the fare table
-// is opened, once the announcement tape exists.
-void loadBroadcastData(const QString& /*folder*/, const QString& /*route*/) {}
-
-// The ticket date kept for the preview is taken here once the ticket
-// preview exists.
-void takeRouteDate() {}
 
 void lampTest(Form1& form)
 {
@@ -93,7 +88,7 @@ void loadAndShow(const QString& farePath)
     lampTest(form);
     zeroCells(form);
     board::panel().enableStepping();
-    takeRouteDate();
+    board::keepRouteDate();
     board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
 }
 
@@ -146,7 +141,9 @@ void RouteSet(const RouteEntry& entry)
     data.nStartSection = startSection(entry.section);
     const QString route = routeNumber(data.strRouteText);
     try {
-        loadBroadcastData(tapeFolder, route);
+        // Before the fare table: the route's tape is loaded even when its
+        // table is then refused. The tape keeps its own faults.
+        mdlQ_Tape::LoadTapeData(tapeFolder, route);
         loadAndShow(fareFolder + route + QStringLiteral(".hy3"));
     } catch (const VbError& error) {
         reportFailure(error);

@@ -169,9 +169,14 @@ frmCtl::frmCtl(QWidget* parent)
     createScrollSettings();
     createPreview();
     connectHandlers();
+    mdlQ_Tape::setTapeHost(this);
 }
 
-frmCtl::~frmCtl() = default;
+frmCtl::~frmCtl()
+{
+    if (mdlQ_Tape::tapeHost() == this)
+        mdlQ_Tape::setTapeHost(nullptr);
+}
 
 void frmCtl::createEntryFrames()
 {
@@ -307,6 +312,7 @@ void frmCtl::createPreview()
 
     MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
     MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connectPreview();
 }
 
 void frmCtl::connectHandlers()
@@ -327,6 +333,13 @@ void frmCtl::connectHandlers()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    connectTapeButtons();
+    for (int16_t i = 0; i < backlight::kStates; ++i) {
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                Option4_Click(i);
+        });
+    }
 }
 
 // --- Load and close ---------------------------------------------------------

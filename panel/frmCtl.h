@@ -14,6 +14,8 @@
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
 #include "panel/PictureBox.h"
+#include "sound/TapeHost.h"
+#include "ticket/TicketPreviewBox.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +32,10 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget, public PanelVerbs {
+class frmCtl : public QWidget,
+               public PanelVerbs,
+               public mdlQ_Tape::TapeHost,
+               public TicketPreviewBox {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -101,6 +106,7 @@ public:
     QComboBox* Combo1;                            // company names of the ticket plug-in
     QMenu* MnuHide;                               // pop-up menu of the preview
     QAction* MnuHideCopy;                         // "コピー(&C)"
+    QString strRouteDate;                         // the ticket date kept at the last route set
 
     // Where keypad digits go: -1 the route field Label2(0), anything else
     // the section field Label2(2).
@@ -138,14 +144,61 @@ public:
     void Check1_Click();
     // Puts stop s (1-based) on the board.
     void DispData(int16_t s);
+    // The announcement tape: a line forward ("送り") or back ("戻し"), each
+    // stepping the board the same way when the line reached (or kept at
+    // either end) has step flag 1; stop the speech ("■"); the voice
+    // settings ("調整").
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
+    // The preview's pop-up menu on the right button (Button 2); Shift and
+    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
+    // pixels).
+    void picSeirikenPrev_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    // Puts the preview's picture, at the box's size, on the clipboard.
+    void MnuHideCopy_Click();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
     void enableStepping() override;
     void setRouteControlsEnabled(bool enabled) override;
-    void setTapeEnabled(bool enabled) override;
+    void setTapeEnabled(bool enabled) override;  // also the tape's own verb
     bool lateNightFares() const override;
     void releaseKeyRegions() override;
+    TicketPreviewBox& ticketPreview() override { return *this; }
+
+    // The ticket preview as the options dialog and the composition reach it.
+    void setPreviewSize(int width, int height) override;
+    QImage& previewPicture() override;
+    void clearPreview() override;
+    void refreshPreview() override;
+    QComboBox& companyList() override;
+    QString routeDate() const override { return strRouteDate; }
+    void setRouteDate(const QString& date) override { strRouteDate = date; }
+
+    // What the announcement tape asks of the panel and the options.
+    QString osName() override;
+    QString soundFile(int place) override;
+    bool alwaysPreSound() override;
+    bool waitForPreSound() override;
+    void setTapeCaption(const QString& caption) override;
+    void setTapeButtonsEnabled(bool enabled) override;
+    QWidget* tapeWindow() override { return this; }
+
+    int16_t selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of state
+    // Index (built in, or the user's file where the options say so; the
+    // picture stays when that file is missing) and the ticket-number labels
+    // its colour. A failing picture shows its error box; the labels are
+    // recoloured all the same.
+    void Option4_Click(int16_t Index) override;
+    // The panel's place in twips, its scroll values, entry frame, preview
+    // and late-night switches; set as a user's changes, so their handling
+    // runs. A value a control refuses raises VbError: scroll values beyond
+    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
+    void GetCtrlDataInfo(CtrlInfo& info) const override;
+    void SetCtrlDataInfo(const CtrlInfo& info) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,7 +213,9 @@ private:
     void createBacklight();
     void createScrollSettings();
     void createPreview();
+    void connectPreview();
     void connectHandlers();
+    void connectTapeButtons();
 
     bool askingToClose_ = false;
 };

@@ -83,7 +83,7 @@ QByteArray encode(const QString& text, bool* ok)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        qsizetype len = (text.at(i).isHighSurrogate() && i + 1 < n) ? 2 : 1;
+        const qsizetype len = characterLength(text, i);
         QByteArray piece;
         if (!encoder().convert(units + i * 2, len * 2, len * 2, QByteArrayLiteral("?"), piece))
             clean = false;
@@ -110,6 +110,12 @@ bool canEncode(const QString& text)
     bool ok = false;
     encode(text, &ok);
     return ok;
+}
+
+qsizetype characterLength(QStringView text, qsizetype i)
+{
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    return pair ? 2 : 1;
 }
 
 }  // namespace cp932

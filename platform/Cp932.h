@@ -4,6 +4,7 @@
 // table, which matches Windows (① is 87 40).
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace cp932 {
 
@@ -16,5 +17,9 @@ QString decode(const QByteArray& bytes, bool* ok = nullptr);
 
 // True when every character of text survives encode().
 bool canEncode(const QString& text);
+
+// The UTF-16 units of the character at i: 2 for a surrogate pair, else 1
+// (a lone surrogate is a character of its own, which no code page holds).
+qsizetype characterLength(QStringView text, qsizetype i);
 
 }  // namespace cp932

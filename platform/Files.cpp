@@ -11,6 +11,12 @@ QString& baseNameOverride()
     static QString name;
     return name;
 }
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
 }  // namespace
 
 QString withSeparator(const QString& folder)
@@ -61,8 +67,13 @@ QString programBaseName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder()
+{
+    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+}
 
 void setProgramBaseName(const QString& name) { baseNameOverride() = name; }
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 }  // namespace files

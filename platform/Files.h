@@ -24,9 +24,10 @@ bool folderExists(const QString& path);
 short FileExists(const QString& path);
 
 // The program file's base name ("742"), its folder, for settings and
-// aliases. Tests may set another base name.
+// aliases. Tests may set another base name and folder (empty restores).
 QString programBaseName();
 QString programFolder();
 void setProgramBaseName(const QString& name);
+void setProgramFolder(const QString& folder);
 
 }  // namespace files

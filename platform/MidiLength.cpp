@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace midi {
@@ -202,15 +203,25 @@ void appendTrack(QByteArray& out, const QByteArray& events)
     out.append(events);
 }
 
-// At ticks: hold pedal, sostenuto and hold 2 up, then all notes off, on
-// every channel; then the end of the track.
-QByteArray releaseTrack(uint32_t ticks)
+// The release track's tempo, set where the file ends: a quarter note a
+// second, so that its ticks count seconds whatever tempo the file left.
+constexpr uint32_t kReleaseTempo = 1000000;  // microseconds per quarter note
+
+// Ticks per second once the release track has set its tempo; a file in
+// SMPTE time has a fixed rate, which no tempo changes.
+uint32_t releaseTicksPerSecond(uint32_t division)
 {
-    constexpr uint8_t kControllers[] = {0x40, 0x42, 0x45, 0x7B};
-    QByteArray events;
-    uint32_t delta = ticks;  // the first event waits for the end, the others follow at once
+    if (division & 0x8000)  // frames per second (negated) and ticks per frame
+        return static_cast<uint32_t>(-static_cast<int8_t>(division >> 8)) * (division & 0xFF);
+    return division * 1000000 / kReleaseTempo;
+}
+
+// The controllers on every channel, one event after another, the first
+// after delta ticks.
+void appendControllers(QByteArray& events, uint32_t delta, std::initializer_list<uint8_t> controllers)
+{
     for (uint8_t channel = 0; channel < 16; ++channel) {
-        for (uint8_t controller : kControllers) {
+        for (uint8_t controller : controllers) {
             appendQuantity(events, delta);
             delta = 0;
             events.append(static_cast<char>(0xB0 | channel));
@@ -218,6 +229,25 @@ QByteArray releaseTrack(uint32_t ticks)
             events.append('\0');
         }
     }
+}
+
+// At ticks, where the longest track ends: the tempo of the release, the
+// hold pedal, sostenuto and hold 2 up and all notes off on every channel,
+// so that notes die away as their instruments release them. kReleaseSeconds
+// later: a GM system reset, which silences every voice and undoes any
+// channel mode that would make a channel deaf to a controller, then all
+// sound off on every channel. Then the end of the track.
+QByteArray releaseTrack(uint32_t ticks, uint32_t division)
+{
+    constexpr uint8_t kHoldPedal = 0x40, kSostenuto = 0x42, kHold2 = 0x45, kAllNotesOff = 0x7B, kAllSoundOff = 0x78;
+    QByteArray events;
+    appendQuantity(events, ticks);
+    events.append("\xFF\x51\x03", 3);
+    appendBigEndian(events, kReleaseTempo, 3);
+    appendControllers(events, 0, {kHoldPedal, kSostenuto, kHold2, kAllNotesOff});
+    appendQuantity(events, static_cast<uint32_t>(kReleaseSeconds * releaseTicksPerSecond(division)));
+    events.append("\xF0\x05\x7E\x7F\x09\x01\xF7", 7);  // GM system on, to every device
+    appendControllers(events, 0, {kAllSoundOff});
     events.append("\x00\xFF\x2F\x00", 4);
     return events;
 }
@@ -233,14 +263,11 @@ std::optional<double> playingSecondsBound(const QByteArray& data)
     if (!file)
         return std::nullopt;
     double secondsPerTick = 0;
-    if (file->division & 0x8000) {
-        const int framesPerSecond = -static_cast<int8_t>(file->division >> 8);
-        const int ticksPerFrame = static_cast<int>(file->division & 0xFF);
-        secondsPerTick = 1.0 / (framesPerSecond * ticksPerFrame);
-    } else {
+    if (file->division & 0x8000)
+        secondsPerTick = 1.0 / releaseTicksPerSecond(file->division);
+    else
         secondsPerTick = file->slowestTempo / 1e6 / file->division;
-    }
-    return static_cast<double>(file->longestTicks) * secondsPerTick;
+    return static_cast<double>(file->longestTicks) * secondsPerTick + kReleaseSeconds + kDecoderOvershootSeconds;
 }
 
 std::optional<QByteArray> withNotesReleasedAtEnd(const QByteArray& data)
@@ -255,7 +282,7 @@ std::optional<QByteArray> withNotesReleasedAtEnd(const QByteArray& data)
     appendBigEndian(out, file->division, 2);
     for (const QByteArray& track : file->tracks)
         appendTrack(out, track);
-    appendTrack(out, releaseTrack(static_cast<uint32_t>(file->longestTicks)));
+    appendTrack(out, releaseTrack(static_cast<uint32_t>(file->longestTicks), file->division));
     return out;
 }
 

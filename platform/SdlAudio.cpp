@@ -2,12 +2,15 @@
 
 #include "platform/MidiLength.h"
 #include "platform/Mp3Length.h"
+#include "platform/SdlMemoryStream.h"
+#include "platform/WaveLength.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -62,30 +65,7 @@ OpenResult readSoundFile(const QString& path, QByteArray& data)
     return OpenResult::Ok;
 }
 
-SDL_RWops* memoryOf(const QByteArray& data)
-{
-    return SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size()));
-}
-
 bool isWave(const QByteArray& data) { return data.startsWith("RIFF") && data.mid(8, 4) == "WAVE"; }
-
-// A wave file's length as the chunk decoder will see it. SDL's own wave
-// loader checks every header field; the music decoder must not be asked,
-// as it divides by the channel count and follows a sampler chunk's loop
-// count past the chunk without checking either.
-std::optional<double> waveSeconds(const QByteArray& data)
-{
-    SDL_AudioSpec format{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(memoryOf(data), 1, &format, &samples, &length))
-        return std::nullopt;
-    SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    if (bytesPerSecond <= 0)
-        return std::nullopt;
-    return length / bytesPerSecond;
-}
 
 // How long the sound plays, known before it is decoded; empty when the file
 // does not tell or is none of the kinds the board plays.
@@ -94,7 +74,7 @@ std::optional<double> playingSeconds(const QByteArray& data)
     if (data.startsWith("MThd"))
         return midi::playingSecondsBound(data);
     if (isWave(data))
-        return waveSeconds(data);
+        return wave::playingSeconds(data);
     // Anything else must be an MPEG audio stream, measured by its frames:
     // the music decoder takes its length from a header that a file can
     // fill with anything, and its other formats are none the board plays
@@ -185,24 +165,36 @@ OpenResult SdlAudio::open(int channel, const QString& path)
     QByteArray data;
     if (const OpenResult read = readSoundFile(path, data); read != OpenResult::Ok)
         return read;
+    const std::optional<double> seconds = playingSeconds(data);
+    if (!seconds || *seconds > kMaxSeconds)
+        return OpenResult::InvalidFile;
     if (data.startsWith("MThd")) {
         std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(data);
         if (!released)
             return OpenResult::InvalidFile;
         data = std::move(*released);
     }
-    const std::optional<double> seconds = playingSeconds(data);
-    if (!seconds || *seconds > kMaxSeconds)
-        return OpenResult::InvalidFile;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(memoryOf(data), 1);
+    const sdl::MemoryStream stream(data);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
     if (!chunk)
         return OpenResult::InvalidFile;
+    // The bound holds whatever the decoder made of the file: a sound, and
+    // so a waited play, never runs longer.
+    cutToLength(chunk, *seconds);
     if (chunk->alen == 0) {  // a sound of no samples would never report its end
         Mix_FreeChunk(chunk);
         return OpenResult::InvalidFile;
     }
     chunks[static_cast<size_t>(channel)] = chunk;
     return OpenResult::Ok;
+}
+
+void SdlAudio::cutToLength(Mix_Chunk* chunk, double seconds) const
+{
+    const double frames = std::ceil(seconds * framesPerSecond);
+    const double bytes = frames * bytesPerFrame;
+    if (bytes < chunk->alen)
+        chunk->alen = static_cast<Uint32>(bytes);
 }
 
 void SdlAudio::play(int channel)

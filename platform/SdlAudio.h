@@ -12,9 +12,11 @@
 //
 // A sound file is read whole into memory and must be at most kMaxFileBytes
 // long and play at most kMaxSeconds, so a hostile file cannot exhaust memory
-// or keep the decoder busy for long. The length is found before decoding:
-// from the events of a MIDI file, with SDL's wave loader for a wave file and
-// from the frames of an MPEG audio stream; any other content is refused.
+// or keep the decoder busy for long. The length is bounded before decoding:
+// from the events of a MIDI file (with the release the decoder is allowed),
+// with SDL's wave loader for a wave file and from the frames of an MPEG
+// audio stream; any other content is refused. A decoded sound longer than
+// its bound is cut to it, so no play, and no waited play, outlasts it.
 #include "platform/AudioBackend.h"
 
 #include <array>
@@ -43,15 +45,20 @@ public:
     bool isPlaying(int channel) override;
     int lengthMs(int channel) override;
 
+    // Opens the device unless it was tried before; false when there is none.
+    // Others that play into the mixer (the speech output) open it with this.
+    bool ensureDevice();
+
 private:
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool ensureDevice();
     bool openDevice();
     Mix_Chunk* chunkOf(int channel) const;
+    // Shortens a decoded sound to at most seconds.
+    void cutToLength(Mix_Chunk* chunk, double seconds) const;
     static void channelFinished(int channel);
 
     enum class DeviceState { NotTried, Open, Failed };

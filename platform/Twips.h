@@ -18,6 +18,15 @@ constexpr int twipsToPx(int twips)
 
 constexpr int pxToTwips(int px) { return px * TwipsPerPixel; }
 
+// A stored window position in pixels. A damaged settings file may hold any
+// number: positions beyond 2^28 twips (some 18 million pixels) are taken
+// as that far, so that no geometry sum overflows.
+constexpr int storedPositionToPx(int32_t twips)
+{
+    constexpr int32_t limit = 1 << 28;
+    return twipsToPx(twips < -limit ? -limit : twips > limit ? limit : twips);
+}
+
 inline QRect twipsRect(int x, int y, int width, int height)
 {
     return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(width), twipsToPx(height));

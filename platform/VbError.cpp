@@ -23,6 +23,8 @@ constexpr std::array descriptions{
     Description{vberr::DeviceUnavailable, "デバイスが準備されていません。"},
     Description{vberr::PathFileAccess, "パス名が無効です。"},
     Description{vberr::PathNotFound, "パスが見つかりません。"},
+    Description{vberr::InvalidFileFormat, "ファイル形式が不正です。"},
+    Description{vberr::InvalidPropertyValue, "プロパティの値が不正です。"},
     Description{vberr::InvalidPicture, "ピクチャが不正です。"},
 };
 }  // namespace

@@ -29,4 +29,6 @@ QString pictureFilter()
                          QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")});
 }
 
+QString pluginFilter() { return nulSeparated({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")}); }
+
 }  // namespace chooser

@@ -8,5 +8,6 @@ namespace chooser {
 
 QString soundFilter();    // WAV, MP3 and MIDI files
 QString pictureFilter();  // BMP, GIF and JPEG files
+QString pluginFilter();   // ticket plug-ins (*.4SP)
 
 }  // namespace chooser

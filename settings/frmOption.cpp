@@ -3,12 +3,17 @@
 #include "companion/ApiLib.h"
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
+#include "platform/MsgBox.h"
 #include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
+#include "settings/SettingsErrorText.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsRecord.h"
 #include "widgets/FareCells.h"
+#include "settings/SoundPathGuard.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -96,7 +101,7 @@ constexpr NumberingMode numberingModes[12] = {
 
 }  // namespace
 
-frmOption::frmOption(CustomColors& custColors, QWidget* parent) : QWidget(parent), custColors_(custColors)
+frmOption::frmOption(SettingsHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("オプション"));
     // A fixed dialog frame with a caption and no system buttons: OK is the
@@ -132,11 +137,15 @@ void frmOption::connectHandlers()
     onClicks(Command3, [this](int i) { Command3_Click(i); });
     onClicks(Command10, [this](int i) { Command10_Click(i); });
     onClicks(cmdSelectSound, [this](int i) { cmdSelectSound_Click(i); });
+    for (QLineEdit* box : txtSelectSound)
+        if (box)
+            guardSoundPathBox(box);
     onClicks(Command6, [this](int i) { Command6_Click(i); });
     onClicks(Command5, [this](int i) { Command5_Click(i); });
     onClicks(Command8, [this](int i) { Command8_Click(i); });
     onClicks(Command9, [this](int i) { Command9_Click(i); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connectTicketPage();
 }
 
 void frmOption::closeEvent(QCloseEvent* event)
@@ -178,7 +187,7 @@ QString frmOption::GetPathString(const QString& strDefPath)
 void frmOption::GetBtnColor(QPushButton* objBtn)
 {
     int32_t color = buttonColor(objBtn);
-    if (Zt3ChooseColor(this, color, custColors_) != 0)
+    if (Zt3ChooseColor(this, color, host_.record().CustColors) != 0)
         setButtonColor(objBtn, color);
 }
 
@@ -254,7 +263,7 @@ void frmOption::Command10_Click(int Index)
 
 void frmOption::cmdSelectSound_Click(int Index)
 {
-    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"));
+    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"), &acceptSoundPath);
 }
 
 void frmOption::Command6_Click(int Index)
@@ -262,11 +271,15 @@ void frmOption::Command6_Click(int Index)
     chooseFileInto(at(txtSelectPanel, Index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
 }
 
-void frmOption::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title)
+void frmOption::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                               bool (*accept)(const QString&))
 {
     const QByteArray chosen = Zt3FileDlg(this, 0, cp932::encode(filter), QByteArray(), cp932::encode(title));
-    if (!chosen.isEmpty())
-        target->setText(cp932::decode(chosen));
+    if (chosen.isEmpty())
+        return;
+    const QString path = cp932::decode(chosen);
+    if (!accept || accept(path))
+        target->setText(path);
 }
 
 void frmOption::Command5_Click(int Index) { GetBtnColor(at(Command5, Index)); }
@@ -283,6 +296,12 @@ void frmOption::Command8_Click(int Index)
 
 void frmOption::Command4_Click()
 {
-    SetProp();
+    // Applying is not expected to fail; should it, the operator is told,
+    // and the dialog closes all the same.
+    try {
+        SetProp();
+    } catch (const VbError& e) {
+        MsgBox(settingsErrorText(e), msgbox::OKOnly);
+    }
     hide();
 }

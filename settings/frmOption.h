@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QCloseEvent;
@@ -37,13 +38,17 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Q_Degit;
+class TicketPreviewBox;
+class SettingsHost;
+struct SettingsRecord;
 
 class frmOption : public QWidget {
     Q_OBJECT
 public:
-    // The colour choosers work on custColors, the custom colours the
-    // settings keep; it must outlive the dialog.
-    explicit frmOption(CustomColors& custColors, QWidget* parent = nullptr);
+    // The colour choosers work on the custom colours of host's settings
+    // record; applying the options reaches the other windows through host,
+    // which must outlive the dialog.
+    explicit frmOption(SettingsHost& host, QWidget* parent = nullptr);
     ~frmOption() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
@@ -78,6 +83,16 @@ public:
     QGroupBox* Frame4{};                       // "本体パネル"
     // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
     // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    static constexpr int kPanelAuto = 0;       // built-in pictures for every state
+    static constexpr int kPanelEach = 1;       // a choice per state
+    static constexpr int kOn1User = 2;
+    static constexpr int kOn1BuiltIn = 3;
+    static constexpr int kOn2BuiltIn = 4;
+    static constexpr int kOn2User = 5;
+    static constexpr int kOffUser = 6;
+    static constexpr int kOffBuiltIn = 7;
+    // The "ユーザーパネル" button of each backlight:: state.
+    static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
     std::array<QRadioButton*, 8> Option3{};
     std::array<QGroupBox*, 3> Frame6{};        // picture per backlight:: state
     std::array<QLineEdit*, 3> txtSelectPanel{};
@@ -146,7 +161,7 @@ public:
     std::array<QRadioButton*, 4> Option2{};    // (0, 1) step sound choice, (2, 3) pre-broadcast choice
     QComboBox* Combo1{};                       // step sound data column "1".."150"
 
-    // --- Page 5: ticket preview (stored here; its handlers come separately) ---
+    // --- Page 5: ticket preview ---------------------------------------------
     QCheckBox* chkUseSeiriPrev{};
     QGroupBox* Frame10{};                      // plug-in frame, disabled and hidden at start
     QLabel* Label2{};
@@ -180,9 +195,27 @@ public:
     void GetBtnColor(QPushButton* objBtn);
     // Fills Combo2 with the twelve numbering modes and selects the first.
     void AddComboItem();
-    // The apply step of OK: pushes the display-related options into the
-    // display window. Empty until the applying of options is built.
+    // Sections 1 to 6 of the settings record from the controls; no
+    // control changes.
+    void GetOptionInfo(SettingsRecord& record) const;
+    // The controls from sections 1 to 6, in a fixed order, each as a
+    // user's change (handlers run, lists follow their check boxes), with
+    // the backlight refreshed once the panel options are in and the stored
+    // plug-in offered to SetPlgin last. A value a control refuses raises
+    // VbError: the controls set before it keep their new values.
+    void SetOptionInfo(const SettingsRecord& record);
+    // The apply step of OK and of loading the settings: the ticket-number
+    // labels, the digit and strip colours, the strip's font and the
+    // backlight's picture and label colour pushed into the display window.
     void SetProp();
+    // Asks the companion library about the plug-in strFileName (a full
+    // path) and, when it is one, shows its capabilities and notes, sizes the
+    // control panel's preview box and fills its company list. Nonzero when
+    // the plug-in was accepted; otherwise nothing changes.
+    int32_t SetPlgin(const QString& strFileName);
+    // How the dialog reaches the control panel's ticket preview, which
+    // lives above it (nullptr while there is no control panel).
+    void setTicketPreview(std::function<TicketPreviewBox*()> preview);
 
     // --- Handlers -----------------------------------------------------------
     void Option1_Click(int Index);
@@ -198,6 +231,13 @@ public:
     void Command8_Click(int Index);
     void Command9_Click(int Index);
     void Command4_Click();
+    // Page 5: the preview switch shows and hides the plug-in and date
+    // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
+    // chooses the fixed date.
+    void chkUseSeiriPrev_Click();
+    void Command1_Click();
+    void Command11_Click();
+    void Command7_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -216,7 +256,12 @@ private:
     void buildPreBroadcastFrame();
     void buildPage5();
     void connectHandlers();
-    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title);
+    void connectTicketPage();
+    TicketPreviewBox* previewBox() const;
+    // accept, when given, may refuse the chosen path (it says why itself).
+    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                        bool (*accept)(const QString&) = nullptr);
 
-    CustomColors& custColors_;
+    SettingsHost& host_;
+    std::function<TicketPreviewBox*()> ticketPreview_;
 };

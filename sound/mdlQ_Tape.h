@@ -1,13 +1,69 @@
 #pragma once
-// The announcement tape and its speech engine. For now only the two steps
-// that start-up and shutdown call; they do nothing until the speech engine
-// is built, so the tape group keeps its "音合使用不可" state.
+// The announcement tape: the route's broadcast data (TapeFile), wound on
+// line by line with the four buttons of the tape group. Winding to a line
+// may play a pre-broadcast sound first and then speaks the line through the
+// speech engine; the buttons' handlers also step the board when the line's
+// step flag is 1. The options and the group are reached through TapeHost.
+//
+// Module state: TapeTable holds the lines of the last file loaded (1-based),
+// nTapeCount their number, nTapePos the current line (0 before the first),
+// bSpeechReady -1 once the speech engine was made, objSpeech the engine.
+#include "sound/TapeFile.h"
+#include "sound/TapeHost.h"
+
+#include <QString>
+#include <cstdint>
+
 namespace mdlQ_Tape {
 
-// Creates the speech engine and marks the tape group usable or unusable.
+// The system on which speech is never started.
+inline const QString kNoSpeechSystem = QStringLiteral("Windows Vista");
+inline const QString kSpeechAvailable = QStringLiteral("音合使用可");
+inline const QString kSpeechUnavailable = QStringLiteral("音合使用不可");
+inline const QString kSettingsTitle = QStringLiteral("音声の調節");
+
+// Makes the speech engine and shows the group usable ("音合使用可", buttons
+// still disabled) or, on the no-speech system or when the engine cannot be
+// made, unusable ("音合使用不可", disabled) for the whole run.
 void InitSpeech();
 // Drops the speech engine.
 void ReleaseSpeech();
+
+// Loads strFolder + strRoute + "tp.csv" and puts the tape before its first
+// line; with speech ready, enables the group and its buttons. Any fault
+// (missing file, bad line, an empty file) empties the tape and disables the
+// group until the next load that succeeds; nothing is shown.
+void LoadTapeData(const QString& strFolder, const QString& strRoute);
+
+// One line forward ("送り", alias "S3") or back ("戻し", alias "S2"): plays the
+// line's pre-broadcast sound and speaks it. At either end the position stays
+// and nothing sounds. Every fault ends the call quietly.
+void TapeNext();
+void TapeBack();
+// Stops the speech ("■"); a pre-broadcast sound plays on.
+void TapeStop();
+// The voice settings dialog ("調整") over the tape's window.
+void TapeAdjust();
+
+// Cuts off the speech and speaks line pos (1..nTapeCount, else VbError(9)).
+void SpeakTapeLine(int32_t pos);
+
+int32_t GetTapePos();
+int32_t GetTapeCount();
+// The flags of line pos, 0 outside 1..nTapeCount.
+int16_t GetTapeStepFlag(int32_t pos);
+int16_t GetTapeSoundFlag(int32_t pos);
+// The text of line pos, empty outside 1..nTapeCount.
+QString GetTapeText(int32_t pos);
+
+// bSpeechReady: -1 once the speech engine was made, else 0.
+int16_t SpeechReady();
+// Whether the display restore may enable the group again: speech is ready
+// and the last load did not fail.
+bool TapeGroupUsable();
+
+// -1 when a file is found at path (letter case aside), else 0.
+int16_t FileExists(const QString& path);
 
 }  // namespace mdlQ_Tape
 

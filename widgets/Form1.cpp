@@ -317,9 +317,6 @@ void Form1::GetFormInfo(FormPos& stored) const
 
 void Form1::SetFormInfo(const FormPos& stored)
 {
-    // A damaged settings file may hold any number; keep the conversion to
-    // pixels far from overflow.
-    constexpr int32_t limit = 1 << 28;
-    move(twipsToPx(std::clamp(stored.lLeft, -limit, limit)), y());
-    move(x(), twipsToPx(std::clamp(stored.lTop, -limit, limit)));
+    move(storedPositionToPx(stored.lLeft), y());
+    move(x(), storedPositionToPx(stored.lTop));
 }

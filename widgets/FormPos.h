@@ -6,4 +6,6 @@
 struct FormPos {
     int32_t lLeft = 0;
     int32_t lTop = 0;
+
+    bool operator==(const FormPos&) const = default;
 };

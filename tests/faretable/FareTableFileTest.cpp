@@ -207,6 +207,11 @@ TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
         ADD_FAILURE() << "CheckExists blocked on a named pipe";
     }
     EXPECT_EQ(check.get(), vberr::FileNotFound);
+
+    // A device node counts as missing too (reading /dev/zero would never end).
+    const QString device = dir.filePath("13.hy3");
+    ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(device).constData()), 0);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(device).CheckExists(); }), vberr::FileNotFound);
 }
 
 TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)

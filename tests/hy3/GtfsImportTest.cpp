@@ -349,7 +349,7 @@ TEST_F(FromGtfs, AFileThatCannotBeWrittenLeavesNoneOfThem)
         << run.err.toStdString();
     EXPECT_EQ(text(outFiles()), text(QStringList()));
 
-    const Hy3Run nowhere = runTool({"from-gtfs", feed, "--route", "10", "-o", dir.filePath(QStringLiteral("none"))});
+    const Hy3Run nowhere = runTool(QStringList{"from-gtfs", feed, "--route", "10", "-o", dir.filePath(QStringLiteral("none"))});
     EXPECT_EQ(nowhere.code, 1);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
 }
@@ -411,14 +411,14 @@ TEST_F(FromGtfs, StopCountsTheBoardCannotShowWhole)
 TEST_F(FromGtfs, ListsRoutesAndTheTripsOfARoute)
 {
     const QString feed = copyFeed(dir);
-    const Hy3Run routes = runTool({"from-gtfs", feed, "--list"});
+    const Hy3Run routes = runTool(QStringList{"from-gtfs", feed, "--list"});
     EXPECT_EQ(routes.code, 0);
     EXPECT_EQ(text(routes.out), text(QStringLiteral("route  trips  stops  name\n"
                                                     "10         3      5  10 桜台車庫 - みなと公園\n"
                                                     "20         1      4  20 環状線, 右回り\n"
                                                     "30         1      3  みなと支線\n"
                                                     "C1         1      3  コミュニティバス\n")));
-    const Hy3Run trips = runTool({"from-gtfs", feed, "--list", "--route", "10"});
+    const Hy3Run trips = runTool(QStringList{"from-gtfs", feed, "--list", "--route", "10"});
     EXPECT_EQ(trips.code, 0);
     EXPECT_EQ(text(trips.out),
               text(QStringLiteral("route 10 10 桜台車庫 - みなと公園: 3 trip(s); * the trip taken without --trip\n"
@@ -459,7 +459,7 @@ TEST_F(FromGtfs, WrongUsage)
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(text(missing.err),
               text(dir.filePath(QStringLiteral("nofeed")) + QStringLiteral(": error: no such file or folder\n")));
-    EXPECT_TRUE(runTool({"--help"}).out.contains(QStringLiteral("--duplicate-fare lowest")));
+    EXPECT_TRUE(runTool(QStringList{QStringLiteral("--help")}).out.contains(QStringLiteral("--duplicate-fare lowest")));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Runs the hy3 command line in process and keeps what it printed.
 #include "tools/hy3/Hy3Commands.h"
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <sstream>
 
 struct Hy3Run {
@@ -11,7 +13,7 @@ struct Hy3Run {
     QString err;
 };
 
-inline Hy3Run runTool(const QStringList& args)
+inline Hy3Run runTool(const QList<QByteArray>& args)
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -20,4 +22,13 @@ inline Hy3Run runTool(const QStringList& args)
     run.out = QString::fromStdString(out.str());
     run.err = QString::fromStdString(err.str());
     return run;
+}
+
+// Words given as text, as a UTF-8 command line would pass them.
+inline Hy3Run runTool(const QStringList& args)
+{
+    QList<QByteArray> bytes;
+    for (const QString& arg : args)
+        bytes.append(QFile::encodeName(arg));
+    return runTool(bytes);
 }

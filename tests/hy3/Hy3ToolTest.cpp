@@ -4,9 +4,26 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Entries of a folder however they are named (QDir skips names that are
+// not UTF-8).
+int entriesOf(const QByteArray& folder)
+{
+    DIR* d = ::opendir(folder.constData());
+    int count = 0;
+    while (const dirent* entry = d ? ::readdir(d) : nullptr)
+        count += qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0;
+    if (d)
+        ::closedir(d);
+    return count;
+}
 
 class Hy3Tool : public ::testing::Test {
 protected:
@@ -61,6 +78,55 @@ TEST_F(Hy3Tool, BuildDumpBuildGivesTheSameBytes)
     EXPECT_TRUE(table.out.contains(QStringLiteral("1-12:     -1      0      0      7")));
 }
 
+TEST_F(Hy3Tool, FileNamesArePrintedAsTheyAre)
+{
+    // A name holding %1 or %2 must not take the place of a number.
+    const QString csv = write("%1%2.csv", "a,1\nb,2\n");
+    const QString hy3 = path("r%1%2.hy3");
+    const Hy3Run build = runTool({"build", csv, hy3});
+    EXPECT_EQ(build.out.toStdString(), (hy3 + ": 2 stops, 612 bytes\n").toStdString());
+    const Hy3Run check = runTool({"check", hy3});
+    EXPECT_EQ(check.out.toStdString(), (hy3 + ": ok, 2 stops; sections 1 to 1 can be set\n").toStdString());
+    EXPECT_TRUE(runTool({"dump", hy3}).out.startsWith(hy3 + ": 2 stops\n"));
+    EXPECT_TRUE(runTool({"dump", hy3, "--csv"}).out.startsWith("# r%1%2.hy3: 2 stops\n"));
+    const QString bad = write("%2.csv", "a,%1\n");
+    EXPECT_EQ(runTool({"build", bad, hy3}).err.toStdString(),
+              (bad + ": error: line 1, field 2 (ticket number): \"%1\" is not a whole number\n").toStdString());
+}
+
+TEST_F(Hy3Tool, FilesNamedInShiftJisBytesAreFound)
+{
+    // 駅前.csv and 駅前.hy3 as copied from Windows: Shift-JIS bytes, which are
+    // not UTF-8, so no QString holds these names.
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray csv = folder + "\x89\x77\x91\x4f.csv";
+    const QByteArray hy3 = folder + "\x89\x77\x91\x4f.hy3";
+    const int fd = ::open(csv.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "a,1\nb,2\n", 8), 8);
+    ::close(fd);
+
+    const Hy3Run build = runTool(QList<QByteArray>{"build", csv, hy3});
+    EXPECT_EQ(build.code, 0) << build.err.toStdString();
+    struct stat written {};
+    ASSERT_EQ(::stat(hy3.constData(), &written), 0);
+    EXPECT_EQ(written.st_size, 612);
+    EXPECT_EQ(entriesOf(folder), 2) << "no temporary file is left behind";
+    EXPECT_EQ(runTool(QList<QByteArray>{"check", hy3}).code, 0);
+    // The CSV stays UTF-8: its comment shows the name's odd bytes as U+FFFD.
+    const Hy3Run csvDump = runTool(QList<QByteArray>{"dump", hy3, "--csv"});
+    EXPECT_TRUE(csvDump.out.startsWith(QString::fromUtf8("# \uFFFDw\uFFFDO.hy3: 2 stops\n"))) << csvDump.out.toStdString();
+
+    const Hy3Run missing = runTool(QList<QByteArray>{"check", folder + "\x89\x77.hy3"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.endsWith(QStringLiteral("\uFFFDw.hy3: error: cannot open: No such file or directory\n")))
+        << missing.err.toStdString();
+    const Hy3Run unwritable = runTool(QList<QByteArray>{"build", csv, folder + "nowhere/x.hy3"});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_TRUE(unwritable.err.endsWith(QStringLiteral("nowhere/x.hy3: error: cannot write: No such file or directory\n")))
+        << unwritable.err.toStdString();
+}
+
 TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
 {
     QByteArray tooMany;
@@ -74,6 +140,8 @@ TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
         {"a,1\nb,2,一七〇\n", "x.csv: error: line 2, field 3 (column 1): \"一七〇\" is not a whole number"},
         {"a,1\nb,2,170,40000\n", "x.csv: error: line 2, field 4 (column 2): 40000 is outside the 16-bit range"},
         {tooMany, "x.csv: error: line 302: stop 302: a route holds at most 301 stops"},
+        // the board refuses a table of only the terminal, and so does check
+        {"# one stop\n終点,1,170\n", "x.csv: error: only one stop (the terminal)"},
     };
     for (const Case& c : cases) {
         write("x.csv", c.csv);
@@ -82,6 +150,11 @@ TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
         EXPECT_TRUE(run.err.contains(path(QString::fromUtf8(c.message)))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(path("x.hy3")));
     }
+    // A device says it holds 0 bytes and never ends: reading stops past 64 MiB.
+    const Hy3Run endless = runTool({"build", "/dev/zero", path("x.hy3")});
+    EXPECT_EQ(endless.code, 1);
+    EXPECT_EQ(endless.err.toStdString(), "/dev/zero: error: larger than 64 MiB; not a route table\n");
+    EXPECT_FALSE(QFile::exists(path("x.hy3")));
     const Hy3Run missing = runTool({"build", path("none.csv"), path("x.hy3")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot open")));
@@ -130,22 +203,30 @@ TEST_F(Hy3Tool, DumpRefusesAFileItCannotReadWhole)
 TEST_F(Hy3Tool, DumpAsCsvRefusesNamesThatWouldNotBuildBack)
 {
     // Record 1's name is not valid Shift-JIS (85 40 is unassigned), record
-    // 2's holds a line break: a CSV of them would build another file.
+    // 2's holds a line break, records 3 and 4 hold the NEC row 13 and the
+    // NEC-selected IBM form of characters that Shift-JIS writes as 81 E0 and
+    // FA 5C: a CSV of them would build another file. Record 5 holds those
+    // written forms and comes back whole.
     Hy3Bytes f;
-    f.i16(3).record(QByteArray::fromHex("854041"), 1).record("a\nb", 2).record("ok", 3);
+    f.i16(5)
+        .record(QByteArray::fromHex("854041"), 1)
+        .record("a\nb", 2)
+        .record(QByteArray::fromHex("8790"), 3)
+        .record(QByteArray::fromHex("41ed40"), 4)
+        .record(QByteArray::fromHex("81e0fa5c"), 5);
     const QString file = write("odd.hy3", f.bytes);
 
     const Hy3Run csv = runTool({"dump", file, "--csv"});
     EXPECT_EQ(csv.code, 1);
     EXPECT_TRUE(csv.out.isEmpty()) << csv.out.toStdString();
-    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 1:"))) << csv.err.toStdString();
-    EXPECT_TRUE(csv.err.contains(QStringLiteral("record 2:"))) << csv.err.toStdString();
-    EXPECT_FALSE(csv.err.contains(QStringLiteral("record 3:")));
+    for (const char* record : {"record 1:", "record 2:", "record 3: the name \"≒\"", "record 4: the name \"A纊\""})
+        EXPECT_TRUE(csv.err.contains(QString::fromUtf8(record))) << record << "\n" << csv.err.toStdString();
+    EXPECT_FALSE(csv.err.contains(QStringLiteral("record 5:")));
 
     // The readable table shows them, and says what is odd about record 1.
     const Hy3Run table = runTool({"dump", file});
     EXPECT_EQ(table.code, 0);
-    EXPECT_TRUE(table.out.contains(QStringLiteral("ticket   3  ok")));
+    EXPECT_TRUE(table.out.contains(QStringLiteral("ticket   5  ≒纊")));
     EXPECT_TRUE(table.err.contains(QStringLiteral("warning: record 1: the name is not valid Shift-JIS")))
         << table.err.toStdString();
 }

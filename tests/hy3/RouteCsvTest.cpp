@@ -48,6 +48,25 @@ TEST(RouteCsv, ShiftJisAndByteOrderMarkReadLikeUtf8)
               QStringList{QStringLiteral("line 1: not UTF-8, so the whole text is read as Shift-JIS (CP932)")});
 }
 
+TEST(RouteCsv, CharactersWrittenAsAnotherAreNamedInAWarning)
+{
+    // Code page 932 writes these with the bytes of another character, which
+    // is what the board reads back: the name changes, and says so.
+    const RouteCsv route = read(QStringLiteral("波〜浜,1\n¥100,2\n¢£¬—‖‾−〜〜,3\n駅前,4\n"));
+    ASSERT_TRUE(route.diagnostics.ok()) << route.diagnostics.errors.join(u'\n').toStdString();
+    const QStringList expected{
+        QStringLiteral("line 1, field 1 (stop name): \"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"波～浜\""),
+        QStringLiteral("line 2, field 1 (stop name): \"¥\" becomes \"\\\" in Shift-JIS (CP932): the board shows \"\\100\""),
+        QStringLiteral("line 3, field 1 (stop name): \"¢\" becomes \"￠\", \"£\" becomes \"￡\", \"¬\" becomes \"￢\", "
+                       "\"—\" becomes \"―\", \"‖\" becomes \"∥\", \"‾\" becomes \"~\", \"−\" becomes \"－\", "
+                       "\"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"￠￡￢―∥~－～～\""),
+    };
+    EXPECT_EQ(route.diagnostics.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    ASSERT_EQ(route.stops.size(), 4u);
+    EXPECT_EQ(route.stops[0].strStopName, QStringLiteral("波～浜"));
+    EXPECT_EQ(route.stops[3].strStopName, QStringLiteral("駅前"));
+}
+
 TEST(RouteCsv, ErrorsNameTheLineAndField)
 {
     struct Case {
@@ -77,6 +96,29 @@ TEST(RouteCsv, ErrorsNameTheLineAndField)
         ASSERT_FALSE(route.diagnostics.ok()) << c.text.toStdString();
         EXPECT_TRUE(route.diagnostics.errors.join(u'\n').contains(QString::fromUtf8(c.error)))
             << "expected: " << c.error << "\ngot: " << route.diagnostics.errors.join(u'\n').toStdString();
+    }
+}
+
+TEST(RouteCsv, MillionsOfTinyLinesOrFieldsAreRefused)
+{
+    // Every line and every field used to get a buffer of its own before the
+    // field count was checked: 1.6 to 2.1 GB for a text just under 64 MiB.
+    constexpr qsizetype kSize = 2 * 1024 * 1024;
+    struct Case {
+        QByteArray text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {QByteArray(",0").repeated(kSize / 2), "line 1: 1048577 fields; at most 152"},
+        {QByteArray(kSize, ','), "line 1: 2097153 fields; at most 152"},
+        {QByteArray(kSize, '\n'), "no stops"},
+        {'"' + QByteArray(kSize, 'a') + "\",1\n", "line 1, field 1 (stop name): the name is longer than 65535 bytes"},
+    };
+    for (const Case& c : cases) {
+        const RouteCsv route = readRouteCsv(c.text);
+        ASSERT_EQ(route.diagnostics.errors.size(), 1) << c.error;
+        EXPECT_TRUE(route.diagnostics.errors[0].startsWith(QString::fromUtf8(c.error)))
+            << route.diagnostics.errors[0].toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // The options dialog: its window, the lists built at load, page switching
 // and the enabling rules as values are set from code.
 #include "core/BoardApp.h"
+#include "panel/frmCtl.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeTime.h"
 #include "widgets/Backlight.h"
@@ -20,7 +21,7 @@ namespace {
 class OptionsDialog : public ::testing::Test {
 protected:
     FakeTime time;  // before the dialog, whose load reads today's date
-    BoardApp app;
+    BoardApp app{makeControlPanel};  // OK applies the options to the panel's backlight too
     frmOption& dialog = board::option();
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Cp932.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 TEST(Cp932, RoundTripsBoardTextsWithWindowsTable)
@@ -32,6 +33,24 @@ TEST(Cp932, CharacterOutsideTheTableBecomesQuestionMark)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(cp932::canEncode(QStringLiteral("é")));
     EXPECT_TRUE(cp932::canEncode(QStringLiteral("停留所")));
+}
+
+TEST(Cp932, ALoneSurrogateIsOneCharacterAndTakesNothingWithIt)
+{
+    // A high surrogate is a pair only when a low one follows it.
+    const QChar high(char16_t(0xD800)), low(char16_t(0xDC00));
+    const QList<std::pair<QString, QByteArray>> cases{
+        {QString(high) + QStringLiteral("AB"), "?AB"},
+        {QString(low) + QStringLiteral("AB"), "?AB"},
+        {QStringLiteral("A") + high, "A?"},
+        {QString(high) + high + QStringLiteral("A"), "??A"},
+        {QString(high) + low + QStringLiteral("A"), "?A"},  // a real pair, outside the table
+    };
+    for (const auto& [text, bytes] : cases) {
+        bool ok = true;
+        EXPECT_EQ(cp932::encode(text, &ok), bytes) << bytes.constData();
+        EXPECT_FALSE(ok);
+    }
 }
 
 TEST(Cp932, InvalidBytesDecodeToMiddleDot)

@@ -25,10 +25,12 @@ TEST(MidiLength, BoundsThePlayingTime)
         {midiFile(96, {noEndEvent}), 2.0},
         {midiFile(0xE728, {noteTrack(500)}), 0.5},  // 25 frames of 40 ticks a second
     };
+    // After the events come the release and what the decoder renders past it.
+    const double tail = midi::kReleaseSeconds + midi::kDecoderOvershootSeconds;
     for (const auto& [file, seconds] : cases) {
         const std::optional<double> bound = midi::playingSecondsBound(file);
         ASSERT_TRUE(bound.has_value()) << file.toHex().constData();
-        EXPECT_DOUBLE_EQ(*bound, seconds) << file.toHex().constData();
+        EXPECT_DOUBLE_EQ(*bound, seconds + tail) << file.toHex().constData();
     }
 }
 
@@ -59,7 +61,7 @@ TEST(MidiLength, RefusesMalformedFiles)
     }
 }
 
-TEST(MidiLength, AddsATrackThatReleasesEveryNoteWhenTheLongestTrackEnds)
+TEST(MidiLength, AddsATrackThatReleasesEveryNoteAndThenSilencesEverything)
 {
     // Format 0, one track of 384 ticks without its end event, then a chunk
     // that is not a track.
@@ -69,19 +71,26 @@ TEST(MidiLength, AddsATrackThatReleasesEveryNoteWhenTheLongestTrackEnds)
     const std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(file);
     ASSERT_TRUE(released.has_value());
 
-    QByteArray releaseEvents("\x83\x00", 2);  // 384 ticks, then everything at once
-    for (int channel = 0; channel < 16; ++channel) {
-        for (const char controller : {'\x40', '\x42', '\x45', '\x7B'}) {
-            if (releaseEvents.size() > 2)
-                releaseEvents.append('\0');
-            releaseEvents.append(static_cast<char>(0xB0 | channel)).append(controller).append('\0');
+    // On every channel, one controller after another at no distance.
+    auto onEveryChannel = [](std::initializer_list<char> controllers) {
+        QByteArray events;
+        for (int channel = 0; channel < 16; ++channel) {
+            for (const char controller : controllers)
+                events.append('\0').append(static_cast<char>(0xB0 | channel)).append(controller).append('\0');
         }
-    }
-    releaseEvents.append("\x00\xFF\x2F\x00", 4);
+        return events;
+    };
+    const QByteArray releaseEvents =
+        bytes("\x83\x00", 2)                        // 384 ticks: where the longest track ends
+        + bytes("\xFF\x51\x03\x0F\x42\x40", 6)      // a quarter note a second
+        + onEveryChannel({'\x40', '\x42', '\x45', '\x7B'})  // pedals up, all notes off
+        + bytes("\x81\x40", 2)                      // 192 ticks: two seconds
+        + bytes("\xF0\x05\x7E\x7F\x09\x01\xF7", 7)   // GM system on
+        + onEveryChannel({'\x78'})                   // all sound off
+        + bytes("\x00\xFF\x2F\x00", 4);
     QByteArray expected = midiFile(96, {noEndEvent + bytes("\x00\xFF\x2F\x00", 4), releaseEvents});
     expected[9] = 1;  // format 1: the tracks play together
     EXPECT_EQ(released->toHex().toStdString(), expected.toHex().toStdString());
-    EXPECT_EQ(midi::playingSecondsBound(*released), midi::playingSecondsBound(file));
 }
 
 }  // namespace

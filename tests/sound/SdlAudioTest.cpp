@@ -3,6 +3,8 @@
 // MP3, damaged files, and aliases sounding together or cutting each other off.
 #include "platform/Files.h"
 #include "platform/Mci.h"
+#include "platform/MidiLength.h"
+#include "platform/SdlMemoryStream.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/ScriptedMsgBox.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -97,6 +100,76 @@ TEST_F(RealAudio, ANoteLeftSoundingEndsWithTheFile)
     EXPECT_LT(status("S3", "length").toInt(), 8000);
 }
 
+// Raises channel 0's volume envelope release (generator 38) to its longest
+// through the SoundFont NRPN: about 100 s of ringing after a note ends.
+const QByteArray kLongestRelease("\x00\xB0\x63\x78\x00\xB0\x62\x26\x00\xB0\x06\x7F\x00\xB0\x26\x7F", 16);
+
+// Seconds of sound the decoder makes of a file, as the device will play it.
+double decodedSeconds(const QByteArray& file)
+{
+    const std::optional<QByteArray> released = midi::withNotesReleasedAtEnd(file);
+    if (!released)
+        return -1;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const sdl::MemoryStream stream(*released);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
+    if (!chunk)
+        return -1;
+    const double seconds = chunk->alen / double(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    Mix_FreeChunk(chunk);
+    return seconds;
+}
+
+TEST_F(RealAudio, TheMidiBoundHoldsAgainstTheDecoder)
+{
+    PlaySoundFile(file(QStringLiteral("device.wav"), wave(10)), QStringLiteral("S4"), 0, 0);  // opens the device
+    const QByteArray noteOn("\x00\x90\x3C\x64", 4);
+    const QByteArray shortNoteOff("\x18\x80\x3C\x00\x00\xFF\x2F\x00", 8);  // an eighth of a second later
+    const QByteArray slowestTempo("\x00\xFF\x51\x03\xFF\xFF\xFF", 7);      // 16.8 s a quarter note
+    const QByteArray struckAndLetGo("\x90\x3C\x64\x00\x80\x3C\x00\x00\xFF\x2F\x00", 11);
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        // bounded at 0 s, it rang for 6.5 s
+        {"a note held with no end", midiFile(96, {noteOn})},
+        // bounded at an eighth of a second, it rang for 104 s
+        {"a note with the longest release", midiFile(96, {kLongestRelease + noteOn + shortNoteOff})},
+        // struck after 292 s of slow tempo: bounded, and accepted, at 292 s, it rang until 395 s
+        {"the same after minutes of slow tempo",
+         midiFile(96, {slowestTempo + kLongestRelease + quantity(1670) + struckAndLetGo})},
+        // mono mode on channel 0 makes channel 1 deaf to all notes off: rendered until memory ran out
+        {"a held organ note on a channel that ignores controllers",
+         midiFile(96, {QByteArray("\x00\xC1\x13\x00\x91\x3C\x64\x00\xB0\x7E\x01\x00\xB1\x7C\x00\x18\xFF\x2F\x00", 19)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> bound = midi::playingSecondsBound(c.file);
+        ASSERT_TRUE(bound.has_value());
+        const double decoded = decodedSeconds(c.file);
+        EXPECT_GT(decoded, 0);
+        EXPECT_LE(decoded, *bound);
+    }
+}
+
+TEST_F(RealAudio, AWaitedMidiPlayEndsWithinItsBound)
+{
+    // A short note whose release the file raised to 100 s: a waited play of
+    // it blocked the windows for 102 s.
+    const QByteArray file = midiFile(96, {kLongestRelease + QByteArray("\x00\x90\x3C\x64\x18\x80\x3C\x00\x00\xFF\x2F\x00", 12)});
+    const double bound = midi::playingSecondsBound(file).value_or(0);
+    const QString path = this->file(QStringLiteral("ringing.mid"), file);
+    ASSERT_EQ(mciSendStringA("open \"" + path.toUtf8() + "\" type sequencer alias 742S2 wait"), 0);
+    EXPECT_LE(status("S2", "length").toInt(), bound * 1000);
+    QElapsedTimer timer;
+    timer.start();
+    mciSendStringA("play 742S2 from 0 wait");
+    EXPECT_LT(timer.elapsed(), bound * 1000 + 1000);
+}
+
 TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
 {
     const QByteArray header = wave(100).left(44);
@@ -143,6 +216,33 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     }
     PlaySoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
     EXPECT_EQ(status("S4", "mode"), QStringLiteral("playing"));
+}
+
+TEST_F(RealAudio, AFileTheDecoderRefusesLeavesNothingAllocated)
+{
+    // Each file passes the length checks and is refused by the decoder (one
+    // MPEG frame, MPEG layer II frames it does not take). The memory stream
+    // is closed by us, not by SDL_mixer, whose MP3 decoder may return NULL
+    // without closing a stream it was told to close (72 bytes a time). SDL
+    // counts every allocation it makes, so a stream left open shows.
+    QByteArray layer2(522, '\0');
+    layer2[0] = static_cast<char>(0xFF);
+    layer2[1] = static_cast<char>(0xFD);
+    layer2[2] = static_cast<char>(0x90);
+    const QStringList refused{
+        file(QStringLiteral("oneframe.mp3"), mp3(1)),
+        file(QStringLiteral("layer2.mp3"), layer2.repeated(5)),
+    };
+    for (const QString& path : refused)
+        PlaySoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
+    const int before = SDL_GetNumAllocations();
+    for (int round = 0; round < 3; ++round) {
+        for (const QString& path : refused) {
+            PlaySoundFile(path, QStringLiteral("S4"), 0, 0);
+            EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263")) << qPrintable(path);
+        }
+    }
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)

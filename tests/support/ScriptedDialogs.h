@@ -1,20 +1,34 @@
 #pragma once
-// Companion dialogs answered by script: each answer is a function the test
-// sets; unset answers cancel. Every call is counted.
+// Companion dialogs and the speech engine's voice dialog answered by script:
+// each answer is a function the test sets; unset answers cancel. Every call
+// is counted.
 #include "companion/Dialogs.h"
+#include "platform/VoiceDialog.h"
 
 #include <functional>
 
 class ScriptedDialogs : public CompanionDialogs {
 public:
-    ScriptedDialogs() { setCompanionDialogs(this); }
-    ~ScriptedDialogs() override { setCompanionDialogs(nullptr); }
+    ScriptedDialogs()
+    {
+        setCompanionDialogs(this);
+        speech::setVoiceDialogHandler([this](speech::VoiceDialogCall& call) {
+            ++calls;
+            return onVoice ? onVoice(call) : false;
+        });
+    }
+    ~ScriptedDialogs() override
+    {
+        setCompanionDialogs(nullptr);
+        speech::setVoiceDialogHandler(nullptr);
+    }
 
     std::function<int32_t(int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)> onDigits;
     std::function<bool(QDate&)> onDate;
     std::function<bool(int32_t& color, CustomColors& table)> onColor;
     std::function<QString(const QList<FileFilter>&, const QString& title)> onFile;
     std::function<QString(const QString& prompt)> onFolder;
+    std::function<bool(speech::VoiceDialogCall&)> onVoice;
     QList<QString> versionTexts;
     int calls = 0;
 

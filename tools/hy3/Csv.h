@@ -4,16 +4,19 @@
 // field loses its surrounding spaces and tabs.
 #include <QString>
 #include <QStringList>
+#include <limits>
 
 namespace csv {
 
 struct SplitLine {
     QStringList fields;
-    QString error;       // empty when the line is well formed
-    int errorField = 0;  // 1-based field the error is in
+    qsizetype count = 0;  // fields in the line, kept or not
+    QString error;        // empty when the line is well formed
+    int errorField = 0;   // 1-based field the error is in
 };
 
-SplitLine splitLine(const QString& line);
+// Keeps the first keep fields; the others are only counted.
+SplitLine splitLine(const QString& line, qsizetype keep = std::numeric_limits<qsizetype>::max());
 
 // The field as splitLine reads it back: quoted when it holds a comma or a
 // quote, has surrounding spaces, is empty or starts with "#".

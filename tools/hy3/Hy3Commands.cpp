@@ -1,5 +1,6 @@
 #include "tools/hy3/Hy3Commands.h"
 
+#include "tools/hy3/ByteNamedFiles.h"
 #include "tools/hy3/GtfsCommand.h"
 #include "tools/hy3/Hy3Dump.h"
 #include "tools/hy3/Hy3Diagnose.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -32,31 +32,49 @@ void report(Io& io, const QString& file, const Diagnostics& d)
         print(io.err, QStringLiteral("%1: warning: %2\n").arg(file, w));
 }
 
-bool readCsvFile(Io& io, const QString& path, QByteArray& text)
+// At most limit bytes, read in pieces: a device or a pipe has no size to
+// check beforehand (it says 0) and may never end.
+QByteArray readAtMost(QFile& file, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, file.errorString()));
+    constexpr qint64 kPiece = 1024 * 1024;
+    QByteArray text;
+    text.reserve(std::min(file.size(), limit));
+    while (text.size() < limit) {
+        const QByteArray piece = file.read(std::min(kPiece, limit - text.size()));
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
+    return text;
+}
+
+bool readCsvFile(Io& io, const QByteArray& name, QByteArray& text)
+{
+    const QString path = bytenamed::shown(name);
+    QFile file;
+    QString why;
+    if (!bytenamed::openForReading(name, file, why)) {
+        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, why));
         return false;
     }
-    if (file.size() > kLargestCsv) {
-        print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
-        return false;
-    }
-    text = file.readAll();
+    text = readAtMost(file, kLargestCsv + 1);
     if (file.error() != QFileDevice::NoError) {
         print(io.err, QStringLiteral("%1: error: cannot read: %2\n").arg(path, file.errorString()));
+        return false;
+    }
+    if (text.size() > kLargestCsv) {
+        print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
         return false;
     }
     return true;
 }
 
-int build(Io& io, const QStringList& args)
+int build(Io& io, const QList<QByteArray>& args)
 {
-    const QString& csvPath = args.at(0);
-    const QString& outPath = args.at(1);
+    const QString csvPath = bytenamed::shown(args.at(0));
+    const QString outPath = bytenamed::shown(args.at(1));
     QByteArray text;
-    if (!readCsvFile(io, csvPath, text))
+    if (!readCsvFile(io, args.at(0), text))
         return hy3exit::Invalid;
     const RouteCsv route = readRouteCsv(text);
     report(io, csvPath, route.diagnostics);
@@ -64,36 +82,48 @@ int build(Io& io, const QStringList& args)
         return hy3exit::Invalid;
     const QByteArray bytes = writeHy3(route.stops);
     // Written whole or not at all: a failed build never leaves half a file.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, file.errorString()));
+    QString why;
+    if (!bytenamed::writeWhole(args.at(1), bytes, why)) {
+        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, why));
         return hy3exit::Invalid;
     }
-    print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n").arg(outPath).arg(route.stops.size()).arg(bytes.size()));
+    print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n")
+                      .arg(outPath, QString::number(route.stops.size()), QString::number(bytes.size())));
     return hy3exit::Ok;
 }
 
+bool holds(const std::vector<int>& records, int record)
+{
+    return std::find(records.begin(), records.end(), record) != records.end();
+}
+
 // Names that a CSV cannot carry back to the same bytes: bytes that are not
-// Shift-JIS (they were decoded as "・") and line breaks (a stop is one line).
+// Shift-JIS (they were decoded as "・"), bytes of a character that Shift-JIS
+// writes otherwise (NEC and IBM duplicates, such as 87 90 for ≒, which is
+// written 81 E0) and line breaks (a stop is one line).
 Diagnostics csvLosses(const Hy3Diagnosis& table)
 {
     Diagnostics d;
     for (size_t i = 0; i < table.stops.size(); ++i) {
         const int record = static_cast<int>(i) + 1;
-        const auto& bad = table.undecodableNames;
-        if (std::find(bad.begin(), bad.end(), record) != bad.end())
+        const QString number = QString::number(record);
+        if (holds(table.undecodableNames, record))
             d.errors.append(QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); a CSV cannot give back its bytes")
-                                .arg(record));
+                                .arg(number));
+        if (holds(table.oneWayNames, record))
+            d.errors.append(QStringLiteral("record %1: the name \"%2\" holds a character that Shift-JIS (CP932) writes with "
+                                           "other bytes (an NEC or IBM duplicate); a CSV cannot give back its bytes")
+                                .arg(number, table.stops[i].strStopName));
         if (table.stops[i].strStopName.contains(u'\n'))
-            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(record));
+            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(number));
     }
     return d;
 }
 
-int dump(Io& io, const QStringList& args, bool asCsv)
+int dump(Io& io, const QList<QByteArray>& args, bool asCsv)
 {
-    const QString& path = args.at(0);
-    const Hy3Diagnosis table = diagnoseHy3(path);
+    const QString path = bytenamed::shown(args.at(0));
+    const Hy3Diagnosis table = diagnoseHy3(args.at(0));
     if (!table.readable) {
         report(io, path, table.diagnostics);
         return hy3exit::Invalid;
@@ -106,27 +136,25 @@ int dump(Io& io, const QStringList& args, bool asCsv)
             return hy3exit::Invalid;
         }
         const QString source = QFileInfo(path).fileName();
-        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source).arg(table.stops.size()),
+        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source, QString::number(table.stops.size())),
                                                   QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
     } else {
         report(io, path, Diagnostics{{}, table.diagnostics.warnings});
-        print(io.out, QStringLiteral("%1: %2 stops\n").arg(path).arg(table.stops.size()));
+        print(io.out, QStringLiteral("%1: %2 stops\n").arg(path, QString::number(table.stops.size())));
         print(io.out, formatTable(table.stops));
     }
     return hy3exit::Ok;
 }
 
-int check(Io& io, const QStringList& args)
+int check(Io& io, const QList<QByteArray>& args)
 {
-    const QString& path = args.at(0);
-    const Hy3Diagnosis table = diagnoseHy3(path);
+    const QString path = bytenamed::shown(args.at(0));
+    const Hy3Diagnosis table = diagnoseHy3(args.at(0));
     report(io, path, table.diagnostics);
     if (!table.diagnostics.ok())
         return hy3exit::Invalid;
     print(io.out, QStringLiteral("%1: ok, %2 stops; sections 1 to %3 can be set\n")
-                      .arg(path)
-                      .arg(table.stops.size())
-                      .arg(table.stops.size() - 1));
+                      .arg(path, QString::number(table.stops.size()), QString::number(table.stops.size() - 1)));
     return hy3exit::Ok;
 }
 
@@ -147,6 +175,15 @@ constexpr std::array commands{
     Command{"dump", 1, "--csv"},
     Command{"check", 1, nullptr},
 };
+
+// The GTFS import opens its files through Qt, which takes names as text.
+QStringList decodedNames(const QList<QByteArray>& args)
+{
+    QStringList names;
+    for (const QByteArray& arg : args)
+        names.append(QFile::decodeName(arg));
+    return names;
+}
 
 }  // namespace
 
@@ -171,7 +208,10 @@ QString hy3Help()
         "(a quote inside is written twice). Blank lines and lines starting with # are\n"
         "skipped. The text is UTF-8 (a byte-order mark is allowed) or Shift-JIS: text\n"
         "that is not UTF-8 is read as Shift-JIS, with a warning naming its first such\n"
-        "line. Every name must be writable in Shift-JIS (CP932).\n"
+        "line. Every name must be writable in Shift-JIS (CP932). A character that\n"
+        "Shift-JIS writes as the bytes of another (〜 as those of ～, ¥ as those of \\,\n"
+        "also ¢ £ ¬ — ‖ ‾ −) is written so, with a warning naming the line, the\n"
+        "character and the name the board will show.\n"
         "\n"
         "Example, a route of three stops:\n"
         "  # name, ticket number, fares for tickets 1, 2, ...\n"
@@ -179,49 +219,53 @@ QString hy3Help()
         "  市役所前,2,170\n"
         "  \"駅前（終点）\",3,210,170\n"
         "\n"
-        "dump --csv refuses a table with a name that a CSV cannot give back (bytes that\n"
-        "are not Shift-JIS, a line break); plain dump shows it.\n"
+        "dump --csv refuses a table with a name that a CSV cannot give back: bytes that\n"
+        "are not Shift-JIS, bytes of a character that Shift-JIS writes otherwise (the\n"
+        "NEC and IBM duplicates, such as 87 90 for the 81 E0 of \"≒\"), a line break.\n"
+        "Plain dump shows such a table.\n"
         "check reports bytes after the last record as a warning: the board never reads\n"
-        "them. A table of a single stop is an error, since no section can be set on it.\n"
+        "them. A table of a single stop is an error for build and check, since no\n"
+        "section can be set on it.\n"
         "\n"
         "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
         "that cannot be read or written, 2 wrong usage.\n") +
            u'\n' + fromGtfsHelp();
 }
 
-int runHy3(const QStringList& args, std::ostream& out, std::ostream& err)
+int runHy3(const QList<QByteArray>& args, std::ostream& out, std::ostream& err)
 {
     Io io{out, err};
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
-    const QString& name = args.first();
-    const bool gtfs = name == QLatin1String("from-gtfs");
-    if (gtfs ? fromGtfsAsksForHelp(args.mid(1))
-             : args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    const QByteArray& name = args.first();
+    const bool gtfs = name == "from-gtfs";
+    if (gtfs ? fromGtfsAsksForHelp(decodedNames(args.mid(1))) : args.contains("--help") || args.contains("-h")) {
         print(out, hy3Help());
         return hy3exit::Ok;
     }
     if (gtfs)
-        return runFromGtfs(args.mid(1), out, err);
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const Command& c) { return name == QLatin1String(c.name); });
+        return runFromGtfs(decodedNames(args.mid(1)), out, err);
+    const QString shownName = bytenamed::shown(name);
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return name == c.name; });
     if (command == commands.end())
-        return usage(io, QStringLiteral("unknown command '%1'").arg(name));
-    QStringList files;
+        return usage(io, QStringLiteral("unknown command '%1'").arg(shownName));
+    QList<QByteArray> files;
     bool option = false;
-    for (const QString& arg : args.mid(1)) {
-        if (command->option && arg == QLatin1String(command->option))
+    for (const QByteArray& arg : args.mid(1)) {
+        if (command->option && arg == command->option)
             option = true;
-        else if (arg.startsWith(QStringLiteral("--")))
-            return usage(io, QStringLiteral("%1: unknown option '%2'").arg(name, arg));
+        else if (arg.startsWith("--"))
+            return usage(io, QStringLiteral("%1: unknown option '%2'").arg(shownName, bytenamed::shown(arg)));
         else
             files.append(arg);
     }
     if (files.size() != command->files)
-        return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3").arg(name).arg(command->files).arg(files.size()));
-    if (name == QLatin1String("build"))
+        return usage(io, QStringLiteral("%1 takes %2 file name(s), got %3")
+                             .arg(shownName, QString::number(command->files), QString::number(files.size())));
+    if (name == "build")
         return build(io, files);
-    if (name == QLatin1String("dump"))
+    if (name == "dump")
         return dump(io, files, option);
     return check(io, files);
 }

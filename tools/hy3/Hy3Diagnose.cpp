@@ -1,6 +1,7 @@
 #include "tools/hy3/Hy3Diagnose.h"
 
 #include "core/FareTableFile.h"
+#include "tools/hy3/ByteNamedFiles.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -62,13 +63,14 @@ void reportRecords(const fare::ParsedRecords& parsed, qint64 fileSize, Hy3Diagno
 
 }  // namespace
 
-Hy3Diagnosis diagnoseHy3(const QString& path)
+Hy3Diagnosis diagnoseHy3(const QByteArray& path)
 {
     Hy3Diagnosis out;
     Diagnostics& d = out.diagnostics;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        d.errors.append(QStringLiteral("cannot open: %1").arg(file.errorString()));
+    QFile file;
+    QString why;
+    if (!bytenamed::openForReading(path, file, why)) {
+        d.errors.append(QStringLiteral("cannot open: %1").arg(why));
         return out;
     }
     const qint64 fileSize = file.size();
@@ -90,5 +92,6 @@ Hy3Diagnosis diagnoseHy3(const QString& path)
     out.readable = !parsed.cut;
     out.stops = std::move(parsed.records);
     out.undecodableNames = std::move(parsed.undecodableNames);
+    out.oneWayNames = std::move(parsed.oneWayNames);
     return out;
 }

@@ -10,6 +10,7 @@
 #include "core/StopRecord.h"
 #include "tools/hy3/Diagnostics.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct Hy3Diagnosis {
     int count = 0;                  // the record count field, when present
     bool readable = false;          // the count is 1..301 and every record is there
     std::vector<int> undecodableNames;  // records whose name is not valid code page 932
+    std::vector<int> oneWayNames;       // valid, but code page 932 writes them with other bytes
     Diagnostics diagnostics;
 };
 
-Hy3Diagnosis diagnoseHy3(const QString& path);
+// path is the file name's bytes (see ByteNamedFiles.h).
+Hy3Diagnosis diagnoseHy3(const QByteArray& path);

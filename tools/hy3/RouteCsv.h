@@ -5,7 +5,9 @@
 // UTF-8 (with or without a byte-order mark) when it is valid UTF-8, else
 // Shift-JIS (code page 932), with a warning that names the first line that
 // is not UTF-8. Blank lines and lines starting with "#" are
-// skipped.
+// skipped. A name takes the characters the board will read back: one that
+// code page 932 writes as the bytes of another (〜 as those of ～, ¥ as
+// those of \) becomes that other, with a warning naming line and character.
 #include "core/StopRecord.h"
 #include "tools/hy3/Diagnostics.h"
 

@@ -5,8 +5,9 @@
 
 int main(int argc, char** argv)
 {
-    QStringList args;
+    // The words as bytes: a file name need not be text in any encoding.
+    QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+        args.append(QByteArray(argv[i]));
     return runHy3(args, std::cout, std::cerr);
 }

@@ -3,7 +3,9 @@
 //   startup.png      the whole screen right after start-up
 //   screen.png       the whole screen after a route set and a few steps
 //   board.png        the display window alone
-//   panel-wide.png   the control panel with its preview widened
+//   panel-wide.png   the control panel with its preview widened, showing
+//                    the ticket of the barcode sample plug-in
+//   ticket-preview.png  the preview area alone
 //   scrolling.png    the display window while a long name scrolls
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
@@ -14,9 +16,13 @@
 #include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 #include "platform/Grab.h"
+#include "settings/frmOption.h"
 #include "widgets/Form1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -57,13 +63,30 @@ struct Action {
 
 frmCtl& ctl() { return board::ctl(); }
 
+// The ticket preview switched on with the barcode sample, as an operator
+// sets it on the options dialog's last page.
+void choosePlugin()
+{
+    frmOption& option = board::option();
+    const QString plugin = QDir::current().absoluteFilePath(QStringLiteral("../plugins/barcode/barcode.4sp"));
+    option.chkUseSeiriPrev->setChecked(true);
+    if (option.SetPlgin(QDir::cleanPath(plugin)) != 0)
+        option.txtSeiriPlgDir->setText(QDir::cleanPath(plugin));
+    else
+        std::fprintf(stderr, "shots: the barcode sample plug-in is not accepted\n");
+    ctl().Combo1->setCurrentIndex(0);
+}
+
 // The operator's session. Actions run from timers, so that each one also
 // runs while an earlier action is still inside the strip's scroll loop.
 const std::vector<Action>& session()
 {
     static const std::vector<Action> actions = [] {
         std::vector<Action> a;
-        a.push_back({500, [] { save(screenPicture(), "startup.png"); }});
+        a.push_back({500, [] {
+                         save(screenPicture(), "startup.png");
+                         choosePlugin();
+                     }});
         // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
         a.push_back({300, [] {
                          for (int key : {10, 1, 2, 11, 1})
@@ -79,7 +102,11 @@ const std::vector<Action>& session()
                          ctl().Check4->setChecked(true);
                      }});
         a.push_back({400, [] {
-                         save(grabWidget(&ctl()), "panel-wide.png");
+                         const QImage wide = grabWidget(&ctl());
+                         save(wide, "panel-wide.png");
+                         save(wide.copy(QRect(frmCtl::NarrowClientWidth, 0, wide.width() - frmCtl::NarrowClientWidth,
+                                              wide.height())),
+                              "ticket-preview.png");
                          ctl().Check4->setChecked(false);
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.

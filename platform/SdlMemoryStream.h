@@ -1,0 +1,32 @@
+#pragma once
+// An SDL stream over bytes in memory, closed when it goes. The loaders are
+// handed it with freesrc 0: SDL_mixer's MP3 decoder has been seen to return
+// NULL without closing a stream it was told to close, so ownership stays
+// here, where it is plain.
+#include <QByteArray>
+#include <SDL2/SDL_rwops.h>
+
+namespace sdl {
+
+class MemoryStream {
+public:
+    // data must outlive the stream.
+    explicit MemoryStream(const QByteArray& data)
+        : rw_(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())))
+    {
+    }
+    ~MemoryStream()
+    {
+        if (rw_)
+            SDL_RWclose(rw_);
+    }
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+
+    SDL_RWops* get() const { return rw_; }
+
+private:
+    SDL_RWops* rw_;
+};
+
+}  // namespace sdl

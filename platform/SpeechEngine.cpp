@@ -1,0 +1,27 @@
+#include "platform/SpeechEngine.h"
+
+#include "platform/JapaneseSpeechEngine.h"
+
+namespace speech {
+namespace {
+
+SpeechEngineFactory& replacement()
+{
+    static SpeechEngineFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<SpeechEngine> CreateSpeechEngine(const QString& classId)
+{
+    if (replacement())
+        return replacement()(classId);
+    if (classId.compare(kSpeechEngineClassId, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return createJapaneseSpeechEngine(installedSpeechResources());
+}
+
+void setSpeechEngineFactory(SpeechEngineFactory factory) { replacement() = std::move(factory); }
+
+}  // namespace speech

@@ -1,0 +1,15 @@
+#pragma once
+// The three colours of a digit cell, as the options and the settings file
+// give them to the fare cells and the clock cells.
+#include <cstdint>
+
+class Q_Degit;
+
+struct CellColors {
+    int32_t back = 0;  // BackColor
+    int32_t base = 0;  // BaseForeColor: unlit segments
+    int32_t lit = 0;   // DegitForeColor: lit segments
+};
+
+// BackColor, BaseForeColor and DegitForeColor of cell, in that order.
+void setCellColors(Q_Degit& cell, const CellColors& colors);

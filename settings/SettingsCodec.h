@@ -1,0 +1,53 @@
+#pragma once
+// The bytes of the settings file <program>.in4: the sections of
+// SettingsRecord in the order they are declared, fields in declaration
+// order, with nothing between them and nothing after the last one. No
+// header, signature or version field.
+//
+//   int16, int32  little-endian, signed
+//   text          uint16 byte count n, then n bytes of code page 932, no terminator
+//
+//   section          bytes with every text empty
+//   FolderInfo         4   2 texts
+//   PanelInfo         40   34 bytes of numbers, then 3 texts
+//   DegitInfo         32
+//   ChimeiInfo        12
+//   SoundInfo         38   10 texts among 9 int16
+//   SeirikenInfo      12   2 texts
+//   CtrlInfo          22
+//   FormPos            8
+//   CustColors        68   17 x int32
+//   nCellCount         2   int16, written as 72, skipped when read
+//   CellInfo         432   72 x (nShift, nZeroMode, nFillZero), int16 each
+//                    ---
+//                    670   plus the byte count of every text
+#include "settings/SettingsRecord.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace ini {
+constexpr qint64 kEmptyTextsBytes = 670;
+constexpr int kTexts = 17;
+constexpr int kMaxTextBytes = 0xFFFF;
+// No valid file is longer: a longer one is refused before it is read.
+constexpr qint64 kLargestFileBytes = kEmptyTextsBytes + qint64{kTexts} * kMaxTextBytes;
+constexpr int16_t kCellCount = kFareCells;
+
+// The file's bytes for record. A text is written in code page 932 with "?"
+// for a character that page cannot hold. A text of more than 65535 bytes
+// raises VbError(6), naming the field.
+QByteArray encodeSettings(const SettingsRecord& record);
+
+// VbError(321) naming fileName when a file of size bytes is longer than
+// any valid settings file.
+void checkSettingsSize(qint64 size, const QString& fileName);
+
+// The record that bytes hold, whole, or VbError: 62 when the bytes end
+// before the last field or a text's length runs past the end (the
+// description names fileName, the section, the field and the offset), 321
+// as checkSettingsSize says. Bytes after the last field are ignored; bytes
+// that are not valid code page 932 read as "・".
+SettingsRecord decodeSettings(QByteArrayView bytes, const QString& fileName);
+}  // namespace ini

@@ -1,0 +1,42 @@
+#pragma once
+// The board as the options dialog and the settings file reach it: the
+// windows and procedures of the folders above settings/ (the control panel,
+// the ticket-number writer, the application object that owns the windows).
+// The application object implements it and hands it to the options dialog;
+// start-up and shutdown hand it to LoadIni and SaveIni.
+#include "widgets/Backlight.h"
+
+#include <cstdint>
+
+class Form1;
+class frmOption;
+struct CtrlInfo;
+struct SettingsRecord;
+
+class SettingsHost {
+public:
+    virtual ~SettingsHost() = default;
+
+    // The settings record, which lives as long as the board.
+    virtual SettingsRecord& record() = 0;
+    // The display window, and the options dialog (created at first use).
+    virtual Form1& display() = 0;
+    virtual frmOption& options() = 0;
+    // Writes the ticket-number labels for a numbering mode (SeirikenNumSet).
+    virtual void SeirikenNumSet(int16_t mode, int16_t zeroSwitch) = 0;
+
+    // The control panel, created at first use. The backlight switch that
+    // is selected (backlight::kOff, kOn1, kOn2; -1 when none is).
+    virtual int16_t selectedBacklight() = 0;
+    // The current backlight state: the selected switch, ON2 when none is.
+    int16_t currentBacklight()
+    {
+        const int16_t selected = selectedBacklight();
+        return selected < 0 ? int16_t{backlight::kOn2} : selected;
+    }
+    // Shows the panel picture and the label colour of a backlight state.
+    virtual void Option4_Click(int16_t Index) = 0;
+    // The panel's state to and from the settings record.
+    virtual void GetCtrlDataInfo(CtrlInfo& info) = 0;
+    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
+};

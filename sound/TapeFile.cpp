@@ -1,0 +1,136 @@
+#include "sound/TapeFile.h"
+
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/VbError.h"
+
+#include <QFile>
+#include <limits>
+
+namespace tape {
+namespace {
+
+constexpr int kFields = 3;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+QByteArrayView trimmedBlanks(QByteArrayView field)
+{
+    qsizetype first = 0;
+    qsizetype last = field.size();
+    while (first < last && isBlank(field[first]))
+        ++first;
+    while (last > first && isBlank(field[last - 1]))
+        --last;
+    return field.sliced(first, last - first);
+}
+
+bool isBlankLine(QByteArrayView line) { return trimmedBlanks(line).isEmpty(); }
+
+// The fields of a line. Code page 932 puts no comma, quotation mark, blank
+// or line end into the second byte of a character, so the bytes can be split
+// before they are decoded.
+QList<QByteArrayView> splitFields(QByteArrayView line)
+{
+    QList<QByteArrayView> fields;
+    qsizetype pos = 0;
+    for (;;) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        if (pos < line.size() && line[pos] == '"') {
+            const qsizetype close = line.indexOf('"', pos + 1);
+            if (close < 0)
+                throw VbError(vberr::InputPastEnd);
+            fields << line.sliced(pos + 1, close - pos - 1);
+            pos = close + 1;
+            while (pos < line.size() && isBlank(line[pos]))
+                ++pos;
+            if (pos < line.size() && line[pos] != ',')
+                throw VbError(vberr::TypeMismatch);  // text after the closing mark
+        } else {
+            qsizetype comma = line.indexOf(',', pos);
+            if (comma < 0)
+                comma = line.size();
+            fields << trimmedBlanks(line.sliced(pos, comma - pos));
+            pos = comma;
+        }
+        if (pos >= line.size())
+            return fields;
+        ++pos;  // the comma: another field follows, empty at the end of the line
+    }
+}
+
+int16_t flagOf(QByteArrayView field)
+{
+    const QByteArrayView digits = trimmedBlanks(field);
+    if (digits.isEmpty())
+        return 0;
+    qsizetype i = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
+    if (i == digits.size())
+        throw VbError(vberr::TypeMismatch);
+    qint64 value = 0;
+    for (; i < digits.size(); ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            throw VbError(vberr::TypeMismatch);
+        value = std::min<qint64>(value * 10 + (digits[i] - '0'), qint64(1) << 20);
+    }
+    if (digits[0] == '-')
+        value = -value;
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        throw VbError(vberr::Overflow);
+    return int16_t(value);
+}
+
+}  // namespace
+
+QByteArray readTapeFile(const QString& path)
+{
+    const QString found = files::findFile(path);
+    if (found.isEmpty())
+        throw VbError(vberr::FileNotFound);
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(vberr::PathFileAccess);
+    QByteArray data = file.read(kMaxFileBytes + 1);
+    if (data.size() > kMaxFileBytes)
+        throw VbError(vberr::OutOfMemory);
+    return data;
+}
+
+QList<QByteArrayView> tapeLines(QByteArrayView data)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = start;
+        while (end < data.size() && !isLineEnd(data[end]))
+            ++end;
+        if (end - start > kMaxLineBytes)
+            throw VbError(vberr::OutOfMemory);
+        lines << data.sliced(start, end - start);
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    while (!lines.isEmpty() && isBlankLine(lines.last()))
+        lines.removeLast();
+    return lines;
+}
+
+TapeLine parseTapeLine(QByteArrayView line)
+{
+    const QList<QByteArrayView> fields = splitFields(line);
+    if (fields.size() != kFields)
+        throw VbError(vberr::TypeMismatch);
+    TapeLine parsed;
+    bool decoded = false;
+    parsed.strSpeech = cp932::decode(fields[0].toByteArray(), &decoded);
+    if (!decoded)
+        throw VbError(vberr::TypeMismatch);
+    parsed.nStepFlag = flagOf(fields[1]);
+    parsed.nSoundFlag = flagOf(fields[2]);
+    return parsed;
+}
+
+}  // namespace tape

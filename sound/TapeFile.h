@@ -1,0 +1,47 @@
+#pragma once
+// A route's broadcast data file, <folder><route>tp.csv: code page 932 text,
+// one announcement a line, lines ended by CR LF (a lone CR or LF also ends
+// a line). Line n is tape position n; there is no header. Each line holds
+// exactly three fields separated by commas:
+//
+//   1  strSpeech   text; in double quotation marks it may hold commas (the
+//                  marks are not part of it), unquoted it ends at the next
+//                  comma and loses the blanks around it
+//   2  nStepFlag   16-bit integer; 1 steps the board along with the tape
+//   3  nSoundFlag  16-bit integer; 1..3 choose the pre-broadcast sound
+//
+// An empty number field reads as 0. Blank lines at the end of the file are
+// no lines. Every fault is a VbError, which the tape's load catches as a
+// whole: 53 no such file, 7 a file or line beyond the limits below, 13 a
+// line without three fields, a flag that is no number or text that is not
+// code page 932, 6 a flag beyond 16 bits, 62 a quotation not closed on its
+// line.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace tape {
+
+// A tape of a few hundred lines takes some ten kilobytes; the limits only
+// keep a wrong file from filling memory.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+constexpr qsizetype kMaxLineBytes = 8 * 1024;
+
+struct TapeLine {
+    QString strSpeech;
+    int16_t nStepFlag = 0;
+    int16_t nSoundFlag = 0;
+};
+
+// The whole file at path (found also when its name differs in letter case).
+QByteArray readTapeFile(const QString& path);
+
+// The lines of the data, without their ends and the blank lines at the end.
+QList<QByteArrayView> tapeLines(QByteArrayView data);
+
+// One line's three fields.
+TapeLine parseTapeLine(QByteArrayView line);
+
+}  // namespace tape

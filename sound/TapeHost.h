@@ -1,0 +1,43 @@
+#pragma once
+// What the announcement tape needs of the window that holds its buttons and
+// of the options: the control panel implements it. The options are asked
+// for at the moment they are needed, never copied.
+#include <QString>
+
+class QWidget;
+
+namespace mdlQ_Tape {
+
+// Places of the options' sound file list (txtSelectSound) that the tape plays.
+constexpr int kPreSoundAlways = 3;    // the one sound for every line
+constexpr int kPreSoundForFlag1 = 4;  // flags 1, 2, 3 choose places 4, 5, 6
+constexpr int kPreSoundFlags = 3;
+
+class TapeHost {
+public:
+    virtual ~TapeHost() = default;
+
+    // The running system's name (the companion library's GetOsInfo).
+    virtual QString osName() = 0;
+    // The sound file at a place of the sound file list.
+    virtual QString soundFile(int place) = 0;
+    // Whether the pre-broadcast sound is the same for every line
+    // (Option2(2)) rather than chosen by the line's flag (Option2(3)).
+    virtual bool alwaysPreSound() = 0;
+    // Whether to wait for the pre-broadcast sound before speaking
+    // (Option7(0)) rather than speaking while it plays (Option7(1)).
+    virtual bool waitForPreSound() = 0;
+
+    // The tape group grpQ_Tape and its four buttons.
+    virtual void setTapeCaption(const QString& caption) = 0;
+    virtual void setTapeEnabled(bool enabled) = 0;
+    virtual void setTapeButtonsEnabled(bool enabled) = 0;
+    // The window over which the voice settings dialog opens.
+    virtual QWidget* tapeWindow() = 0;
+};
+
+// The host in use; nullptr: none (every option off, nothing shown).
+void setTapeHost(TapeHost* host);
+TapeHost* tapeHost();
+
+}  // namespace mdlQ_Tape

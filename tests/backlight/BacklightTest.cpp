@@ -1,0 +1,226 @@
+// The backlight switches of the control panel: the panel picture behind
+// the board (built in, or the user's file per state) and the colour of the
+// ticket-number labels, with the error box of a picture that cannot load.
+#include "core/BoardApp.h"
+#include "core/Lifecycle.h"
+#include "panel/BacklightError.h"
+#include "panel/frmCtl.h"
+#include "platform/Files.h"
+#include "platform/Grab.h"
+#include "platform/MsgBox.h"
+#include "settings/frmOption.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/ScriptedMsgBox.h"
+#include "widgets/Backlight.h"
+#include "widgets/Form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using backlight::kOff;
+using backlight::kOn1;
+using backlight::kOn2;
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kLightGreen = 0xFFC0FFC0;
+
+class Backlight : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files::setProgramBaseName(QStringLiteral("742"));
+        StartBoard();
+    }
+    void TearDown() override { files::setProgramBaseName(QString()); }
+
+    frmCtl& ctl() { return board::ctl(); }
+    frmOption& options() { return board::option(); }
+    Form1& display() { return board::form1(); }
+
+    void switchTo(int state) { ctl().Option4[state]->click(); }
+
+    // Pictures set one by one, state's own from file (empty: no name).
+    void userPicture(int state, const QString& file)
+    {
+        options().Option3[frmOption::kPanelEach]->setChecked(true);
+        options().Option3[frmOption::kUserPanel[state]]->setChecked(true);
+        options().txtSelectPanel[state]->setText(file);
+    }
+
+    // A picture of one colour in the given format, in the test's folder.
+    QString pictureFile(const char* name, QColor color, const char* format)
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(color);
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(picture.save(path, format));
+        return path;
+    }
+    QString rawFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return path;
+    }
+
+    QRgb pictureAt(QPoint p) { return display().Picture().toImage().pixel(p); }
+    QImage picture() { return display().Picture().toImage(); }
+    QRgb labelColor(int i) { return display().lblSeiriNum[i]->palette().color(QPalette::WindowText).rgb(); }
+    void expectLabels(QRgb color)
+    {
+        for (int i = 1; i <= 72; ++i)
+            ASSERT_EQ(labelColor(i), color) << "lblSeiriNum(" << i << ")";
+    }
+
+    FakeTime time;
+    BoardApp app{makeControlPanel};
+    ScriptedMsgBox boxes;
+    QTemporaryDir folder;
+};
+
+// A 1 x 1 GIF of one red pixel: header, a two-colour table, one image.
+const QByteArray kRedGif = QByteArray::fromHex(
+    "474946383961010001008000 00ff0000000000"
+    "2c00000000010001000002024401003b");
+
+}  // namespace
+
+TEST_F(Backlight, BuiltInPanelsEverywhereWhenAssignedAutomatically)
+{
+    // Per-state choices say "user panel", but automatic assignment wins.
+    userPicture(kOn1, pictureFile("red.bmp", Qt::red, "BMP"));
+    options().Option3[frmOption::kPanelAuto]->setChecked(true);
+    const QImage builtIn = display().imgRes[kOff]->pixmap().toImage();
+    const QRgb label0 = labelColor(0);
+
+    const std::pair<int, QRgb> states[] = {{kOn1, kLightGreen}, {kOn2, kLightGreen}, {kOff, kWhite}};
+    for (const auto& [state, color] : states) {
+        switchTo(state);
+        EXPECT_EQ(picture(), builtIn) << "state " << state;
+        expectLabels(color);
+        EXPECT_EQ(labelColor(0), label0);
+    }
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    switchTo(kOn1);
+    ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/backlight-on1-built-in.png")));
+}
+
+TEST_F(Backlight, UserPicturesInEachFormat)
+{
+    const QString bmp = pictureFile("off.bmp", Qt::red, "BMP");
+    const QString jpeg = pictureFile("on1.jpg", Qt::blue, "JPEG");
+    const QString gif = rawFile("on2.gif", kRedGif);
+    userPicture(kOff, bmp);
+    userPicture(kOn1, jpeg);
+    userPicture(kOn2, gif);
+
+    switchTo(kOn1);
+    EXPECT_EQ(picture().size(), QSize(40, 30));
+    EXPECT_GT(qBlue(pictureAt({20, 15})), 240);
+    EXPECT_LT(qRed(pictureAt({20, 15})), 15);
+    switchTo(kOn2);
+    EXPECT_EQ(picture().size(), QSize(1, 1));
+    EXPECT_EQ(pictureAt({0, 0}), qRgb(255, 0, 0));
+    switchTo(kOff);
+    EXPECT_EQ(pictureAt({39, 29}), qRgb(255, 0, 0));
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    // The name may differ in letter case from the file, as data copied from
+    // a system that ignores case does.
+    userPicture(kOn1, folder.filePath(QStringLiteral("ON1.JPG")));
+    switchTo(kOn1);
+    EXPECT_EQ(picture().size(), QSize(40, 30));
+    EXPECT_GT(qBlue(pictureAt({20, 15})), 240);
+}
+
+TEST_F(Backlight, NoFileOrNoNameKeepsThePictureShowingAndRecoloursTheLabels)
+{
+    userPicture(kOff, pictureFile("off.bmp", Qt::red, "BMP"));
+    switchTo(kOn1);
+    switchTo(kOff);
+    const QImage offPicture = picture();
+
+    for (const QString& name : {QString(), folder.filePath(QStringLiteral("gone.bmp")), folder.path()}) {
+        userPicture(kOn1, name);
+        switchTo(kOn1);
+        EXPECT_EQ(picture(), offPicture) << qPrintable(name);
+        expectLabels(kLightGreen);
+        switchTo(kOff);
+    }
+    EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
+TEST_F(Backlight, FileThatIsNoPictureShows481AndKeepsThePicture)
+{
+    QByteArray bombBytes;
+    {
+        QFile f(pictureFile("bomb.bmp", Qt::red, "BMP"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bombBytes = f.readAll();
+    }
+    // The header claims 40000 x 40000 pixels: far beyond the allocation limit.
+    const int32_t huge = 40000;
+    memcpy(bombBytes.data() + 18, &huge, 4);
+    memcpy(bombBytes.data() + 22, &huge, 4);
+
+    const QString notPictures[] = {
+        rawFile("text.bmp", "this is no picture"),
+        rawFile("bomb.bmp", bombBytes),
+        pictureFile("other.png", Qt::red, "PNG"),  // a format the panels do not take
+    };
+    const QString expected = QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。");
+    for (const QString& file : notPictures) {
+        const QImage before = picture();
+        userPicture(kOn2, file);
+        boxes.calls.clear();
+        switchTo(kOn2);
+        ASSERT_EQ(boxes.calls.size(), 1) << qPrintable(file);
+        EXPECT_EQ(boxes.calls[0].prompt, expected);
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー"));
+        EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical | msgbox::OKOnly);
+        EXPECT_EQ(picture(), before);
+        expectLabels(kLightGreen);
+        switchTo(kOff);
+    }
+}
+
+TEST(BacklightErrorText, ExplanationByNumber)
+{
+    const QString head = QStringLiteral("エラーです。\r\n\r\nエラーコード：");
+    const QString notFound = QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+    const QString device = QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+    const QString internal =
+        QStringLiteral("　内部的なエラーです。テムリへ報告してください。エラー場所：frmCtl.Option4_Click()");
+    const std::pair<int, QString> cases[] = {
+        {53, notFound}, {75, notFound}, {76, notFound}, {57, device}, {68, device},
+        {481, QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。")},
+        {7, internal},  {28, internal}, {51, internal}, {9, QString()}, {62, QString()},
+    };
+    for (const auto& [number, explanation] : cases)
+        EXPECT_EQ(backlightErrorText(number), head + QString::number(number) + explanation) << number;
+}
+
+TEST_F(Backlight, OkRedrawsTheSelectedStateWithTheNewOptions)
+{
+    userPicture(kOn2, pictureFile("blue.bmp", Qt::blue, "BMP"));
+    switchTo(kOn2);
+    ASSERT_EQ(pictureAt({5, 5}), qRgb(0, 0, 255));
+
+    options().txtSelectPanel[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
+    frmOption::setButtonColor(options().Command5[kOn2], 0x000000FF);  // red labels
+    options().Command4_Click();
+    EXPECT_EQ(pictureAt({5, 5}), qRgb(0, 255, 0));
+    expectLabels(qRgb(255, 0, 0));
+    EXPECT_TRUE(ctl().Option4[kOn2]->isChecked());
+
+    ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/backlight-on2-user.png")));
+}

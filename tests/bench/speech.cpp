@@ -1,0 +1,99 @@
+// The announcement tape's speech. First: from "送り" (TapeNext on a loaded
+// tape) to the first speech sample that the mixer hands to the audio
+// device, for a 40-character line with kanji, on SDL's dummy driver; this
+// includes reading the line, the voice's first block, the conversion and
+// the wait for the next mix of one device buffer. Second: how fast the
+// engine makes speech, as seconds of speech per second of CPU time of the
+// whole process, into a sink that takes the samples as fast as they come.
+#include "platform/Cp932.h"
+#include "platform/SpeechEngine.h"
+#include "sound/mdlQ_Tape.h"
+#include "tests/speech/SpeechSinks.h"
+#include "tests/support/MixWatch.h"
+#include "tests/support/QtBenchmarkMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+// 40 characters, most of them kanji.
+const QString kLine = QStringLiteral("次は、県立中央病院前です。中央病院へおいでのお客様は、こちらの停留所が便利です。");
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_TapeNextToFirstSample(benchmark::State& state)
+{
+    if (kLine.size() != 40)
+        state.SkipWithError("the line is not 40 characters long");
+    // No host: no pre-broadcast sound, and nothing to show the group in.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("1tp.csv")));
+    file.open(QIODevice::WriteOnly);
+    file.write(cp932::encode(kLine + QStringLiteral(",0,0\r\n")));
+    file.close();
+    mdlQ_Tape::InitSpeech();
+    if (mdlQ_Tape::SpeechReady() != -1)
+        state.SkipWithError("no speech engine");
+    MixWatch watch;
+
+    for (auto _ : state) {
+        mdlQ_Tape::TapeStop();
+        mdlQ_Tape::LoadTapeData(dir.path() + u'/', QStringLiteral("1"));
+        // Start at a varying point of the mixer's period.
+        static int repetition = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + repetition++ * 7 % 13));
+        watch.arm();
+        const auto start = MixWatch::Clock::now();
+        mdlQ_Tape::TapeNext();
+        if (!watch.awaitLoud(std::chrono::seconds(2))) {
+            state.SkipWithError("no speech reached the mixer");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(watch.firstLoudAt() - start).count());
+    }
+    mdlQ_Tape::ReleaseSpeech();
+}
+
+void BM_SynthesisRate(benchmark::State& state)
+{
+    auto sink = std::make_shared<KeepingSink>();
+    const auto engine = engineInto(sink);
+    if (!engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    double speech = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double before = cpuSeconds();
+        engine->SpeakText(kLine.repeated(5));
+        awaitSilence(*engine);
+        cpu += cpuSeconds() - before;
+        speech += sink->seconds();
+    }
+    state.counters["speech_s_per_cpu_s"] = speech / std::max(cpu, 1e-9);
+    state.counters["speech_s"] = benchmark::Counter(speech / double(state.iterations()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_TapeNextToFirstSample)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(100)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+BENCHMARK(BM_SynthesisRate)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+FB_QT_BENCHMARK_MAIN();

@@ -1,0 +1,249 @@
+// The settings file's bytes: the layout field by field, the length that
+// texts add, and decoding that yields a whole record or an error.
+#include "platform/VbError.h"
+#include "settings/SettingsCodec.h"
+#include "tests/settings/ChangedSettings.h"
+#include "tests/settings/IniBytes.h"
+#include "tests/support/RaisedError.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace at = emptyTextOffsets;
+
+// The record as the controls stand right after start-up, with every text
+// empty and the control panel at (15360, 8955) twips.
+SettingsRecord startupRecord()
+{
+    SettingsRecord r;
+    r.panelInfo.nAutoSeiriNum = 1;
+    r.panelInfo.lSeiriColor = {0x00FFFFFF, 0x00C0FFC0, 0x00C0FFC0};
+    r.panelInfo.nPanelAuto = r.panelInfo.nOffBuiltIn = r.panelInfo.nOn1BuiltIn = r.panelInfo.nOn2BuiltIn = -1;
+    r.degitInfo.lDegitBackColor = 0x00808080;
+    r.degitInfo.lDegitBaseColor = 0x00969696;
+    r.degitInfo.lDegitLitColor = 0x0072D2F8;
+    r.chimeiInfo.lChimeiBackColor = 0x00808080;
+    r.chimeiInfo.lChimeiForeColor = 0x0000FFFF;
+    r.chimeiInfo.nFontMode = -1;
+    r.soundInfo.nStepAlways = r.soundInfo.nStepAsync = r.soundInfo.nPreAlways = r.soundInfo.nPreSync = -1;
+    r.seirikenInfo.nDateEachPrint = -1;
+    r.ctrlInfo.lScrollSpeed = 1;
+    r.ctrlInfo.lCtlLeft = 15360;
+    r.ctrlInfo.lCtlTop = 8955;
+    for (int cell : {56, 58, 60, 68, 70, 72})
+        r.cell(cell).nShift = 1;
+    return r;
+}
+
+// A record in which every field holds a value of its own, texts in
+// Japanese, numbers at their extremes.
+SettingsRecord everyFieldSet()
+{
+    SettingsRecord r = changedSettings();
+    r.panelInfo.lSeiriColor = {0x00123456, INT32_MIN, INT32_MAX};
+    r.panelInfo.nOn2User = INT16_MIN;
+    r.panelInfo.strPanelFile[1].clear();
+    r.degitInfo.nColumnCell = INT16_MAX;
+    r.ctrlInfo.lCtlTop = INT32_MAX;
+    r.formPos = {INT32_MIN, 7};
+    for (int i = 1; i <= 72; ++i)
+        r.cell(i).nFillZero = static_cast<int16_t>(-i);
+    return r;
+}
+
+VbError decodeError(const QByteArray& bytes)
+{
+    return raisedError([&] { ini::decodeSettings(bytes, QStringLiteral("742.in4")); });
+}
+
+}  // namespace
+
+TEST(SettingsCodec, FirstShutdownIsTheLayoutByteForByte)
+{
+    EXPECT_EQ(ini::encodeSettings(startupRecord()), startUpFile("", 15360, 8955));
+    EXPECT_EQ(ini::encodeSettings(startupRecord()).size(), 670);
+
+    SettingsRecord dated = startupRecord();
+    dated.seirikenInfo.strFixedDate = QStringLiteral("2008/03/05");
+    EXPECT_EQ(ini::encodeSettings(dated), startUpFile("2008/03/05", 15360, 8955));
+    EXPECT_EQ(ini::encodeSettings(dated).size(), 680);
+}
+
+TEST(SettingsCodec, TextsAddTheirCodePage932ByteCount)
+{
+    SettingsRecord r = startupRecord();
+    r.folderInfo.strFareDir = QStringLiteral("運賃表");
+    const QByteArray bytes = ini::encodeSettings(r);
+    ASSERT_EQ(bytes.size(), 676);
+    EXPECT_EQ(bytes.left(8), QByteArray::fromHex("0600") + cp932::encode(QStringLiteral("運賃表")));
+    EXPECT_EQ(bytes.mid(8, 2), QByteArray::fromHex("0000"));  // strTapeDir, empty
+
+    r.soundInfo.strPreSound3 = QStringLiteral("ｱ①");  // half-width kana is one byte
+    EXPECT_EQ(ini::encodeSettings(r).size(), 679);
+}
+
+TEST(SettingsCodec, EachSectionStartsAtItsOffset)
+{
+    SettingsRecord r;
+    r.panelInfo.nAutoSeiriNum = 0x1111;
+    r.panelInfo.nOn2User = 0x1212;
+    r.degitInfo.lDegitBackColor = 0x22222222;
+    r.degitInfo.nColumnCell = 0x2323;
+    r.chimeiInfo.lChimeiBackColor = 0x33333333;
+    r.chimeiInfo.nFontBold = 0x3434;
+    r.soundInfo.nStepAlways = 0x4444;
+    r.soundInfo.nStepColumn = 0x4545;
+    r.soundInfo.nPreAsync = 0x4646;
+    r.seirikenInfo.nUsePreview = 0x5555;
+    r.seirikenInfo.nDateFixed = 0x5656;
+    r.ctrlInfo.nEntryFrame = 0x6666;
+    r.ctrlInfo.lCtlTop = 0x67676767;
+    r.formPos = {0x77777777, 0x78787878};
+    r.CustColors[0] = 0x08080808;
+    r.CustColors[16] = 0x09090909;
+    r.cell(1) = {0x0A0A, 0x0B0B, 0x0C0C};
+    r.cell(72).nFillZero = 0x0D0D;
+    const QByteArray bytes = ini::encodeSettings(r);
+    ASSERT_EQ(bytes.size(), at::End);
+
+    struct Field {
+        const char* name;
+        int offset;
+        int width;
+        int64_t value;
+    };
+    const Field fields[] = {
+        {"nAutoSeiriNum", at::PanelInfo, 2, 0x1111},
+        {"nOn2User", at::PanelInfo + 32, 2, 0x1212},
+        {"strPanelFile(0) length", at::PanelInfo + 34, 2, 0},
+        {"lDegitBackColor", at::DegitInfo, 4, 0x22222222},
+        {"nColumnCell", at::DegitInfo + 30, 2, 0x2323},
+        {"lChimeiBackColor", at::ChimeiInfo, 4, 0x33333333},
+        {"nFontBold", at::ChimeiInfo + 10, 2, 0x3434},
+        {"nStepAlways", at::SoundInfo + 4, 2, 0x4444},
+        {"nStepColumn", at::SoundInfo + 14, 2, 0x4545},
+        {"nPreAsync", at::SoundInfo + 28, 2, 0x4646},
+        {"nUsePreview", at::SeirikenInfo, 2, 0x5555},
+        {"nDateFixed", at::SeirikenInfo + 8, 2, 0x5656},
+        {"nEntryFrame", at::CtrlInfo, 2, 0x6666},
+        {"lCtlTop", at::CtrlInfo + 18, 4, 0x67676767},
+        {"lLeft", at::FormPos, 4, 0x77777777},
+        {"lTop", at::FormPos + 4, 4, 0x78787878},
+        {"CustColors(0)", at::CustColors, 4, 0x08080808},
+        {"CustColors(16)", at::CustColors + 64, 4, 0x09090909},
+        {"nCellCount", at::CellCount, 2, 72},
+        {"cell 1 nShift", at::CellInfo, 2, 0x0A0A},
+        {"cell 1 nZeroMode", at::CellInfo + 2, 2, 0x0B0B},
+        {"cell 1 nFillZero", at::CellInfo + 4, 2, 0x0C0C},
+        {"cell 72 nFillZero", at::End - 2, 2, 0x0D0D},
+    };
+    for (const Field& f : fields) {
+        const char* p = bytes.constData() + f.offset;
+        const int64_t value = f.width == 2 ? qFromLittleEndian<qint16>(p) : qFromLittleEndian<qint32>(p);
+        EXPECT_EQ(value, f.value) << f.name;
+    }
+}
+
+TEST(SettingsCodec, DecodingGivesBackWhatWasEncoded)
+{
+    const SettingsRecord r = everyFieldSet();
+    EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(r), QStringLiteral("742.in4")), r);
+    EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(SettingsRecord{}), QStringLiteral("742.in4")),
+              SettingsRecord{});
+}
+
+TEST(SettingsCodec, AnotherCellCountStillReadsSeventyTwoCells)
+{
+    const SettingsRecord r = everyFieldSet();
+    QByteArray bytes = ini::encodeSettings(r);
+    const int cellCountAt = bytes.size() - 432 - 2;
+    for (int16_t count : {int16_t{0}, int16_t{5}, int16_t{-1}, int16_t{300}}) {
+        qToLittleEndian<qint16>(count, bytes.data() + cellCountAt);
+        EXPECT_EQ(ini::decodeSettings(bytes, QStringLiteral("742.in4")), r) << count;
+    }
+}
+
+TEST(SettingsCodec, BytesAfterTheLastFieldAreIgnored)
+{
+    const SettingsRecord r = everyFieldSet();
+    EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(r) + QByteArray(100, 'x'), QStringLiteral("742.in4")), r);
+}
+
+TEST(SettingsCodec, FileCutAnywhereIsInputPastEnd)
+{
+    const QByteArray whole = ini::encodeSettings(everyFieldSet());
+    for (qsizetype n = 0; n < whole.size(); ++n)
+        ASSERT_EQ(decodeError(whole.left(n)).number(), vberr::InputPastEnd) << "cut at " << n;
+
+    // The description names the file, the section, the field and where.
+    const QByteArray empty = ini::encodeSettings(SettingsRecord{});
+    struct Cut {
+        int at;
+        const char* names;
+    };
+    const Cut cuts[] = {
+        {0, "742.in4 の FolderInfo の strFareDir がオフセット 0 で"},
+        {at::PanelInfo + 3, "PanelInfo の lSeiriColor(0) がオフセット 6 で"},
+        {at::DegitInfo + 31, "DegitInfo の nColumnCell がオフセット 74 で"},
+        {at::ChimeiInfo + 1, "ChimeiInfo の lChimeiBackColor"},
+        {at::SoundInfo + 37, "SoundInfo の strPreSound3"},
+        {at::SeirikenInfo + 11, "SeirikenInfo の strFixedDate"},
+        {at::CtrlInfo + 21, "CtrlInfo の lCtlTop"},
+        {at::FormPos + 5, "FormPos の lTop"},
+        {at::CustColors + 67, "CustColors の CustColors(16)"},
+        {at::CellCount + 1, "nCellCount"},
+        {at::End - 1, "CellInfo の nFillZero(72)"},
+    };
+    for (const Cut& c : cuts) {
+        const VbError e = decodeError(empty.left(c.at));
+        EXPECT_EQ(e.number(), vberr::InputPastEnd) << c.names;
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.names))) << qPrintable(e.description());
+    }
+}
+
+TEST(SettingsCodec, TextLengthPastTheEndIsInputPastEnd)
+{
+    // strFareDir claims 65535 bytes; the file holds 670.
+    QByteArray bytes = ini::encodeSettings(SettingsRecord{});
+    bytes[0] = '\xFF';
+    bytes[1] = '\xFF';
+    const VbError e = decodeError(bytes);
+    EXPECT_EQ(e.number(), vberr::InputPastEnd);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("strFareDir の長さ 65535 バイト"))) << qPrintable(e.description());
+}
+
+TEST(SettingsCodec, LargestValidFileReadsAndOneByteMoreIsRefused)
+{
+    SettingsRecord r;
+    const QString longest(ini::kMaxTextBytes, u'a');
+    r.folderInfo = {longest, longest};
+    r.panelInfo.strPanelFile = {longest, longest, longest};
+    auto& s = r.soundInfo;
+    for (QString* t : {&s.strRouteSetSound, &s.strResetSound, &s.strStepSound, &s.strStepSound1, &s.strStepSound2,
+                       &s.strStepSound3, &s.strPreSound, &s.strPreSound1, &s.strPreSound2, &s.strPreSound3})
+        *t = longest;
+    r.seirikenInfo.strPluginFile = r.seirikenInfo.strFixedDate = longest;
+    const QByteArray bytes = ini::encodeSettings(r);
+    ASSERT_EQ(bytes.size(), ini::kLargestFileBytes);
+    EXPECT_EQ(ini::decodeSettings(bytes, QStringLiteral("742.in4")), r);
+    EXPECT_EQ(decodeError(bytes + 'x').number(), vberr::InvalidFileFormat);
+}
+
+TEST(SettingsCodec, TextLongerThanItsLengthFieldIsOverflowNotCut)
+{
+    SettingsRecord r;
+    r.soundInfo.strStepSound2 = QString(ini::kMaxTextBytes / 2 + 1, u'運');  // 65536 bytes
+    const VbError e = raisedError([&] { ini::encodeSettings(r); });
+    EXPECT_EQ(e.number(), vberr::Overflow);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("strStepSound2"))) << qPrintable(e.description());
+}
+
+TEST(SettingsCodec, CharacterOutsideCodePage932IsWrittenAsQuestionMark)
+{
+    SettingsRecord r;
+    r.folderInfo.strFareDir = QStringLiteral("caf\u00E9");
+    const SettingsRecord back = ini::decodeSettings(ini::encodeSettings(r), QStringLiteral("742.in4"));
+    EXPECT_EQ(back.folderInfo.strFareDir, QStringLiteral("caf?"));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The ticket plug-in calls, recorded: every call is kept with its
+// arguments and answered by the companion library, unless the test scripts
+// the plug-in's description.
+#include "ticket/mdlSeiriken.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class RecordingSeiriken : public SeirikenCalls {
+public:
+    RecordingSeiriken() { setSeirikenCalls(this); }
+    ~RecordingSeiriken() override { setSeirikenCalls(nullptr); }
+
+    struct Draw {
+        QByteArray path;
+        QByteArray stopName;
+        QByteArray date;
+        QByteArray time;
+        int32_t routeNo = 0;
+        int16_t ticketNo = 0;
+        int16_t stopNo = 0;
+        int16_t corp = 0;
+    };
+
+    // When set, GetPlgInfo answers 1 with this record (and SetPlgComment
+    // and SetCorpAddList do nothing).
+    std::optional<PlgInfo> scriptedInfo;
+    // Called on the stop name and date of every drawing, as a plug-in may
+    // change what it takes by reference.
+    std::function<void(QByteArray& stopName, QByteArray& date)> onDraw;
+
+    std::vector<QByteArray> infoPaths;
+    std::vector<QByteArray> commentPaths;
+    std::vector<QByteArray> companyPaths;
+    std::vector<Draw> draws;
+
+    int32_t GetPlgInfo(const QByteArray& path, PlgInfo& info) override
+    {
+        infoPaths.push_back(path);
+        if (!scriptedInfo)
+            return SeirikenCalls::GetPlgInfo(path, info);
+        info = *scriptedInfo;
+        return 1;
+    }
+    int32_t SetPlgComment(const QByteArray& path, HWND textBox) override
+    {
+        commentPaths.push_back(path);
+        return scriptedInfo ? 1 : SeirikenCalls::SetPlgComment(path, textBox);
+    }
+    int32_t SetCorpAddList(const QByteArray& path, HWND comboBox) override
+    {
+        companyPaths.push_back(path);
+        return scriptedInfo ? 1 : SeirikenCalls::SetCorpAddList(path, comboBox);
+    }
+    int32_t DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp) override
+    {
+        draws.push_back({path, stopName, date, time, routeNo, ticketNo, stopNo, corp});
+        const int32_t drawn = SeirikenCalls::DrawSeiriken(path, dc, stopName, date, time, routeNo, ticketNo, stopNo, corp);
+        if (onDraw)
+            onDraw(stopName, date);
+        return drawn;
+    }
+};

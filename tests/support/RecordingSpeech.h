@@ -1,0 +1,66 @@
+#pragma once
+// A speech engine that records every call, made by the engine factory while
+// this lives (for the engine's own class id only; other ids make nothing).
+#include "platform/SpeechEngine.h"
+
+#include <QStringList>
+#include <memory>
+
+class RecordingSpeech {
+public:
+    struct Log {
+        QStringList calls;  // "SpeakText <text>", "CancelSpeech", "GetEngineStatus", "ShowSettingsDialog <title>"
+        QWidget* dialogOwner = nullptr;
+        int32_t status = speech::kEngineSpeaking;  // what GetEngineStatus answers
+        int created = 0;
+        bool creatable = true;  // false: the engine cannot be created
+    };
+
+    RecordingSpeech()
+    {
+        speech::setSpeechEngineFactory([log = log](const QString& classId) -> std::unique_ptr<speech::SpeechEngine> {
+            if (!log->creatable || classId.compare(speech::kSpeechEngineClassId, Qt::CaseInsensitive) != 0)
+                return nullptr;
+            ++log->created;
+            return std::make_unique<Engine>(log);
+        });
+    }
+    ~RecordingSpeech() { speech::setSpeechEngineFactory({}); }
+    RecordingSpeech(const RecordingSpeech&) = delete;
+    RecordingSpeech& operator=(const RecordingSpeech&) = delete;
+
+    // The texts given to SpeakText, in order.
+    QStringList spoken() const
+    {
+        QStringList texts;
+        for (const QString& call : log->calls) {
+            if (call.startsWith(QStringLiteral("SpeakText ")))
+                texts << call.mid(10);
+        }
+        return texts;
+    }
+
+    // Engines hold the log too, so one that outlives this stays harmless.
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+private:
+    class Engine : public speech::SpeechEngine {
+    public:
+        explicit Engine(std::shared_ptr<Log> log) : log(std::move(log)) {}
+        void SpeakText(const QString& text) override { log->calls << QStringLiteral("SpeakText ") + text; }
+        void CancelSpeech() override { log->calls << QStringLiteral("CancelSpeech"); }
+        int32_t GetEngineStatus() override
+        {
+            log->calls << QStringLiteral("GetEngineStatus");
+            return log->status;
+        }
+        void ShowSettingsDialog(QWidget* owner, const QString& title) override
+        {
+            log->calls << QStringLiteral("ShowSettingsDialog ") + title;
+            log->dialogOwner = owner;
+        }
+
+    private:
+        std::shared_ptr<Log> log;
+    };
+};

@@ -1,0 +1,106 @@
+// The broadcast data file: its lines and fields, and every fault it can hold.
+#include "platform/Cp932.h"
+#include "platform/VbError.h"
+#include "sound/TapeFile.h"
+#include "tests/support/QtPrinting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tape::parseTapeLine;
+using tape::tapeLines;
+
+int faultOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(TapeFile, Fields)
+{
+    struct Case {
+        const char* line;
+        const char* text;
+        int16_t step, sound;
+    };
+    const Case cases[] = {
+        {"次は、柚子木です。,1,0", "次は、柚子木です。", 1, 0},
+        {"\"次は、睦月台です。 Next stop, Mutsukidai.\",1,1", "次は、睦月台です。 Next stop, Mutsukidai.", 1, 1},
+        {"  空白は落ちる \t, 0 ,\t3 ", "空白は落ちる", 0, 3},
+        {"\" 引用の中の空白 \" ,1,2", " 引用の中の空白 ", 1, 2},
+        {"途中の\"引用符,1,2", "途中の\"引用符", 1, 2},
+        {",,", "", 0, 0},
+        {"\"\",\"1\",-32768", "", 1, -32768},
+        {"a,+32767,-0", "a", 32767, 0},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = cp932::encode(QString::fromUtf8(c.line));
+        const tape::TapeLine line = parseTapeLine(bytes);
+        EXPECT_EQ(line.strSpeech, QString::fromUtf8(c.text)) << c.line;
+        EXPECT_EQ(line.nStepFlag, c.step) << c.line;
+        EXPECT_EQ(line.nSoundFlag, c.sound) << c.line;
+    }
+}
+
+TEST(TapeFile, FaultsOfALine)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"\"cut off, inside the quotation,1,0", vberr::InputPastEnd},
+        {"text,one,0", vberr::TypeMismatch},
+        {"text,1.0,0", vberr::TypeMismatch},
+        {"text,-,0", vberr::TypeMismatch},
+        {"text,32768,0", vberr::Overflow},
+        {"text,1,-99999999999999999999", vberr::Overflow},
+        {"text,1", vberr::TypeMismatch},
+        {"text,1,0,", vberr::TypeMismatch},
+        {"text", vberr::TypeMismatch},
+        {"", vberr::TypeMismatch},
+        {"\"quoted\"tail,1,0", vberr::TypeMismatch},
+        {"\x81\x20,1,0", vberr::TypeMismatch},  // not code page 932
+        {"\xFF,1,0", vberr::TypeMismatch},
+    };
+    for (const auto& [line, fault] : cases)
+        EXPECT_EQ(faultOf([&] { parseTapeLine(line); }), fault) << line.toStdString();
+}
+
+TEST(TapeFile, Lines)
+{
+    const auto linesOf = [](const QByteArray& data) {
+        QStringList out;
+        for (const QByteArrayView line : tapeLines(data))
+            out << QString::fromLatin1(line.toByteArray());
+        return out;
+    };
+    EXPECT_EQ(linesOf("a,1,0\r\nb,0,0\r\n"), (QStringList{"a,1,0", "b,0,0"}));
+    EXPECT_EQ(linesOf("a,1,0\r\nb,0,0"), (QStringList{"a,1,0", "b,0,0"}));
+    EXPECT_EQ(linesOf("a\nb\rc\r\n\r\n  \r\n"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(linesOf("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));  // a blank line inside counts
+    EXPECT_TRUE(linesOf("").isEmpty());
+    EXPECT_TRUE(linesOf("\r\n\r\n").isEmpty());
+    EXPECT_EQ(faultOf([] { tapeLines(QByteArray(tape::kMaxLineBytes + 1, 'x')); }), vberr::OutOfMemory);
+    EXPECT_EQ(tapeLines(QByteArray(tape::kMaxLineBytes, 'x')).size(), 1);
+}
+
+TEST(TapeFile, ReadingTheFile)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("12Tp.csv"), "a,1,0\r\n");
+    write(QStringLiteral("13tp.csv"), QByteArray(tape::kMaxFileBytes + 1, '\n'));
+    EXPECT_EQ(tape::readTapeFile(dir.filePath(QStringLiteral("12tp.csv"))), QByteArray("a,1,0\r\n"));
+    EXPECT_EQ(faultOf([&] { tape::readTapeFile(dir.filePath(QStringLiteral("13tp.csv"))); }), vberr::OutOfMemory);
+    EXPECT_EQ(faultOf([&] { tape::readTapeFile(dir.filePath(QStringLiteral("14tp.csv"))); }), vberr::FileNotFound);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The options dialog's page 整理券プレビュー: choosing and clearing a plug-in,
+// what SetPlgin shows and where, the preview switch and the fixed date.
+#include "core/BoardApp.h"
+#include "panel/frmCtl.h"
+#include "plugin/PluginFile.h"
+#include "settings/frmOption.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/RecordingSeiriken.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedMsgBox.h"
+#include "tests/support/TempFolder.h"
+#include "tests/ticket/TenLines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBarcode = QStringLiteral(FB_SOURCE_DIR "/data/plugins/barcode/barcode.4sp");
+const QString kPlain = QStringLiteral(FB_SOURCE_DIR "/data/plugins/plain/plain.4sp");
+
+QStringList items(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+QStringList items(const QComboBox* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->itemText(i));
+    return names;
+}
+
+class PluginPage : public ::testing::Test {
+protected:
+    frmOption& option() { return app.option(); }
+    frmCtl& ctl() { return board::ctl(); }
+
+    // "..." with the file dialog answering path.
+    void choose(const QString& path)
+    {
+        dialogs.onFile = [path](const QList<FileFilter>&, const QString&) { return path; };
+        option().Command1_Click();
+    }
+
+    FakeTime time;
+    ScriptedDialogs dialogs;
+    ScriptedMsgBox boxes;
+    BoardApp app{makeControlPanel};
+};
+
+TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
+{
+    QList<FileFilter> filters;
+    QString title;
+    dialogs.onFile = [&](const QList<FileFilter>& f, const QString& t) {
+        filters = f;
+        title = t;
+        return kBarcode;
+    };
+    ctl().Combo1->addItem(QStringLiteral("前のプラグインの社名"));
+    option().Command1_Click();
+
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_EQ(filters[0].description, QStringLiteral("整理券プラグイン(*.4SP)"));
+    EXPECT_EQ(filters[0].pattern, QStringLiteral("*.4SP"));
+    EXPECT_EQ(title, QStringLiteral("プラグインの選択"));
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
+    EXPECT_EQ(items(option().List1), tenLines());
+    EXPECT_EQ(option().txtPlginComment->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
+    EXPECT_EQ(items(ctl().Combo1),
+              QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
+    EXPECT_EQ(ctl().Combo1->currentIndex(), -1);
+}
+
+TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
+{
+    RecordingSeiriken calls;
+    PlgInfo info{};
+    info.lPrevWidth = 300;
+    info.lPrevHeight = 120;
+    info.lCanDate = 1;
+    info.lCanTime = 2;  // only exactly 1 is yes
+    info.lCanStopName = 1;
+    info.lCorpCount = 0;
+    calls.scriptedInfo = info;
+    ASSERT_FALSE(ctl().Check4->isChecked()) << "the panel is narrow: the box is out of sight";
+
+    EXPECT_NE(option().SetPlgin(QStringLiteral("/plugins/何か.4SP")), 0);
+    EXPECT_EQ(items(option().List1),
+              QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
+                           QStringLiteral("系統番号の印字 ---> 不可"), QStringLiteral("停名の印字 ---> 可能"),
+                           QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可")}));
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(300, 120));
+    EXPECT_EQ(ctl().Combo1->count(), 0);
+    EXPECT_TRUE(calls.companyPaths.empty()) << "no company list to fill";
+    ASSERT_EQ(calls.commentPaths.size(), 1u);
+    EXPECT_EQ(calls.infoPaths.at(0), QByteArray("/plugins/\x89\xbd\x82\xa9.4SP")) << "the path in code page 932";
+}
+
+TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
+{
+    choose(kBarcode);
+    const QStringList lines = items(option().List1);
+    const QString notes = option().txtPlginComment->toPlainText();
+    TempFolder dir;
+    for (const QString& refused : {dir.write("broken.4sp", "format = 1\n"), QString()}) {
+        boxes.calls.clear();
+        choose(refused);
+        ASSERT_EQ(boxes.calls.size(), 1) << refused.toStdString();
+        EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
+        EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
+        EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
+        EXPECT_EQ(items(option().List1), lines);
+        EXPECT_EQ(option().txtPlginComment->toPlainText(), notes);
+        EXPECT_EQ(ctl().Combo1->count(), 0) << "emptied before the plug-in was asked";
+        EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
+    }
+}
+
+TEST_F(PluginPage, AnEmptyPathAsksNothing)
+{
+    RecordingSeiriken calls;
+    EXPECT_EQ(option().SetPlgin(QString()), 0);
+    EXPECT_TRUE(calls.infoPaths.empty());
+}
+
+TEST_F(PluginPage, ClearingEmptiesThePageButNotThePanel)
+{
+    choose(kBarcode);
+    option().Command11_Click();
+    EXPECT_TRUE(option().txtSeiriPlgDir->text().isEmpty());
+    EXPECT_EQ(option().List1->count(), 0);
+    EXPECT_TRUE(option().txtPlginComment->toPlainText().isEmpty());
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
+    EXPECT_EQ(ctl().Combo1->count(), 3);
+
+    choose(kPlain);  // no companies: the list stays empty
+    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(220, 93));
+    EXPECT_EQ(ctl().Combo1->count(), 0);
+    EXPECT_EQ(option().List1->count(), 6);
+}
+
+TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
+{
+    const auto shown = [&](QGroupBox* frame) { return frame->isVisibleTo(&option()) && frame->isEnabledTo(&option()); };
+    option().Option1[frmOption::kTicketPage]->setChecked(true);
+    EXPECT_FALSE(shown(option().Frame10));
+    EXPECT_FALSE(shown(option().Frame7));
+    option().chkUseSeiriPrev->setChecked(true);
+    EXPECT_TRUE(shown(option().Frame10));
+    EXPECT_TRUE(shown(option().Frame7));
+
+    choose(kBarcode);
+    option().Option4[frmOption::kDateFixed]->setChecked(true);
+    option().chkUseSeiriPrev->setChecked(false);
+    EXPECT_FALSE(option().Frame10->isVisibleTo(&option()));
+    EXPECT_FALSE(option().Frame7->isEnabledTo(&option()));
+    option().chkUseSeiriPrev->setCheckState(Qt::Checked);
+    EXPECT_TRUE(shown(option().Frame10));
+    EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
+    EXPECT_EQ(option().List1->count(), 10);
+    EXPECT_TRUE(option().Option4[frmOption::kDateFixed]->isChecked());
+}
+
+TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
+{
+    EXPECT_EQ(option().Label10->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
+    dialogs.onDate = [](QDate& date) {
+        date = QDate(2008, 3, 5);
+        return true;
+    };
+    option().Command7_Click();
+    EXPECT_EQ(option().Label10->text(), QStringLiteral("2008/03/05"));
+    EXPECT_TRUE(option().Option4[frmOption::kDateEachPrint]->isChecked()) << "choosing a date selects nothing";
+
+    dialogs.onDate = [](QDate& date) {
+        date = QDate(2010, 12, 24);
+        return false;
+    };
+    option().Command7_Click();
+    EXPECT_EQ(option().Label10->text(), QStringLiteral("2008/03/05"));
+}
+
+}  // namespace

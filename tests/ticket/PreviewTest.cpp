@@ -1,0 +1,158 @@
+// The ticket preview on the control panel: redrawn by every DispData and
+// at no other time, white when switched off, the values and dates handed
+// to the plug-in, the pop-up menu and the copy to the clipboard.
+#include "plugin/PluginFile.h"
+#include "plugin/TicketRenderer.h"
+#include "tests/routeset/RouteFixture.h"
+#include "tests/support/RecordingSeiriken.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString kBarcode = QStringLiteral(FB_SOURCE_DIR "/data/plugins/barcode/barcode.4sp");
+
+class TicketPreview : public RouteFixture {
+protected:
+    TicketPreview()
+    {
+        writeRoute(12, plainStops(5));
+        option().txtSeiriPlgDir->setText(kBarcode);
+        option().SetPlgin(kBarcode);
+    }
+
+    frmOption& option() { return app.option(); }
+    void previewOn(bool on) { option().chkUseSeiriPrev->setChecked(on); }
+    void step(int16_t index) { ctl().Command2_Click(index); }
+    QImage picture() { return ctl().picSeirikenPrev->Image().copy(QRect(QPoint(0, 0), ctl().picSeirikenPrev->size())); }
+
+    static QImage white(const QSize& size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    RecordingSeiriken calls;
+};
+
+TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
+{
+    previewOn(true);
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_EQ(calls.draws.size(), 1u);
+    EXPECT_NE(picture(), white(QSize(232, 116)));
+
+    previewOn(false);
+    step(frmCtl::kStepForward);
+    step(frmCtl::kStepBack);
+    EXPECT_EQ(calls.draws.size(), 1u);
+    EXPECT_EQ(picture(), white(QSize(232, 116)));
+}
+
+TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
+{
+    previewOn(true);
+    time.date = QDate(2008, 3, 5);
+    time.clock = QTime(14, 7, 9);
+    setRoute(QStringLiteral("00012"), QStringLiteral("2"));
+    ASSERT_EQ(calls.draws.size(), 1u);
+    const RecordingSeiriken::Draw first = calls.draws[0];
+    EXPECT_EQ(first.path, cp932::encode(kBarcode));
+    EXPECT_EQ(first.stopName, cp932::encode(QStringLiteral("停留所2")));
+    EXPECT_EQ(first.date, QByteArray("03-05-2008"));
+    EXPECT_EQ(first.time, QByteArray("14:07:09"));
+    EXPECT_EQ(first.routeNo, 12);
+    EXPECT_EQ(first.ticketNo, 2);
+    EXPECT_EQ(first.stopNo, 2);
+    EXPECT_EQ(first.corp, -1) << "no company chosen";
+
+    const auto plugin = ticket::readPluginFile(kBarcode).plugin;
+    const ticket::TicketValues values{QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 2, 2, -1};
+    EXPECT_EQ(picture(), ticket::renderTicket(*plugin, values));
+
+    ctl().Combo1->setCurrentIndex(1);  // takes effect at the next stop change
+    ctl().Check4->setChecked(true);
+    EXPECT_EQ(calls.draws.size(), 1u);
+    step(frmCtl::kStepForward);
+    ASSERT_EQ(calls.draws.size(), 2u);
+    EXPECT_EQ(calls.draws[1].stopNo, 3);
+    EXPECT_EQ(calls.draws[1].ticketNo, 3);
+    EXPECT_EQ(calls.draws[1].corp, 1);
+    step(frmCtl::kStepBack);
+    ctl().Check1->setChecked(true);   // display clear
+    ctl().Check1->setChecked(false);  // restore
+    ASSERT_EQ(calls.draws.size(), 4u);
+    EXPECT_EQ(calls.draws[3].stopNo, 2);
+}
+
+TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
+{
+    previewOn(true);
+    option().Label10->setText(QStringLiteral("2008/03/05"));
+    struct Case {
+        int choice;
+        const char* beforeMidnight;
+        const char* afterMidnight;
+    };
+    const Case cases[] = {
+        {frmOption::kDateEachPrint, "12-31-2009", "01-01-2010"},
+        {frmOption::kDateRouteSet, "12-31-2009", "12-31-2009"},
+        {frmOption::kDateFixed, "2008/03/05", "2008/03/05"},
+    };
+    for (const Case& c : cases) {
+        option().Option4[c.choice]->setChecked(true);
+        time.date = QDate(2009, 12, 31);
+        time.clock = QTime(23, 59, 59);
+        calls.draws.clear();
+        setRoute(QStringLiteral("12"), QStringLiteral("1"));
+        time.date = QDate(2010, 1, 1);
+        time.clock = QTime(0, 0, 1);
+        step(frmCtl::kStepForward);
+        ASSERT_EQ(calls.draws.size(), 2u);
+        EXPECT_EQ(calls.draws[0].date, QByteArray(c.beforeMidnight)) << c.choice;
+        EXPECT_EQ(calls.draws[1].date, QByteArray(c.afterMidnight)) << c.choice;
+        EXPECT_EQ(calls.draws[1].time, QByteArray("00:00:01"));
+    }
+    // The date kept at a route set with the date fixed is the fixed one.
+    option().Option4[frmOption::kDateRouteSet]->setChecked(true);
+    step(frmCtl::kStepForward);
+    EXPECT_EQ(calls.draws.back().date, QByteArray("2008/03/05"));
+}
+
+TEST_F(TicketPreview, ThePluginMayChangeTheStopNameItTakesByReference)
+{
+    previewOn(true);
+    calls.onDraw = [](QByteArray& stopName, QByteArray&) { stopName = cp932::encode(QStringLiteral("駅前")); };
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    EXPECT_EQ(data().FareStore[1].strStopName, QStringLiteral("駅前"));
+    EXPECT_EQ(data().FareStore[2].strStopName, QStringLiteral("停留所2"));
+}
+
+TEST_F(TicketPreview, TheRightButtonOffersCopyWhichPutsThePictureOnTheClipboard)
+{
+    ctl().show();
+    QTest::mouseClick(ctl().picSeirikenPrev, Qt::LeftButton);
+    EXPECT_FALSE(ctl().MnuHide->isVisible());
+    QTest::mouseClick(ctl().picSeirikenPrev, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(ctl().MnuHide->isVisible());
+    ASSERT_EQ(ctl().MnuHide->actions().size(), 1);
+    EXPECT_EQ(ctl().MnuHide->actions()[0]->text(), QStringLiteral("コピー(&C)"));
+    ctl().MnuHide->hide();
+
+    ctl().MnuHideCopy->trigger();  // never drawn: a white picture of the box's size
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), white(QSize(232, 116)));
+
+    previewOn(true);
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    ctl().MnuHideCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture());
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// The lines the options dialog lists for a plug-in (上記プラグインのプロパティ):
+// the five print capabilities, four barcode lines when it prints barcodes,
+// and whether the company can be switched. A flag counts as yes only when
+// it is exactly 1.
+#include "companion/ApiLib.h"
+
+#include <QStringList>
+
+QStringList capabilityLines(const PlgInfo& info);
