@@ -55,6 +55,7 @@ TEST(GtfsCsv, ReadsTheFormsOfRfc4180)
         {"surrounding blanks dropped", "a , b\n 1 ,\t\"2\" \n", {"2:1|2"}},
         {"empty quoted field", "a,b\n\"\",2\n", {"2:|2"}},
         {"UTF-8 text", "a,b\n寿町3丁目,JR駅前\n", {"2:寿町3丁目|JR駅前"}},
+        {"byte-order mark starting a field kept", "a,b\n\xEF\xBB\xBF 1,2\n", {"2:\xEF\xBB\xBF 1|2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(records(c.text, ab), c.expected) << c.what;
@@ -72,6 +73,8 @@ TEST(GtfsCsv, RefusalsNameFileLineAndField)
         {"a,b\n1,2\n3,\"open\n4,5\n", "t.txt: error: line 3, field b: the quoted field is not closed"},
         {"a,b\n1,\"x\"y\n", "t.txt: error: line 2, field b: text after the closing quote"},
         {"a,b\n1,2\n\xff,2\n", "t.txt: error: line 3, field a: not UTF-8 text"},
+        {"a,b\n\xe3\x81,2\n", "t.txt: error: line 2, field a: not UTF-8 text"},
+        {"a,b\n1,\xe3\x81", "t.txt: error: line 2, field b: not UTF-8 text"},
         {"a\n1\n", "t.txt: error: line 1: no column b"},
         {"", "t.txt: error: line 1: no column a"},
     };

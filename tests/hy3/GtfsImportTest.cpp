@@ -109,6 +109,19 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
     }
 }
 
+TEST_F(FromGtfs, ARouteIdThatLooksLikeTheHelpOptionIsImported)
+{
+    const QString feed = copyFeed(dir);
+    editTable(feed, QStringLiteral("routes.txt"), "\n10,", "\n-h,");
+    editTable(feed, QStringLiteral("trips.txt"), ",10,", ",-h,");
+    editTable(feed, QStringLiteral("fare_rules.txt"), ",10,", ",-h,");
+    const Hy3Run run = import(feed, {QStringLiteral("--route"), QStringLiteral("-h"), QStringLiteral("--number"),
+                                     QStringLiteral("10")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))), route10Hy3());
+    EXPECT_TRUE(runTool({"from-gtfs", feed, "-h"}).out.contains(QStringLiteral("hy3 from-gtfs FEED --list")));
+}
+
 TEST_F(FromGtfs, ReadingsFromTheOlderTranslationsLayout)
 {
     const QString feed = copyFeed(dir);

@@ -54,6 +54,14 @@ struct UsageError {
     QString problem;
 };
 
+// The option that takes a value and is named arg, or nullptr.
+const ValueOption* valueOption(const QString& arg)
+{
+    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [&](const ValueOption& v) { return arg == QLatin1String(v.name); });
+    return option == std::end(kValueOptions) ? nullptr : option;
+}
+
 Options parse(const QStringList& args)
 {
     Options o;
@@ -65,9 +73,8 @@ Options parse(const QStringList& args)
             o.given.insert(arg);
             continue;
         }
-        const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
-                                         [&](const ValueOption& v) { return arg == QLatin1String(v.name); });
-        if (option == std::end(kValueOptions)) {
+        const ValueOption* option = valueOption(arg);
+        if (!option) {
             if (arg.startsWith(u'-') && arg.size() > 1)
                 throw UsageError{QStringLiteral("from-gtfs: unknown option '") + arg + u'\''};
             positional.append(arg);
@@ -194,6 +201,17 @@ int list(const Options& o, std::ostream& out)
 }
 
 }  // namespace
+
+bool fromGtfsAsksForHelp(const QStringList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (valueOption(args.at(i)))
+            ++i;  // its value, whatever it is ("-h" may be a route id)
+        else if (args.at(i) == u"--help" || args.at(i) == u"-h")
+            return true;
+    }
+    return false;
+}
 
 int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 {

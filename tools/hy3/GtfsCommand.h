@@ -12,5 +12,9 @@
 // written, 2 for wrong usage).
 int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err);
 
+// Whether the words after "from-gtfs" ask for the help: --help or -h in
+// the place of an option, not as the value of one.
+bool fromGtfsAsksForHelp(const QStringList& args);
+
 // The part of hy3 --help about from-gtfs.
 QString fromGtfsHelp();

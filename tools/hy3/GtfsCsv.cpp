@@ -59,11 +59,15 @@ QString GtfsCsv::field(int column) const
     }
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
+    // Checked whole: a decoder fed the field alone would keep a sequence cut
+    // off at its end for more input and drop it without an error.
+    if (!bytes.isValidUtf8())
         fail(column, QStringLiteral("not UTF-8 text"));
-    return text;
+    // A byte-order mark that starts a field is a character of it (the
+    // file's own is skipped before the header): dropped, it would leave the
+    // blanks after it around the field.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 void GtfsCsv::fail(int column, const QString& message) const

@@ -237,12 +237,13 @@ int runHy3(const QList<QByteArray>& args, std::ostream& out, std::ostream& err)
     Io io{out, err};
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
-    if (args.contains("--help") || args.contains("-h")) {
+    const QByteArray& name = args.first();
+    const bool gtfs = name == "from-gtfs";
+    if (gtfs ? fromGtfsAsksForHelp(decodedNames(args.mid(1))) : args.contains("--help") || args.contains("-h")) {
         print(out, hy3Help());
         return hy3exit::Ok;
     }
-    const QByteArray& name = args.first();
-    if (name == "from-gtfs")
+    if (gtfs)
         return runFromGtfs(decodedNames(args.mid(1)), out, err);
     const QString shownName = bytenamed::shown(name);
     const auto command =

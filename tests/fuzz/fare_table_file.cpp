@@ -1,0 +1,96 @@
+// The board's reading steps over any file, as a route set takes them:
+// check the file, read its count, read the records, store them. Each step
+// either succeeds or raises the run-time error its contract names; a file
+// refused at any step leaves the loaded table as it was; an accepted one
+// is stored whole. hy3 check, which reads the file its own way, agrees
+// with the board on whether a section can be set.
+#include "core/DataIo.h"
+#include "core/FareTableFile.h"
+#include "platform/VbError.h"
+#include "support/FuzzCheck.h"
+#include "support/FuzzEnvironment.h"
+#include "support/Hy3FileName.h"
+#include "tools/hy3/Hy3Diagnose.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A table that no input can give: whatever is read replaces it, and a
+// refusal must leave it in place.
+std::unique_ptr<DataIo> loadedTable()
+{
+    auto data = std::make_unique<DataIo>();
+    for (int stop = 1; stop <= 3; ++stop) {
+        data->SetStoreItem(stop, fare::kNameColumn, QStringLiteral("前の停留所%1").arg(stop));
+        for (int column = fare::kTicketColumn; column <= fare::kStoreColumns; ++column)
+            data->SetStoreItem(stop, column, 7000 + stop);
+    }
+    return data;
+}
+
+bool sameStore(const DataIo& a, const DataIo& b) { return a.FareStore == b.FareStore; }
+
+struct BoardRead {
+    std::optional<int> error;          // the run-time error raised, if any
+    int16_t count = 0;
+    std::vector<StopRecord> records;   // read when the count was 1..301
+    bool sectionCanBeSet = false;      // the route set accepts section 1
+};
+
+// The route set's own checks on the count, in its order.
+BoardRead readAsTheBoard(const QString& path, DataIo& data)
+{
+    BoardRead read;
+    FareTableFile file(path);
+    try {
+        file.CheckExists();
+        read.count = file.OpenAndReadCount();
+        if (read.count == 0 || read.count - 1 < 1 || read.count > fare::kStops) {
+            file.Close();
+            return read;
+        }
+        read.records = file.ReadRecords(read.count);
+        file.Close();
+        data.StoreRecords(read.records);
+        read.sectionCanBeSet = true;
+    } catch (const VbError& e) {
+        read.error = e.number();
+    }
+    return read;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString path = fuzzenv::writeScratchFile(QStringLiteral("1.hy3"), bytes);
+
+    const std::unique_ptr<DataIo> before = loadedTable();
+    std::unique_ptr<DataIo> table = loadedTable();
+    const BoardRead board = readAsTheBoard(path, *table);
+
+    if (board.error) {
+        FUZZ_CHECK(*board.error == vberr::InputPastEnd, QStringLiteral("error %1").arg(*board.error));
+        FUZZ_CHECK(sameStore(*table, *before));
+    }
+    if (!board.sectionCanBeSet)
+        FUZZ_CHECK(sameStore(*table, *before));
+    if (board.sectionCanBeSet) {
+        FUZZ_CHECK(board.records.size() == static_cast<size_t>(board.count));
+        for (int stop = 1; stop <= fare::kStops; ++stop) {
+            const StopRecord expected = stop <= board.count ? board.records[stop - 1] : StopRecord{};
+            FUZZ_CHECK(table->FareStore[stop] == expected, QStringLiteral("stop %1").arg(stop));
+        }
+    }
+
+    const Hy3Diagnosis check = diagnoseHy3(fuzzenv::Hy3FileName(path));
+    FUZZ_CHECK(check.diagnostics.ok() == board.sectionCanBeSet,
+               check.diagnostics.errors.join(u'\n'));
+    if (board.sectionCanBeSet)
+        FUZZ_CHECK(check.stops == board.records);
+    return 0;
+}
