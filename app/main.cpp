@@ -1,5 +1,6 @@
 // The fare board simulator: answers its command line, then starts the board
 // and runs until the control panel ends it.
+#include "app/BenchControl.h"
 #include "app/CommandLine.h"
 #include "app/RunRequestApply.h"
 #include "core/BoardApp.h"
@@ -60,5 +61,6 @@ int main(int argc, char** argv)
     BoardApp app{makeControlPanel};
     StartBoard();
     applyRunRequest(parsed.request);
+    startBenchControl();
     return qt.exec();
 }
