@@ -1,0 +1,102 @@
+#include "GbenchRows.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+// The per-stop costs the board keeps to. A benchmark whose name starts with
+// `prefix` is judged on its time (in ms), or on the counter when one is
+// named.
+struct Limit {
+    const char* prefix;
+    const char* counter;
+    double limit;
+    const char* text;
+};
+
+const Limit kLimits[] = {
+    {"BM_RouteSet301", nullptr, 5.0, "< 5 ms"},
+    {"BM_DispData", nullptr, 2.0, "< 2 ms"},
+    {"BM_ClickToFirstSample", nullptr, 20.0, "< 20 ms"},
+    {"BM_ScrollCpuShare", "cpu_share_percent", 5.0, "< 5 %"},
+};
+
+const Limit* limitFor(const QString& name)
+{
+    for (const Limit& l : kLimits) {
+        if (name.startsWith(QLatin1String(l.prefix)))
+            return &l;
+    }
+    return nullptr;
+}
+
+double toMs(double value, const QString& unit)
+{
+    if (unit == QLatin1String("ns"))
+        return value / 1e6;
+    if (unit == QLatin1String("us"))
+        return value / 1e3;
+    if (unit == QLatin1String("s"))
+        return value * 1e3;
+    return value;
+}
+
+bool kept(const QJsonObject& b)
+{
+    if (b.value(QLatin1String("run_type")).toString() != QLatin1String("aggregate"))
+        return true;
+    const QString aggregate = b.value(QLatin1String("aggregate_name")).toString();
+    return aggregate == QLatin1String("median") || aggregate == QLatin1String("max");
+}
+
+// The name without the run settings that Google Benchmark appends
+// ("/iterations:1/repeats:200/manual_time_median" becomes "_median").
+QString shortName(QString name)
+{
+    static const QRegularExpression settings(QStringLiteral("/(iterations|repeats):\\d+|/(real|manual)_time"));
+    return name.remove(settings);
+}
+
+Row rowOf(const std::string& program, const QJsonObject& b)
+{
+    const QString name = b.value(QLatin1String("name")).toString();
+    Row row{program + ": " + shortName(name).toStdString(), ""};
+    if (b.value(QLatin1String("error_occurred")).toBool()) {
+        row.board = "error: " + b.value(QLatin1String("error_message")).toString().toStdString();
+        return row;
+    }
+    const Limit* limit = limitFor(name);
+    if (limit && limit->counter) {
+        const double value = b.value(QLatin1String(limit->counter)).toDouble();
+        row.board = fixed(value, 2) + " %";
+        row.goal = judged(limit->text, value < limit->limit);
+        return row;
+    }
+    const double ms = toMs(b.value(QLatin1String("real_time")).toDouble(), b.value(QLatin1String("time_unit")).toString());
+    row.board = fixed(ms, 3) + " ms";
+    if (limit)
+        row.goal = judged(limit->text, ms < limit->limit);
+    return row;
+}
+
+}  // namespace
+
+std::vector<Row> gbenchRows(const std::string& program, const std::string& jsonPath)
+{
+    QFile file(QString::fromStdString(jsonPath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + jsonPath);
+    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray();
+    std::vector<Row> rows;
+    for (const QJsonValue& v : benchmarks) {
+        if (kept(v.toObject()))
+            rows.push_back(rowOf(program, v.toObject()));
+    }
+    return rows;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The whole-program measures: one run of the board or of the reference
+// under the X server named in the environment, and the board's soak. Each
+// returns its values by metric key (see Table.cpp for their names).
+#include <map>
+#include <string>
+#include <vector>
+
+namespace measures {
+
+struct Setup {
+    std::string board;
+    std::string reference;
+    std::string workingDir;                // the demo route's folder
+    std::string logDir;                    // the programs' standard error
+    std::vector<std::string> environment;  // added for both programs
+};
+
+using Values = std::map<std::string, double>;
+
+// Start-up, memory 2 s after it, idle CPU over 20 s, memory after 100
+// route sets and steps (the reference just waits as long) and CPU while a
+// long name scrolls (the reference idles as long).
+Values run(const Setup& setup, bool board);
+
+// Resident memory after 100 and after `cycles` route sets and steps.
+Values soak(const Setup& setup, int cycles);
+
+}  // namespace measures

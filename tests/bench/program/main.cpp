@@ -1,0 +1,107 @@
+// program_bench: the whole-program measures of scripts/bench.sh and the
+// table of all results. Starts the board and the reference program in turn
+// (interleaved, the order swapped every run), takes the medians and the
+// run-by-run ratios, runs the board's soak once, adds the rows of the Google
+// Benchmark programs' JSON files and prints one Markdown table.
+//
+//   program_bench --board PATH --reference PATH --workdir DIR --logdir DIR
+//                 [--runs N] [--soak CYCLES] [--gbench NAME=JSON]...
+//
+// The X server is the one DISPLAY names; both programs get FB_BENCH=1.
+#include "GbenchRows.h"
+#include "Measures.h"
+#include "Table.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    measures::Setup setup;
+    int runs = 20;
+    int soakCycles = 10000;
+    std::vector<std::pair<std::string, std::string>> gbench;  // program, JSON file
+};
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--board")
+            o.setup.board = value;
+        else if (flag == "--reference")
+            o.setup.reference = value;
+        else if (flag == "--workdir")
+            o.setup.workingDir = value;
+        else if (flag == "--logdir")
+            o.setup.logDir = value;
+        else if (flag == "--runs")
+            o.runs = std::stoi(value);
+        else if (flag == "--soak")
+            o.soakCycles = std::stoi(value);
+        else if (flag == "--gbench" && value.find('=') != std::string::npos)
+            o.gbench.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
+        else
+            throw std::runtime_error("unknown argument " + flag);
+    }
+    if (o.setup.board.empty() || o.setup.reference.empty() || o.setup.workingDir.empty() || o.setup.logDir.empty())
+        throw std::runtime_error("--board, --reference, --workdir and --logdir are needed");
+    o.setup.environment = {"FB_BENCH=1"};
+    return o;
+}
+
+void progress(const std::string& text)
+{
+    std::fprintf(stderr, "program_bench: %s\n", text.c_str());
+}
+
+std::vector<Row> interleavedRuns(const Options& o)
+{
+    progress("warming up (font caches, page cache)");
+    measures::run(o.setup, true);
+    measures::run(o.setup, false);
+    std::vector<measures::Values> board, reference;
+    for (int i = 0; i < o.runs; ++i) {
+        progress("run " + std::to_string(i + 1) + " of " + std::to_string(o.runs));
+        // Swapped every run, so that a drift of the machine falls on both.
+        const bool boardFirst = i % 2 == 0;
+        if (boardFirst)
+            board.push_back(measures::run(o.setup, true));
+        reference.push_back(measures::run(o.setup, false));
+        if (!boardFirst)
+            board.push_back(measures::run(o.setup, true));
+    }
+    return programRows(board, reference);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options o = parse(argc, argv);
+        std::vector<Row> rows;
+        if (o.runs > 0)
+            rows = interleavedRuns(o);
+        if (o.soakCycles > 100) {
+            progress("soak of " + std::to_string(o.soakCycles) + " route sets");
+            const std::vector<Row> soak = soakRows(measures::soak(o.setup, o.soakCycles), o.soakCycles);
+            rows.insert(rows.end(), soak.begin(), soak.end());
+        }
+        for (const auto& [program, json] : o.gbench) {
+            const std::vector<Row> g = gbenchRows(program, json);
+            rows.insert(rows.end(), g.begin(), g.end());
+        }
+        std::fputs(markdown(rows).c_str(), stdout);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "program_bench: %s\n", e.what());
+        return 1;
+    }
+}
