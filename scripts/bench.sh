@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Measures the board and prints one table (Markdown): builds Release in
+# build/bench, runs every Google Benchmark program of tests/bench (offscreen)
+# and the whole-program measures, for which it starts an Xvfb of its own and
+# runs the real 742 in the demo route's folder, interleaved with the
+# reference program of tests/bench/program.
+#   bash scripts/bench.sh [-n RUNS] [--soak CYCLES]
+# RUNS (default 20) interleaved runs of each program give the medians;
+# CYCLES (default 10000) route sets and steps make the soak (0 skips it).
+# Progress goes to standard error, the table to standard output.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=20
+soak=10000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -n|--runs) runs=$2; shift 2 ;;
+    --soak) soak=$2; shift 2 ;;
+    *) echo "usage: bench.sh [-n RUNS] [--soak CYCLES]" >&2; exit 2 ;;
+  esac
+done
+
+bash "$root/scripts/deps.sh"
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DFB_SANITIZE=OFF -DFB_BENCHMARKS=ON -DBUILD_TESTING=ON >/dev/null
+# One Google Benchmark program per file in tests/bench: bench_<file>.
+benches=()
+for src in "$root"/tests/bench/*.cpp; do
+  benches+=("bench_$(basename "$src" .cpp)")
+done
+cmake --build "$build" -j6 --target 742 program_bench reference_window "${benches[@]}" >&2
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+gbench=()
+for b in "${benches[@]}"; do
+  echo "bench.sh: $b" >&2
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/tests/$b" \
+    --benchmark_out="$work/$b.json" --benchmark_out_format=json >&2
+  gbench+=(--gbench "$b=$work/$b.json")
+done
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "bench.sh: Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+
+# The board runs from a copy in the scratch folder, so that its settings
+# file (742.in4 beside the program) is never a user's.
+cp "$build/742" "$work/742"
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
+if ! "$build/program_bench" --board "$work/742" --reference "$build/reference_window" \
+    --workdir "$root/data/demo" --logdir "$work" --runs "$runs" --soak "$soak" "${gbench[@]}" >"$work/table.md"; then
+  for log in "$work"/*.log; do
+    echo "--- $log" >&2
+    tail -n 20 "$log" >&2
+  done
+  exit 1
+fi
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
+echo "Measured $(date +%F) on $(nproc) cores ($cpu): Release, Xvfb, medians of $runs interleaved runs."
+echo
+cat "$work/table.md"
