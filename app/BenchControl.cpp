@@ -30,6 +30,8 @@ class NoBlockingWaits : public platform::TimeSource {
 public:
     explicit NoBlockingWaits(platform::TimeSource& real) : real_(real) {}
     qint64 nowMs() override { return real_.nowMs(); }
+    QDate today() override { return real_.today(); }
+    QTime timeOfDay() override { return real_.timeOfDay(); }
     void sleep(int) override {}
     void waitForEvents(int maxMs) override { real_.waitForEvents(maxMs); }
 
