@@ -1,9 +1,32 @@
 #include "platform/WindowShape.h"
 
-#include <QBitmap>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far row y (0 at the top) of a rounded rectangle of the given height
+// starts inside its left edge: in a corner the row begins at the first
+// pixel whose centre lies inside the corner's ellipse (radii rx, ry),
+// elsewhere at the edge. The shape is the one an aliased fill of the
+// rounded outline gives.
+int rowInset(int y, int height, double rx, double ry)
+{
+    const double centre = y + 0.5;
+    double dy = 0;  // distance into the corner, in radii
+    if (centre < ry)
+        dy = (ry - centre) / ry;
+    else if (centre > height - ry)
+        dy = (centre - (height - ry)) / ry;
+    if (dy <= 0)
+        return 0;
+    const double dx = rx * (1 - std::sqrt(std::max(0.0, 1 - dy * dy)));
+    return int(std::ceil(dx - 0.5));
+}
+
+}  // namespace
 
 QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
                            int ellipseHeight)
@@ -12,20 +35,24 @@ QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipse
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return {};
-    // Paint the shape without smoothing into a bitmap: pixels inside the
-    // rounded outline belong to the region, exactly as a region would.
-    QBitmap bits(width, height);
-    bits.fill(Qt::color0);
-    {
-        QPainter p(&bits);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::color1);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(0, 0, width, height), ellipseWidth / 2.0, ellipseHeight / 2.0);
-        p.drawPath(path);
+    // Built from rectangles, one per run of rows that start at the same
+    // inset: no painting, so no image conversion and none of its threads.
+    const double rx = std::clamp(ellipseWidth / 2.0, 0.0, width / 2.0);
+    const double ry = std::clamp(ellipseHeight / 2.0, 0.0, height / 2.0);
+    QRegion region;
+    auto insetOf = [&](int y) { return ry > 0 ? rowInset(y, height, rx, ry) : 0; };
+    int runTop = 0;
+    int runInset = insetOf(0);
+    for (int y = 1; y <= height; ++y) {
+        const int inset = y < height ? insetOf(y) : -1;  // -1 ends the last run
+        if (inset == runInset)
+            continue;
+        if (width > 2 * runInset)
+            region += QRect(left + runInset, top + runTop, width - 2 * runInset, y - runTop);
+        runTop = y;
+        runInset = inset;
     }
-    return QRegion(bits).translated(left, top);
+    return region;
 }
 
 void SetWindowRgn(QWidget* widget, const QRegion& region)

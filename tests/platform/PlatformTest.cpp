@@ -95,6 +95,15 @@ TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)
     EXPECT_TRUE(bag.isEmpty());
 }
 
+TEST(WindowShape, TheBoardsShapesAreWholeRectangles)
+{
+    // Corner ellipses of one and two pixels cut no pixel, as an aliased
+    // fill of the rounded outline shows: the keys' and the display's shapes.
+    EXPECT_EQ(CreateRoundRectRgn(2, 2, 28, 25, 2, 2), QRegion(2, 2, 26, 23));
+    EXPECT_EQ(CreateRoundRectRgn(0, 0, 818, 289, 1, 1), QRegion(0, 0, 818, 289));
+    EXPECT_TRUE(CreateRoundRectRgn(5, 5, 5, 9, 2, 2).isEmpty());
+}
+
 TEST(WindowShape, RoundedRegionCutsOnlyCorners)
 {
     const QRegion r = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
