@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 
 namespace {
 
@@ -128,9 +129,38 @@ QImage drawPanel()
 
 }  // namespace
 
+QImage drawBuiltInPanelPicture() { return drawPanel(); }
+
+// The stored form: the RGB32 pixels row after row, compressed. Decoding it
+// is one inflate, without an image reader and its plug-ins.
+QByteArray panelPictureResource(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QByteArray pixels;
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
+    return qCompress(pixels, 9);
+}
+
 QPixmap builtInPanelPicture()
 {
-    // Drawn once; kept as an image, which needs no display to outlive.
-    static const QImage panel = drawPanel();
-    return QPixmap::fromImage(panel);
+    // The resource is compiled into a static library, so it is registered
+    // by name before its first use.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(PanelPicture);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.rgb32z"));
+    auto* pixels = new QByteArray(qUncompress(resource.uncompressedData()));
+    if (pixels->size() != qsizetype(pictureSize.width()) * pictureSize.height() * 4) {
+        delete pixels;
+        return {};
+    }
+    // The image uses the inflated bytes in place and the pixmap takes the
+    // image over: no copy outlives the call.
+    QImage image(reinterpret_cast<uchar*>(pixels->data()), pictureSize.width(), pictureSize.height(),
+                 pictureSize.width() * 4, QImage::Format_RGB32,
+                 [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
+    return QPixmap::fromImage(std::move(image));
 }

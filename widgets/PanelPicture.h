@@ -3,6 +3,20 @@
 // drawn by our own code at the display window's size (818 x 289). The fare
 // cells' grey windows, the ticket-number bands and the strip's window stand
 // where Form1 places its controls.
+//
+// The picture is the same on every run, so it is drawn once by the
+// developers (drawBuiltInPanelPicture) and kept as a resource
+// (widgets/BuiltInPanel.rgb32z), which the program only inflates; a test
+// checks that the resource is what the drawing code draws now.
+#include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 
+// The picture from the resource (a null pixmap if the resource is damaged).
 QPixmap builtInPanelPicture();
+
+// The picture drawn from scratch (fonts, cells and all).
+QImage drawBuiltInPanelPicture();
+
+// The resource's content for a picture of the panel's size.
+QByteArray panelPictureResource(const QImage& picture);

@@ -12,6 +12,7 @@
 #include "widgets/Q_Degit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -406,4 +407,23 @@ TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
     EXPECT_GT(panel.pixelColor(3, 144).lightness(), 150);
     EXPECT_GT(panel.pixelColor(409, 2).lightness(), 150);
     EXPECT_LT(panel.pixelColor(409, 275).lightness(), 40);
+}
+
+// The program shows the stored picture; it must be what the drawing code
+// draws now. After a change of the drawing, the resource of the drawn
+// picture is written beside the test program (and the picture as a PNG, to
+// look at): copy the resource over widgets/BuiltInPanel.rgb32z.
+TEST_F(DisplayWindow, StoredPanelPictureIsTheDrawnOne)
+{
+    const QImage stored = builtInPanelPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = drawBuiltInPanelPicture().convertToFormat(QImage::Format_RGB32);
+    if (stored != drawn) {
+        const QString path = QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.rgb32z");
+        QFile resource(path);
+        if (resource.open(QIODevice::WriteOnly))
+            resource.write(panelPictureResource(drawn));
+        drawn.save(QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.png"));
+        ADD_FAILURE() << "the stored panel picture is not the drawn one; the drawn one's resource is "
+                      << qPrintable(path);
+    }
 }
