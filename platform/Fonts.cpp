@@ -1,7 +1,11 @@
 #include "platform/Fonts.h"
 
+
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+
+#include <dlfcn.h>
 
 namespace {
 struct Substitution {
@@ -18,12 +22,34 @@ constexpr Substitution substitutions[] = {
     {"Q_NumC1", "IPAPGothic"},
     {"オルヴァン数字平体", "IPAPGothic"},
 };
+
+// QPlatformFontDatabase::registerAliasToFontFamily(family, alias): how Qt's
+// platform font databases give a face its other names. It is not in Qt's
+// public headers, so it is looked up at run time; without it the faces are
+// substituted.
+using RegisterAlias = void (*)(const QString& family, const QString& alias);
+
+RegisterAlias aliasRegistration()
+{
+    return reinterpret_cast<RegisterAlias>(
+        dlsym(RTLD_DEFAULT, "_ZN21QPlatformFontDatabase25registerAliasToFontFamilyERK7QStringS2_"));
+}
+
 }  // namespace
 
 void installFontSubstitutions()
 {
-    for (const auto& s : substitutions)
-        QFont::insertSubstitution(QString::fromUtf8(s.designFace), QString::fromUtf8(s.installedFace));
+    const RegisterAlias registerAlias = aliasRegistration();
+    for (const auto& s : substitutions) {
+        const QString design = QString::fromUtf8(s.designFace);
+        const QString installed = QString::fromUtf8(s.installedFace);
+        // hasFamily also fills the font database, which must be there to
+        // take a name.
+        if (registerAlias && QFontDatabase::hasFamily(installed))
+            registerAlias(installed, design);
+        else
+            QFont::insertSubstitution(design, installed);
+    }
     // The designs' default face for controls that name none.
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
