@@ -6,6 +6,7 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/frmCtl.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     if (asksForHelpOrVersion(argumentsOf(argc, argv)))
         return answerWithoutWindows(argc, argv);
 
+    startFontConfigPreload();  // overlaps the connection to the display
     QApplication qt(argc, argv);
     installQtTranslations();
     // Checked after Qt has taken its own options (-platform, -style) away.

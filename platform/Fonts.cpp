@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include "platform/FontConfigPreload.h"
 
 #include <QApplication>
 #include <QFont>
@@ -39,6 +40,7 @@ RegisterAlias aliasRegistration()
 
 void installFontSubstitutions()
 {
+    awaitFontConfigPreload();
     const RegisterAlias registerAlias = aliasRegistration();
     for (const auto& s : substitutions) {
         const QString design = QString::fromUtf8(s.designFace);

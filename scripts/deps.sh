@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
-  xfonts-shinonome libfreetype-dev fonts-ipafont-gothic fonts-ipafont-mincho
+  xfonts-shinonome libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev
   qt6-translations-l10n
