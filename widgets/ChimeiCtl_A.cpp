@@ -51,6 +51,8 @@ struct ChimeiCtl_A::Impl {
     // The running scroll.
     double offset = 0.0;
     ScrollPacer pacer;
+    bool pausing = false;    // at the top, waiting to move
+    qint64 pauseEndsAt = 0;  // monotonic ms
     quint64 pass = 0;  // counts the pauses at the top
 };
 
@@ -305,6 +307,10 @@ void ChimeiCtl_A::plotScratch(int32_t X, int32_t Y, bool swapped)
 // 200 px up and letting events run twice (a later name stops the scroll
 // from there). Steps are taken in frames at the display's rate with one
 // repaint each, and between frames the loop sleeps in the event wait.
+//
+// The pause at the top is waited out in the same event wait: the strip
+// stands still for the whole of it, while a later name set meanwhile (a
+// stop change by the operator) takes effect at once, as during the moves.
 
 void ChimeiCtl_A::ScrollChimei()
 {
@@ -313,8 +319,12 @@ void ChimeiCtl_A::ScrollChimei()
     beginPass();
     Check check = Check::Go;
     while (check == Check::Go) {
+        if (d->pausing) {
+            check = waitOutPause(self);
+            continue;
+        }
         check = waitForFrame(self);
-        if (check == Check::Go)
+        if (check == Check::Go && !d->pausing)
             check = runDueSteps(self);
     }
     if (check == Check::Gone)
@@ -322,6 +332,7 @@ void ChimeiCtl_A::ScrollChimei()
     --d->scrollDepth;
     // A take-over that a later short name stopped before it began is void.
     d->takeOver = false;
+    d->pausing = false;
     d->offset = 0.0;
     setStripTop(0);
 }
@@ -334,14 +345,32 @@ void ChimeiCtl_A::beginPass()
         setSpeed(1);
 }
 
+// Shows the strip at the top and starts the pause; the scroll loop waits
+// it out.
 void ChimeiCtl_A::pauseAtTop()
 {
     d->offset = 0.0;
     d->picture2->setStripTop(0);
     d->picture2->repaint();
-    platform::Sleep(d->scrollStartWait);
-    d->pacer.restart(platform::nowMs());
+    d->pausing = true;
+    d->pauseEndsAt = platform::nowMs() + std::max(0, d->scrollStartWait);
     ++d->pass;
+}
+
+// Waits, letting events run, until the pause ends; a later long name that
+// takes the strip over meanwhile starts its own pause, which is then waited
+// out instead. Moving starts from the end of the pause.
+ChimeiCtl_A::Check ChimeiCtl_A::waitOutPause(const QPointer<ChimeiCtl_A>& self)
+{
+    for (qint64 now = platform::nowMs(); now < d->pauseEndsAt; now = platform::nowMs()) {
+        platform::timeSource().waitForEvents(int(d->pauseEndsAt - now));
+        const Check check = afterEvents(self);
+        if (check != Check::Go)
+            return check;
+    }
+    d->pausing = false;
+    d->pacer.restart(platform::nowMs());
+    return Check::Go;
 }
 
 // What the scroll does after events have run: end when the control is gone
@@ -373,7 +402,7 @@ ChimeiCtl_A::Check ChimeiCtl_A::waitForFrame(const QPointer<ChimeiCtl_A>& self)
     for (qint64 now = platform::nowMs(); now < frameAt; now = platform::nowMs()) {
         platform::timeSource().waitForEvents(int(frameAt - now));
         const Check check = afterEvents(self);
-        if (check != Check::Go)
+        if (check != Check::Go || d->pausing)
             return check;
     }
     return Check::Go;

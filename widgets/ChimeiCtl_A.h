@@ -84,6 +84,7 @@ private:
     // Static: after events have run, the control may be gone.
     static Check afterEvents(const QPointer<ChimeiCtl_A>& self);
     static Check letEventsRun(const QPointer<ChimeiCtl_A>& self);
+    Check waitOutPause(const QPointer<ChimeiCtl_A>& self);
     Check waitForFrame(const QPointer<ChimeiCtl_A>& self);
     Check runDueSteps(const QPointer<ChimeiCtl_A>& self);
 

@@ -33,7 +33,7 @@ void BM_RenderStrip40(benchmark::State& state)
 {
     FakeTime time;
     ChimeiCtl_A ctl;
-    time.onSleep = [&](int) { ctl.SetChimei(QStringLiteral("駅")); };
+    time.onWait = [&](int) { ctl.SetChimei(QStringLiteral("駅")); };
     for (auto _ : state) {
         ctl.SetChimei(kName40);
         benchmark::DoNotOptimize(ctl.stripImage().constBits());

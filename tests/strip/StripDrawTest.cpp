@@ -79,7 +79,7 @@ TEST_F(StripDraw, OneCharacterFillsRowsEightyToOneHundredTen)
 TEST_F(StripDraw, SevenCharactersMakeALongerStripThatScrolls)
 {
     const QString name = QStringLiteral("中央バス営業所");
-    time.onSleep = [&](int) {
+    time.onWait = [&](int) {
         // The pause before the scroll: the whole name is on the strip.
         EXPECT_EQ(ctl.stripImage().height(), 224);
         QList<int> tops;
@@ -87,10 +87,11 @@ TEST_F(StripDraw, SevenCharactersMakeALongerStripThatScrolls)
             tops << 32 * k;
         EXPECT_EQ(litDots(ctl), gothicCells(name, tops));
         EXPECT_EQ(ctl.stripTop(), 0);
+        ctl.SetChimei(QStringLiteral("駅"));
     };
-    time.onWait = [&](int) { ctl.SetChimei(QStringLiteral("駅")); };
     ctl.SetChimei(name);
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    // Stopped in the pause, which was the first wait.
+    EXPECT_EQ(time.waits, QList<int>{1500});
 }
 
 TEST_F(StripDraw, VerticalWritingForms)

@@ -1,5 +1,6 @@
 // The scroll of a long name, on fake time: its pace, the pauses, and the
-// later names that stop it, clear it or take it over from inside.
+// later names that stop it, clear it or take it over from inside, during
+// the pauses as while it moves.
 #include "StripDots.h"
 #include "tests/support/FakeTime.h"
 #include "widgets/ScrollPacer.h"
@@ -38,6 +39,17 @@ protected:
         ctl.SetChimei(name);
     }
 
+    // The pauses at the top: the waits longer than a frame.
+    QList<int> pauses() const
+    {
+        QList<int> found;
+        for (int ms : time.waits) {
+            if (ms > 1000 / ScrollPacer::kFramesPerSecond + 1)
+                found << ms;
+        }
+        return found;
+    }
+
     FakeTime time;
     ChimeiCtl_A ctl;
     int waits = 0;
@@ -49,16 +61,21 @@ TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
 {
     ctl.setSpeed(200);  // 1 px a step, a step a millisecond
     qint64 moving = 0;
-    time.onSleep = [&](int) { moving = time.now; };
     QList<int> tops;
     QList<qint64> times;
     scroll(kLong, [&](int n) {
+        if (n == 1) {  // the pause, the first wait
+            moving = time.now;
+            return;
+        }
         tops << ctl.stripTop();
         times << time.now;
-        if (n == 8)
+        if (n == 9)
             ctl.SetChimei(kShort);
     });
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    EXPECT_EQ(pauses(), QList<int>{1500});
+    EXPECT_EQ(time.waits.first(), 1500);
+    EXPECT_TRUE(time.sleeps.isEmpty());
     // Each frame has moved the strip by the milliseconds since the pause
     // ended (seen at the next wait).
     ASSERT_EQ(tops.size(), 8);
@@ -93,20 +110,56 @@ TEST_F(StripScroll, WrapsOnceAFrameHeightAboveTheTopAndPausesAgain)
 {
     ctl.setSpeed(200);
     ctl.setScrollStartWait(700);
-    QList<int> topsAtSleep;
+    QList<int> topsInPauses;
     int lowest = 0;
-    time.onSleep = [&](int) {
-        topsAtSleep << ctl.stripTop();
-        if (topsAtSleep.size() == 3)
-            QMetaObject::invokeMethod(&ctl, [&] { ctl.SetChimei(kShort); }, Qt::QueuedConnection);
-    };
-    scroll(kLong, [&](int) { lowest = std::min(lowest, ctl.stripTop()); });
-    EXPECT_EQ(time.sleeps, (QList<int>{700, 700, 700}));
-    EXPECT_EQ(topsAtSleep, (QList<int>{0, 0, 0}));
+    scroll(kLong, [&](int) {
+        lowest = std::min(lowest, ctl.stripTop());
+        if (time.waits.last() != 700)
+            return;
+        topsInPauses << ctl.stripTop();
+        if (topsInPauses.size() == 3)
+            ctl.SetChimei(kShort);
+    });
+    EXPECT_EQ(pauses(), (QList<int>{700, 700, 700}));
+    EXPECT_EQ(topsInPauses, (QList<int>{0, 0, 0}));
     // 256 px of strip under a 196 px frame: wrapped at -452, never shown
     // there.
     EXPECT_GT(lowest, -452);
     EXPECT_LE(lowest, -452 + 17);
+}
+
+TEST_F(StripScroll, AStopChangeDuringThePauseTakesEffectAtOnce)
+{
+    // The operator's next stop 300 ms into the 1.5 s pause is shown then,
+    // not when the pause would have ended; the strip never moved, and
+    // nothing blocked.
+    const qint64 start = time.now;
+    int lowest = 0;
+    time.at(start + 300, [&] { ctl.SetChimei(kShort); });
+    scroll(kLong, [&](int) { lowest = std::min(lowest, ctl.stripTop()); });
+    EXPECT_EQ(time.now, start + 300);
+    EXPECT_EQ(lowest, 0);
+    EXPECT_FALSE(ctl.isScrolling());
+    EXPECT_TRUE(time.sleeps.isEmpty());
+    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, EventsDuringThePauseDoNotShortenIt)
+{
+    // Something else happens 300 ms into the pause: the strip stands still
+    // at the top until the whole pause has passed.
+    ctl.setSpeed(200);
+    const qint64 start = time.now;
+    time.at(start + 300, [] {});
+    qint64 firstMoved = 0;
+    scroll(kLong, [&](int) {
+        if (ctl.stripTop() != 0 && firstMoved == 0) {
+            firstMoved = time.now;
+            ctl.SetChimei(kShort);
+        }
+    });
+    EXPECT_EQ(time.waits.mid(0, 2), (QList<int>{1500, 1200}));
+    EXPECT_GT(firstMoved, start + 1500);
 }
 
 TEST_F(StripScroll, ZeroSpeedBecomesOneAndIsReported)
@@ -140,7 +193,7 @@ TEST_F(StripScroll, EmptyTextClearsWithoutStopping)
     ASSERT_EQ(topsAfterClear.size(), 3);
     EXPECT_GT(topsAfterClear[0], topsAfterClear[1]);  // the empty strip still moves
     EXPECT_GT(topsAfterClear[1], topsAfterClear[2]);
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    EXPECT_EQ(pauses(), QList<int>{1500});
     EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
 }
 
@@ -172,7 +225,7 @@ TEST_F(StripScroll, LongNamesFromInsideTakeTheOneLoopOver)
     EXPECT_EQ(deepestWait, 1);
     EXPECT_TRUE(newStripShown);
     // Each long name paused at the top again.
-    EXPECT_EQ(time.sleeps.size(), 1001);
+    EXPECT_EQ(pauses().size(), 1001);
     EXPECT_EQ(ctl.scrollDepth(), 0);
     EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
 }
@@ -186,7 +239,7 @@ TEST_F(StripScroll, TakenOverStripShowsTheNewName)
         if (n == 3)
             ctl.SetChimei(next);
         if (n == 4) {
-            // The pause after the take-over has passed; moving again.
+            // The pause after the take-over, at the top with the new name.
             EXPECT_EQ(ctl.stripTop(), 0);
             Dots first = expectedDots(next.left(1), 2, 0);
             EXPECT_EQ(litDots(ctl) & first, first);
@@ -196,7 +249,7 @@ TEST_F(StripScroll, TakenOverStripShowsTheNewName)
             ctl.SetChimei(kShort);
     });
     EXPECT_TRUE(checked);
-    EXPECT_EQ(time.sleeps, (QList<int>{1500, 1500}));
+    EXPECT_EQ(pauses(), (QList<int>{1500, 1500}));
 }
 
 TEST_F(StripScroll, TakeOverStoppedBeforeItStartsIsForgotten)
@@ -211,15 +264,15 @@ TEST_F(StripScroll, TakeOverStoppedBeforeItStartsIsForgotten)
         }
     });
     ASSERT_FALSE(ctl.isScrolling());
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    EXPECT_EQ(pauses(), QList<int>{1500});
 
-    time.sleeps.clear();
+    time.waits.clear();
     waits = 0;
     scroll(kLong, [&](int n) {
         if (n == 3)
             ctl.SetChimei(kShort);
     });
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    EXPECT_EQ(pauses(), QList<int>{1500});
 }
 
 TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)

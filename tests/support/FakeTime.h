@@ -24,11 +24,25 @@ public:
     }
     void waitForEvents(int maxMs) override;
 
+    // An event due at a time (one at a time): the first wait that reaches
+    // it ends there, with the clock at that time, and runs it, as a timer
+    // firing during the wait would.
+    void at(qint64 whenMs, std::function<void()> event)
+    {
+        dueAt_ = whenMs;
+        due_ = std::move(event);
+    }
+
     qint64 now = 1'000'000;
     QDate date{2031, 5, 17};
     QTime clock{12, 0};
     QList<int> sleeps;
+    QList<int> waits;  // each wait's longest duration, as asked
     // Called after each sleep, and after each wait has advanced the clock.
     std::function<void(int)> onSleep;
     std::function<void(int)> onWait;
+
+private:
+    qint64 dueAt_ = 0;
+    std::function<void()> due_;
 };
