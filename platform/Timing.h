@@ -18,7 +18,9 @@ public:
     // The local calendar date and time of day.
     virtual QDate today() = 0;
     virtual QTime timeOfDay() = 0;
-    // Blocks the thread; no events run meanwhile.
+    // Blocks the thread: no input, timer or other handler of the board runs
+    // meanwhile (input waits in its queue). The real clock still lets the
+    // windows be drawn, so a window exposed meanwhile is not left blank.
     virtual void sleep(int ms) = 0;
     // Runs pending events, waiting at most maxMs for one to arrive when none
     // is pending. Returns without waiting when maxMs <= 0.

@@ -8,9 +8,11 @@
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -44,6 +46,29 @@ TEST(Timing, SleepGoesThroughTheTimeSource)
     platform::Sleep(-5);
     EXPECT_EQ(time.sleeps, (QList<int>{3000, 0}));
     EXPECT_EQ(platform::nowMs() - start, 3000);
+}
+
+TEST(Timing, ARealSleepRunsNoHandlerButTheWindowsAreDrawn)
+{
+    // A window that needs drawing is drawn during the sleep (as one the
+    // window system exposes is); a timer due meanwhile fires only after it.
+    struct Counting : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(40, 30);
+    window.show();
+    QCoreApplication::processEvents();
+    const int before = window.paints;
+    window.update();
+    bool fired = false;
+    QTimer::singleShot(5, &window, [&] { fired = true; });
+    platform::Sleep(60);
+    EXPECT_GT(window.paints, before);
+    EXPECT_FALSE(fired);
+    for (int i = 0; i < 100 && !fired; ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_TRUE(fired);
 }
 
 TEST(Twips, RoundToNearestPixel)
