@@ -58,7 +58,7 @@ void cycle(Child& child, int routeSets, std::chrono::milliseconds timeout)
 
 }  // namespace
 
-Values run(const Setup& setup, bool board)
+Values run(const Setup& setup, bool board, bool startupOnly)
 {
     Child child(launchOf(setup, board, board ? "board.log" : "reference.log"));
     Values v;
@@ -69,6 +69,8 @@ Values run(const Setup& setup, bool board)
     v["pss_start_mb"] = settled.proportionalMb;
     v["threads_start"] = procstats::threads(child.pid());
     v["libraries_start"] = procstats::libraries(child.pid());
+    if (startupOnly)
+        return v;
     v["idle_cpu_pct"] = cpuPercentOver(child, kIdleWindow);
 
     if (board) {

@@ -20,8 +20,9 @@ using Values = std::map<std::string, double>;
 
 // Start-up, memory 2 s after it, idle CPU over 20 s, memory after 100
 // route sets and steps (the reference just waits as long) and CPU while a
-// long name scrolls (the reference idles as long).
-Values run(const Setup& setup, bool board);
+// long name scrolls (the reference idles as long). With startupOnly, the
+// run ends after the memory 2 s after start-up.
+Values run(const Setup& setup, bool board, bool startupOnly = false);
 
 // Resident memory after 100 and after `cycles` route sets and steps.
 Values soak(const Setup& setup, int cycles);

@@ -5,7 +5,10 @@
 // Benchmark programs' JSON files and prints one Markdown table.
 //
 //   program_bench --board PATH --reference PATH --workdir DIR --logdir DIR
-//                 [--runs N] [--soak CYCLES] [--gbench NAME=JSON]...
+//                 [--runs N] [--soak CYCLES] [--startup-only] [--gbench NAME=JSON]...
+//
+// --startup-only ends each run after the memory 2 s after start-up (for
+// quick looks while working on the start-up).
 //
 // The X server is the one DISPLAY names; both programs get FB_BENCH=1.
 #include "GbenchRows.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,14 +29,23 @@ struct Options {
     measures::Setup setup;
     int runs = 20;
     int soakCycles = 10000;
+    bool startupOnly = false;
     std::vector<std::pair<std::string, std::string>> gbench;  // program, JSON file
 };
 
 Options parse(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--startup-only") {
+            o.startupOnly = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            throw std::runtime_error("no value after " + flag);
+        const std::string value = argv[i + 1];
         if (flag == "--board")
             o.setup.board = value;
         else if (flag == "--reference")
@@ -52,6 +65,10 @@ Options parse(int argc, char** argv)
     }
     if (o.setup.board.empty() || o.setup.reference.empty() || o.setup.workingDir.empty() || o.setup.logDir.empty())
         throw std::runtime_error("--board, --reference, --workdir and --logdir are needed");
+    // The programs start in the working folder: their paths must not be
+    // relative to ours.
+    for (std::string* path : {&o.setup.board, &o.setup.reference, &o.setup.logDir})
+        *path = std::filesystem::absolute(*path).string();
     o.setup.environment = {"FB_BENCH=1"};
     return o;
 }
@@ -64,18 +81,18 @@ void progress(const std::string& text)
 std::vector<Row> interleavedRuns(const Options& o)
 {
     progress("warming up (font caches, page cache)");
-    measures::run(o.setup, true);
-    measures::run(o.setup, false);
+    measures::run(o.setup, true, o.startupOnly);
+    measures::run(o.setup, false, o.startupOnly);
     std::vector<measures::Values> board, reference;
     for (int i = 0; i < o.runs; ++i) {
         progress("run " + std::to_string(i + 1) + " of " + std::to_string(o.runs));
         // Swapped every run, so that a drift of the machine falls on both.
         const bool boardFirst = i % 2 == 0;
         if (boardFirst)
-            board.push_back(measures::run(o.setup, true));
-        reference.push_back(measures::run(o.setup, false));
+            board.push_back(measures::run(o.setup, true, o.startupOnly));
+        reference.push_back(measures::run(o.setup, false, o.startupOnly));
         if (!boardFirst)
-            board.push_back(measures::run(o.setup, true));
+            board.push_back(measures::run(o.setup, true, o.startupOnly));
     }
     return programRows(board, reference);
 }
