@@ -42,12 +42,14 @@ void installFontSubstitutions()
 {
     awaitFontConfigPreload();
     const RegisterAlias registerAlias = aliasRegistration();
+    // Asking for the families fills the font database, which must be there
+    // to take a name. (hasFamily would also match each name through
+    // fontconfig and load a font for it.)
+    const QStringList installedFaces = registerAlias ? QFontDatabase::families() : QStringList();
     for (const auto& s : substitutions) {
         const QString design = QString::fromUtf8(s.designFace);
         const QString installed = QString::fromUtf8(s.installedFace);
-        // hasFamily also fills the font database, which must be there to
-        // take a name.
-        if (registerAlias && QFontDatabase::hasFamily(installed))
+        if (registerAlias && installedFaces.contains(installed))
             registerAlias(installed, design);
         else
             QFont::insertSubstitution(design, installed);
