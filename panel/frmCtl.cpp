@@ -103,8 +103,10 @@ QString joinedDigits(const std::array<QListWidget*, N>& lists)
 QListWidget* digitList(QWidget* parent, const QRect& place)
 {
     auto* list = new QListWidget(parent);
+    QStringList digits;
     for (int digit = 0; digit <= 9; ++digit)
-        list->addItem(QString::number(digit));
+        digits << QString::number(digit);
+    list->addItems(digits);
     list->setGeometry(place);
     list->setFont(face(GothicFace, 12.75));
     // The boxes are narrower than a scroll bar: the digit shows, and the
@@ -112,6 +114,9 @@ QListWidget* digitList(QWidget* parent, const QRect& place)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every digit takes the same room: the view lays its rows out from the
+    // first instead of measuring each one when the panel is shown.
+    list->setUniformItemSizes(true);
     // No digit chosen. Set through the view, so that the view counts the
     // entry as chosen by the program and a Tab into the list leaves it
     // alone (otherwise focus moves the current row to "0" and clicks).

@@ -79,8 +79,11 @@ void onValueChanges(const std::array<QCheckBox*, N>& boxes, Handler handler)
 
 void addNumbers(QComboBox* list, int last)
 {
+    // In one insertion: item by item, each one is announced to the view.
+    QStringList numbers;
     for (int i = 1; i <= last; ++i)
-        list->addItem(QString::number(i));
+        numbers << QString::number(i);
+    list->addItems(numbers);
     list->setCurrentIndex(0);
 }
 
