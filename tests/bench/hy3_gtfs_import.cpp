@@ -86,9 +86,7 @@ void BM_ImportOneRoute(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream o;
         std::ostringstream e;
-        const int code = runHy3({QStringLiteral("from-gtfs"), feed, QStringLiteral("--route"), QStringLiteral("7"),
-                                 QStringLiteral("-o"), out},
-                                o, e);
+        const int code = runHy3({"from-gtfs", QFile::encodeName(feed), "--route", "7", "-o", QFile::encodeName(out)}, o, e);
         if (code != 0)
             state.SkipWithError(e.str().c_str());
     }

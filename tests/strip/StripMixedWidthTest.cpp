@@ -96,11 +96,13 @@ TEST_F(StripMixedWidth, EveryCharacterKeepsItsGlyph)
 TEST_F(StripMixedWidth, SevenCellsScroll)
 {
     const QStringList pieces = {"日", "の", "出", "町", "1", "丁", "目"};
-    time.onSleep = [&](int) {
+    time.onWait = [&](int) {
+        // The pause before the scroll: the whole name is on the strip.
         EXPECT_EQ(ctl.stripImage().height(), 224);
         EXPECT_EQ(litDots(ctl), cells(pieces, {0, 32, 64, 96, 128, 160, 192}));
+        ctl.SetChimei(QStringLiteral("駅"));
     };
-    time.onWait = [&](int) { ctl.SetChimei(QStringLiteral("駅")); };
     ctl.SetChimei(QStringLiteral("日の出町1丁目"));
-    EXPECT_EQ(time.sleeps, QList<int>{1500});
+    // Stopped in the pause, which was the first wait.
+    EXPECT_EQ(time.waits, QList<int>{1500});
 }
