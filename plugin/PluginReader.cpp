@@ -4,6 +4,7 @@
 #include "plugin/PluginLimits.h"
 #include "plugin/PluginWords.h"
 #include "plugin/StrictToml.h"
+#include "plugin/TomlBareText.h"
 #include "plugin/Utf8Check.h"
 
 namespace ticket {
@@ -375,6 +376,12 @@ ReadResult readPlugin(QByteArrayView bytes, const QString& folder)
             nullptr,
             {{bad->line, bad->column, QStringLiteral("not UTF-8 text (save the plug-in as UTF-8, not as Shift-JIS)")}},
             {}};
+    if (const auto bad = firstNonAsciiOutsideStrings(text))
+        return {nullptr,
+                {{bad->line, bad->column,
+                  QStringLiteral("a character beyond ASCII outside quotes; TOML allows it only in a string "
+                                 "(\"...\") or a comment")}},
+                {}};
     toml::table root;
     try {
         root = toml::parse(text, std::string_view("plugin.4sp"));
