@@ -4,6 +4,7 @@
 #include "companion/plugin/PluginLimits.h"
 #include "companion/plugin/PluginWords.h"
 #include "companion/plugin/StrictToml.h"
+#include "companion/plugin/TomlBareText.h"
 #include "companion/plugin/Utf8Check.h"
 
 namespace ticket {
@@ -375,6 +376,12 @@ ReadResult readPlugin(QByteArrayView bytes, const QString& folder)
             nullptr,
             {{bad->line, bad->column, QStringLiteral("not UTF-8 text (save the plug-in as UTF-8, not as Shift-JIS)")}},
             {}};
+    if (const auto bad = firstNonAsciiOutsideStrings(text))
+        return {nullptr,
+                {{bad->line, bad->column,
+                  QStringLiteral("a character beyond ASCII outside quotes; TOML allows it only in a string "
+                                 "(\"...\") or a comment")}},
+                {}};
     toml::table root;
     try {
         root = toml::parse(text, std::string_view("plugin.4sp"));
