@@ -70,8 +70,8 @@ QByteArray chosenPathBytes(const QString& chosen, const QString& what)
 
 QByteArray Zt3FileDlg(HWND owner, int32_t, const QByteArray& filter, const QByteArray&, const QByteArray& title)
 {
-    const QString chosen = companionDialogs().openFile(owner, parseFileFilter(cp932::decode(filter)),
-                                                       cp932::decode(title));
+    const QString chosen =
+        companionDialogs().openFile(owner, parseFileFilter(cp932::decode(filter)), cp932::decode(title));
     return chosenPathBytes(chosen, QStringLiteral("ファイル"));
 }
 

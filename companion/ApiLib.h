@@ -72,6 +72,5 @@ QByteArray MidB_ASCII(const QByteArray& text, int32_t start, int32_t count);
 int32_t ZT4_GetPlgInfo(const QByteArray& path, PlgInfo& info);
 int32_t ZT4_SetPlgComment(const QByteArray& path, HWND textBox);
 int32_t ZT4_SetCorpAddList(const QByteArray& path, HWND comboBox);
-int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date,
-                         const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo,
-                         int16_t corp);
+int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);

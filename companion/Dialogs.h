@@ -18,8 +18,7 @@ public:
     virtual ~CompanionDialogs() = default;
     // Digit settings; returns 1 when confirmed. The three values come back
     // as the dialog leaves them, whatever it returns.
-    virtual int32_t digitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
-                                  int16_t& fillZero) = 0;
+    virtual int32_t digitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) = 0;
     virtual void versionBox(HWND owner, const QString& text) = 0;
     // True when a date was confirmed into date.
     virtual bool chooseDate(HWND owner, QDate& date) = 0;

@@ -26,8 +26,7 @@ QString qtNameFilter(const FileFilter& filter)
     return QStringLiteral("%1 (%2)").arg(filter.description, patterns.join(u' '));
 }
 
-std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget* owner, const QList<FileFilter>& filters,
-                                                const QString& title)
+std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget* owner, const QList<FileFilter>& filters, const QString& title)
 {
     auto dialog = makeChooser(owner, title);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -11,8 +11,7 @@
 // several patterns separated by ";" become one space-separated list.
 QString qtNameFilter(const FileFilter& filter);
 
-std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget* owner, const QList<FileFilter>& filters,
-                                                const QString& title);
+std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget* owner, const QList<FileFilter>& filters, const QString& title);
 std::unique_ptr<QFileDialog> makeFolderDialog(QWidget* owner, const QString& prompt);
 
 // The chosen file or folder, with native separators; empty unless accepted.

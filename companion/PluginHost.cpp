@@ -2,9 +2,9 @@
 // then kept until the file changes) and drawn with it. A path that names no
 // valid plug-in is answered as "not a plug-in" by every function.
 #include "companion/ApiLib.h"
-#include "platform/Cp932.h"
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "platform/Cp932.h"
 
 #include <QComboBox>
 #include <QPainter>

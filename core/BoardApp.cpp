@@ -71,7 +71,8 @@ frmOption& BoardApp::option()
         option_ = std::make_unique<frmOption>(*settingsHost_);
         // The options dialog reaches the control panel's ticket preview, when
         // the application has a control panel.
-        option_->setTicketPreview([this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });
+        option_->setTicketPreview(
+            [this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });
     }
     return *option_;
 }

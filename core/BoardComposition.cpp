@@ -57,7 +57,6 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
     }
 }
 
-
 void clearDisplay()
 {
     Form1& form = form1();

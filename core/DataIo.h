@@ -17,10 +17,10 @@ public:
     // loaded route's record count hold the cleared values.
     std::array<StopRecord, fare::kStops + 1> FareStore{};
 
-    QString strRouteText;      // the route number as entered
-    int16_t nStartSection = 0; // 1..300, also the first fare cell written
-    int16_t nCurIndex = 0;     // 0-based index of the displayed stop
-    int16_t nRecordCount = 0;  // records of the loaded table; 0 until a route is accepted
+    QString strRouteText;       // the route number as entered
+    int16_t nStartSection = 0;  // 1..300, also the first fare cell written
+    int16_t nCurIndex = 0;      // 0-based index of the displayed stop
+    int16_t nRecordCount = 0;   // records of the loaded table; 0 until a route is accepted
 
     // Writes one field of FareStore[stop]: column 1 the name (text), 2 the
     // ticket number, 3..152 nColumn[column - 2] (numbers). A stop outside

@@ -48,9 +48,7 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
     if (count > 0)
         parsed.records.reserve(static_cast<size_t>(count));
     for (int r = 1; r <= count; ++r) {
-        auto cutAt = [&](RecordField field) {
-            parsed.cut = RecordCut{r, field, in.fileOffset()};
-        };
+        auto cutAt = [&](RecordField field) { parsed.cut = RecordCut{r, field, in.fileOffset()}; };
         if (!in.has(2)) {
             cutAt(RecordField::NameLength);
             break;
@@ -133,11 +131,11 @@ int16_t FareTableFile::OpenAndReadCount()
     const QByteArray count = file_.read(fare::kCountBytes);
     if (count.size() < fare::kCountBytes) {
         const QString name = QFileInfo(resolved_).fileName();
-        throw VbError(vberr::InputPastEnd,
-                      withDetail(vberr::InputPastEnd,
-                                 QStringLiteral("%1 は %2 バイトしかなく、オフセット 0 の記録数を読めません")
-                                     .arg(name)
-                                     .arg(count.size())));
+        throw VbError(
+            vberr::InputPastEnd,
+            withDetail(vberr::InputPastEnd, QStringLiteral("%1 は %2 バイトしかなく、オフセット 0 の記録数を読めません")
+                                                .arg(name)
+                                                .arg(count.size())));
     }
     return qFromLittleEndian<qint16>(count.constData());
 }

@@ -21,7 +21,7 @@
 
 namespace fare {
 constexpr qint64 kCountBytes = 2;
-constexpr qint64 kFixedRecordBytes = 304;                     // a record with an empty name
+constexpr qint64 kFixedRecordBytes = 304;  // a record with an empty name
 constexpr qint64 kLongestRecordBytes = kFixedRecordBytes + 0xFFFF;
 
 // The parts of a record, in file order.
@@ -29,17 +29,17 @@ enum class RecordField { NameLength, Name, TicketNo, Columns };
 
 // Where a record runs past the end of the data.
 struct RecordCut {
-    int record = 0;       // 1-based record number
+    int record = 0;  // 1-based record number
     RecordField field = RecordField::NameLength;
-    qint64 offset = 0;    // file offset of the field that is not there whole
+    qint64 offset = 0;  // file offset of the field that is not there whole
 };
 
 struct ParsedRecords {
-    std::vector<StopRecord> records;       // the records read whole, in order
-    qint64 end = 0;                        // file offset just past the last of them
-    std::optional<RecordCut> cut;          // set when the data ended inside a record
-    std::vector<int> undecodableNames;     // records whose name is not valid code page 932
-    std::vector<int> oneWayNames;          // valid, but encoded back to other bytes (NEC, IBM duplicates)
+    std::vector<StopRecord> records;    // the records read whole, in order
+    qint64 end = 0;                     // file offset just past the last of them
+    std::optional<RecordCut> cut;       // set when the data ended inside a record
+    std::vector<int> undecodableNames;  // records whose name is not valid code page 932
+    std::vector<int> oneWayNames;       // valid, but encoded back to other bytes (NEC, IBM duplicates)
 };
 
 // Reads up to count records from bytes, whose first byte sits at file

@@ -39,7 +39,6 @@ qint64 leadingNumber(const QString& text)
     return value;
 }
 
-
 void lampTest(Form1& form)
 {
     for (Q_Degit* cell : form.fareCells())
@@ -110,10 +109,14 @@ QString stepSound(const StopRecord& stop)
     if (column < 1 || column > fare::kColumns)
         return {};
     switch (stop.nColumn[column]) {
-    case 1: return option.txtSelectSound[frmOption::kStepSound1]->text();
-    case 2: return option.txtSelectSound[frmOption::kStepSound2]->text();
-    case 3: return option.txtSelectSound[frmOption::kStepSound3]->text();
-    default: return {};
+    case 1:
+        return option.txtSelectSound[frmOption::kStepSound1]->text();
+    case 2:
+        return option.txtSelectSound[frmOption::kStepSound2]->text();
+    case 3:
+        return option.txtSelectSound[frmOption::kStepSound3]->text();
+    default:
+        return {};
     }
 }
 

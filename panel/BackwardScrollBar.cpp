@@ -18,19 +18,23 @@ public:
         if (control != CC_ScrollBar || !slider || !slider->upsideDown)
             return hit;
         switch (hit) {
-        case SC_ScrollBarAddLine: return SC_ScrollBarSubLine;
-        case SC_ScrollBarSubLine: return SC_ScrollBarAddLine;
-        case SC_ScrollBarAddPage: return SC_ScrollBarSubPage;
-        case SC_ScrollBarSubPage: return SC_ScrollBarAddPage;
-        default: return hit;
+        case SC_ScrollBarAddLine:
+            return SC_ScrollBarSubLine;
+        case SC_ScrollBarSubLine:
+            return SC_ScrollBarAddLine;
+        case SC_ScrollBarAddPage:
+            return SC_ScrollBarSubPage;
+        case SC_ScrollBarSubPage:
+            return SC_ScrollBarAddPage;
+        default:
+            return hit;
         }
     }
 };
 
 }  // namespace
 
-BackwardScrollBar::BackwardScrollBar(int leftEnd, int rightEnd, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent)
+BackwardScrollBar::BackwardScrollBar(int leftEnd, int rightEnd, QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(std::min(leftEnd, rightEnd), std::max(leftEnd, rightEnd));
     if (leftEnd > rightEnd) {

@@ -3,15 +3,16 @@
 namespace {
 // The developer line's years run from the first release to this year.
 constexpr int FirstYear = 2024;
-}
+}  // namespace
 
 QString versionText(const QString& modelName, int currentYear)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const QString version = QStringLiteral("%1.%2.%3").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
-    return QStringLiteral("型番：") + modelName + crlf                          //
-           + QStringLiteral("バージョン：") + version + crlf                    //
-           + crlf                                                               //
+    const QString version =
+        QStringLiteral("%1.%2.%3").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
+    return QStringLiteral("型番：") + modelName + crlf                            //
+           + QStringLiteral("バージョン：") + version + crlf                      //
+           + crlf                                                                 //
            + QStringLiteral("頒布：ルミトラ運賃表示器シミュレータ頒布係") + crlf  //
            + QStringLiteral("開発：ルミトラ運賃表示器シミュレータ開発係 %1-%2").arg(FirstYear).arg(currentYear) + crlf;
 }

@@ -65,10 +65,10 @@ struct KeySpec {
 // The keypad as laid out in its frame: digits in telephone order upside
 // down (7 8 9 on top), "0" with the two field keys on the bottom row.
 const KeySpec keypadKeys[] = {
-    {7, "7", {22, 38, 30, 26}},   {8, "8", {54, 38, 30, 26}},   {9, "9", {86, 38, 30, 26}},
-    {4, "4", {22, 65, 30, 26}},   {5, "5", {54, 65, 30, 26}},   {6, "6", {86, 65, 30, 26}},
-    {1, "1", {22, 93, 30, 26}},   {2, "2", {54, 93, 30, 26}},   {3, "3", {86, 93, 30, 26}},
-    {0, "0", {22, 121, 30, 27}},  {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
+    {7, "7", {22, 38, 30, 26}},  {8, "8", {54, 38, 30, 26}},      {9, "9", {86, 38, 30, 26}},
+    {4, "4", {22, 65, 30, 26}},  {5, "5", {54, 65, 30, 26}},      {6, "6", {86, 65, 30, 26}},
+    {1, "1", {22, 93, 30, 26}},  {2, "2", {54, 93, 30, 26}},      {3, "3", {86, 93, 30, 26}},
+    {0, "0", {22, 121, 30, 27}}, {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
 };
 
 struct BacklightButton {
@@ -124,8 +124,8 @@ QListWidget* digitList(QWidget* parent, const QRect& place)
     return list;
 }
 
-GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place,
-                                 int32_t backColor, bool checkable = false)
+GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, int32_t backColor,
+                                 bool checkable = false)
 {
     auto* button = new GraphicalButton(caption, parent);
     button->setGeometry(place);
@@ -292,8 +292,8 @@ void frmCtl::createScrollSettings()
     for (int i = 0; i < 2; ++i) {
         HScroll1[i] = new BackwardScrollBar(bars[i].leftEnd, bars[i].rightEnd, Frame6);
         HScroll1[i]->setGeometry(bars[i].place);
-        Label1[i] = label(Frame6, QString::number(bars[i].rightEnd), bars[i].labelPlace, LightOrange, Black,
-                          Qt::AlignRight);
+        Label1[i] =
+            label(Frame6, QString::number(bars[i].rightEnd), bars[i].labelPlace, LightOrange, Black, Qt::AlignRight);
         Label1[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
 
@@ -510,7 +510,8 @@ void frmCtl::Check4_Click()
     const bool open = Check4->isChecked();
     widthOnScreen_.setFixedWidth(*this, open ? WideClientWidth : NarrowClientWidth);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                            : QStringLiteral("整理券プレビューを開きます"));
 }
 
 // --- Verbs for the board's procedures ---------------------------------------

@@ -33,10 +33,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmCtl : public QWidget,
-               public PanelVerbs,
-               public mdlQ_Tape::TapeHost,
-               public TicketPreviewBox {
+class frmCtl : public QWidget, public PanelVerbs, public mdlQ_Tape::TapeHost, public TicketPreviewBox {
     Q_OBJECT
 public:
     explicit frmCtl(QWidget* parent = nullptr);
@@ -55,59 +52,59 @@ public:
     static constexpr int kListsEntry = 0;
     static constexpr int kKeypadEntry = 1;
     std::array<QFrame*, 2> Frame1;
-    QLabel* Label9;                               // box around the entry display
-    static constexpr int kRouteField = 0;         // index of Label2
+    QLabel* Label9;                        // box around the entry display
+    static constexpr int kRouteField = 0;  // index of Label2
     static constexpr int kDashField = 1;
     static constexpr int kSectionField = 2;
-    std::array<QLabel*, 3> Label2;                // 0 route digits, 1 "-", 2 section digits
-    static constexpr int kRouteKey = 10;          // CommandButton1: after the digits 0..9
+    std::array<QLabel*, 3> Label2;        // 0 route digits, 1 "-", 2 section digits
+    static constexpr int kRouteKey = 10;  // CommandButton1: after the digits 0..9
     static constexpr int kSectionKey = 11;
     std::array<GraphicalButton*, 12> CommandButton1;  // 0..9 digits, 10 "系統", 11 "区間"
-    std::array<QPushButton*, 2> Command1;         // "リセット": 0 lists, 1 keypad
-    QLabel* Label5;                               // "系統設定"
-    QLabel* Label6;                               // "系　統"
-    QLabel* Label7;                               // "区間"
+    std::array<QPushButton*, 2> Command1;             // "リセット": 0 lists, 1 keypad
+    QLabel* Label5;                                   // "系統設定"
+    QLabel* Label6;                                   // "系　統"
+    QLabel* Label7;                                   // "区間"
     // Each list holds "0".."9"; the selected digit is currentRow(), -1 when
     // none is selected (as at creation).
-    std::array<QListWidget*, 5> List2;            // route digits, most significant first
-    PictureBox* Picture1;                         // separator between the two lists
-    std::array<QListWidget*, 3> List3;            // section digits
+    std::array<QListWidget*, 5> List2;  // route digits, most significant first
+    PictureBox* Picture1;               // separator between the two lists
+    std::array<QListWidget*, 3> List3;  // section digits
 
-    GraphicalButton* Check1;                      // "表示消去", graphical check (checkable)
-    static constexpr int kStepBack = 0;           // index of Command2
+    GraphicalButton* Check1;             // "表示消去", graphical check (checkable)
+    static constexpr int kStepBack = 0;  // index of Command2
     static constexpr int kStepForward = 1;
-    std::array<GraphicalButton*, 2> Command2;     // 0 "データ戻し", 1 "データ送り"
+    std::array<GraphicalButton*, 2> Command2;  // 0 "データ戻し", 1 "データ送り"
 
-    QGroupBox* grpQ_Tape;                         // announcement tape, "音合使用不可"
-    GraphicalButton* cmdTapeBack;                 // "戻し"
-    GraphicalButton* cmdTapeNext;                 // "送り"
-    QPushButton* cmdTapeStop;                     // "■"
-    QPushButton* cmdTapeSet;                      // "調整"
+    QGroupBox* grpQ_Tape;          // announcement tape, "音合使用不可"
+    GraphicalButton* cmdTapeBack;  // "戻し"
+    GraphicalButton* cmdTapeNext;  // "送り"
+    QPushButton* cmdTapeStop;      // "■"
+    QPushButton* cmdTapeSet;       // "調整"
 
-    QGroupBox* Frame2;                            // "バックライト"
-    std::array<GraphicalButton*, 3> Option4;      // "OFF", "ON1", "ON2" by backlight:: state; exclusive
+    QGroupBox* Frame2;                        // "バックライト"
+    std::array<GraphicalButton*, 3> Option4;  // "OFF", "ON1", "ON2" by backlight:: state; exclusive
 
-    QFrame* Frame6;                               // scroll settings and night fare
-    static constexpr int kScrollSpeed = 0;        // index of Label3, HScroll1 and Label1
+    QFrame* Frame6;                         // scroll settings and night fare
+    static constexpr int kScrollSpeed = 0;  // index of Label3, HScroll1 and Label1
     static constexpr int kScrollInterval = 1;
-    std::array<QLabel*, 2> Label3;                // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
+    std::array<QLabel*, 2> Label3;  // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
     // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
     // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
     // the strip receives. Both start at their right end.
     std::array<QScrollBar*, 2> HScroll1;
-    std::array<QLabel*, 2> Label1;                // the two values as text
-    QCheckBox* Check2;                            // "深夜料金"
+    std::array<QLabel*, 2> Label1;  // the two values as text
+    QCheckBox* Check2;              // "深夜料金"
 
-    QPushButton* Command4;                        // "設定..."
-    QPushButton* Command8;                        // "ﾊﾞｰｼﾞｮﾝ"
-    GraphicalButton* Check4;                      // ">>"/"<<", graphical check (checkable)
+    QPushButton* Command4;    // "設定..."
+    QPushButton* Command8;    // "ﾊﾞｰｼﾞｮﾝ"
+    GraphicalButton* Check4;  // ">>"/"<<", graphical check (checkable)
 
-    QLabel* Label4;                               // "整理券プレビュー"
-    PictureBox* picSeirikenPrev;                  // the ticket preview, keeps its drawing
-    QComboBox* Combo1;                            // company names of the ticket plug-in
-    QMenu* MnuHide;                               // pop-up menu of the preview
-    QAction* MnuHideCopy;                         // "コピー(&C)"
-    QString strRouteDate;                         // the ticket date kept at the last route set
+    QLabel* Label4;               // "整理券プレビュー"
+    PictureBox* picSeirikenPrev;  // the ticket preview, keeps its drawing
+    QComboBox* Combo1;            // company names of the ticket plug-in
+    QMenu* MnuHide;               // pop-up menu of the preview
+    QAction* MnuHideCopy;         // "コピー(&C)"
+    QString strRouteDate;         // the ticket date kept at the last route set
 
     // Where keypad digits go: -1 the route field Label2(0), anything else
     // the section field Label2(2).

@@ -26,8 +26,7 @@ void ignoringFaults(const std::function<void()>& call)
 {
     try {
         call();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void frmCtl::setTapeCaption(const QString& caption) { grpQ_Tape->setTitle(captio
 
 void frmCtl::setTapeButtonsEnabled(bool enabled)
 {
-    for (QPushButton* button : {static_cast<QPushButton*>(cmdTapeNext), static_cast<QPushButton*>(cmdTapeBack),
-                                cmdTapeStop, cmdTapeSet})
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(cmdTapeNext), static_cast<QPushButton*>(cmdTapeBack), cmdTapeStop, cmdTapeSet})
         button->setEnabled(enabled);
 }

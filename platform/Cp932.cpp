@@ -23,8 +23,7 @@ public:
     // Converts in[0..inLen); on an unconvertible or invalid unit of
     // skipUnit bytes, appends replacement and goes on. Returns false when
     // anything was replaced.
-    bool convert(const char* in, size_t inLen, size_t skipUnit, const QByteArray& replacement,
-                 QByteArray& out)
+    bool convert(const char* in, size_t inLen, size_t skipUnit, const QByteArray& replacement, QByteArray& out)
     {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         bool clean = true;

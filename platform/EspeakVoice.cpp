@@ -62,8 +62,8 @@ EspeakVoice* EspeakVoice::open(const QString& folder)
         return voice;
     const QByteArray path = QFile::encodeName(folder);
     // Without DONT_EXIT espeak-ng ends the process when its data is bad.
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBlockMs, path.constData(),
-                                       espeakINITIALIZE_DONT_EXIT);
+    const int rate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBlockMs, path.constData(), espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0 || espeak_SetVoiceByName("ja") != EE_OK)
         return nullptr;
     espeak_SetSynthCallback(&takeSamples);

@@ -12,9 +12,9 @@ namespace speech {
 namespace {
 
 constexpr std::array<QStringView, 26> kLetterNames{
-    u"エー", u"ビー", u"シー",   u"ディー", u"イー",     u"エフ", u"ジー",   u"エイチ", u"アイ",
-    u"ジェー", u"ケー", u"エル", u"エム",   u"エヌ",     u"オー", u"ピー",   u"キュー", u"アール",
-    u"エス", u"ティー", u"ユー", u"ブイ",   u"ダブリュー", u"エックス", u"ワイ", u"ゼット"};
+    u"エー",   u"ビー",   u"シー", u"ディー", u"イー",       u"エフ",     u"ジー", u"エイチ", u"アイ",
+    u"ジェー", u"ケー",   u"エル", u"エム",   u"エヌ",       u"オー",     u"ピー", u"キュー", u"アール",
+    u"エス",   u"ティー", u"ユー", u"ブイ",   u"ダブリュー", u"エックス", u"ワイ", u"ゼット"};
 
 // After normalisation (full-width forms become ASCII), the characters that
 // end a phrase.
@@ -174,8 +174,7 @@ std::unique_ptr<JapaneseReader> JapaneseReader::open(const QString& folder)
 JapaneseReader::JapaneseReader(std::unique_ptr<MeCab::Model> model, std::unique_ptr<MeCab::Tagger> tagger,
                                std::unique_ptr<MeCab::Lattice> lattice)
     : model(std::move(model)), tagger(std::move(tagger)), lattice(std::move(lattice))
-{
-}
+{}
 
 JapaneseReader::~JapaneseReader() = default;
 

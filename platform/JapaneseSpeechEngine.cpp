@@ -60,8 +60,7 @@ private:
 JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<JapaneseReader> reader, EspeakVoice& voice,
                                            std::shared_ptr<SpeechSink> sink)
     : reader(std::move(reader)), voice(voice), sink(std::move(sink)), worker([this] { run(); })
-{
-}
+{}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine()
 {
@@ -156,9 +155,12 @@ bool JapaneseSpeechEngine::speak(const Job& job)
         if (!isCurrent(job))
             return true;
         switch (voice.speak(phrase, job.settings, toSink)) {
-        case EspeakVoice::Result::Done: break;
-        case EspeakVoice::Result::Stopped: return true;
-        case EspeakVoice::Result::Failed: return false;
+        case EspeakVoice::Result::Done:
+            break;
+        case EspeakVoice::Result::Stopped:
+            return true;
+        case EspeakVoice::Result::Failed:
+            return false;
         }
     }
     return true;

@@ -47,8 +47,7 @@ struct Keyword {
 
 using Flags = std::map<QString, QString>;
 
-int32_t readFlags(const QStringList& words, qsizetype first, std::initializer_list<Keyword> keywords,
-                  Flags& flags)
+int32_t readFlags(const QStringList& words, qsizetype first, std::initializer_list<Keyword> keywords, Flags& flags)
 {
     for (qsizetype i = first; i < words.size(); ++i) {
         const QString word = words[i].toLower();
@@ -93,10 +92,14 @@ bool isDeviceType(const QString& type)
 int32_t openError(platform::OpenResult result)
 {
     switch (result) {
-    case platform::OpenResult::Ok: return NoError;
-    case platform::OpenResult::FileNotFound: return FileNotFound;
-    case platform::OpenResult::InvalidFile: return InvalidFile;
-    case platform::OpenResult::NoDevice: return HardwareError;
+    case platform::OpenResult::Ok:
+        return NoError;
+    case platform::OpenResult::FileNotFound:
+        return FileNotFound;
+    case platform::OpenResult::InvalidFile:
+        return InvalidFile;
+    case platform::OpenResult::NoDevice:
+        return HardwareError;
     }
     return InvalidFile;
 }
@@ -151,8 +154,8 @@ int32_t Interpreter::send(const QByteArray& command, char* reply, int replyLengt
     if (words.isEmpty())
         return MissingCommandString;
     const QString verb = words.takeFirst().toLower();
-    const auto found = std::find_if(std::begin(verbs), std::end(verbs),
-                                    [&](const Verb& v) { return verb == QLatin1String(v.name); });
+    const auto found =
+        std::find_if(std::begin(verbs), std::end(verbs), [&](const Verb& v) { return verb == QLatin1String(v.name); });
     if (found == std::end(verbs))
         return UnrecognizedCommand;
     QString answer;
@@ -165,12 +168,8 @@ int32_t Interpreter::open(const QStringList& words, QString&)
     if (words.isEmpty() || words[0].isEmpty())
         return MissingDeviceName;
     Flags flags;
-    if (const int32_t e = readFlags(words, 1,
-                                    {{"type", MissingStringArgument},
-                                     {"alias", MissingStringArgument},
-                                     {"wait"},
-                                     {"notify"}},
-                                    flags))
+    if (const int32_t e = readFlags(
+            words, 1, {{"type", MissingStringArgument}, {"alias", MissingStringArgument}, {"wait"}, {"notify"}}, flags))
         return e;
     const auto type = flags.find(QStringLiteral("type"));
     if (type == flags.end())
@@ -194,8 +193,8 @@ int32_t Interpreter::play(const QStringList& words, QString&)
 {
     int channel = 0;
     Flags flags;
-    if (const int32_t e = readDeviceCommand(channels, words, 1, {{"from", MissingParameter}, {"wait"}, {"notify"}},
-                                            channel, flags))
+    if (const int32_t e =
+            readDeviceCommand(channels, words, 1, {{"from", MissingParameter}, {"wait"}, {"notify"}}, channel, flags))
         return e;
     if (const auto from = flags.find(QStringLiteral("from")); from != flags.end()) {
         bool ok = false;
@@ -259,8 +258,8 @@ int32_t Interpreter::status(const QStringList& words, QString& reply)
 int Interpreter::freeChannel() const
 {
     for (int channel = 0; channel < platform::kAudioChannels; ++channel) {
-        const bool used = std::any_of(channels.begin(), channels.end(),
-                                      [&](const auto& entry) { return entry.second == channel; });
+        const bool used =
+            std::any_of(channels.begin(), channels.end(), [&](const auto& entry) { return entry.second == channel; });
         if (!used)
             return channel;
     }

@@ -32,23 +32,23 @@ namespace mci {
 // The platform's numbers for these errors.
 enum Error : int32_t {
     NoError = 0,
-    UnrecognizedKeyword = 259,   // MCIERR_UNRECOGNIZED_KEYWORD
-    UnrecognizedCommand = 261,   // MCIERR_UNRECOGNIZED_COMMAND
-    HardwareError = 262,         // MCIERR_HARDWARE: no audio device at all
-    InvalidDeviceName = 263,     // MCIERR_INVALID_DEVICE_NAME: unknown alias or type
-    OutOfMemory = 264,           // MCIERR_OUT_OF_MEMORY: every channel in use
-    MissingCommandString = 267,  // MCIERR_MISSING_COMMAND_STRING
-    ParamOverflow = 268,         // MCIERR_PARAM_OVERFLOW: reply buffer too small
-    MissingStringArgument = 269, // MCIERR_MISSING_STRING_ARGUMENT: "type"/"alias" without a value
-    BadInteger = 270,            // MCIERR_BAD_INTEGER
-    MissingParameter = 273,      // MCIERR_MISSING_PARAMETER
-    UnsupportedFunction = 274,   // MCIERR_UNSUPPORTED_FUNCTION: "from" other than 0
-    FileNotFound = 275,          // MCIERR_FILE_NOT_FOUND
-    DeviceTypeRequired = 287,    // MCIERR_DEVICE_TYPE_REQUIRED
-    DuplicateAlias = 289,        // MCIERR_DUPLICATE_ALIAS
-    MissingDeviceName = 292,     // MCIERR_MISSING_DEVICE_NAME
-    NoClosingQuote = 294,        // MCIERR_NO_CLOSING_QUOTE
-    InvalidFile = 296,           // MCIERR_INVALID_FILE: cannot be decoded
+    UnrecognizedKeyword = 259,    // MCIERR_UNRECOGNIZED_KEYWORD
+    UnrecognizedCommand = 261,    // MCIERR_UNRECOGNIZED_COMMAND
+    HardwareError = 262,          // MCIERR_HARDWARE: no audio device at all
+    InvalidDeviceName = 263,      // MCIERR_INVALID_DEVICE_NAME: unknown alias or type
+    OutOfMemory = 264,            // MCIERR_OUT_OF_MEMORY: every channel in use
+    MissingCommandString = 267,   // MCIERR_MISSING_COMMAND_STRING
+    ParamOverflow = 268,          // MCIERR_PARAM_OVERFLOW: reply buffer too small
+    MissingStringArgument = 269,  // MCIERR_MISSING_STRING_ARGUMENT: "type"/"alias" without a value
+    BadInteger = 270,             // MCIERR_BAD_INTEGER
+    MissingParameter = 273,       // MCIERR_MISSING_PARAMETER
+    UnsupportedFunction = 274,    // MCIERR_UNSUPPORTED_FUNCTION: "from" other than 0
+    FileNotFound = 275,           // MCIERR_FILE_NOT_FOUND
+    DeviceTypeRequired = 287,     // MCIERR_DEVICE_TYPE_REQUIRED
+    DuplicateAlias = 289,         // MCIERR_DUPLICATE_ALIAS
+    MissingDeviceName = 292,      // MCIERR_MISSING_DEVICE_NAME
+    NoClosingQuote = 294,         // MCIERR_NO_CLOSING_QUOTE
+    InvalidFile = 296,            // MCIERR_INVALID_FILE: cannot be decoded
 };
 
 class Interpreter {

@@ -71,10 +71,7 @@ public:
         return Reader(begin, p);
     }
 
-    QByteArray bytes() const
-    {
-        return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(end - p));
-    }
+    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(end - p)); }
 
 private:
     const uint8_t* p;
@@ -151,9 +148,9 @@ std::optional<Scan> scan(const QByteArray& data)
     Reader file(bytes, bytes + data.size());
     Scan out;
     uint32_t id = 0, headerLength = 0, trackCount = 0;
-    if (!file.bigEndian(4, id) || id != kHeaderId || !file.bigEndian(4, headerLength) || headerLength < 6
-        || !file.bigEndian(2, out.format) || !file.bigEndian(2, trackCount) || !file.bigEndian(2, out.division)
-        || !file.skip(headerLength - 6) || trackCount == 0 || out.division == 0)
+    if (!file.bigEndian(4, id) || id != kHeaderId || !file.bigEndian(4, headerLength) || headerLength < 6 ||
+        !file.bigEndian(2, out.format) || !file.bigEndian(2, trackCount) || !file.bigEndian(2, out.division) ||
+        !file.skip(headerLength - 6) || trackCount == 0 || out.division == 0)
         return std::nullopt;
     if (out.division & 0x8000) {  // frames per second (negated) and ticks per frame
         const int framesPerSecond = -static_cast<int8_t>(out.division >> 8);

@@ -19,8 +19,8 @@ constexpr std::array<std::array<int, 15>, 5> kBitrates{{
 }};
 
 // Samples per second by version (MPEG-2.5, -, MPEG-2, MPEG-1) and index 0..2.
-constexpr std::array<std::array<int, 3>, 4> kRates{{
-    {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}}};
+constexpr std::array<std::array<int, 3>, 4> kRates{
+    {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}}};
 
 struct Frame {
     int bytes = 0;

@@ -16,11 +16,16 @@ MsgBoxHandler& handler()
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
-    case msgbox::Critical: return QMessageBox::Critical;
-    case msgbox::Question: return QMessageBox::Question;
-    case msgbox::Exclamation: return QMessageBox::Warning;
-    case msgbox::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case msgbox::Critical:
+        return QMessageBox::Critical;
+    case msgbox::Question:
+        return QMessageBox::Question;
+    case msgbox::Exclamation:
+        return QMessageBox::Warning;
+    case msgbox::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -38,8 +43,7 @@ void fitCaption(QMessageBox& box, const QString& title)
 
 int showRealBox(const MsgBoxCall& call)
 {
-    QMessageBox box(iconOf(call.flags), call.title, call.prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(call.flags), call.title, call.prompt, QMessageBox::NoButton, QApplication::activeWindow());
     fitCaption(box, call.title);
     if ((call.flags & 0x0F) == msgbox::YesNo) {
         auto* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);

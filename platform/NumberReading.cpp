@@ -12,11 +12,12 @@ constexpr Forms kDigitNames{u"ゼロ", u"イチ", u"ニ", u"サン", u"ヨン", 
 // The forms of each digit at each place of a group of four, with the sound
 // changes of 300, 600, 800, 3000 and 8000; index 0 is the empty digit.
 constexpr std::array<Forms, 4> kPlaceForms{{
-    {u"", u"セン", u"ニセン", u"サンゼン", u"ヨンセン", u"ゴセン", u"ロクセン", u"ナナセン", u"ハッセン", u"キュウセン"},
-    {u"", u"ヒャク", u"ニヒャク", u"サンビャク", u"ヨンヒャク", u"ゴヒャク", u"ロッピャク", u"ナナヒャク", u"ハッピャク",
-     u"キュウヒャク"},
-    {u"", u"ジュウ", u"ニジュウ", u"サンジュウ", u"ヨンジュウ", u"ゴジュウ", u"ロクジュウ", u"ナナジュウ", u"ハチジュウ",
-     u"キュウジュウ"},
+    {u"", u"セン", u"ニセン", u"サンゼン", u"ヨンセン", u"ゴセン", u"ロクセン", u"ナナセン", u"ハッセン",
+     u"キュウセン"},
+    {u"", u"ヒャク", u"ニヒャク", u"サンビャク", u"ヨンヒャク", u"ゴヒャク", u"ロッピャク", u"ナナヒャク",
+     u"ハッピャク", u"キュウヒャク"},
+    {u"", u"ジュウ", u"ニジュウ", u"サンジュウ", u"ヨンジュウ", u"ゴジュウ", u"ロクジュウ", u"ナナジュウ",
+     u"ハチジュウ", u"キュウジュウ"},
     {u"", u"イチ", u"ニ", u"サン", u"ヨン", u"ゴ", u"ロク", u"ナナ", u"ハチ", u"キュウ"},
 }};
 
@@ -114,8 +115,9 @@ QString integerReading(QStringView digits)
 
 QString timeReading(int hour, int minute)
 {
-    QString out = hour == 0 ? QStringLiteral("レイ")
-                            : hour >= 10 ? integerReading(QString::number(hour - hour % 10)) : QString();
+    QString out = hour == 0    ? QStringLiteral("レイ")
+                  : hour >= 10 ? integerReading(QString::number(hour - hour % 10))
+                               : QString();
     if (hour != 0)
         out += kHourOnes[size_t(hour % 10)];
     out += QStringLiteral("ジ");
@@ -153,7 +155,8 @@ NumberAt numberAt(QStringView text)
     if (whole < text.size() && text[whole] == u'.') {
         const qsizetype fraction = digitRun(text, whole + 1);
         if (fraction > 0)
-            return {whole + 1 + fraction, reading + QStringLiteral("テン") + digitByDigit(text.sliced(whole + 1, fraction))};
+            return {whole + 1 + fraction,
+                    reading + QStringLiteral("テン") + digitByDigit(text.sliced(whole + 1, fraction))};
     }
     return {whole, reading};
 }

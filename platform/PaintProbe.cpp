@@ -55,9 +55,9 @@ private:
                 return;
             }
         }
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         std::printf("fb-bench painted %lld\n", static_cast<long long>(ns));
         std::fflush(stdout);
         deleteLater();

@@ -13,8 +13,7 @@ public:
     // data must outlive the stream.
     explicit MemoryStream(const QByteArray& data)
         : rw_(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())))
-    {
-    }
+    {}
     ~MemoryStream()
     {
         if (rw_)

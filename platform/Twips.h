@@ -2,8 +2,8 @@
 // Twips, the unit of the board's stored window positions: 15 twips are one
 // pixel at 96 dpi.
 #include <QRect>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 constexpr int TwipsPerPixel = 15;
 

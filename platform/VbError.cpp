@@ -42,5 +42,4 @@ VbError::VbError(int number) : VbError(number, vbErrorDescription(number)) {}
 
 VbError::VbError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number), description_(description)
-{
-}
+{}

@@ -11,10 +11,7 @@ QSettings storedSettings()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rumitora"), QStringLiteral("voice"));
 }
 
-QString keyOf(const VoiceParameter& parameter)
-{
-    return QStringLiteral("voice/") + QLatin1String(parameter.key);
-}
+QString keyOf(const VoiceParameter& parameter) { return QStringLiteral("voice/") + QLatin1String(parameter.key); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 namespace speech {
 
 struct VoiceParameter {
-    const char* key;  // the entry in the stored settings
+    const char* key;    // the entry in the stored settings
     const char* label;  // as the dialog shows it
     int minimum;
     int maximum;

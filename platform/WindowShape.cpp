@@ -28,8 +28,7 @@ int rowInset(int y, int height, double rx, double ry)
 
 }  // namespace
 
-QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
-                           int ellipseHeight)
+QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     const int width = right - left;
     const int height = bottom - top;

@@ -25,8 +25,8 @@ QString soundFilter()
 QString pictureFilter()
 {
     return nulSeparated({QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"),
-                         QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif"),
-                         QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")});
+                         QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif"), QStringLiteral("JPEG画像(*.jpg)"),
+                         QStringLiteral("*.jpg")});
 }
 
 QString pluginFilter() { return nulSeparated({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")}); }

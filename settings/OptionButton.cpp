@@ -10,8 +10,7 @@ constexpr int IndicatorGap = 4;
 
 OptionButton::OptionButton(const QString& caption, Look look, QWidget* parent)
     : QRadioButton(caption, parent), look_(look)
-{
-}
+{}
 
 QRect OptionButton::captionRect() const
 {
@@ -47,8 +46,7 @@ void OptionButton::paintGraphical()
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const int shift = isChecked() ? 1 : 0;  // pressed in
     const QRect textRect = captionRect().translated(shift, shift);
-    painter.drawItemText(textRect, Qt::AlignCenter | TextFlags, palette(), isEnabled(), text(),
-                         QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignCenter | TextFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
 void OptionButton::paintStandard()
@@ -59,6 +57,6 @@ void OptionButton::paintStandard()
     const int size = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     option.rect = QRect(0, (height() - size) / 2, size, size);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
-    painter.drawItemText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | TextFlags, palette(), isEnabled(),
-                         text(), QPalette::WindowText);
+    painter.drawItemText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | TextFlags, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
 }

@@ -17,10 +17,7 @@ void OptionCheckBox::setCaptionLists(const QList<QWidget*>& lists)
     update();
 }
 
-void OptionCheckBox::nextCheckState()
-{
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void OptionCheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 int OptionCheckBox::indicatorSize() const
 {

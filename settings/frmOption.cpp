@@ -12,8 +12,8 @@
 #include "settings/SettingsErrorText.h"
 #include "settings/SettingsHost.h"
 #include "settings/SettingsRecord.h"
-#include "widgets/FareCells.h"
 #include "settings/SoundPathGuard.h"
+#include "widgets/FareCells.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCheckBox>
@@ -44,10 +44,7 @@ Control* at(const std::array<Control*, N>& controls, int Index)
 }
 
 // The enabled state a widget has of its own, whatever its containers say.
-void invertEnabled(QWidget* widget)
-{
-    widget->setEnabled(!widget->isEnabledTo(widget->parentWidget()));
-}
+void invertEnabled(QWidget* widget) { widget->setEnabled(!widget->isEnabledTo(widget->parentWidget())); }
 
 template <typename Button, size_t N, typename Handler>
 void onClicks(const std::array<Button*, N>& buttons, Handler handler)
@@ -94,12 +91,18 @@ struct NumberingMode {
 
 // In the order of the modes: the item's position is the mode.
 constexpr NumberingMode numberingModes[12] = {
-    {"1,2,3...", kFareCells},           {"0,1,2...", kFareCells - 1},
-    {"「なし」、1,2...", kFareCells - 1},   {"「なし」、2,3...", kFareCells},
-    {"「無券」、1,2...", kFareCells - 1},   {"「無券」、2,3...", kFareCells},
-    {"「券なし」、1,2...", kFareCells - 1}, {"「券なし」、2,3...", kFareCells},
-    {"「券無し」、1,2...", kFareCells - 1}, {"「券無し」、2,3...", kFareCells},
-    {"(無地)、1,2...", kFareCells - 1},     {"(無地)、2,3...", kFareCells},
+    {"1,2,3...", kFareCells},
+    {"0,1,2...", kFareCells - 1},
+    {"「なし」、1,2...", kFareCells - 1},
+    {"「なし」、2,3...", kFareCells},
+    {"「無券」、1,2...", kFareCells - 1},
+    {"「無券」、2,3...", kFareCells},
+    {"「券なし」、1,2...", kFareCells - 1},
+    {"「券なし」、2,3...", kFareCells},
+    {"「券無し」、1,2...", kFareCells - 1},
+    {"「券無し」、2,3...", kFareCells},
+    {"(無地)、1,2...", kFareCells - 1},
+    {"(無地)、2,3...", kFareCells},
 };
 
 }  // namespace
@@ -266,7 +269,8 @@ void frmOption::Command10_Click(int Index)
 
 void frmOption::cmdSelectSound_Click(int Index)
 {
-    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"), &acceptSoundPath);
+    chooseFileInto(at(txtSelectSound, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
+                   &acceptSoundPath);
 }
 
 void frmOption::Command6_Click(int Index)

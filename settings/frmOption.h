@@ -68,23 +68,23 @@ public:
     static constexpr int kFareFolder = 0;
     static constexpr int kBroadcastFolder = 1;
     std::array<QLabel*, 2> Label3{};
-    std::array<QLineEdit*, 2> Text2{};         // 0 fare data folder, 1 broadcast data folder
-    std::array<QPushButton*, 2> Command3{};    // "..." folder choosers
-    std::array<QPushButton*, 2> Command10{};   // open the folder in the file manager
+    std::array<QLineEdit*, 2> Text2{};        // 0 fare data folder, 1 broadcast data folder
+    std::array<QPushButton*, 2> Command3{};   // "..." folder choosers
+    std::array<QPushButton*, 2> Command10{};  // open the folder in the file manager
 
     // --- Page 1: panel and ticket-number labels -----------------------------
-    QCheckBox* Check1{};                       // ticket-number labels shown
-    QGroupBox* Frame3{};                       // no caption; enabled while Check1 checked
+    QCheckBox* Check1{};  // ticket-number labels shown
+    QGroupBox* Frame3{};  // no caption; enabled while Check1 checked
     QLabel* Label15{};
-    std::array<QLabel*, 6> Label4{};           // 1..5 used
-    std::array<ColorButton*, 3> Command5{};    // label text colour by backlight:: state
-    QComboBox* Combo2{};                       // numbering mode 0..11
-    QCheckBox* Check2{};                       // leading zero for one-digit numbers
-    QGroupBox* Frame4{};                       // "本体パネル"
+    std::array<QLabel*, 6> Label4{};         // 1..5 used
+    std::array<ColorButton*, 3> Command5{};  // label text colour by backlight:: state
+    QComboBox* Combo2{};                     // numbering mode 0..11
+    QCheckBox* Check2{};                     // leading zero for one-digit numbers
+    QGroupBox* Frame4{};                     // "本体パネル"
     // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
     // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
-    static constexpr int kPanelAuto = 0;       // built-in pictures for every state
-    static constexpr int kPanelEach = 1;       // a choice per state
+    static constexpr int kPanelAuto = 0;  // built-in pictures for every state
+    static constexpr int kPanelEach = 1;  // a choice per state
     static constexpr int kOn1User = 2;
     static constexpr int kOn1BuiltIn = 3;
     static constexpr int kOn2BuiltIn = 4;
@@ -94,11 +94,11 @@ public:
     // The "ユーザーパネル" button of each backlight:: state.
     static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
     std::array<QRadioButton*, 8> Option3{};
-    std::array<QGroupBox*, 3> Frame6{};        // picture per backlight:: state
+    std::array<QGroupBox*, 3> Frame6{};  // picture per backlight:: state
     std::array<QLineEdit*, 3> txtSelectPanel{};
-    std::array<QPushButton*, 3> Command6{};    // "..." picture choosers
-    std::array<QLabel*, 2> Label5{};           // 1 used
-    QLabel* Label12{};                         // yellow bar behind Label5(1)
+    std::array<QPushButton*, 3> Command6{};  // "..." picture choosers
+    std::array<QLabel*, 2> Label5{};         // 1 used
+    QLabel* Label12{};                       // yellow bar behind Label5(1)
 
     // --- Page 2: digit colours and information digits -----------------------
     std::array<QGroupBox*, 2> Frame5{};
@@ -107,79 +107,79 @@ public:
     static constexpr int kCellBackColor = 0;
     static constexpr int kUnlitColor = 1;
     static constexpr int kLitColor = 2;
-    std::array<ColorButton*, 3> Command8{};    // cell background, unlit, lit
-    Q_Degit* Q_Degit1{};                       // colour preview showing 123
+    std::array<ColorButton*, 3> Command8{};  // cell background, unlit, lit
+    Q_Degit* Q_Degit1{};                     // colour preview showing 123
     // Information digits: Check3 switches each on, Combo4 chooses its cell.
     static constexpr int kStopOrderDigit = 0;
     static constexpr int kTicketNoDigit = 1;
     static constexpr int kRouteNoDigit = 2;
     static constexpr int kDataColumnDigit = 3;
-    static constexpr int kCountFromZero = 4;   // Check3: the stop order counts from 0
-    static constexpr int kDataColumnChoice = 4; // Combo4: the data column shown
+    static constexpr int kCountFromZero = 4;     // Check3: the stop order counts from 0
+    static constexpr int kDataColumnChoice = 4;  // Combo4: the data column shown
     std::array<QCheckBox*, 5> Check3{};
-    std::array<QComboBox*, 5> Combo4{};        // 0..3 cell "1".."72", 4 column "1".."150"
+    std::array<QComboBox*, 5> Combo4{};  // 0..3 cell "1".."72", 4 column "1".."150"
     QLabel* Label7{};
 
     // --- Page 3: stop-name strip --------------------------------------------
     std::array<QLabel*, 2> Label8{};
-    static constexpr int kStripBackColor = 0;   // index of Command9
+    static constexpr int kStripBackColor = 0;  // index of Command9
     static constexpr int kStripCharColor = 1;
-    std::array<ColorButton*, 2> Command9{};    // strip background, characters
+    std::array<ColorButton*, 2> Command9{};  // strip background, characters
     QLabel* Label9{};
-    QComboBox* Combo3{};                       // font mode, -1 at first start
-    QCheckBox* Check4{};                       // bold
+    QComboBox* Combo3{};  // font mode, -1 at first start
+    QCheckBox* Check4{};  // bold
 
     // --- Page 4: sounds ------------------------------------------------------
     // Sounds, the index of txtSelectSound and cmdSelectSound (2 unused).
     static constexpr int kRouteSetSound = 0;
     static constexpr int kResetSound = 1;
-    static constexpr int kPreSound = 3;        // the fixed pre-broadcast sound
-    static constexpr int kPreSound1 = 4;       // pre-broadcast sounds for flags 1, 2, 3
+    static constexpr int kPreSound = 3;   // the fixed pre-broadcast sound
+    static constexpr int kPreSound1 = 4;  // pre-broadcast sounds for flags 1, 2, 3
     static constexpr int kPreSound2 = 5;
     static constexpr int kPreSound3 = 6;
-    static constexpr int kStepSound = 7;       // the fixed step sound
-    static constexpr int kStepSound1 = 8;      // step sounds for column values 1, 2, 3
+    static constexpr int kStepSound = 7;   // the fixed step sound
+    static constexpr int kStepSound1 = 8;  // step sounds for column values 1, 2, 3
     static constexpr int kStepSound2 = 9;
     static constexpr int kStepSound3 = 10;
-    std::array<QLabel*, 12> Label1{};          // 6 and 8 unused
-    std::array<QLineEdit*, 11> txtSelectSound{};  // 2 unused
+    std::array<QLabel*, 12> Label1{};               // 6 and 8 unused
+    std::array<QLineEdit*, 11> txtSelectSound{};    // 2 unused
     std::array<QPushButton*, 11> cmdSelectSound{};  // 2 unused
-    static constexpr int kPreBroadcastSounds = 0;  // sub-pages, index of Option5 and Frame2
+    static constexpr int kPreBroadcastSounds = 0;   // sub-pages, index of Option5 and Frame2
     static constexpr int kStepSounds = 1;
-    std::array<QRadioButton*, 2> Option5{};    // sub-page buttons: 1 step sounds, 0 pre-broadcast
-    std::array<QGroupBox*, 2> Frame2{};        // 1 step sounds, 0 pre-broadcast sounds
-    QGroupBox* Frame8{};                       // "再生方法" of the step sound
-    QGroupBox* Frame9{};                       // "再生方法" of the pre-broadcast sound
-    static constexpr int kSync = 0;            // Option6, Option7: played to the end first
-    static constexpr int kAsync = 1;           // played while the board goes on
-    std::array<QRadioButton*, 2> Option6{};    // step sound: 0 synchronous, 1 asynchronous
-    std::array<QRadioButton*, 2> Option7{};    // pre-broadcast: 0 synchronous, 1 asynchronous
-    static constexpr int kStepAlways = 0;      // Option2: which sound plays
+    std::array<QRadioButton*, 2> Option5{};  // sub-page buttons: 1 step sounds, 0 pre-broadcast
+    std::array<QGroupBox*, 2> Frame2{};      // 1 step sounds, 0 pre-broadcast sounds
+    QGroupBox* Frame8{};                     // "再生方法" of the step sound
+    QGroupBox* Frame9{};                     // "再生方法" of the pre-broadcast sound
+    static constexpr int kSync = 0;          // Option6, Option7: played to the end first
+    static constexpr int kAsync = 1;         // played while the board goes on
+    std::array<QRadioButton*, 2> Option6{};  // step sound: 0 synchronous, 1 asynchronous
+    std::array<QRadioButton*, 2> Option7{};  // pre-broadcast: 0 synchronous, 1 asynchronous
+    static constexpr int kStepAlways = 0;    // Option2: which sound plays
     static constexpr int kStepByColumn = 1;
     static constexpr int kPreAlways = 2;
     static constexpr int kPreByFlag = 3;
-    std::array<QRadioButton*, 4> Option2{};    // (0, 1) step sound choice, (2, 3) pre-broadcast choice
-    QComboBox* Combo1{};                       // step sound data column "1".."150"
+    std::array<QRadioButton*, 4> Option2{};  // (0, 1) step sound choice, (2, 3) pre-broadcast choice
+    QComboBox* Combo1{};                     // step sound data column "1".."150"
 
     // --- Page 5: ticket preview ---------------------------------------------
     QCheckBox* chkUseSeiriPrev{};
-    QGroupBox* Frame10{};                      // plug-in frame, disabled and hidden at start
+    QGroupBox* Frame10{};  // plug-in frame, disabled and hidden at start
     QLabel* Label2{};
     QLineEdit* txtSeiriPlgDir{};
-    QPushButton* Command1{};                   // "..."
-    QPushButton* Command11{};                  // clear (a cross)
+    QPushButton* Command1{};   // "..."
+    QPushButton* Command11{};  // clear (a cross)
     QLabel* Label11{};
     QListWidget* List1{};
     QLabel* Label13{};
     QPlainTextEdit* txtPlginComment{};
-    QGroupBox* Frame7{};                       // date frame, disabled and hidden at start
-    static constexpr int kDateEachPrint = 0;   // Option4: the ticket date
+    QGroupBox* Frame7{};                      // date frame, disabled and hidden at start
+    static constexpr int kDateEachPrint = 0;  // Option4: the ticket date
     static constexpr int kDateRouteSet = 1;
     static constexpr int kDateFixed = 2;
-    std::array<QRadioButton*, 3> Option4{};    // date: 0 each print, 1 at route set, 2 fixed
+    std::array<QRadioButton*, 3> Option4{};  // date: 0 each print, 1 at route set, 2 fixed
     QLabel* Label14{};
-    QLabel* Label10{};                         // the fixed date, yyyy/mm/dd
-    QPushButton* Command7{};                   // "日付選択..."
+    QLabel* Label10{};        // the fixed date, yyyy/mm/dd
+    QPushButton* Command7{};  // "日付選択..."
 
     // --- Colour buttons ------------------------------------------------------
     // The colour of a colour button (0 for any other button).

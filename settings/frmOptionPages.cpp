@@ -127,7 +127,8 @@ void frmOption::buildPage0()
     Label3[kBroadcastFolder] = label(p, text("放送用データ(*****Tp.csv)のあるフォルダー："), {285, 1875, 3765, 300});
     Text2[kBroadcastFolder] = textBox(p, {480, 2130, 6645, 315});
     Command3[kBroadcastFolder] = button(p, QStringLiteral("..."), {7155, 2115, 735, 360});
-    Command10[kBroadcastFolder] = button(p, text("上記放送用データの場所をエクスプローラで開く"), {525, 2535, 4425, 390});
+    Command10[kBroadcastFolder] =
+        button(p, text("上記放送用データの場所をエクスプローラで開く"), {525, 2535, 4425, 390});
 }
 
 void frmOption::buildPage1()
@@ -188,12 +189,30 @@ void frmOption::buildPanelFrame()
         Place builtInPlace, userPlace, box, chooser;
     };
     const PictureFrame frames[3] = {
-        {"バックライトOFF時の画像：", {150, 840, 3915, 885}, 7, 6,
-         {225, 225, 1020, 195}, {1635, 225, 1560, 195}, {105, 480, 3225, 285}, {3405, 465, 420, 300}},
-        {"ON1の画像：", {150, 1815, 3915, 945}, 3, 2,
-         {240, 270, 780, 195}, {1650, 270, 1560, 195}, {105, 510, 3255, 285}, {3420, 495, 420, 300}},
-        {"ON2の画像：", {150, 2880, 3930, 900}, 4, 5,
-         {255, 240, 780, 195}, {1650, 225, 1875, 195}, {105, 480, 3240, 285}, {3405, 480, 420, 300}},
+        {"バックライトOFF時の画像：",
+         {150, 840, 3915, 885},
+         7,
+         6,
+         {225, 225, 1020, 195},
+         {1635, 225, 1560, 195},
+         {105, 480, 3225, 285},
+         {3405, 465, 420, 300}},
+        {"ON1の画像：",
+         {150, 1815, 3915, 945},
+         3,
+         2,
+         {240, 270, 780, 195},
+         {1650, 270, 1560, 195},
+         {105, 510, 3255, 285},
+         {3420, 495, 420, 300}},
+        {"ON2の画像：",
+         {150, 2880, 3930, 900},
+         4,
+         5,
+         {255, 240, 780, 195},
+         {1650, 225, 1875, 195},
+         {105, 480, 3240, 285},
+         {3405, 480, 420, 300}},
     };
     for (int i = 0; i < 3; ++i) {
         const PictureFrame& d = frames[i];
@@ -233,13 +252,13 @@ void frmOption::buildPage2()
     QWidget* f = Frame5[1];
     // The lists stand in the blanks of the captions; they are made after
     // the check boxes so that they lie on top of them.
-    Check3[kStopOrderDigit] = checkBox(f, text("停留所の順番（区間・個数）を、　　　　　　  コマ目に表示する。"),
-                         {285, 435, 5100, 285});
+    Check3[kStopOrderDigit] =
+        checkBox(f, text("停留所の順番（区間・個数）を、　　　　　　  コマ目に表示する。"), {285, 435, 5100, 285});
     Check3[kCountFromZero] = checkBox(f, text("0から数える"), {5595, 450, 1245, 285});
     Check3[kTicketNoDigit] = checkBox(f, text("整理券番号を、  　　　　　　コマ目に表示する。"), {285, 915, 4410, 285});
     Check3[kRouteNoDigit] = checkBox(f, text("系統番号を、  　　　　　　コマ目に表示する。"), {285, 1380, 4410, 285});
-    Check3[kDataColumnDigit] = checkBox(f, text("データの　　　  　　　　　列目の値を、  　　　　　　コマ目に表示する。"),
-                         {285, 1890, 5415, 285});
+    Check3[kDataColumnDigit] = checkBox(
+        f, text("データの　　　  　　　　　列目の値を、  　　　　　　コマ目に表示する。"), {285, 1890, 5415, 285});
     Combo4[kStopOrderDigit] = dropDown(f, {2865, 405, 825, 300});
     Combo4[kTicketNoDigit] = dropDown(f, {1695, 900, 825, 300});
     Combo4[kRouteNoDigit] = dropDown(f, {1530, 1380, 825, 300});
@@ -304,10 +323,10 @@ void frmOption::buildStepSoundFrame()
     Frame2[kStepSounds] = page(Frame1[kSoundsPage], text("送り・戻し時のサウンド"), {180, 1530, 7725, 2925});
     QWidget* f = Frame2[kStepSounds];
     Frame8 = frame(f, text("再生方法"), {135, 225, 7455, 690});
-    Option6[kSync] = optionButton(Frame8, text("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
-                              {180, 210, 3690, 405});
-    Option6[kAsync] = optionButton(Frame8, text("非同期再生(サウンドを再生しながら運賃切り替え)"),
-                              {4065, 210, 3120, 390});
+    Option6[kSync] =
+        optionButton(Frame8, text("同期再生(サウンドが完全に再生された後で運賃切り替え)"), {180, 210, 3690, 405});
+    Option6[kAsync] =
+        optionButton(Frame8, text("非同期再生(サウンドを再生しながら運賃切り替え)"), {4065, 210, 3120, 390});
     exclusiveGroup({Option6[kSync], Option6[kAsync]});
     // Two lines with the parentheses' descent need 27 pixels; the place has 26.
     useSmallerFace(Option6[kAsync]);
@@ -315,16 +334,18 @@ void frmOption::buildStepSoundFrame()
 
     Option2[kStepAlways] = optionButton(f, text("常に右記のサウンドを鳴らす"), {165, 1020, 2520, 210});
     txtSelectSound[kStepSound] = textBox(f, {2625, 945, 4575, 285});
-    Option2[kStepByColumn] = optionButton(f,
-                              text("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
-                                   "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
-                              {165, 1275, 7335, 450});
+    Option2[kStepByColumn] =
+        optionButton(f,
+                     text("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
+                          "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
+                     {165, 1275, 7335, 450});
     exclusiveGroup({Option2[kStepAlways], Option2[kStepByColumn]});
     Option2[kStepAlways]->setChecked(true);
     // A three-line label laid out with blanks so that Combo1 sits in its gap.
-    auto* columnLabel = new GapLabel(text("運賃データの                        　　　　　　　　　列目                     "
-                                          "のデータが、"),
-                                     f);
+    auto* columnLabel =
+        new GapLabel(text("運賃データの                        　　　　　　　　　列目                     "
+                          "のデータが、"),
+                     f);
     setPlace(columnLabel, {165, 1800, 1320, 975});
     Label1[2] = columnLabel;
     Combo1 = dropDown(f, {240, 2115, 840, 300});
@@ -339,23 +360,24 @@ void frmOption::buildStepSoundFrame()
 
 void frmOption::buildPreBroadcastFrame()
 {
-    Frame2[kPreBroadcastSounds] = page(Frame1[kSoundsPage], text("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
-                     {180, 1530, 7725, 2925});
+    Frame2[kPreBroadcastSounds] =
+        page(Frame1[kSoundsPage],
+             text("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
+             {180, 1530, 7725, 2925});
     QWidget* f = Frame2[kPreBroadcastSounds];
     Frame9 = frame(f, text("再生方法"), {120, 240, 7455, 735});
-    Option7[kSync] = optionButton(Frame9, text("同期再生(サウンドが完全に再生された後で放送開始)"),
-                              {195, 225, 3600, 405});
-    Option7[kAsync] = optionButton(Frame9, text("非同期再生(サウンドを再生しながら放送開始)"),
-                              {4005, 225, 3135, 420});
+    Option7[kSync] =
+        optionButton(Frame9, text("同期再生(サウンドが完全に再生された後で放送開始)"), {195, 225, 3600, 405});
+    Option7[kAsync] = optionButton(Frame9, text("非同期再生(サウンドを再生しながら放送開始)"), {4005, 225, 3135, 420});
     exclusiveGroup({Option7[kSync], Option7[kAsync]});
     Option7[kSync]->setChecked(true);
 
     Option2[kPreAlways] = optionButton(f, text("常に右記のサウンドを鳴らす"), {120, 1095, 2520, 210});
     txtSelectSound[kPreSound] = textBox(f, {2580, 1020, 4575, 285});
     Option2[kPreByFlag] = optionButton(f,
-                              text("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
-                                   "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
-                              {120, 1395, 7410, 375});
+                                       text("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+                                            "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
+                                       {120, 1395, 7410, 375});
     // Two lines need 26 pixels; the place has 25.
     useSmallerFace(Option2[kPreByFlag]);
     exclusiveGroup({Option2[kPreAlways], Option2[kPreByFlag]});
@@ -397,10 +419,10 @@ void frmOption::buildPage5()
     Frame7 = frame(p, text("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"),
                    {150, 3285, 7740, 1635});
     QWidget* date = Frame7;
-    Option4[kDateEachPrint] = optionButton(date, text("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"),
-                              {240, 240, 5850, 240});
-    Option4[kDateRouteSet] = optionButton(date, text("システムの日付を使用（系統設定した時点の日付を保持）"),
-                              {240, 555, 5655, 240});
+    Option4[kDateEachPrint] = optionButton(
+        date, text("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), {240, 240, 5850, 240});
+    Option4[kDateRouteSet] =
+        optionButton(date, text("システムの日付を使用（系統設定した時点の日付を保持）"), {240, 555, 5655, 240});
     Label14 = label(date,
                     text("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
                          "整理券の日付変更を行いません。"),

@@ -183,8 +183,7 @@ void TapeNext()
                                              : placeForFlag(GetTapeSoundFlag(s.nTapePos)),
                      QStringLiteral("S3"));
         SpeakTapeLine(s.nTapePos);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TapeBack()
@@ -197,8 +196,7 @@ void TapeBack()
         }
         playPreSound(placeForFlag(GetTapeSoundFlag(s.nTapePos)), QStringLiteral("S2"));
         SpeakTapeLine(s.nTapePos);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TapeStop()

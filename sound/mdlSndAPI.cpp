@@ -51,8 +51,8 @@ void PlaySoundFile(const QString& strSoundFile, const QString& strAlias, int16_t
     const char* typePhrase = typePhraseOf(strSoundFile);
     if (!typePhrase)
         return;
-    const QString open = QStringLiteral("open \"") + found + u'"' + QLatin1String(typePhrase) + alias
-                         + QStringLiteral(" wait");
+    const QString open =
+        QStringLiteral("open \"") + found + u'"' + QLatin1String(typePhrase) + alias + QStringLiteral(" wait");
     if (send(open) != 0)
         return;
 

@@ -15,8 +15,7 @@ namespace mdlSndAPI {
 // first closes the alias. With nWaitPlay nonzero the call returns when the
 // sound has ended and then pauses nAfterWait milliseconds; otherwise it
 // returns at once. A file that cannot be opened plays nothing, silently.
-void PlaySoundFile(const QString& strSoundFile, const QString& strAlias, int16_t nWaitPlay,
-                   int16_t nAfterWait);
+void PlaySoundFile(const QString& strSoundFile, const QString& strAlias, int16_t nWaitPlay, int16_t nAfterWait);
 
 // Closes the four aliases S1..S4, ignoring every result (called at shutdown).
 void CloseAllSounds();

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr QSize kFrameSize(37, 196);       // Picture2 as designed
-constexpr QSize kFrameSize3D(37, 195);     // after Appearance is set to 1
-constexpr QSize kFrameSizeFlat(35, 185);   // after Appearance is set to 0
-constexpr int kScratchSize = 16;           // Picture3
-constexpr int16_t kStopped = -1;           // ScrollStop: a flag, -1 true
+constexpr QSize kFrameSize(37, 196);      // Picture2 as designed
+constexpr QSize kFrameSize3D(37, 195);    // after Appearance is set to 1
+constexpr QSize kFrameSizeFlat(35, 185);  // after Appearance is set to 0
+constexpr int kScratchSize = 16;          // Picture3
+constexpr int16_t kStopped = -1;          // ScrollStop: a flag, -1 true
 constexpr int16_t kRunning = 0;
 // Names past this many cells are cut on the strip, so that a hostile name
 // cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
@@ -53,27 +53,33 @@ struct ChimeiCtl_A::Impl {
     ScrollPacer pacer;
     bool pausing = false;    // at the top, waiting to move
     qint64 pauseEndsAt = 0;  // monotonic ms
-    quint64 pass = 0;  // counts the pauses at the top
+    quint64 pass = 0;        // counts the pauses at the top
 };
 
 // The persisted entries, in the order they are read.
 std::span<const ChimeiCtl_A::Persisted> ChimeiCtl_A::persistedTable()
 {
     using P = persisted::Of<ChimeiCtl_A>;
-    static const Persisted entries[] = {
-        P::field<[](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
-        P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
-        P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
-        P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
-        P::field<[](auto& c) -> auto& { return c.d->mode; }>("Mode", int16_t{0}),
-        // The stored border style only; the frame keeps its size.
-        {"Appearance", persisted::toVariant(int16_t{1}),
-         [](const ChimeiCtl_A& c) { return persisted::toVariant(c.Appearance()); },
-         [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(persisted::fromVariant<int16_t>(v)); }},
-        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
-        P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
-    };
-    return entries;
+    static const Persisted entries[] = {P::field < [](auto& c) -> auto& {return c.d->backColor;
+}
+> ("BackColor", int32_t{0x00808080}), P::field < [](auto& c) -> auto& { return c.d->foreColor; }
+> ("ForeColor", int32_t{0x0000BEFF}), P::field < [](auto& c) -> auto& { return c.d->speed; }
+> ("Speed", int16_t{5}), P::field < [](auto& c) -> auto& { return c.d->scrollStartWait; }
+> ("ScrollStartWait", int32_t{1500}), P::field < [](auto& c) -> auto& { return c.d->mode; }
+> ("Mode", int16_t{0}),
+    // The stored border style only; the frame keeps its size.
+    {"Appearance", persisted::toVariant(int16_t{1}),
+     [](const ChimeiCtl_A& c) { return persisted::toVariant(c.Appearance()); },
+     [](ChimeiCtl_A& c, const QVariant& v) { c.d->picture2->setAppearance(persisted::fromVariant<int16_t>(v)); }},
+    P::field < [](auto& c) -> auto&
+{
+    return c.d->fontMode;
+}
+> ("FontMode", int16_t{0}), P::field < [](auto& c) -> auto& { return c.d->fontBold; }
+> ("FontBold", false),
+}
+;
+return entries;
 }
 
 ChimeiCtl_A::ChimeiCtl_A(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())

@@ -20,14 +20,22 @@ public:
     explicit ChimeiCtl_A(QWidget* parent = nullptr);
     ~ChimeiCtl_A() override;
 
-    int32_t BackColor() const;        void setBackColor(int32_t);      // 0x00BBGGRR
-    int32_t ForeColor() const;        void setForeColor(int32_t);
-    int16_t Speed() const;            void setSpeed(int16_t);
-    int32_t ScrollStartWait() const;  void setScrollStartWait(int32_t);
-    int16_t Mode() const;             void setMode(int16_t);
-    int16_t Appearance() const;       void setAppearance(int16_t);
-    int16_t FontMode() const;         void setFontMode(int16_t);
-    bool FontBold() const;            void setFontBold(bool);
+    int32_t BackColor() const;
+    void setBackColor(int32_t);  // 0x00BBGGRR
+    int32_t ForeColor() const;
+    void setForeColor(int32_t);
+    int16_t Speed() const;
+    void setSpeed(int16_t);
+    int32_t ScrollStartWait() const;
+    void setScrollStartWait(int32_t);
+    int16_t Mode() const;
+    void setMode(int16_t);
+    int16_t Appearance() const;
+    void setAppearance(int16_t);
+    int16_t FontMode() const;
+    void setFontMode(int16_t);
+    bool FontBold() const;
+    void setFontBold(bool);
 
     // Repaints the strip.
     void Refresh();
@@ -37,7 +45,7 @@ public:
     // it; a long name set while a scroll runs takes that scroll over and
     // returns at once.
     void SetChimei(QString& strText);
-    void SetChimei(const QString& strText);   // convenience for callers with a temporary
+    void SetChimei(const QString& strText);  // convenience for callers with a temporary
     // Plots one piece (one full-width character, or one or two half-width
     // ones) as a 16 x 16 dot matrix with its top-left dot at (X, Y) on the
     // strip.

@@ -10,12 +10,18 @@ namespace {
 bool isNumberType(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Float: case QMetaType::Double:
-    case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return true;
     default:
         return false;
@@ -74,8 +80,7 @@ std::optional<double> degitNumber(const QVariant& value)
         return value.toDouble();
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    static const QRegularExpression decimal(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    static const QRegularExpression decimal(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
     const QString text = value.toString();
     if (!decimal.match(text).hasMatch())
         return std::nullopt;

@@ -20,7 +20,7 @@ constexpr const char* kFontDir = "/usr/share/fonts/X11/misc/";
 enum class FaceFile { Gothic, GothicBold, Mincho, MinchoBold, Half, HalfBold, Count };
 
 constexpr const char* kFaceFiles[] = {
-    "shnmk16.pcf.gz",    "shnmk16b.pcf.gz",   "shnmk16min.pcf.gz",
+    "shnmk16.pcf.gz",     "shnmk16b.pcf.gz",  "shnmk16min.pcf.gz",
     "shnmk16minb.pcf.gz", "shnm8x16r.pcf.gz", "shnm8x16rb.pcf.gz",
 };
 static_assert(std::size(kFaceFiles) == static_cast<size_t>(FaceFile::Count));

@@ -38,9 +38,6 @@ const Glyph& glyph(Face face, bool bold, uint16_t code);
 std::optional<uint16_t> jisFromCp932(uint16_t code);
 
 // True when byte is the lead byte of a double-byte code page 932 code.
-constexpr bool isLeadByte(uint8_t byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+constexpr bool isLeadByte(uint8_t byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 }  // namespace dotglyphs

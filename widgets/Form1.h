@@ -24,14 +24,14 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    QTimer* Timer1;                         // clock tick, disabled, 1000 ms
+    QTimer* Timer1;                              // clock tick, disabled, 1000 ms
     std::array<Q_Degit*, kFareCells + 1> Degit;  // 0 hidden, 1..72 the fare cells
-    static constexpr int kHours = 0;        // index of TimeDegit
+    static constexpr int kHours = 0;             // index of TimeDegit
     static constexpr int kMinutes = 1;
-    std::array<Q_Degit*, 2> TimeDegit;      // hours, minutes (hidden)
-    ChimeiCtl_A* ChimeiCtl;                 // the stop-name strip
+    std::array<Q_Degit*, 2> TimeDegit;                // hours, minutes (hidden)
+    ChimeiCtl_A* ChimeiCtl;                           // the stop-name strip
     std::array<QLabel*, kFareCells + 1> lblSeiriNum;  // ticket numbers above the cells
-    std::array<QLabel*, 3> imgRes;          // panel pictures by backlight:: state: pixmap()/setPixmap()
+    std::array<QLabel*, 3> imgRes;                    // panel pictures by backlight:: state: pixmap()/setPixmap()
 
     // The fare cells Degit(1) .. Degit(72), in ascending order.
     std::span<Q_Degit* const, kFareCells> fareCells() const { return std::span(Degit).subspan<1, kFareCells>(); }
@@ -63,8 +63,8 @@ signals:
     void digitDialogOpen(bool open);
 
 protected:
-    void mousePressEvent(QMouseEvent*) override;   // Form_MouseDown
-    void mouseMoveEvent(QMouseEvent*) override;    // manual drag fallback
+    void mousePressEvent(QMouseEvent*) override;  // Form_MouseDown
+    void mouseMoveEvent(QMouseEvent*) override;   // manual drag fallback
     void mouseReleaseEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
 

@@ -14,13 +14,13 @@ namespace {
 constexpr QSize pictureSize(818, 289);
 
 // Colours (0x00BBGGRR, as the board stores them).
-constexpr int32_t outsideColor = 0x00202020;     // beyond the rounded frame
+constexpr int32_t outsideColor = 0x00202020;  // beyond the rounded frame
 constexpr int32_t frameLight = 0x00E4E4E4;
 constexpr int32_t frameShade = 0x00A0A0A0;
 constexpr int32_t boardColor = 0x00101010;
 constexpr int32_t bandColor = 0x00000000;
 constexpr int32_t bandEdge = 0x00383838;
-constexpr int32_t windowGrey = 0x00808080;       // a cell's or the strip's window
+constexpr int32_t windowGrey = 0x00808080;  // a cell's or the strip's window
 constexpr int32_t bezelDark = 0x00484848;
 constexpr int32_t bezelLight = 0x00B4B4B4;
 constexpr int32_t captionColor = 0x00FFFFFF;
@@ -159,8 +159,8 @@ QPixmap builtInPanelPicture()
     }
     // The image uses the inflated bytes in place and the pixmap takes the
     // image over: no copy outlives the call.
-    QImage image(reinterpret_cast<uchar*>(pixels->data()), pictureSize.width(), pictureSize.height(),
-                 pictureSize.width() * 4, QImage::Format_RGB32,
-                 [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
+    QImage image(
+        reinterpret_cast<uchar*>(pixels->data()), pictureSize.width(), pictureSize.height(), pictureSize.width() * 4,
+        QImage::Format_RGB32, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
     return QPixmap::fromImage(std::move(image));
 }

@@ -54,20 +54,22 @@ bool isOlderSystem()
 // The persisted entries, in the order they are read. BackColor comes last:
 // the surface is cleared to it after the rest.
 struct DegitProperties : persisted::Of<Q_Degit> {
-    static inline const persisted::Property<Q_Degit> table[] = {
-        field<[](auto& d) -> auto& { return d.baseForeColor_; }>("BaseForeColor", int32_t{0x00969696}),
-        field<[](auto& d) -> auto& { return d.degitForeColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
-        field<[](auto& d) -> auto& { return d.fillZero_; }>("FillZero", int16_t{0}),
-        field<[](auto& d) -> auto& { return d.zeroMode_; }>("ZeroMode", int16_t{0}),
-        field<[](auto& d) -> auto& { return d.shift_; }>("Shift", int16_t{0}),
-        field<[](auto& d) -> auto& { return d.keta_; }>("Keta", DefaultKeta),
-        field<[](auto& d) -> auto& { return d.degitSize_; }>("DegitSize", int16_t{0}),
-        field<[](auto& d) -> auto& { return d.degitStyle_; }>("DegitStyle", int16_t{0}),
-        field<[](auto& d) -> auto& { return d.value_; }>("Value", QVariant::fromValue<short>(0)),
-        field<[](auto& d) -> auto& { return d.userSet_; }>("UserSet", true),
-        field<[](auto& d) -> auto& { return d.backColor_; }>("BackColor", int32_t{0x00808080}),
-    };
-};
+    static inline const persisted::Property<Q_Degit> table[] = {field < [](auto& d) -> auto& {return d.baseForeColor_;
+} > ("BaseForeColor", int32_t{0x00969696}), field < [](auto& d) -> auto& { return d.degitForeColor_; }
+> ("DegitForeColor", int32_t{0x0072D2F8}), field < [](auto& d) -> auto& { return d.fillZero_; }
+> ("FillZero", int16_t{0}), field < [](auto& d) -> auto& { return d.zeroMode_; }
+> ("ZeroMode", int16_t{0}), field < [](auto& d) -> auto& { return d.shift_; }
+> ("Shift", int16_t{0}), field < [](auto& d) -> auto& { return d.keta_; }
+> ("Keta", DefaultKeta), field < [](auto& d) -> auto& { return d.degitSize_; }
+> ("DegitSize", int16_t{0}), field < [](auto& d) -> auto& { return d.degitStyle_; }
+> ("DegitStyle", int16_t{0}), field < [](auto& d) -> auto& { return d.value_; }
+> ("Value", QVariant::fromValue<short>(0)), field < [](auto& d) -> auto& { return d.userSet_; }
+> ("UserSet", true), field < [](auto& d) -> auto& { return d.backColor_; }
+> ("BackColor", int32_t{0x00808080}),
+}
+;
+}
+;
 
 Q_Degit::Q_Degit(QWidget* parent) : QWidget(parent)
 {

@@ -18,19 +18,31 @@ class Q_Degit : public QWidget {
 public:
     explicit Q_Degit(QWidget* parent = nullptr);
 
-    bool UserSet() const;            void setUserSet(bool);
-    int32_t BaseForeColor() const;   void setBaseForeColor(int32_t);   // 0x00BBGGRR
-    int32_t DegitForeColor() const;  void setDegitForeColor(int32_t);
-    int32_t BackColor() const;       void setBackColor(int32_t);
-    int16_t FillZero() const;        void setFillZero(int16_t);
-    int16_t ZeroMode() const;        void setZeroMode(int16_t);
-    int16_t Shift() const;           void setShift(int16_t);
-    int16_t Keta() const;            void setKeta(int16_t);
-    int16_t DegitSize() const;       void setDegitSize(int16_t);
-    int16_t DegitStyle() const;      void setDegitStyle(int16_t);
+    bool UserSet() const;
+    void setUserSet(bool);
+    int32_t BaseForeColor() const;
+    void setBaseForeColor(int32_t);  // 0x00BBGGRR
+    int32_t DegitForeColor() const;
+    void setDegitForeColor(int32_t);
+    int32_t BackColor() const;
+    void setBackColor(int32_t);
+    int16_t FillZero() const;
+    void setFillZero(int16_t);
+    int16_t ZeroMode() const;
+    void setZeroMode(int16_t);
+    int16_t Shift() const;
+    void setShift(int16_t);
+    int16_t Keta() const;
+    void setKeta(int16_t);
+    int16_t DegitSize() const;
+    void setDegitSize(int16_t);
+    int16_t DegitStyle() const;
+    void setDegitStyle(int16_t);
     // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
-    QVariant Value() const;          void setValue(const QVariant&);
-    int32_t CharExtra() const;       bool DegitBold() const;
+    QVariant Value() const;
+    void setValue(const QVariant&);
+    int32_t CharExtra() const;
+    bool DegitBold() const;
     // Blanks the cell (false) or lights every segment of every position (true).
     void ResetDegit(bool nMode);
     // Opens the digit settings dialog for this cell; returns its result (1 = OK).

@@ -15,9 +15,8 @@ constexpr qsizetype MaxGlyphs = 4096;
 
 quint64 keyOf(Style style, bool bold, QSize box, Segments lit, QRgb color)
 {
-    return (quint64(static_cast<int>(style)) << 62) | (quint64(bold) << 61) |
-           (quint64(box.width() & 0x3FF) << 51) | (quint64(box.height() & 0x3FF) << 41) |
-           (quint64(lit) << 32) | quint64(color & 0x00FFFFFF);
+    return (quint64(static_cast<int>(style)) << 62) | (quint64(bold) << 61) | (quint64(box.width() & 0x3FF) << 51) |
+           (quint64(box.height() & 0x3FF) << 41) | (quint64(lit) << 32) | quint64(color & 0x00FFFFFF);
 }
 
 QImage paint(Style style, bool bold, QSize box, Segments lit, QRgb color)

@@ -42,26 +42,46 @@ constexpr CharSegments charTable[] = {
     {u'-', bits({G})},
     {u'_', bits({D})},
     {u'=', bits({D, G})},
-    {u'A', bits({A, B, C, E, F, G})}, {u'a', bits({A, B, C, E, F, G})},
-    {u'b', bits({C, D, E, F, G})},    {u'B', bits({C, D, E, F, G})},
-    {u'C', bits({A, D, E, F})},       {u'c', bits({D, E, G})},
-    {u'd', bits({B, C, D, E, G})},    {u'D', bits({B, C, D, E, G})},
-    {u'E', bits({A, D, E, F, G})},    {u'e', bits({A, D, E, F, G})},
-    {u'F', bits({A, E, F, G})},       {u'f', bits({A, E, F, G})},
-    {u'G', bits({A, C, D, E, F})},    {u'g', bits({A, C, D, E, F})},
-    {u'H', bits({B, C, E, F, G})},    {u'h', bits({C, E, F, G})},
-    {u'I', bits({E, F})},             {u'i', bits({E})},
-    {u'J', bits({B, C, D, E})},       {u'j', bits({B, C, D})},
-    {u'L', bits({D, E, F})},          {u'l', bits({D, E, F})},
-    {u'n', bits({C, E, G})},          {u'N', bits({C, E, G})},
-    {u'o', bits({C, D, E, G})},       {u'O', bits({A, B, C, D, E, F})},
-    {u'P', bits({A, B, E, F, G})},    {u'p', bits({A, B, E, F, G})},
-    {u'q', bits({A, B, C, F, G})},    {u'Q', bits({A, B, C, F, G})},
-    {u'r', bits({E, G})},             {u'R', bits({E, G})},
-    {u'S', bits({A, C, D, F, G})},    {u's', bits({A, C, D, F, G})},
-    {u't', bits({D, E, F, G})},       {u'T', bits({D, E, F, G})},
-    {u'U', bits({B, C, D, E, F})},    {u'u', bits({C, D, E})},
-    {u'y', bits({B, C, D, F, G})},    {u'Y', bits({B, C, D, F, G})},
+    {u'A', bits({A, B, C, E, F, G})},
+    {u'a', bits({A, B, C, E, F, G})},
+    {u'b', bits({C, D, E, F, G})},
+    {u'B', bits({C, D, E, F, G})},
+    {u'C', bits({A, D, E, F})},
+    {u'c', bits({D, E, G})},
+    {u'd', bits({B, C, D, E, G})},
+    {u'D', bits({B, C, D, E, G})},
+    {u'E', bits({A, D, E, F, G})},
+    {u'e', bits({A, D, E, F, G})},
+    {u'F', bits({A, E, F, G})},
+    {u'f', bits({A, E, F, G})},
+    {u'G', bits({A, C, D, E, F})},
+    {u'g', bits({A, C, D, E, F})},
+    {u'H', bits({B, C, E, F, G})},
+    {u'h', bits({C, E, F, G})},
+    {u'I', bits({E, F})},
+    {u'i', bits({E})},
+    {u'J', bits({B, C, D, E})},
+    {u'j', bits({B, C, D})},
+    {u'L', bits({D, E, F})},
+    {u'l', bits({D, E, F})},
+    {u'n', bits({C, E, G})},
+    {u'N', bits({C, E, G})},
+    {u'o', bits({C, D, E, G})},
+    {u'O', bits({A, B, C, D, E, F})},
+    {u'P', bits({A, B, E, F, G})},
+    {u'p', bits({A, B, E, F, G})},
+    {u'q', bits({A, B, C, F, G})},
+    {u'Q', bits({A, B, C, F, G})},
+    {u'r', bits({E, G})},
+    {u'R', bits({E, G})},
+    {u'S', bits({A, C, D, F, G})},
+    {u's', bits({A, C, D, F, G})},
+    {u't', bits({D, E, F, G})},
+    {u'T', bits({D, E, F, G})},
+    {u'U', bits({B, C, D, E, F})},
+    {u'u', bits({C, D, E})},
+    {u'y', bits({B, C, D, F, G})},
+    {u'Y', bits({B, C, D, F, G})},
 };
 
 // Proportions of a glyph, as fractions of the glyph box.
@@ -78,9 +98,12 @@ struct Metrics {
 constexpr Metrics metricsOf(Style style)
 {
     switch (style) {
-    case Style::Upright: return {0.12, 0.10, 0.14, 1.35, 0.06, 0.00, false};
-    case Style::Rounded: return {0.14, 0.10, 0.10, 1.40, 0.07, 0.00, true};
-    case Style::Slanted: break;
+    case Style::Upright:
+        return {0.12, 0.10, 0.14, 1.35, 0.06, 0.00, false};
+    case Style::Rounded:
+        return {0.14, 0.10, 0.10, 1.40, 0.07, 0.00, true};
+    case Style::Slanted:
+        break;
     }
     return {0.09, 0.10, 0.14, 1.35, 0.06, 0.10, false};
 }
@@ -92,8 +115,8 @@ QPainterPath hexagonBar(QPointF p, QPointF q, qreal halfThickness)
     const QPointF along = QPointF(line.dx(), line.dy()) / line.length() * halfThickness;
     const QPointF across(-along.y(), along.x());
     QPainterPath path;
-    path.addPolygon(QPolygonF({p, p + along + across, q - along + across, q, q - along - across,
-                               p + along - across, p}));
+    path.addPolygon(
+        QPolygonF({p, p + along + across, q - along + across, q, q - along - across, p + along - across, p}));
     return path;
 }
 
@@ -122,9 +145,12 @@ Segments segmentsOf(QChar c)
 Style styleForDegitStyle(int16_t degitStyle)
 {
     switch (degitStyle) {
-    case 1: return Style::Upright;
-    case 2: return Style::Rounded;
-    default: return Style::Slanted;
+    case 1:
+        return Style::Upright;
+    case 2:
+        return Style::Rounded;
+    default:
+        return Style::Slanted;
     }
 }
 

@@ -43,18 +43,23 @@ TEST_F(FourSpTool, CheckSummarisesAValidPlugin)
 {
     const ToolRun run = runTool({"check", kBarcode});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kBarcode + QStringLiteral(": ok: \"整理券（バーコード式）\", 232 × 116 pixels, 11 element(s); prints date, "
-                                                 "time, route, stop name; 2 barcode(s), sequential, routes 1 to 30, stops "
-                                                 "1 to 99; 3 company name(s)\n"));
+    EXPECT_EQ(run.out, kBarcode + QStringLiteral(
+                                      ": ok: \"整理券（バーコード式）\", 232 × 116 pixels, 11 element(s); prints date, "
+                                      "time, route, stop name; 2 barcode(s), sequential, routes 1 to 30, stops "
+                                      "1 to 99; 3 company name(s)\n"));
 }
 
 TEST_F(FourSpTool, CheckNamesEachFaultByLineAndColumn)
 {
-    const QString file = write("bad.4sp", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 0\nheight = 100000\nprints = []\n");
+    const QString file =
+        write("bad.4sp", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 0\nheight = 100000\nprints = []\n");
     const ToolRun run = runTool({"check", file});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, file + QStringLiteral(":5:9: error: [ticket]: \"width\" must be a whole number from 16 to 1000, not 0\n") +
-                           file + QStringLiteral(":6:10: error: [ticket]: \"height\" must be a whole number from 16 to 1000, not 100000\n"));
+    EXPECT_EQ(
+        run.err,
+        file + QStringLiteral(":5:9: error: [ticket]: \"width\" must be a whole number from 16 to 1000, not 0\n") +
+            file +
+            QStringLiteral(":6:10: error: [ticket]: \"height\" must be a whole number from 16 to 1000, not 100000\n"));
     EXPECT_TRUE(run.out.isEmpty());
 
     const ToolRun missing = runTool({"check", path("missing.4sp")});
@@ -64,13 +69,14 @@ TEST_F(FourSpTool, CheckNamesEachFaultByLineAndColumn)
 
 TEST_F(FourSpTool, RenderWritesTheTicketThePreviewShows)
 {
-    const ToolRun run = runTool({"render", kBarcode, "--stop", "12", "--ticket", "12", "--route", "12", "--name", "雲雀ヶ原一丁目",
-                             "--date", "03-05-2008", "--time", "14:07:09", "--company", "1", "-o", path("t.png")});
+    const ToolRun run =
+        runTool({"render", kBarcode, "--stop", "12", "--ticket", "12", "--route", "12", "--name", "雲雀ヶ原一丁目",
+                 "--date", "03-05-2008", "--time", "14:07:09", "--company", "1", "-o", path("t.png")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, path("t.png") + QStringLiteral(": 232 × 116 pixels\n"));
     const auto plugin = ticket::readPluginFile(kBarcode).plugin;
-    const ticket::TicketValues values{QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"),
-                                      12, 12, 12, 1};
+    const ticket::TicketValues values{
+        QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 12, 12, 1};
     EXPECT_EQ(QImage(path("t.png")).convertToFormat(QImage::Format_RGB32), ticket::renderTicket(*plugin, values));
 
     const ToolRun twice = runTool({"render", kBarcode, "--scale", "2", "-o", path("t2.png")});
@@ -82,7 +88,8 @@ TEST_F(FourSpTool, RenderWarnsOfWhatItCannotPrintAndFailsOnBadFiles)
 {
     const ToolRun outside = runTool({"render", kBarcode, "--route", "31", "-o", path("t.png")});
     EXPECT_EQ(outside.code, 0);
-    EXPECT_TRUE(outside.err.contains(QStringLiteral("warning: not printed: route 31 is outside the routes this ticket can encode (1 to 30)")))
+    EXPECT_TRUE(outside.err.contains(
+        QStringLiteral("warning: not printed: route 31 is outside the routes this ticket can encode (1 to 30)")))
         << outside.err.toStdString();
 
     const QString bad = write("bad.4sp", "format = 1\n");
@@ -108,8 +115,10 @@ TEST_F(FourSpTool, WrongUsageSaysWhatIsWrong)
         {{"check", "a", "b"}, "check takes one plug-in file, got 2"},
         {{"render", kBarcode}, "render needs -o FILE.png"},
         {{"render", "-o", "t.png"}, "render needs a plug-in file"},
-        {{"render", kBarcode, "--stop", "abc", "-o", "t.png"}, "--stop takes a whole number from -32768 to 32767, not 'abc'"},
-        {{"render", kBarcode, "--company", "-2", "-o", "t.png"}, "--company takes a whole number from -1 to 32767, not '-2'"},
+        {{"render", kBarcode, "--stop", "abc", "-o", "t.png"},
+         "--stop takes a whole number from -32768 to 32767, not 'abc'"},
+        {{"render", kBarcode, "--company", "-2", "-o", "t.png"},
+         "--company takes a whole number from -1 to 32767, not '-2'"},
         {{"render", kBarcode, "--scale", "9", "-o", "t.png"}, "--scale takes 1, 2, 3 or 4, not '9'"},
         {{"render", kBarcode, "--colour", "red", "-o", "t.png"}, "render: unknown option '--colour'"},
         {{"render", kBarcode, "-o"}, "-o needs a value"},
@@ -117,7 +126,8 @@ TEST_F(FourSpTool, WrongUsageSaysWhatIsWrong)
     for (const Case& c : cases) {
         const ToolRun run = runTool(c.args);
         EXPECT_EQ(run.code, 2) << c.message;
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("4sp: ") + QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("4sp: ") + QString::fromUtf8(c.message)))
+            << run.err.toStdString();
     }
     const ToolRun help = runTool({"--help"});
     EXPECT_EQ(help.code, 0);

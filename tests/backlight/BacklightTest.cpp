@@ -1,6 +1,7 @@
 // The backlight switches of the control panel: the panel picture behind
 // the board (built in, or the user's file per state) and the colour of the
 // ticket-number labels, with the error box of a picture that cannot load.
+#include "widgets/Backlight.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/BacklightError.h"
@@ -11,7 +12,6 @@
 #include "settings/frmOption.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
-#include "widgets/Backlight.h"
 #include "widgets/Form1.h"
 
 #include <QDir>
@@ -87,9 +87,8 @@ protected:
 };
 
 // A 1 x 1 GIF of one red pixel: header, a two-colour table, one image.
-const QByteArray kRedGif = QByteArray::fromHex(
-    "474946383961010001008000 00ff0000000000"
-    "2c00000000010001000002024401003b");
+const QByteArray kRedGif = QByteArray::fromHex("474946383961010001008000 00ff0000000000"
+                                               "2c00000000010001000002024401003b");
 
 }  // namespace
 
@@ -173,11 +172,11 @@ TEST_F(Backlight, FileThatIsNoPictureShows481AndKeepsThePicture)
     memcpy(bombBytes.data() + 22, &huge, 4);
 
     const QString notPictures[] = {
-        rawFile("text.bmp", "this is no picture"),
-        rawFile("bomb.bmp", bombBytes),
+        rawFile("text.bmp", "this is no picture"), rawFile("bomb.bmp", bombBytes),
         pictureFile("other.png", Qt::red, "PNG"),  // a format the panels do not take
     };
-    const QString expected = QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。");
+    const QString expected =
+        QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。");
     for (const QString& file : notPictures) {
         const QImage before = picture();
         userPicture(kOn2, file);
@@ -201,9 +200,12 @@ TEST(BacklightErrorText, ExplanationByNumber)
     const QString internal =
         QStringLiteral("　内部的なエラーです。テムリへ報告してください。エラー場所：frmCtl.Option4_Click()");
     const std::pair<int, QString> cases[] = {
-        {53, notFound}, {75, notFound}, {76, notFound}, {57, device}, {68, device},
-        {481, QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。")},
-        {7, internal},  {28, internal}, {51, internal}, {9, QString()}, {62, QString()},
+        {53, notFound},  {75, notFound},
+        {76, notFound},  {57, device},
+        {68, device},    {481, QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。")},
+        {7, internal},   {28, internal},
+        {51, internal},  {9, QString()},
+        {62, QString()},
     };
     for (const auto& [number, explanation] : cases)
         EXPECT_EQ(backlightErrorText(number), head + QString::number(number) + explanation) << number;

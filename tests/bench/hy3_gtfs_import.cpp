@@ -48,8 +48,8 @@ struct GeneratedFeed {
                     for (int to = 1; to <= kStopsPerRoute && count < kRulesPerRoute; ++to) {
                         if ((to > from) != forwards || to == from)
                             continue;
-                        rules += "F" + n(std::abs(to - from)) + "," + n(r) + ",R" + n(r) + "Z" + n(from) + ",R" +
-                                 n(r) + "Z" + n(to) + ",\n";
+                        rules += "F" + n(std::abs(to - from)) + "," + n(r) + ",R" + n(r) + "Z" + n(from) + ",R" + n(r) +
+                                 "Z" + n(to) + ",\n";
                         ++count;
                     }
                 }
@@ -86,7 +86,8 @@ void BM_ImportOneRoute(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream o;
         std::ostringstream e;
-        const int code = runHy3({"from-gtfs", QFile::encodeName(feed), "--route", "7", "-o", QFile::encodeName(out)}, o, e);
+        const int code =
+            runHy3({"from-gtfs", QFile::encodeName(feed), "--route", "7", "-o", QFile::encodeName(out)}, o, e);
         if (code != 0)
             state.SkipWithError(e.str().c_str());
     }

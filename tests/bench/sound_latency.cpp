@@ -8,8 +8,8 @@
 #include "tests/sound/SoundFiles.h"
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <SDL2/SDL_mixer.h>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>

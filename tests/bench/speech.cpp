@@ -21,7 +21,8 @@
 namespace {
 
 // 40 characters, most of them kanji.
-const QString kLine = QStringLiteral("次は、県立中央病院前です。中央病院へおいでのお客様は、こちらの停留所が便利です。");
+const QString kLine =
+    QStringLiteral("次は、県立中央病院前です。中央病院へおいでのお客様は、こちらの停留所が便利です。");
 
 double cpuSeconds()
 {

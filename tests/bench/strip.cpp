@@ -7,8 +7,8 @@
 #include "tests/support/FakeTime.h"
 #include "widgets/ChimeiCtl_A.h"
 
-#include <QTimer>
 #include "tests/support/QtBenchmarkMain.h"
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

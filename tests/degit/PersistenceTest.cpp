@@ -7,7 +7,7 @@
 
 namespace {
 QVariant i16(short v) { return QVariant::fromValue<short>(v); }
-}
+}  // namespace
 
 TEST(DegitPersistence, DefaultsAreLeftOut)
 {

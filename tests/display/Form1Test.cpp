@@ -1,3 +1,4 @@
+#include "widgets/Form1.h"
 #include "core/BoardApp.h"
 #include "panel/frmCtl.h"
 #include "platform/Colors.h"
@@ -6,7 +7,6 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/Backlight.h"
 #include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
 #include "widgets/FormPos.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/Q_Degit.h"
@@ -113,8 +113,8 @@ TEST_F(DisplayWindow, CellsStandOnTheGrid)
         QPoint cell;
     };
     const Case cases[] = {
-        {0, {140, 2}},    {1, {121, 45}},   {2, {178, 45}},   {12, {745, 45}},  {13, {121, 85}},
-        {27, {235, 126}}, {28, {291, 126}}, {40, {291, 164}}, {54, {404, 205}}, {61, {121, 244}}, {72, {745, 244}},
+        {0, {140, 2}},    {1, {121, 45}},   {2, {178, 45}},   {12, {745, 45}},  {13, {121, 85}},  {27, {235, 126}},
+        {28, {291, 126}}, {40, {291, 164}}, {54, {404, 205}}, {61, {121, 244}}, {72, {745, 244}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -130,10 +130,9 @@ TEST_F(DisplayWindow, LabelsStandAboveTheirCellsWithDesignCaptions)
         const char* caption;
     };
     const Case cases[] = {
-        {1, {121, 28}, "１"},      {2, {179, 28}, "２"},      {9, {574, 28}, "７"},
-        {10, {631, 28}, "８"},     {12, {745, 28}, "８"},     {14, {177, 68}, "１０"},
-        {18, {402, 68}, "１４"},   {24, {743, 68}, "１６"},   {39, {234, 147}, "２７"},
-        {57, {574, 188}, "３９"},  {61, {121, 227}, "３３"},  {72, {745, 227}, "４０"},
+        {1, {121, 28}, "１"},     {2, {179, 28}, "２"},     {9, {574, 28}, "７"},     {10, {631, 28}, "８"},
+        {12, {745, 28}, "８"},    {14, {177, 68}, "１０"},  {18, {402, 68}, "１４"},  {24, {743, 68}, "１６"},
+        {39, {234, 147}, "２７"}, {57, {574, 188}, "３９"}, {61, {121, 227}, "３３"}, {72, {745, 227}, "４０"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -310,8 +309,8 @@ TEST_F(DisplayWindow, PressOnAChildDoesNotDragTheWindow)
     for (QWidget* child : children) {
         SCOPED_TRACE(child->objectName().toStdString());
         sendMouse(child, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(3, 3));
-        QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(form.mapToGlobal(QPoint(50, 50))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(form.mapToGlobal(QPoint(50, 50))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form, &move);
         sendMouse(child, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(3, 3));
         EXPECT_EQ(form.pos(), QPoint(100, 100));
@@ -393,8 +392,8 @@ TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
         const QRect label = Form1::labelRect(k);
         EXPECT_LT(panel.pixelColor(label.center()).lightness(), 40);
     }
-    EXPECT_TRUE(live.pixelColor(live.width() / 2, live.height() / 2) == dim
-                || live.pixelColor(live.width() / 2, live.height() / 2) == grey);
+    EXPECT_TRUE(live.pixelColor(live.width() / 2, live.height() / 2) == dim ||
+                live.pixelColor(live.width() / 2, live.height() / 2) == grey);
 
     // The strip's window is grey, the caption column carries white strokes,
     // the frame is light and the board between the cells is dark.

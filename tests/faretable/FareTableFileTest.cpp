@@ -1,5 +1,5 @@
-#include "core/DataIo.h"
 #include "core/FareTableFile.h"
+#include "core/DataIo.h"
 #include "platform/VbError.h"
 #include "tests/faretable/Hy3Bytes.h"
 
@@ -55,15 +55,19 @@ TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
 {
     // Two records: "バス停" in code page 932 with ticket 7, and a record
     // with an empty name (304 bytes), followed by bytes the reader ignores.
-    QByteArray bytes = QByteArray::fromHex("0200"                   // count 2
-                                           "0600" "836f835892e2"     // L = 6, バス停
-                                           "0700"                   // ticket 7
-                                           "aa00" "ffff" "fbff");   // columns 1..3: 170, -1, -5
-    bytes.append(QByteArray(2 * 146, '\0'));                        // columns 4..149
-    bytes.append(QByteArray::fromHex("3412"));                      // column 150: 0x1234
+    QByteArray bytes = QByteArray::fromHex("0200"  // count 2
+                                           "0600"
+                                           "836f835892e2"  // L = 6, バス停
+                                           "0700"          // ticket 7
+                                           "aa00"
+                                           "ffff"
+                                           "fbff");  // columns 1..3: 170, -1, -5
+    bytes.append(QByteArray(2 * 146, '\0'));         // columns 4..149
+    bytes.append(QByteArray::fromHex("3412"));       // column 150: 0x1234
     const qsizetype secondRecord = bytes.size();
-    bytes.append(QByteArray::fromHex("0000" "0080"));               // L = 0, ticket -32768
-    bytes.append(QByteArray::fromHex("ff7f"));                      // column 1: 32767
+    bytes.append(QByteArray::fromHex("0000"
+                                     "0080"));  // L = 0, ticket -32768
+    bytes.append(QByteArray::fromHex("ff7f"));  // column 1: 32767
     bytes.append(QByteArray(2 * 149, '\0'));
     EXPECT_EQ(bytes.size() - secondRecord, 304);
     bytes.append("trailing garbage");
@@ -140,7 +144,7 @@ TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
         const char* where;  // expected in the description
     };
     const Case cases[] = {
-        {1, "オフセット 0"},                          // inside the count
+        {1, "オフセット 0"},                                // inside the count
         {2, "1 件目の記録の停留所名の長さがオフセット 2"},  // no record at all
         {3, "1 件目の記録の停留所名の長さがオフセット 2"},
         {5, "1 件目の記録の停留所名がオフセット 4"},
@@ -185,8 +189,7 @@ TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(errorNumber([&] { FareTableFile(missing).OpenAndReadCount(); }), vberr::FileNotFound);
     // A folder that does not exist is a path not found, not a missing table.
-    EXPECT_EQ(errorNumber([&] { FareTableFile(dir.filePath("nowhere/12.hy3")).CheckExists(); }),
-              vberr::PathNotFound);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(dir.filePath("nowhere/12.hy3")).CheckExists(); }), vberr::PathNotFound);
 
     write("12.HY3", numberedRoute(2));
     EXPECT_EQ(loadRoute(io, dir.filePath("12.hy3")), 2);
@@ -198,7 +201,8 @@ TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
     // reader must treat it as no file instead of hanging the window thread.
     const QString pipe = dir.filePath("12.hy3");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    auto check = std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).CheckExists(); }); });
+    auto check =
+        std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).CheckExists(); }); });
     if (check.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         // Release the blocked open so that the test can end.
         const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);

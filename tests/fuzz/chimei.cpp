@@ -23,9 +23,12 @@ enum class TextForm { Cp932, Utf8, Utf16Units };
 QString textOf(TextForm form, const QByteArray& bytes)
 {
     switch (form) {
-    case TextForm::Cp932: return cp932::decode(bytes);
-    case TextForm::Utf8: return QString::fromUtf8(bytes);
-    case TextForm::Utf16Units: return FuzzInput::utf16Units(bytes);
+    case TextForm::Cp932:
+        return cp932::decode(bytes);
+    case TextForm::Utf8:
+        return QString::fromUtf8(bytes);
+    case TextForm::Utf16Units:
+        return FuzzInput::utf16Units(bytes);
     }
     return {};
 }

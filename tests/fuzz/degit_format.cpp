@@ -19,17 +19,22 @@ enum class ValueKind { Empty, Short, Int, Double, Text, Utf16Text };
 QVariant valueOf(FuzzInput& input)
 {
     switch (static_cast<ValueKind>(input.choice(6))) {
-    case ValueKind::Empty: return QVariant();
-    case ValueKind::Short: return QVariant::fromValue<short>(input.i16());
-    case ValueKind::Int: return QVariant(static_cast<int>(input.u32()));
+    case ValueKind::Empty:
+        return QVariant();
+    case ValueKind::Short:
+        return QVariant::fromValue<short>(input.i16());
+    case ValueKind::Int:
+        return QVariant(static_cast<int>(input.u32()));
     case ValueKind::Double: {
         const quint64 bits = input.u32() | quint64(input.u32()) << 32;
         double d = 0;
         std::memcpy(&d, &bits, sizeof d);
         return QVariant(d);
     }
-    case ValueKind::Text: return QVariant(QString::fromUtf8(input.rest()));
-    case ValueKind::Utf16Text: return QVariant(FuzzInput::utf16Units(input.rest()));
+    case ValueKind::Text:
+        return QVariant(QString::fromUtf8(input.rest()));
+    case ValueKind::Utf16Text:
+        return QVariant(FuzzInput::utf16Units(input.rest()));
     }
     return {};
 }
@@ -46,7 +51,8 @@ void checkText(const QVariant& value, const DegitFormat& format)
         return;
     const QString shown = text.left(text.size() - shifted);
     const QString own = degitValueText(value);
-    FUZZ_CHECK(shown.isEmpty() || own.endsWith(shown) || shown == u"0", QStringLiteral("\"%1\" from \"%2\"").arg(shown, own));
+    FUZZ_CHECK(shown.isEmpty() || own.endsWith(shown) || shown == u"0",
+               QStringLiteral("\"%1\" from \"%2\"").arg(shown, own));
 }
 
 Q_Degit& theCell()

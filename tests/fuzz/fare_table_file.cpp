@@ -34,10 +34,10 @@ std::unique_ptr<DataIo> loadedTable()
 bool sameStore(const DataIo& a, const DataIo& b) { return a.FareStore == b.FareStore; }
 
 struct BoardRead {
-    std::optional<int> error;          // the run-time error raised, if any
+    std::optional<int> error;  // the run-time error raised, if any
     int16_t count = 0;
-    std::vector<StopRecord> records;   // read when the count was 1..301
-    bool sectionCanBeSet = false;      // the route set accepts section 1
+    std::vector<StopRecord> records;  // read when the count was 1..301
+    bool sectionCanBeSet = false;     // the route set accepts section 1
 };
 
 // The route set's own checks on the count, in its order.
@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const Hy3Diagnosis check = diagnoseHy3(fuzzenv::Hy3FileName(path));
-    FUZZ_CHECK(check.diagnostics.ok() == board.sectionCanBeSet,
-               check.diagnostics.errors.join(u'\n'));
+    FUZZ_CHECK(check.diagnostics.ok() == board.sectionCanBeSet, check.diagnostics.errors.join(u'\n'));
     if (board.sectionCanBeSet)
         FUZZ_CHECK(check.stops == board.records);
     return 0;

@@ -20,7 +20,7 @@
 namespace {
 
 // The tables in the order the input gives them, parts cut at 0x1E bytes.
-const char* const kTables[] = {"routes.txt",      "trips.txt",      "stop_times.txt",  "stops.txt",
+const char* const kTables[] = {"routes.txt",          "trips.txt",      "stop_times.txt",  "stops.txt",
                                "fare_attributes.txt", "fare_rules.txt", "translations.txt"};
 constexpr char kTableEnd = 0x1E;
 
@@ -100,7 +100,8 @@ void checkImported(const QString& out)
     const Hy3Run build = runTool(QStringList{QStringLiteral("build"), out + QStringLiteral("/1.csv"), rebuilt});
     FUZZ_CHECK(build.code == hy3exit::Ok, build.err);
     FUZZ_CHECK(fuzzenv::readFile(rebuilt) == fuzzenv::readFile(table), QStringLiteral("1.csv builds another table"));
-    checkBroadcastData(fuzzenv::readFile(out + QStringLiteral("/1tp.csv")), static_cast<qsizetype>(diagnosis.stops.size()));
+    checkBroadcastData(fuzzenv::readFile(out + QStringLiteral("/1tp.csv")),
+                       static_cast<qsizetype>(diagnosis.stops.size()));
 }
 
 // Runs a step of reading the feed; a refusal is one of its answers.
@@ -109,8 +110,7 @@ void refusedOrDone(Step step)
 {
     try {
         step();
-    } catch (const GtfsError&) {
-    }
+    } catch (const GtfsError&) {}
 }
 
 void importRoute(const QString& feed, const QString& routeId, uint8_t options)
@@ -118,8 +118,10 @@ void importRoute(const QString& feed, const QString& routeId, uint8_t options)
     const QString out = fuzzenv::scratchDir() + QStringLiteral("/out");
     QDir(out).removeRecursively();
     QDir().mkpath(out);
-    QStringList args{QStringLiteral("from-gtfs"), feed, QStringLiteral("--route"), routeId,
-                     QStringLiteral("--number"), QStringLiteral("1"), QStringLiteral("-o"), out};
+    QStringList args{QStringLiteral("from-gtfs"), feed,
+                     QStringLiteral("--route"),   routeId,
+                     QStringLiteral("--number"),  QStringLiteral("1"),
+                     QStringLiteral("-o"),        out};
     if (options & 1)
         args << QStringLiteral("--missing-fare") << QStringLiteral("0");
     if (options & 2)
@@ -154,8 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         refusedOrDone([&] { listRoutes(opened); });
         if (!routes.empty())
             refusedOrDone([&] { listTrips(opened, routes.front().id); });
-    } catch (const GtfsError&) {
-    }
+    } catch (const GtfsError&) {}
     // One route, chosen by the input; the others take the same code paths.
     if (!routes.empty())
         importRoute(feed, routes[(options >> 3) % routes.size()].id, options);

@@ -51,8 +51,7 @@ void checkRecord(const QByteArray& file, const RecordSpan& span, const StopRecor
         FUZZ_CHECK(record.nColumn[k] == i16At(file, ticketAt + 2 * k), QStringLiteral("column %1").arg(k));
 }
 
-bool namesComeBack(const QByteArray& file, const std::vector<RecordSpan>& spans,
-                   const std::vector<StopRecord>& records)
+bool namesComeBack(const QByteArray& file, const std::vector<RecordSpan>& spans, const std::vector<StopRecord>& records)
 {
     for (size_t i = 0; i < spans.size(); ++i) {
         if (cp932::encode(records[i].strStopName) != file.mid(spans[i].begin + 2, spans[i].nameLength))

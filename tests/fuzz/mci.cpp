@@ -59,11 +59,24 @@ private:
 bool isInterpreterError(int32_t answer)
 {
     static const QSet<int32_t> errors{
-        mci::NoError,           mci::UnrecognizedKeyword, mci::UnrecognizedCommand,   mci::HardwareError,
-        mci::InvalidDeviceName, mci::OutOfMemory,         mci::MissingCommandString,  mci::ParamOverflow,
-        mci::MissingStringArgument, mci::BadInteger,      mci::MissingParameter,      mci::UnsupportedFunction,
-        mci::FileNotFound,      mci::DeviceTypeRequired,  mci::DuplicateAlias,        mci::MissingDeviceName,
-        mci::NoClosingQuote,    mci::InvalidFile,
+        mci::NoError,
+        mci::UnrecognizedKeyword,
+        mci::UnrecognizedCommand,
+        mci::HardwareError,
+        mci::InvalidDeviceName,
+        mci::OutOfMemory,
+        mci::MissingCommandString,
+        mci::ParamOverflow,
+        mci::MissingStringArgument,
+        mci::BadInteger,
+        mci::MissingParameter,
+        mci::UnsupportedFunction,
+        mci::FileNotFound,
+        mci::DeviceTypeRequired,
+        mci::DuplicateAlias,
+        mci::MissingDeviceName,
+        mci::NoClosingQuote,
+        mci::InvalidFile,
     };
     return errors.contains(answer);
 }

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int boundMs = static_cast<int>(*bound * 1000) + fuzzenv::kDecodedSlackMs;
     const fuzzenv::OpenedSound opened = fuzzenv::openSound(file);
     if (opened.result == platform::OpenResult::Ok)
-        FUZZ_CHECK(opened.lengthMs <= boundMs, QStringLiteral("bound %1 s, opened %2 ms").arg(*bound).arg(opened.lengthMs));
+        FUZZ_CHECK(opened.lengthMs <= boundMs,
+                   QStringLiteral("bound %1 s, opened %2 ms").arg(*bound).arg(opened.lengthMs));
     if (const std::optional<int> decoded = fuzzenv::decodedMs(*released))
         FUZZ_CHECK(*decoded <= boundMs, QStringLiteral("bound %1 s, decoded %2 ms").arg(*bound).arg(*decoded));
     return 0;

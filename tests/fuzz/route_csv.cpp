@@ -11,7 +11,6 @@
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/RouteCsv.h"
 
-
 namespace {
 
 int hy3(const QStringList& args) { return runTool(args).code; }
@@ -19,8 +18,8 @@ int hy3(const QStringList& args) { return runTool(args).code; }
 void checkFileRoundTrip(const std::vector<StopRecord>& stops)
 {
     const QByteArray file = writeHy3(stops);
-    const fare::ParsedRecords parsed = fare::parseStopRecords(
-        QByteArrayView(file).sliced(fare::kCountBytes), fare::kCountBytes, static_cast<int>(stops.size()));
+    const fare::ParsedRecords parsed = fare::parseStopRecords(QByteArrayView(file).sliced(fare::kCountBytes),
+                                                              fare::kCountBytes, static_cast<int>(stops.size()));
     FUZZ_CHECK(!parsed.cut && parsed.end == file.size() && parsed.undecodableNames.empty());
     FUZZ_CHECK(parsed.records.size() == stops.size());
     for (size_t i = 0; i < stops.size(); ++i) {
@@ -50,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int build = hy3({QStringLiteral("build"), source, built});
     FUZZ_CHECK(build == (route.diagnostics.ok() ? hy3exit::Ok : hy3exit::Invalid) || route.stops.size() == 1);
     if (build == hy3exit::Ok)
-        FUZZ_CHECK(hy3({QStringLiteral("check"), built}) == hy3exit::Ok, QStringLiteral("build made a table check refuses"));
+        FUZZ_CHECK(hy3({QStringLiteral("check"), built}) == hy3exit::Ok,
+                   QStringLiteral("build made a table check refuses"));
     return 0;
 }

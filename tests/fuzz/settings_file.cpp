@@ -31,7 +31,8 @@ std::optional<SettingsRecord> decoded(const QByteArray& bytes)
     try {
         return ini::decodeSettings(bytes, kFileName);
     } catch (const VbError& e) {
-        FUZZ_CHECK(e.number() == vberr::InputPastEnd || e.number() == vberr::InvalidFileFormat, QString::number(e.number()));
+        FUZZ_CHECK(e.number() == vberr::InputPastEnd || e.number() == vberr::InvalidFileFormat,
+                   QString::number(e.number()));
         return std::nullopt;
     }
 }

@@ -16,10 +16,9 @@
 
 namespace {
 
-const char* const kDegitNames[] = {"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode",
-                                   "Shift",         "Keta",           "DegitSize", "DegitStyle",
-                                   "Value",         "UserSet",        "BackColor"};
-const char* const kStripNames[] = {"BackColor", "ForeColor", "Speed",    "ScrollStartWait",
+const char* const kDegitNames[] = {"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",    "Keta",
+                                   "DegitSize",     "DegitStyle",     "Value",    "UserSet",  "BackColor"};
+const char* const kStripNames[] = {"BackColor", "ForeColor",  "Speed",    "ScrollStartWait",
                                    "Mode",      "Appearance", "FontMode", "FontBold"};
 
 QString nameOf(FuzzInput& input)
@@ -38,20 +37,28 @@ QString nameOf(FuzzInput& input)
 QVariant valueOf(FuzzInput& input)
 {
     switch (input.choice(9)) {
-    case 0: return QVariant();
-    case 1: return QVariant::fromValue<short>(input.i16());
-    case 2: return QVariant(static_cast<int>(input.u32()));
-    case 3: return QVariant(static_cast<qlonglong>(input.u32()) << 31 | input.u32());
-    case 4: return QVariant(input.flag());
+    case 0:
+        return QVariant();
+    case 1:
+        return QVariant::fromValue<short>(input.i16());
+    case 2:
+        return QVariant(static_cast<int>(input.u32()));
+    case 3:
+        return QVariant(static_cast<qlonglong>(input.u32()) << 31 | input.u32());
+    case 4:
+        return QVariant(input.flag());
     case 5: {
         const quint64 bits = input.u32() | quint64(input.u32()) << 32;
         double d = 0;
         std::memcpy(&d, &bits, sizeof d);
         return QVariant(d);
     }
-    case 6: return QVariant(QString::fromUtf8(input.shortBytes()));
-    case 7: return QVariant(input.shortBytes());
-    default: return QVariant(QColor(QRgb(input.u32())));
+    case 6:
+        return QVariant(QString::fromUtf8(input.shortBytes()));
+    case 7:
+        return QVariant(input.shortBytes());
+    default:
+        return QVariant(QColor(QRgb(input.u32())));
     }
 }
 

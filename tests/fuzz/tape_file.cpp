@@ -18,8 +18,7 @@ namespace {
 // The lines of data, or nothing when the file has a fault.
 std::optional<std::vector<tape::TapeLine>> readLines(QByteArrayView data)
 {
-    static const QSet<int> kTapeErrors{vberr::OutOfMemory, vberr::TypeMismatch, vberr::Overflow,
-                                       vberr::InputPastEnd};
+    static const QSet<int> kTapeErrors{vberr::OutOfMemory, vberr::TypeMismatch, vberr::Overflow, vberr::InputPastEnd};
     try {
         std::vector<tape::TapeLine> lines;
         for (const QByteArrayView line : tape::tapeLines(data)) {
@@ -44,8 +43,8 @@ void checkWrittenBack(const tape::TapeLine& line)
 {
     if (line.strSpeech.contains(u'"'))
         return;
-    const QByteArray written = '"' + cp932::encode(line.strSpeech) + "\"," + QByteArray::number(line.nStepFlag) +
-                               ',' + QByteArray::number(line.nSoundFlag);
+    const QByteArray written = '"' + cp932::encode(line.strSpeech) + "\"," + QByteArray::number(line.nStepFlag) + ',' +
+                               QByteArray::number(line.nSoundFlag);
     FUZZ_CHECK(sameLine(tape::parseTapeLine(written), line), QString::fromLatin1(written.toHex(' ')));
 }
 

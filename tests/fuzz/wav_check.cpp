@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<double> seconds = loaderSeconds(file);
     FUZZ_CHECK(seconds.has_value(), QStringLiteral("opened a file that the wave loader refuses"));
     const int boundMs = static_cast<int>(*seconds * 1000) + fuzzenv::kDecodedSlackMs;
-    FUZZ_CHECK(opened.lengthMs <= boundMs, QStringLiteral("loader %1 s, opened %2 ms").arg(*seconds).arg(opened.lengthMs));
+    FUZZ_CHECK(opened.lengthMs <= boundMs,
+               QStringLiteral("loader %1 s, opened %2 ms").arg(*seconds).arg(opened.lengthMs));
     if (const std::optional<int> decoded = fuzzenv::decodedMs(file))
         FUZZ_CHECK(*decoded <= boundMs, QStringLiteral("loader %1 s, decoded %2 ms").arg(*seconds).arg(*decoded));
     return 0;

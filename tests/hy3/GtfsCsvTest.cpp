@@ -46,7 +46,10 @@ TEST(GtfsCsv, ReadsTheFormsOfRfc4180)
     const Case cases[] = {
         {"LF", "a,b\n1,2\n3,4\n", {"2:1|2", "3:3|4"}},
         {"CR LF, no end at the last line", "a,b\r\n1,2\r\n3,4", {"2:1|2", "3:3|4"}},
-        {"byte-order mark", "\xEF\xBB\xBF" "a,b\n1,2\n", {"2:1|2"}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "a,b\n1,2\n",
+         {"2:1|2"}},
         {"columns in another order, extra ones ignored", "x,b,y,a\n9,2,8,1\n", {"2:1|2"}},
         {"quoted comma and doubled quote", "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n", {"2:x, y|say \"hi\""}},
         {"line break inside quotes counts lines", "a,b\n\"two\r\nlines\",2\n5,6\n", {"2:two\r\nlines|2", "4:5|6"}},

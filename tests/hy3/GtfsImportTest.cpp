@@ -34,23 +34,21 @@ QByteArray route10Hy3()
 QString route10Csv(const QString& feedName)
 {
     return QStringLiteral("# route 10: 10 桜台車庫 - みなと公園, trip 99 of GTFS route 10 in ") + feedName +
-           QStringLiteral(
-               "\n"
-               "# name, ticket number, fares for tickets 1, 2, ... (hy3 build 10.csv 10.hy3)\n"
-               "桜台車庫,1\n"
-               "寿町3丁目,2,170\n"
-               "JR駅前,3,210,210\n"
-               "日の出町1丁目,4,210,210,170\n"
-               "みなと公園,5,250,250,210,210\n");
+           QStringLiteral("\n"
+                          "# name, ticket number, fares for tickets 1, 2, ... (hy3 build 10.csv 10.hy3)\n"
+                          "桜台車庫,1\n"
+                          "寿町3丁目,2,170\n"
+                          "JR駅前,3,210,210\n"
+                          "日の出町1丁目,4,210,210,170\n"
+                          "みなと公園,5,250,250,210,210\n");
 }
 
 // 寿町3丁目 is read by its name, JR駅前 by its stop id.
-const QByteArray kRoute10Tape =
-    sjis(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
-                        "次は、じぇいあーるえきまえです。,1,0\r\n"
-                        "次は、日の出町1丁目です。,1,0\r\n"
-                        "次は、終点、みなと公園です。,1,0\r\n"
-                        "ご乗車ありがとうございました。みなと公園、終点です。,0,0\r\n"));
+const QByteArray kRoute10Tape = sjis(QStringLiteral("次は、ことぶきちょうさんちょうめです。,1,0\r\n"
+                                                    "次は、じぇいあーるえきまえです。,1,0\r\n"
+                                                    "次は、日の出町1丁目です。,1,0\r\n"
+                                                    "次は、終点、みなと公園です。,1,0\r\n"
+                                                    "ご乗車ありがとうございました。みなと公園、終点です。,0,0\r\n"));
 
 class FromGtfs : public ::testing::Test {
 protected:
@@ -115,8 +113,8 @@ TEST_F(FromGtfs, ARouteIdThatLooksLikeTheHelpOptionIsImported)
     editTable(feed, QStringLiteral("routes.txt"), "\n10,", "\n-h,");
     editTable(feed, QStringLiteral("trips.txt"), ",10,", ",-h,");
     editTable(feed, QStringLiteral("fare_rules.txt"), ",10,", ",-h,");
-    const Hy3Run run = import(feed, {QStringLiteral("--route"), QStringLiteral("-h"), QStringLiteral("--number"),
-                                     QStringLiteral("10")});
+    const Hy3Run run = import(
+        feed, {QStringLiteral("--route"), QStringLiteral("-h"), QStringLiteral("--number"), QStringLiteral("10")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))), route10Hy3());
     EXPECT_TRUE(runTool({"from-gtfs", feed, "-h"}).out.contains(QStringLiteral("hy3 from-gtfs FEED --list")));
@@ -125,12 +123,11 @@ TEST_F(FromGtfs, ARouteIdThatLooksLikeTheHelpOptionIsImported)
 TEST_F(FromGtfs, ReadingsFromTheOlderTranslationsLayout)
 {
     const QString feed = copyFeed(dir);
-    writeFile(feed + QStringLiteral("/translations.txt"),
-              "trans_id,lang,translation\r\n"
-              "桜台車庫,ja-Hrkt,さくらだいしゃこ\r\n"
-              "JR駅前,en,JR Station\r\n"
-              "JR駅前,ja-Hrkt,じぇいあーるえきまえ\r\n"
-              "寿町3丁目,ja-Hrkt,ことぶきちょうさんちょうめ\r\n");
+    writeFile(feed + QStringLiteral("/translations.txt"), "trans_id,lang,translation\r\n"
+                                                          "桜台車庫,ja-Hrkt,さくらだいしゃこ\r\n"
+                                                          "JR駅前,en,JR Station\r\n"
+                                                          "JR駅前,ja-Hrkt,じぇいあーるえきまえ\r\n"
+                                                          "寿町3丁目,ja-Hrkt,ことぶきちょうさんちょうめ\r\n");
     ASSERT_EQ(import(feed, {QStringLiteral("--route"), QStringLiteral("10")}).code, 0);
     EXPECT_EQ(readFile(outFile(QStringLiteral("10tp.csv"))), kRoute10Tape);
 
@@ -349,7 +346,8 @@ TEST_F(FromGtfs, AFileThatCannotBeWrittenLeavesNoneOfThem)
         << run.err.toStdString();
     EXPECT_EQ(text(outFiles()), text(QStringList()));
 
-    const Hy3Run nowhere = runTool(QStringList{"from-gtfs", feed, "--route", "10", "-o", dir.filePath(QStringLiteral("none"))});
+    const Hy3Run nowhere =
+        runTool(QStringList{"from-gtfs", feed, "--route", "10", "-o", dir.filePath(QStringLiteral("none"))});
     EXPECT_EQ(nowhere.code, 1);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
 }
@@ -379,16 +377,14 @@ TEST_F(FromGtfs, StopCountsTheBoardCannotShowWhole)
 {
     const Hy3Run one = import(generatedFeed(dir, 1), {"--route", "1"});
     EXPECT_EQ(one.code, 1);
-    EXPECT_TRUE(
-        one.err.endsWith(QStringLiteral("/stop_times.txt: error: line 2, field trip_id: trip \"T\" has one "
-                                        "stop only; the board needs two at least\n")))
+    EXPECT_TRUE(one.err.endsWith(QStringLiteral("/stop_times.txt: error: line 2, field trip_id: trip \"T\" has one "
+                                                "stop only; the board needs two at least\n")))
         << one.err.toStdString();
 
     const Hy3Run many = import(generatedFeed(dir, 302), {"--route", "1"});
     EXPECT_EQ(many.code, 1);
-    EXPECT_TRUE(
-        many.err.endsWith(QStringLiteral("/stop_times.txt: error: line 303, field trip_id: trip \"T\" has "
-                                         "302 stops; a fare table holds at most 301\n")))
+    EXPECT_TRUE(many.err.endsWith(QStringLiteral("/stop_times.txt: error: line 303, field trip_id: trip \"T\" has "
+                                                 "302 stops; a fare table holds at most 301\n")))
         << many.err.toStdString();
     EXPECT_EQ(text(outFiles()), text(QStringList()));
 

@@ -55,8 +55,8 @@ TEST_F(Hy3Tool, BuildWritesTheLayout)
 
     Hy3Bytes expected;
     expected.i16(3)
-        .record(QByteArray::fromHex("9286899b8ed48cc9"), 1)                 // 中央車庫
-        .record(QByteArray::fromHex("8e7396f08f8a914f"), 2, {{1, 170}})     // 市役所前
+        .record(QByteArray::fromHex("9286899b8ed48cc9"), 1)                                          // 中央車庫
+        .record(QByteArray::fromHex("8e7396f08f8a914f"), 2, {{1, 170}})                              // 市役所前
         .record(QByteArray::fromHex("8977914f81698f49935f816a"), 3, {{1, 210}, {2, 170}, {6, -1}});  // 駅前（終点）
     EXPECT_EQ(read("r.hy3").toHex().toStdString(), expected.bytes.toHex().toStdString());
 }
@@ -115,7 +115,8 @@ TEST_F(Hy3Tool, FilesNamedInShiftJisBytesAreFound)
     EXPECT_EQ(runTool(QList<QByteArray>{"check", hy3}).code, 0);
     // The CSV stays UTF-8: its comment shows the name's odd bytes as U+FFFD.
     const Hy3Run csvDump = runTool(QList<QByteArray>{"dump", hy3, "--csv"});
-    EXPECT_TRUE(csvDump.out.startsWith(QString::fromUtf8("# \uFFFDw\uFFFDO.hy3: 2 stops\n"))) << csvDump.out.toStdString();
+    EXPECT_TRUE(csvDump.out.startsWith(QString::fromUtf8("# \uFFFDw\uFFFDO.hy3: 2 stops\n")))
+        << csvDump.out.toStdString();
 
     const Hy3Run missing = runTool(QList<QByteArray>{"check", folder + "\x89\x77.hy3"});
     EXPECT_EQ(missing.code, 1);
@@ -123,7 +124,8 @@ TEST_F(Hy3Tool, FilesNamedInShiftJisBytesAreFound)
         << missing.err.toStdString();
     const Hy3Run unwritable = runTool(QList<QByteArray>{"build", csv, folder + "nowhere/x.hy3"});
     EXPECT_EQ(unwritable.code, 1);
-    EXPECT_TRUE(unwritable.err.endsWith(QStringLiteral("nowhere/x.hy3: error: cannot write: No such file or directory\n")))
+    EXPECT_TRUE(
+        unwritable.err.endsWith(QStringLiteral("nowhere/x.hy3: error: cannot write: No such file or directory\n")))
         << unwritable.err.toStdString();
 }
 
@@ -176,7 +178,8 @@ TEST_F(Hy3Tool, CheckSaysWhyTheBoardRefusesAFile)
         {QByteArray::fromHex("feff"), 1, "error: record count -2 at byte offset 0 is negative"},
         {QByteArray::fromHex("2e01"), 1, "error: record count 302 at byte offset 0: the board holds at most 301"},
         {QByteArray::fromHex("02"), 1, "error: the record count at byte offset 0 is cut off: the file has 1 bytes"},
-        {good.left(600), 1, "error: record 2 is cut off at byte offset 314, in its columns; the file ends at byte offset 600"},
+        {good.left(600), 1,
+         "error: record 2 is cut off at byte offset 314, in its columns; the file ends at byte offset 600"},
         {good.left(309), 1, "error: record 2 is cut off at byte offset 308, in its name length"},
         {Hy3Bytes().i16(2).record("\x81", 1).record("ok", 2).bytes, 0,
          "warning: record 1: the name is not valid Shift-JIS"},

@@ -1,5 +1,5 @@
-#include "platform/Cp932.h"
 #include "tools/hy3/RouteCsv.h"
+#include "platform/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +55,10 @@ TEST(RouteCsv, CharactersWrittenAsAnotherAreNamedInAWarning)
     const RouteCsv route = read(QStringLiteral("波〜浜,1\n¥100,2\n¢£¬—‖‾−〜〜,3\n駅前,4\n"));
     ASSERT_TRUE(route.diagnostics.ok()) << route.diagnostics.errors.join(u'\n').toStdString();
     const QStringList expected{
-        QStringLiteral("line 1, field 1 (stop name): \"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"波～浜\""),
-        QStringLiteral("line 2, field 1 (stop name): \"¥\" becomes \"\\\" in Shift-JIS (CP932): the board shows \"\\100\""),
+        QStringLiteral(
+            "line 1, field 1 (stop name): \"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"波～浜\""),
+        QStringLiteral(
+            "line 2, field 1 (stop name): \"¥\" becomes \"\\\" in Shift-JIS (CP932): the board shows \"\\100\""),
         QStringLiteral("line 3, field 1 (stop name): \"¢\" becomes \"￠\", \"£\" becomes \"￡\", \"¬\" becomes \"￢\", "
                        "\"—\" becomes \"―\", \"‖\" becomes \"∥\", \"‾\" becomes \"~\", \"−\" becomes \"－\", "
                        "\"〜\" becomes \"～\" in Shift-JIS (CP932): the board shows \"￠￡￢―∥~－～～\""),

@@ -1,18 +1,18 @@
 // Start-up and shutdown as the program runs them: the order of their steps,
 // what the windows look like when the operator first sees them, and the
 // confirmed close that ends the process at once.
+#include "core/Lifecycle.h"
 #include "core/BoardApp.h"
 #include "core/DataIo.h"
-#include "core/Lifecycle.h"
 #include "panel/frmCtl.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Process.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
-#include "tests/support/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
+#include "tests/support/SoundLog.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 
@@ -28,9 +28,9 @@
 namespace {
 
 const QStringList startUpSteps = {
-    "ResetAllDegits", "ApplyDefaults",     "LoadOptions",  "ShowControlPanel", "CaptionDisplay",
-    "RoundKeys",      "InitSpeech",        "RaiseControlPanel", "PlaceDisplay", "PlaceControlPanel",
-    "ShapeDisplay",   "RefreshDisplay",    "LoadIni",
+    "ResetAllDegits", "ApplyDefaults",  "LoadOptions",       "ShowControlPanel", "CaptionDisplay",
+    "RoundKeys",      "InitSpeech",     "RaiseControlPanel", "PlaceDisplay",     "PlaceControlPanel",
+    "ShapeDisplay",   "RefreshDisplay", "LoadIni",
 };
 
 const QStringList shutdownSteps = {

@@ -37,12 +37,10 @@ protected:
     frmOption& dialog = board::option();
 };
 
-const QList<FileFilter> soundFilters = {{"Waveサウンド(*.wav)", "*.wav"},
-                                        {"MP3サウンド(*.mp3)", "*.mp3"},
-                                        {"MIDIシーケンス(*.mid)", "*.mid"}};
-const QList<FileFilter> pictureFilters = {{"ビットマップ(*.bmp)", "*.bmp"},
-                                          {"GIF画像(*.gif)", "*.gif"},
-                                          {"JPEG画像(*.jpg)", "*.jpg"}};
+const QList<FileFilter> soundFilters = {
+    {"Waveサウンド(*.wav)", "*.wav"}, {"MP3サウンド(*.mp3)", "*.mp3"}, {"MIDIシーケンス(*.mid)", "*.mid"}};
+const QList<FileFilter> pictureFilters = {
+    {"ビットマップ(*.bmp)", "*.bmp"}, {"GIF画像(*.gif)", "*.gif"}, {"JPEG画像(*.jpg)", "*.jpg"}};
 
 QStringList flat(const QList<FileFilter>& filters)
 {
@@ -98,11 +96,17 @@ struct FileChooserCase {
 TEST_F(Choosers, FileChoosersFillTheirTextBoxUnlessCancelled)
 {
     const std::vector<FileChooserCase> cases = {
-        {"sound", [](frmOption& d, int i) { d.cmdSelectSound_Click(i); },
-         [](frmOption& d, int i) { return d.txtSelectSound[i]; }, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}, soundFilters,
+        {"sound",
+         [](frmOption& d, int i) { d.cmdSelectSound_Click(i); },
+         [](frmOption& d, int i) { return d.txtSelectSound[i]; },
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10},
+         soundFilters,
          QStringLiteral("サウンドの選択")},
-        {"picture", [](frmOption& d, int i) { d.Command6_Click(i); },
-         [](frmOption& d, int i) { return d.txtSelectPanel[i]; }, {0, 1, 2}, pictureFilters,
+        {"picture",
+         [](frmOption& d, int i) { d.Command6_Click(i); },
+         [](frmOption& d, int i) { return d.txtSelectPanel[i]; },
+         {0, 1, 2},
+         pictureFilters,
          QStringLiteral("パネル画像の選択")},
     };
     for (const FileChooserCase& c : cases) {

@@ -20,7 +20,7 @@ namespace {
 
 class OptionsDialog : public ::testing::Test {
 protected:
-    FakeTime time;  // before the dialog, whose load reads today's date
+    FakeTime time;                   // before the dialog, whose load reads today's date
     BoardApp app{makeControlPanel};  // OK applies the options to the panel's backlight too
     frmOption& dialog = board::option();
 };
@@ -76,11 +76,11 @@ TEST_F(OptionsDialog, OnlyOkHidesItAndValuesStay)
 
 TEST_F(OptionsDialog, ListsBuiltAtLoad)
 {
-    EXPECT_EQ(items(dialog.Combo2),
-              QStringList({"1,2,3... 72 （既定の表示）", "0,1,2... 71", "「なし」、1,2... 71", "「なし」、2,3... 72",
-                           "「無券」、1,2... 71", "「無券」、2,3... 72", "「券なし」、1,2... 71",
-                           "「券なし」、2,3... 72", "「券無し」、1,2... 71", "「券無し」、2,3... 72",
-                           "(無地)、1,2... 71", "(無地)、2,3... 72"}));
+    EXPECT_EQ(
+        items(dialog.Combo2),
+        QStringList({"1,2,3... 72 （既定の表示）", "0,1,2... 71", "「なし」、1,2... 71", "「なし」、2,3... 72",
+                     "「無券」、1,2... 71", "「無券」、2,3... 72", "「券なし」、1,2... 71", "「券なし」、2,3... 72",
+                     "「券無し」、1,2... 71", "「券無し」、2,3... 72", "(無地)、1,2... 71", "(無地)、2,3... 72"}));
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(items(dialog.Combo4[i]), numbers(72)) << "Combo4(" << i << ")";
     EXPECT_EQ(items(dialog.Combo4[frmOption::kDataColumnChoice]), numbers(150));
@@ -91,8 +91,9 @@ TEST_F(OptionsDialog, ListsBuiltAtLoad)
           dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo1})
         EXPECT_EQ(list->currentIndex(), 0);
 
-    EXPECT_EQ(items(dialog.Combo3), QStringList({"ゴシック体", "明朝体", "漢字はゴシック、それ以外は明朝",
-                                                 "漢字は明朝、それ以外はゴシック", "英数字はゴシック、それ以外は明朝"}));
+    EXPECT_EQ(items(dialog.Combo3),
+              QStringList({"ゴシック体", "明朝体", "漢字はゴシック、それ以外は明朝", "漢字は明朝、それ以外はゴシック",
+                           "英数字はゴシック、それ以外は明朝"}));
     EXPECT_EQ(dialog.Combo3->currentIndex(), -1);
 
     dialog.AddComboItem();

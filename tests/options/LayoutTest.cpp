@@ -67,7 +67,8 @@ int wrappedInkBottom(const QWidget* w, const QRect& area, const QString& text)
 QString describe(const QWidget* w, const char* what)
 {
     const QString text = w->property("text").toString();
-    return QStringLiteral("%1 '%2': %3").arg(QString::fromLatin1(w->metaObject()->className()), text, QString::fromLatin1(what));
+    return QStringLiteral("%1 '%2': %3")
+        .arg(QString::fromLatin1(w->metaObject()->className()), text, QString::fromLatin1(what));
 }
 
 // The pieces of a caption with lists lie inside their control and clear of
@@ -118,11 +119,13 @@ QStringList captionFaults(QWidget* w)
     } else if (auto* option = qobject_cast<OptionButton*>(w)) {
         // Drawn centred on its height: the ink, so shifted, must fit.
         const QRect area = option->captionRect();
-        const int lines = metrics.boundingRect(QRect(0, 0, area.width(), 400), Qt::TextWordWrap, option->text()).height();
+        const int lines =
+            metrics.boundingRect(QRect(0, 0, area.width(), 400), Qt::TextWordWrap, option->text()).height();
         const QRect ink = inkRect(option->font(), area.width(), Qt::TextWordWrap, option->text())
                               .translated(0, (area.height() - lines) / 2);
         if (ink.top() < 0 || ink.bottom() >= area.height())
-            faults << describe(w, "cut off") + QStringLiteral(" ink %1..%2 of %3").arg(ink.top()).arg(ink.bottom()).arg(area.height());
+            faults << describe(w, "cut off") +
+                          QStringLiteral(" ink %1..%2 of %3").arg(ink.top()).arg(ink.bottom()).arg(area.height());
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         if (metrics.horizontalAdvance(button->text()) + 6 > button->width())
             faults << describe(w, "too wide");
@@ -173,11 +176,10 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
 
 TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
 {
-    const QList<QLabel*> placed = {dialog.Label4[2], dialog.Label4[3], dialog.Label4[4], dialog.Label4[5],
-                                   dialog.Label6[0], dialog.Label6[1], dialog.Label6[2], dialog.Label8[0],
-                                   dialog.Label8[1], dialog.Label9,    dialog.Label1[0], dialog.Label1[1],
-                                   dialog.Label1[3], dialog.Label1[4], dialog.Label1[5], dialog.Label1[9],
-                                   dialog.Label1[10], dialog.Label1[11]};
+    const QList<QLabel*> placed = {
+        dialog.Label4[2], dialog.Label4[3], dialog.Label4[4], dialog.Label4[5], dialog.Label6[0],  dialog.Label6[1],
+        dialog.Label6[2], dialog.Label8[0], dialog.Label8[1], dialog.Label9,    dialog.Label1[0],  dialog.Label1[1],
+        dialog.Label1[3], dialog.Label1[4], dialog.Label1[5], dialog.Label1[9], dialog.Label1[10], dialog.Label1[11]};
     for (QLabel* label : placed) {
         for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden()) {

@@ -13,9 +13,9 @@
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/frmOption.h"
-#include "tests/support/SoundLog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SoundLog.h"
 #include "widgets/ChimeiCtl_A.h"
 #include "widgets/Form1.h"
 
@@ -26,8 +26,8 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -57,7 +57,6 @@ TEST(Cp932, InvalidBytesDecodeToMiddleDot)
 {
     bool ok = true;
     // A lone lead byte at the end, and a byte that is no character.
-    EXPECT_EQ(cp932::decode(QByteArray::fromHex("41a0") + QByteArray::fromHex("89"), &ok),
-              QString::fromUtf8("A・・"));
+    EXPECT_EQ(cp932::decode(QByteArray::fromHex("41a0") + QByteArray::fromHex("89"), &ok), QString::fromUtf8("A・・"));
     EXPECT_FALSE(ok);
 }

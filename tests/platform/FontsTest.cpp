@@ -10,8 +10,8 @@ TEST(Fonts, DesignFacesDrawInTheirInstalledFaces)
         const char* design;
         const char* installed;
     } faces[] = {
-        {"ＭＳ ゴシック", "IPAGothic"},   {"ＭＳ 明朝", "IPAMincho"},      {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},     {"Q_NumC1", "IPAPGothic"},      {"オルヴァン数字平体", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},  {"Q_NumC1", "IPAPGothic"},  {"オルヴァン数字平体", "IPAPGothic"},
     };
     for (const auto& f : faces) {
         QFont font(QString::fromUtf8(f.design), 12);

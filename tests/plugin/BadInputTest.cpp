@@ -44,7 +44,8 @@ protected:
     QByteArray withPicture(const QByteArray& file) const
     {
         return "format = 1\n[plugin]\nname = \"p\"\n[ticket]\nwidth = 100\nheight = 50\nprints = []\n"
-               "[[element]]\ntype = \"picture\"\nbox = [0, 0, 40, 40]\nfile = \"" + file + "\"\n";
+               "[[element]]\ntype = \"picture\"\nbox = [0, 0, 40, 40]\nfile = \"" +
+               file + "\"\n";
     }
 
     TempFolder dir;
@@ -107,7 +108,8 @@ TEST_F(BadPlugin, PicturesComeFromThePluginsFolderOnly)
     expectRefused(write("a.4sp", withPicture("link.png")), "leads outside the plug-in's folder");
     expectRefused(write("b.4sp", withPicture("sub/logo.png")), "leads outside the plug-in's folder");
     expectRefused(write("c.4sp", withPicture("../logo.png")), "\"..\" is not allowed");
-    expectRefused(write("d.4sp", withPicture(QFile::encodeName(outside.filePath("logo.png")))), "not by an absolute path");
+    expectRefused(write("d.4sp", withPicture(QFile::encodeName(outside.filePath("logo.png")))),
+                  "not by an absolute path");
     expectRefused(write("e.4sp", withPicture("C:/logo.png")), "not by an absolute path");
     expectRefused(write("f.4sp", withPicture("sub\\\\logo.png")), "not \"\\\"");
     expectRefused(write("g.4sp", withPicture("pipe.png")), "is not a plain file");

@@ -24,10 +24,10 @@ TEST(TicketFields, NumbersDatesAndTimesInTheirForms)
         const char* printed;
     };
     const DateCase dates[] = {
-        {"03-05-2008", DateForm::AsGiven, "03-05-2008"},   {"03-05-2008", DateForm::Slashed, "2008/03/05"},
-        {"03-05-2008", DateForm::Dotted, "08.03.05"},      {"03-05-2008", DateForm::Kanji, "2008年3月5日"},
-        {"2008/03/05", DateForm::MonthDay, "3月5日"},       {"2008/12/31", DateForm::Dotted, "08.12.31"},
-        {"13-45-2008", DateForm::Kanji, "13-45-2008"},     {"明日", DateForm::Slashed, "明日"},
+        {"03-05-2008", DateForm::AsGiven, "03-05-2008"}, {"03-05-2008", DateForm::Slashed, "2008/03/05"},
+        {"03-05-2008", DateForm::Dotted, "08.03.05"},    {"03-05-2008", DateForm::Kanji, "2008年3月5日"},
+        {"2008/03/05", DateForm::MonthDay, "3月5日"},    {"2008/12/31", DateForm::Dotted, "08.12.31"},
+        {"13-45-2008", DateForm::Kanji, "13-45-2008"},   {"明日", DateForm::Slashed, "明日"},
     };
     for (const DateCase& d : dates)
         EXPECT_EQ(formatDate(QString::fromUtf8(d.given), d.form), QString::fromUtf8(d.printed)) << d.given;
@@ -63,7 +63,8 @@ TEST(TicketFields, BarcodeDataByModeAndItsLimits)
     Barcode code;
     code.data = {{DataField::Code, 0, {}}};
     Barcode ticketAndCompany;
-    ticketAndCompany.data = {{DataField::TicketNo, 0, {}}, {std::nullopt, 0, QStringLiteral("-")}, {DataField::Company, 0, {}}};
+    ticketAndCompany.data = {
+        {DataField::TicketNo, 0, {}}, {std::nullopt, 0, QStringLiteral("-")}, {DataField::Company, 0, {}}};
     plugin.companies = {QStringLiteral("a"), QStringLiteral("b")};
 
     struct Case {
@@ -74,11 +75,19 @@ TEST(TicketFields, BarcodeDataByModeAndItsLimits)
         const char* data;  // nullptr: not encodable
     };
     const Case cases[] = {
-        {&code, 1, 1, 1, "01001"},   {&code, 50, 60, 1, "50060"},  {&code, 101, 60, 1, "01160"},
-        {&code, 150, 1, 1, "50101"}, {&code, 51, 1, 1, nullptr},   {&code, 100, 1, 1, nullptr},
-        {&code, 151, 1, 1, nullptr}, {&code, 0, 1, 1, nullptr},    {&code, 12, 0, 1, nullptr},
-        {&code, 12, 61, 1, nullptr}, {&ticketAndCompany, 0, 0, 7, "007-1"},
-        {&ticketAndCompany, 0, 0, 1000, nullptr}, {&ticketAndCompany, 0, 0, -1, nullptr},
+        {&code, 1, 1, 1, "01001"},
+        {&code, 50, 60, 1, "50060"},
+        {&code, 101, 60, 1, "01160"},
+        {&code, 150, 1, 1, "50101"},
+        {&code, 51, 1, 1, nullptr},
+        {&code, 100, 1, 1, nullptr},
+        {&code, 151, 1, 1, nullptr},
+        {&code, 0, 1, 1, nullptr},
+        {&code, 12, 0, 1, nullptr},
+        {&code, 12, 61, 1, nullptr},
+        {&ticketAndCompany, 0, 0, 7, "007-1"},
+        {&ticketAndCompany, 0, 0, 1000, nullptr},
+        {&ticketAndCompany, 0, 0, -1, nullptr},
     };
     for (const Case& c : cases) {
         const BarcodeData data = barcodeData(plugin, *c.barcode, {{}, {}, {}, c.route, c.ticketNo, c.stop, -1});

@@ -3,9 +3,9 @@
 #include "Samples.h"
 
 #include "companion/ApiLib.h"
+#include "companion/plugin/TicketRenderer.h"
 #include "platform/Cp932.h"
 #include "tests/support/TempFolder.h"
-#include "companion/plugin/TicketRenderer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,8 +20,8 @@ QByteArray sampleBytes(const char* name) { return cp932::encode(samplePath(QStri
 
 std::vector<int32_t> fieldsOf(const PlgInfo& i)
 {
-    return {i.lReserved,     i.lPrevWidth,  i.lPrevHeight,   i.lCanDate,  i.lCanTime, i.lCanRouteNo, i.lCanStopName,
-            i.lCanBarcode,   i.lBarcodeCount, i.lRouteMax, i.lBarcodeMode, i.lStopFrom, i.lStopTo,  i.lCorpCount};
+    return {i.lReserved,   i.lPrevWidth,    i.lPrevHeight, i.lCanDate,     i.lCanTime,  i.lCanRouteNo, i.lCanStopName,
+            i.lCanBarcode, i.lBarcodeCount, i.lRouteMax,   i.lBarcodeMode, i.lStopFrom, i.lStopTo,     i.lCorpCount};
 }
 
 TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
@@ -47,8 +47,11 @@ TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
     TempFolder dir;
     const QString broken = dir.write("broken.4sp", "format = 1\n[ticket]\nwidth = 0\n");
     const QByteArray paths[] = {
-        QByteArray(), cp932::encode(dir.path("missing.4sp")), cp932::encode(dir.path()),
-        QByteArray(FB_SOURCE_DIR "/data/demo/12.hy3"), cp932::encode(broken),
+        QByteArray(),
+        cp932::encode(dir.path("missing.4sp")),
+        cp932::encode(dir.path()),
+        QByteArray(FB_SOURCE_DIR "/data/demo/12.hy3"),
+        cp932::encode(broken),
     };
     for (const QByteArray& path : paths) {
         PlgInfo info;
@@ -89,8 +92,8 @@ TEST(PluginHost, NotesGoIntoTheTextBoxAndCompaniesAreAppended)
     QStringList names;
     for (int i = 0; i < companies.count(); ++i)
         names.append(companies.itemText(i));
-    EXPECT_EQ(names, QStringList({QStringLiteral("前からの社名"), QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
-                                  QStringLiteral("雲雀観光自動車")}));
+    EXPECT_EQ(names, QStringList({QStringLiteral("前からの社名"), QStringLiteral("ひばり交通"),
+                                  QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
     EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
     QComboBox empty;
     ZT4_SetCorpAddList(sampleBytes("barcode"), &empty);
@@ -114,8 +117,8 @@ TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
     EXPECT_EQ(stopName, nameBefore);
     EXPECT_EQ(date, dateBefore);
 
-    const ticket::TicketValues values{QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("2008/03/05"), QStringLiteral("14:07:09"),
-                                      12, 12, 12, 0};
+    const ticket::TicketValues values{
+        QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("2008/03/05"), QStringLiteral("14:07:09"), 12, 12, 12, 0};
     EXPECT_EQ(drawn, ticket::renderTicket(*plugin, values));
     EXPECT_EQ(decodeBarcodes(drawn, barcodeBoxes(*plugin, 0)[0]), std::vector<std::string>{"001101"});
 }

@@ -20,10 +20,7 @@ const QByteArray kHead = "format = 1\n"
 
 QByteArray replaced(QByteArray text, const char* from, const char* to) { return text.replace(from, to); }
 
-QByteArray deeplyNested()
-{
-    return kHead + "deep = " + QByteArray(300, '[') + QByteArray(300, ']') + "\n";
-}
+QByteArray deeplyNested() { return kHead + "deep = " + QByteArray(300, '[') + QByteArray(300, ']') + "\n"; }
 
 struct Broken {
     const char* what;
@@ -76,44 +73,51 @@ TEST(PluginReader, BrokenFilesNameLineColumnAndWhatWasExpected)
          "[ticket]: unknown key \"colour\"; expected one of: companies, height, paper, prints, width"},
         {"width 0", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 0\nheight = 50\nprints = []\n", 5, 9,
          "[ticket]: \"width\" must be a whole number from 16 to 1000, not 0"},
-        {"height 100000", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100\nheight = 100000\nprints = []\n", 6, 10,
-         "\"height\" must be a whole number from 16 to 1000, not 100000"},
-        {"width as a float", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100.5\nheight = 50\nprints = []\n", 5, 9,
-         "must be a whole number from 16 to 1000, not a floating-point number"},
+        {"height 100000", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100\nheight = 100000\nprints = []\n",
+         6, 10, "\"height\" must be a whole number from 16 to 1000, not 100000"},
+        {"width as a float", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100.5\nheight = 50\nprints = []\n",
+         5, 9, "must be a whole number from 16 to 1000, not a floating-point number"},
         {"missing height", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100\nprints = []\n", 4, 1,
          "[ticket] needs \"height\""},
-        {"unknown print", "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100\nheight = 50\nprints = [\"colour\"]\n",
-         7, 11, "\"prints\" may name date, time, route and stop_name; not \"colour\""},
+        {"unknown print",
+         "format = 1\n[plugin]\nname = \"t\"\n[ticket]\nwidth = 100\nheight = 50\nprints = [\"colour\"]\n", 7, 11,
+         "\"prints\" may name date, time, route and stop_name; not \"colour\""},
         {"unknown element type", kHead + "[[element]]\ntype = \"circle\"\n", 9, 8,
          "element 1: \"type\" must be one of: text, line, rect, barcode, picture; not \"circle\""},
-        {"text and field", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nfield = \"ticket\"\n",
-         11, 8, "has both \"text\" and \"field\""},
+        {"text and field",
+         kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nfield = \"ticket\"\n", 11, 8,
+         "has both \"text\" and \"field\""},
         {"box of three", kHead + "[[element]]\ntype = \"rect\"\nbox = [0, 0, 10]\n", 10, 7,
          "must be an array of 4 whole numbers, not 3 values"},
         {"box outside", kHead + "[[element]]\ntype = \"rect\"\nbox = [90, 0, 20, 10]\n", 10, 7,
          "lies outside the ticket (100 × 50 pixels)"},
-        {"font too large", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nsize = 500\n", 12, 8,
-         "\"size\" must be a whole number from 6 to 400, not 500"},
-        {"colour by name", kHead + "[[element]]\ntype = \"line\"\nfrom = [0, 0]\nto = [9, 0]\ncolour = \"red\"\n", 12, 10,
-         "must be a colour written #RRGGBB, not \"red\""},
-        {"digits on a name", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\nfield = \"company\"\ndigits = 3\n",
-         12, 10, "\"digits\" belongs to the route, ticket and stop fields only"},
-        {"text too long", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"" + QByteArray(101, 'x') + "\"\n",
-         11, 8, "is longer than 100 characters"},
+        {"font too large", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nsize = 500\n", 12,
+         8, "\"size\" must be a whole number from 6 to 400, not 500"},
+        {"colour by name", kHead + "[[element]]\ntype = \"line\"\nfrom = [0, 0]\nto = [9, 0]\ncolour = \"red\"\n", 12,
+         10, "must be a colour written #RRGGBB, not \"red\""},
+        {"digits on a name",
+         kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\nfield = \"company\"\ndigits = 3\n", 12, 10,
+         "\"digits\" belongs to the route, ticket and stop fields only"},
+        {"text too long",
+         kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"" + QByteArray(101, 'x') + "\"\n", 11, 8,
+         "is longer than 100 characters"},
         {"element not a table", replaced(kHead, "[plugin]", "element = 5\n[plugin]"), 2, 11,
          "\"element\" must be an array, not a whole number"},
-        {"stops backwards", kHead + "[barcodes]\nmode = \"sequential\"\ncount = 1\nroute_max = 9\nstops = [9, 1]\n", 12, 9,
-         "\"stops\" runs from 9 down to 1"},
+        {"stops backwards", kHead + "[barcodes]\nmode = \"sequential\"\ncount = 1\nroute_max = 9\nstops = [9, 1]\n", 12,
+         9, "\"stops\" runs from 9 down to 1"},
         {"return offset without directions",
-         kHead + "[barcodes]\nmode = \"sequential\"\ncount = 1\nroute_max = 9\nstops = [1, 9]\nreturn_offset = 100\n", 13, 17,
-         "\"return_offset\" belongs to the route+direction mode only"},
-        {"unknown company", replaced(kHead, "prints = []", "prints = []\ncompanies = [\"A\"]") +
-                                "[[element]]\ntype = \"rect\"\nbox = [0, 0, 10, 10]\ncompanies = [\"B\"]\n",
+         kHead + "[barcodes]\nmode = \"sequential\"\ncount = 1\nroute_max = 9\nstops = [1, 9]\nreturn_offset = 100\n",
+         13, 17, "\"return_offset\" belongs to the route+direction mode only"},
+        {"unknown company",
+         replaced(kHead, "prints = []", "prints = []\ncompanies = [\"A\"]") +
+             "[[element]]\ntype = \"rect\"\nbox = [0, 0, 10, 10]\ncompanies = [\"B\"]\n",
          12, 14, "names \"B\", which is not in [ticket] \"companies\""},
-        {"picture outside its folder", kHead + "[[element]]\ntype = \"picture\"\nbox = [0, 0, 10, 10]\nfile = \"../logo.png\"\n",
-         11, 8, "\"..\" is not allowed"},
-        {"picture by absolute path", kHead + "[[element]]\ntype = \"picture\"\nbox = [0, 0, 10, 10]\nfile = \"/etc/logo.png\"\n",
-         11, 8, "not by an absolute path"},
+        {"picture outside its folder",
+         kHead + "[[element]]\ntype = \"picture\"\nbox = [0, 0, 10, 10]\nfile = \"../logo.png\"\n", 11, 8,
+         "\"..\" is not allowed"},
+        {"picture by absolute path",
+         kHead + "[[element]]\ntype = \"picture\"\nbox = [0, 0, 10, 10]\nfile = \"/etc/logo.png\"\n", 11, 8,
+         "not by an absolute path"},
     };
     expectRefused(cases);
 }
@@ -121,36 +125,41 @@ TEST(PluginReader, BrokenFilesNameLineColumnAndWhatWasExpected)
 // What a plug-in declares and what its elements draw must agree.
 TEST(PluginReader, ContradictionsAreErrorsWhereTheDeclarationStands)
 {
-    const QByteArray barcodes = "[barcodes]\nmode = \"sequential\"\ncount = 2\nroute_max = 30\nstops = [1, 99]\n";  // 8-12
+    const QByteArray barcodes =
+        "[barcodes]\nmode = \"sequential\"\ncount = 2\nroute_max = 30\nstops = [1, 99]\n";  // 8-12
     const QByteArray oneBarcode = replaced(barcodes, "count = 2", "count = 1");
     const QByteArray code128 = "[[element]]\ntype = \"barcode\"\nbox = [0, 0, 100, 40]\nsymbology = \"code128\"\n";
     const Broken cases[] = {
         {"declared but not printed", replaced(kHead, "prints = []", "prints = [\"date\"]"), 7, 10,
          "\"prints\" names \"date\", but no text element prints the date field"},
-        {"printed but not declared", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\nfield = \"time\"\n", 8, 1,
-         "prints the time field, but [ticket] \"prints\" does not name \"time\""},
+        {"printed but not declared", kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\nfield = \"time\"\n",
+         8, 1, "prints the time field, but [ticket] \"prints\" does not name \"time\""},
         {"fewer barcodes than declared", kHead + barcodes + code128 + "module = 1\ndata = [\"code\"]\n", 10, 9,
          "\"count\" is 2, but the ticket has 1 barcode(s)"},
         {"barcodes without a mode", kHead + code128 + "module = 1\ndata = [\"code\"]\n", 8, 1,
          "a barcode needs a [barcodes] table"},
-        {"odd digits for ITF", kHead + oneBarcode +
-                                   "[[element]]\ntype = \"barcode\"\nbox = [0, 0, 100, 40]\nsymbology = \"itf\"\nmodule = 1\ndata = [\"ticket\"]\n",
+        {"odd digits for ITF",
+         kHead + oneBarcode +
+             "[[element]]\ntype = \"barcode\"\nbox = [0, 0, 100, 40]\nsymbology = \"itf\"\nmodule = 1\ndata = [\"ticket\"]\n",
          18, 8, "cannot be encoded as itf: ITF encodes digits in pairs; 3 digits"},
-        {"letters for ITF", kHead + oneBarcode +
-                                "[[element]]\ntype = \"barcode\"\nbox = [0, 0, 100, 40]\nsymbology = \"itf\"\nmodule = 1\ndata = [{ text = \"AB\" }]\n",
+        {"letters for ITF",
+         kHead + oneBarcode +
+             "[[element]]\ntype = \"barcode\"\nbox = [0, 0, 100, 40]\nsymbology = \"itf\"\nmodule = 1\ndata = [{ text = \"AB\" }]\n",
          18, 8, "cannot be encoded as itf: Invalid character in data"},
-        {"bars too wide for the box", kHead + oneBarcode + code128 + "module = 8\ndata = [\"code\"]\n",
-         13, 1, "the barcode needs 616 pixels across"},
-        {"direction in sequential mode", kHead + oneBarcode + code128 +
-                                             "module = 1\ndata = [\"code\", \"direction\"]\n",
-         18, 8, "the direction belongs to the route+direction mode only"},
+        {"bars too wide for the box", kHead + oneBarcode + code128 + "module = 8\ndata = [\"code\"]\n", 13, 1,
+         "the barcode needs 616 pixels across"},
+        {"direction in sequential mode",
+         kHead + oneBarcode + code128 + "module = 1\ndata = [\"code\", \"direction\"]\n", 18, 8,
+         "the direction belongs to the route+direction mode only"},
     };
     expectRefused(cases);
 }
 
 TEST(PluginReader, EveryFaultIsReportedInFileOrder)
 {
-    const QByteArray file = kHead + "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nsize = 1\nbold = \"yes\"\nzoom = 2\n";
+    const QByteArray file =
+        kHead +
+        "[[element]]\ntype = \"text\"\nbox = [0, 0, 10, 10]\ntext = \"a\"\nsize = 1\nbold = \"yes\"\nzoom = 2\n";
     const ticket::ReadResult result = readPlugin(file, QString());
     ASSERT_EQ(result.errors.size(), 3u);
     EXPECT_EQ(ticket::formatError(QStringLiteral("t.4sp"), result.errors[0]),

@@ -13,7 +13,13 @@ using ticket::TicketValues;
 
 TicketValues valuesFor(int32_t route, int stop, int ticketNo, int company = -1)
 {
-    return {QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), route, ticketNo, stop, company};
+    return {QStringLiteral("雲雀ヶ原一丁目"),
+            QStringLiteral("03-05-2008"),
+            QStringLiteral("14:07:09"),
+            route,
+            ticketNo,
+            stop,
+            company};
 }
 
 // Pixels that differ between two pictures of the same size, as a rectangle.
@@ -61,12 +67,9 @@ TEST(SamplePlugins, BarcodesReadBackAsTheModeSays)
     // barcode: ITF (route - 1) * 99 + stop in six digits, NW-7 the ticket number.
     // companies: Code 128 route, direction (1 above 100), stop.
     const Case cases[] = {
-        {"barcode", 1, 1, 1, {"000001", "001"}},
-        {"barcode", 12, 12, 12, {"001101", "012"}},
-        {"barcode", 30, 99, 72, {"002970", "072"}},
-        {"companies", 12, 7, 7, {"12007"}},
-        {"companies", 112, 7, 7, {"12107"}},
-        {"companies", 150, 60, 3, {"50160"}},
+        {"barcode", 1, 1, 1, {"000001", "001"}},    {"barcode", 12, 12, 12, {"001101", "012"}},
+        {"barcode", 30, 99, 72, {"002970", "072"}}, {"companies", 12, 7, 7, {"12007"}},
+        {"companies", 112, 7, 7, {"12107"}},        {"companies", 150, 60, 3, {"50160"}},
         {"companies", 1, 1, 1, {"01001"}},
     };
     for (const Case& c : cases) {
@@ -122,7 +125,8 @@ TEST(SamplePlugins, EachFieldIsDrawnInItsOwnBox)
     otherDate.date = QStringLiteral("2009/12/31");
     const QRect dateBox(92, 61, 124, 14);
     const QRect changed = changedArea(twelve, ticket::renderTicket(*plugin, otherDate));
-    EXPECT_TRUE(dateBox.contains(changed)) << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+    EXPECT_TRUE(dateBox.contains(changed))
+        << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
     EXPECT_FALSE(changed.isEmpty());
 }
 

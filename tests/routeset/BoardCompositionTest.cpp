@@ -42,10 +42,10 @@ protected:
     void SetUp() override
     {
         std::vector<TestStop> stops = plainStops(8);
-        stops[6].columns[0] = -1;     // stop 7, cell 1
-        stops[6].columns[11] = 16384; // stop 7, cell 12
+        stops[6].columns[0] = -1;      // stop 7, cell 1
+        stops[6].columns[11] = 16384;  // stop 7, cell 12
         stops[6].columns.resize(150, 0);
-        stops[6].columns[149] = 42;   // stop 7, column 150
+        stops[6].columns[149] = 42;  // stop 7, column 150
         stops[6].ticket = 17;
         writeRoute(12, stops);
         setRoute(QStringLiteral("012"), QStringLiteral("1"));
@@ -76,10 +76,8 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
         QVariant shown;
     };
     const Case cases[] = {
-        {{0}, QVariant::fromValue<short>(7)},
-        {{0, 1}, QVariant::fromValue<short>(17)},
-        {{0, 1, 2}, QStringLiteral("012")},
-        {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
+        {{0}, QVariant::fromValue<short>(7)},     {{0, 1}, QVariant::fromValue<short>(17)},
+        {{0, 1, 2}, QStringLiteral("012")},       {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
         {{3, 0}, QVariant::fromValue<short>(42)},
     };
     app.option().Combo4[frmOption::kDataColumnChoice]->setCurrentIndex(149);  // column 150

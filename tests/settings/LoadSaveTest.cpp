@@ -243,7 +243,8 @@ TEST_F(SettingsLoadSave, SaveFailingHalfWayKeepsTheOldFileAndSaysSo)
     run.save();
     EXPECT_EQ(contents(path()), changedFile());
     ASSERT_EQ(run.boxes.calls.size(), 1);
-    EXPECT_TRUE(run.boxes.calls[0].prompt.startsWith(QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。")))
+    EXPECT_TRUE(
+        run.boxes.calls[0].prompt.startsWith(QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。")))
         << qPrintable(run.boxes.calls[0].prompt);
     EXPECT_EQ(run.boxes.calls[0].flags, msgbox::OKOnly);
     EXPECT_EQ(run.boxes.calls[0].title, appTitle());
@@ -321,14 +322,11 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
          vberr::InvalidPropertyValue},
         {"a cell beyond the list", [](SettingsRecord& r) { r.degitInfo.nStopNoCell = 72; },
          vberr::InvalidPropertyValue},
-        {"a font before the list", [](SettingsRecord& r) { r.chimeiInfo.nFontMode = -2; },
-         vberr::InvalidPropertyValue},
+        {"a font before the list", [](SettingsRecord& r) { r.chimeiInfo.nFontMode = -2; }, vberr::InvalidPropertyValue},
         {"a data column beyond the list", [](SettingsRecord& r) { r.soundInfo.nStepColumn = 150; },
          vberr::InvalidPropertyValue},
-        {"a check box value of 9", [](SettingsRecord& r) { r.chimeiInfo.nFontBold = 9; },
-         vberr::InvalidPropertyValue},
-        {"a scroll value beyond 16 bits", [](SettingsRecord& r) { r.ctrlInfo.lScrollSpeed = 70000; },
-         vberr::Overflow},
+        {"a check box value of 9", [](SettingsRecord& r) { r.chimeiInfo.nFontBold = 9; }, vberr::InvalidPropertyValue},
+        {"a scroll value beyond 16 bits", [](SettingsRecord& r) { r.ctrlInfo.lScrollSpeed = 70000; }, vberr::Overflow},
         {"a scroll value beyond the bar", [](SettingsRecord& r) { r.ctrlInfo.lScrollInterval = 3001; },
          vberr::InvalidPropertyValue},
         {"an entry frame of 7", [](SettingsRecord& r) { r.ctrlInfo.nEntryFrame = 7; }, vberr::SubscriptOutOfRange},

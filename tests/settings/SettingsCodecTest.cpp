@@ -1,7 +1,7 @@
 // The settings file's bytes: the layout field by field, the length that
 // texts add, and decoding that yields a whole record or an error.
-#include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
+#include "platform/VbError.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/settings/IniBytes.h"
 #include "tests/support/RaisedError.h"
@@ -150,8 +150,7 @@ TEST(SettingsCodec, DecodingGivesBackWhatWasEncoded)
 {
     const SettingsRecord r = everyFieldSet();
     EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(r), QStringLiteral("742.in4")), r);
-    EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(SettingsRecord{}), QStringLiteral("742.in4")),
-              SettingsRecord{});
+    EXPECT_EQ(ini::decodeSettings(ini::encodeSettings(SettingsRecord{}), QStringLiteral("742.in4")), SettingsRecord{});
 }
 
 TEST(SettingsCodec, AnotherCellCountStillReadsSeventyTwoCells)
@@ -211,7 +210,8 @@ TEST(SettingsCodec, TextLengthPastTheEndIsInputPastEnd)
     bytes[1] = '\xFF';
     const VbError e = decodeError(bytes);
     EXPECT_EQ(e.number(), vberr::InputPastEnd);
-    EXPECT_TRUE(e.description().contains(QStringLiteral("strFareDir の長さ 65535 バイト"))) << qPrintable(e.description());
+    EXPECT_TRUE(e.description().contains(QStringLiteral("strFareDir の長さ 65535 バイト")))
+        << qPrintable(e.description());
 }
 
 TEST(SettingsCodec, LargestValidFileReadsAndOneByteMoreIsRefused)

@@ -1,8 +1,8 @@
 // The settings file on disk: where it lives, reading it whole and bounded,
 // and replacing it so that a failed save leaves the old file as it was.
+#include "settings/SettingsFile.h"
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
-#include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 #include "tests/support/RaisedError.h"
 
@@ -66,8 +66,7 @@ TEST_F(SettingsFile, SaveFailingHalfWayLeavesTheOldFileByteIdentical)
         file.write(bytes.data(), bytes.size() / 2);
         return qint64{-1};
     });
-    EXPECT_EQ(errorNumber([&] { ini::saveSettingsFile(path, someSettings(QStringLiteral("new"))); }),
-              vberr::DeviceIo);
+    EXPECT_EQ(errorNumber([&] { ini::saveSettingsFile(path, someSettings(QStringLiteral("new"))); }), vberr::DeviceIo);
     EXPECT_EQ(contents(path), before);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("742.in4")});
@@ -119,7 +118,8 @@ TEST_F(SettingsFile, HugeFileIsRefusedBeforeItIsRead)
     huge.close();
     const VbError e = raisedError([&] { ini::readSettingsFile(path); });
     EXPECT_EQ(e.number(), vberr::InvalidFileFormat);
-    EXPECT_TRUE(e.description().contains(QStringLiteral("742.in4 は 1073741824 バイト"))) << qPrintable(e.description());
+    EXPECT_TRUE(e.description().contains(QStringLiteral("742.in4 は 1073741824 バイト")))
+        << qPrintable(e.description());
 }
 
 TEST(SettingsLocation, BesideAWritableProgramElseInTheUsersFolder)

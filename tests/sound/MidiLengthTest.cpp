@@ -41,19 +41,17 @@ TEST(MidiLength, RefusesMalformedFiles)
     QByteArray zeroDivision = good;
     zeroDivision[12] = zeroDivision[13] = 0;
     const QList<QByteArray> cases{
-        QByteArray(),
-        QByteArray("RIFF....WAVE"),
-        good.left(10),                                             // header cut short
-        noTracks,                                                  // header only
-        zeroDivision,
-        midiFile(0xE700, {noteTrack(1)}),                          // SMPTE with no ticks per frame
-        midiFile(96, {bytes("\x00\x3C\x64", 3)}),                  // data byte with no status before it
-        midiFile(96, {bytes("\x00\xF8\x00\xFF\x2F\x00", 6)}),      // a real-time byte
+        QByteArray(), QByteArray("RIFF....WAVE"),
+        good.left(10),                                                 // header cut short
+        noTracks,                                                      // header only
+        zeroDivision, midiFile(0xE700, {noteTrack(1)}),                // SMPTE with no ticks per frame
+        midiFile(96, {bytes("\x00\x3C\x64", 3)}),                      // data byte with no status before it
+        midiFile(96, {bytes("\x00\xF8\x00\xFF\x2F\x00", 6)}),          // a real-time byte
         midiFile(96, {bytes("\xFF\xFF\xFF\xFF\x7F\x90\x3C\x64", 8)}),  // a delta longer than four bytes
-        midiFile(96, {bytes("\x00\xFF\x01\x7F", 4)}),              // meta text running past the track
+        midiFile(96, {bytes("\x00\xFF\x01\x7F", 4)}),                  // meta text running past the track
         // a data byte after a meta event: running status ends there
         midiFile(96, {bytes("\x00\x90\x3C\x64\x00\xFF\x01\x00\x60\x3C\x00\x00\xFF\x2F\x00", 15)}),
-        good.left(good.size() - 5),                                // track cut inside an event
+        good.left(good.size() - 5),  // track cut inside an event
     };
     for (const QByteArray& file : cases) {
         EXPECT_FALSE(midi::playingSecondsBound(file).has_value()) << file.toHex().constData();
@@ -80,14 +78,13 @@ TEST(MidiLength, AddsATrackThatReleasesEveryNoteAndThenSilencesEverything)
         }
         return events;
     };
-    const QByteArray releaseEvents =
-        bytes("\x83\x00", 2)                        // 384 ticks: where the longest track ends
-        + bytes("\xFF\x51\x03\x0F\x42\x40", 6)      // a quarter note a second
-        + onEveryChannel({'\x40', '\x42', '\x45', '\x7B'})  // pedals up, all notes off
-        + bytes("\x81\x40", 2)                      // 192 ticks: two seconds
-        + bytes("\xF0\x05\x7E\x7F\x09\x01\xF7", 7)   // GM system on
-        + onEveryChannel({'\x78'})                   // all sound off
-        + bytes("\x00\xFF\x2F\x00", 4);
+    const QByteArray releaseEvents = bytes("\x83\x00", 2)                    // 384 ticks: where the longest track ends
+                                     + bytes("\xFF\x51\x03\x0F\x42\x40", 6)  // a quarter note a second
+                                     + onEveryChannel({'\x40', '\x42', '\x45', '\x7B'})  // pedals up, all notes off
+                                     + bytes("\x81\x40", 2)                              // 192 ticks: two seconds
+                                     + bytes("\xF0\x05\x7E\x7F\x09\x01\xF7", 7)          // GM system on
+                                     + onEveryChannel({'\x78'})                          // all sound off
+                                     + bytes("\x00\xFF\x2F\x00", 4);
     QByteArray expected = midiFile(96, {noEndEvent + bytes("\x00\xFF\x2F\x00", 4), releaseEvents});
     expected[9] = 1;  // format 1: the tracks play together
     EXPECT_EQ(released->toHex().toStdString(), expected.toHex().toStdString());

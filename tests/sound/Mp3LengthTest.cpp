@@ -31,9 +31,9 @@ TEST(Mp3Length, CountsTheFrames)
         {mp3(40), 40 * frame44},
         {id3v2(300) + id3v2(20) + mp3(3), 3 * frame44},
         {mp3(2) + id3v1, 2 * frame44},
-        {mp3(2).left(500), 2 * frame44},               // the last frame cut off
+        {mp3(2).left(500), 2 * frame44},  // the last frame cut off
         {mpeg2.repeated(5), 5 * 576.0 / 22050},
-        {lyingMp3(13000, 10), 13000 * 0.024},          // the Xing header's claim does not count
+        {lyingMp3(13000, 10), 13000 * 0.024},  // the Xing header's claim does not count
     };
     for (const auto& [data, seconds] : cases) {
         const std::optional<double> bound = mpeg::playingSecondsBound(data);
@@ -50,9 +50,9 @@ TEST(Mp3Length, RefusesWhatADecoderCouldFindMoreFramesIn)
         QByteArray(),
         QByteArray("not a sound at all"),
         wave(10),
-        id3v2(50),                                         // a tag and no frame
-        id3v2(5000).left(100) + mp3(2),                    // a tag that runs past the data
-        mp3(2) + QByteArray(300, 'g') + mp3(2),            // frames again after junk
+        id3v2(50),                               // a tag and no frame
+        id3v2(5000).left(100) + mp3(2),          // a tag that runs past the data
+        mp3(2) + QByteArray(300, 'g') + mp3(2),  // frames again after junk
         freeFormat,
     };
     for (const QByteArray& data : cases)

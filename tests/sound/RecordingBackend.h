@@ -25,6 +25,9 @@ public:
     QMap<QString, platform::OpenResult> openResults;  // by path; Ok when absent
 
 private:
-    void record(const char* what, int channel) { calls << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(channel); }
+    void record(const char* what, int channel)
+    {
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(channel);
+    }
     QSet<int> playing;
 };

@@ -36,8 +36,7 @@ protected:
     static QString status(const char* suffix, const char* item)
     {
         char reply[64] = {};
-        const int32_t code =
-            mciSendStringA(QByteArray("status 742") + suffix + ' ' + item, reply, sizeof reply);
+        const int32_t code = mciSendStringA(QByteArray("status 742") + suffix + ' ' + item, reply, sizeof reply);
         return code ? QStringLiteral("error %1").arg(code) : QString::fromLatin1(reply);
     }
 
@@ -143,7 +142,8 @@ TEST_F(RealAudio, TheMidiBoundHoldsAgainstTheDecoder)
          midiFile(96, {slowestTempo + kLongestRelease + quantity(1670) + struckAndLetGo})},
         // mono mode on channel 0 makes channel 1 deaf to all notes off: rendered until memory ran out
         {"a held organ note on a channel that ignores controllers",
-         midiFile(96, {QByteArray("\x00\xC1\x13\x00\x91\x3C\x64\x00\xB0\x7E\x01\x00\xB1\x7C\x00\x18\xFF\x2F\x00", 19)})},
+         midiFile(96,
+                  {QByteArray("\x00\xC1\x13\x00\x91\x3C\x64\x00\xB0\x7E\x01\x00\xB1\x7C\x00\x18\xFF\x2F\x00", 19)})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +159,8 @@ TEST_F(RealAudio, AWaitedMidiPlayEndsWithinItsBound)
 {
     // A short note whose release the file raised to 100 s: a waited play of
     // it blocked the windows for 102 s.
-    const QByteArray file = midiFile(96, {kLongestRelease + QByteArray("\x00\x90\x3C\x64\x18\x80\x3C\x00\x00\xFF\x2F\x00", 12)});
+    const QByteArray file =
+        midiFile(96, {kLongestRelease + QByteArray("\x00\x90\x3C\x64\x18\x80\x3C\x00\x00\xFF\x2F\x00", 12)});
     const double bound = midi::playingSecondsBound(file).value_or(0);
     const QString path = this->file(QStringLiteral("ringing.mid"), file);
     ASSERT_EQ(mciSendStringA("open \"" + path.toUtf8() + "\" type sequencer alias 742S2 wait"), 0);

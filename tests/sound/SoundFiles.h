@@ -31,8 +31,8 @@ inline QByteArray wave(int ms)
     appendLittle(out, 36 + frames * 2, 4);
     out.append("WAVEfmt ");
     appendLittle(out, 16, 4);
-    appendLittle(out, 1, 2);         // PCM
-    appendLittle(out, 1, 2);         // mono
+    appendLittle(out, 1, 2);  // PCM
+    appendLittle(out, 1, 2);  // mono
     appendLittle(out, rate, 4);
     appendLittle(out, rate * 2, 4);  // bytes per second
     appendLittle(out, 2, 2);         // bytes per frame

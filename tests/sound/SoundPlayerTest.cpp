@@ -71,19 +71,34 @@ struct PlayCase {
 TEST_F(SoundPlayer, SendsTheCommandsForEachKindOfFile)
 {
     const QList<PlayCase> cases{
-        {"click.wav", "S1", 0, 0,
+        {"click.wav",
+         "S1",
+         0,
+         0,
          {"close 742S1", "open \"%1\" type waveaudio alias 742S1 wait", "stop 742S1", "play 742S1 from 0"},
          {0}},
-        {"Chime.Wav", "S2", -1, 120,
+        {"Chime.Wav",
+         "S2",
+         -1,
+         120,
          {"close 742S2", "open \"%1\" type waveaudio alias 742S2 wait", "play 742S2 from 0 wait"},
          {120}},
-        {"駅 チャイム.WAV", "S3", 0, 0,
+        {"駅 チャイム.WAV",
+         "S3",
+         0,
+         0,
          {"close 742S3", "open \"%1\" type waveaudio alias 742S3 wait", "stop 742S3", "play 742S3 from 0"},
          {0}},
-        {"tune.mp3", "S1", 0, 0,
+        {"tune.mp3",
+         "S1",
+         0,
+         0,
          {"close 742S1", "open \"%1\" type mpegvideo alias 742S1 wait", "stop 742S1", "play 742S1 from 0"},
          {0}},
-        {"song.mid", "S2", 1, 0,
+        {"song.mid",
+         "S2",
+         1,
+         0,
          {"close 742S2", "open \"%1\" type sequencer alias 742S2 wait", "play 742S2 from 0 wait"},
          {0}},
         {"song.midi", "S1", 0, 0, {"close 742S1"}, {}},
@@ -110,8 +125,8 @@ TEST_F(SoundPlayer, PathsAreSentInCodePage932)
 
 TEST_F(SoundPlayer, EmptyOrMissingFileSendsNothing)
 {
-    for (const QString& name : {QString(), dir.filePath(QStringLiteral("missing.wav")),
-                                QStringLiteral("/no/such/folder/a.wav")}) {
+    for (const QString& name :
+         {QString(), dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("/no/such/folder/a.wav")}) {
         PlaySoundFile(name, QStringLiteral("S1"), -1, 100);
         EXPECT_TRUE(log.commands.isEmpty()) << qPrintable(name);
         EXPECT_TRUE(time.sleeps.isEmpty());
@@ -123,7 +138,8 @@ TEST_F(SoundPlayer, FindsTheFileIgnoringLetterCaseAndSendsItsRealName)
     const QString onDisk = touch(QStringLiteral("KEY.WAV"));
     PlaySoundFile(dir.filePath(QStringLiteral("key.wav")), QStringLiteral("S1"), 0, 0);
     ASSERT_EQ(log.commands.size(), 4);
-    EXPECT_EQ(log.commands[1], cp932::encode(QStringLiteral("open \"%1\" type waveaudio alias 742S1 wait").arg(onDisk)));
+    EXPECT_EQ(log.commands[1],
+              cp932::encode(QStringLiteral("open \"%1\" type waveaudio alias 742S1 wait").arg(onDisk)));
 }
 
 TEST_F(SoundPlayer, FailedOpenPlaysNothing)

@@ -33,7 +33,8 @@ TEST(WaveLength, EveryChunkMustLieWithinTheFile)
         // 381 bytes whose data chunk claims 4 GB: the loader asked for 4 GB
         {"a data chunk claiming 4 GB", withDataSize(soundfiles::wave(5), 0xFFFFFFF0).left(381), false},
         {"a data chunk one byte longer than the file", withDataSize(tone, 8821), false},
-        {"a chunk before the data claiming more than the file", withChunk(tone, "fact", "1234").replace(40, 4, "\xF0\xFF\xFF\x7F"), false},
+        {"a chunk before the data claiming more than the file",
+         withChunk(tone, "fact", "1234").replace(40, 4, "\xF0\xFF\xFF\x7F"), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wave::chunksFitFile(c.data), c.fits) << c.name;

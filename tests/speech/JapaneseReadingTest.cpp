@@ -44,7 +44,8 @@ TEST(JapaneseReading, PhrasesOfAnnouncements)
         // ヶ in a name is ガ; brackets end a phrase.
         {"汐見ヶ浦（終点）", utf8List({"シオミガウラ", "シューテン"})},
         // A word with small letters stays for the voice to speak.
-        {"次は、睦月台です。 Next stop, Mutsukidai.", utf8List({"ツギワ", "ムツキダイデス", "Next stop", "Mutsukidai"})},
+        {"次は、睦月台です。 Next stop, Mutsukidai.",
+         utf8List({"ツギワ", "ムツキダイデス", "Next stop", "Mutsukidai"})},
         {"、。！？", QStringList()},
         {"", QStringList()},
     };

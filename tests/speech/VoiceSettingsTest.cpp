@@ -62,14 +62,16 @@ TEST_F(VoiceSettingsFixture, CancelKeepsTheValues)
     engine->ShowSettingsDialog(nullptr, QStringLiteral("音声の調節"));
     engine->ShowSettingsDialog(nullptr, QStringLiteral("音声の調節"));
     EXPECT_EQ(asked.settings, speech::VoiceSettings{});
-    EXPECT_FALSE(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fareboard"),
-                           QStringLiteral("voice")).contains(QStringLiteral("voice/rate")));
+    EXPECT_FALSE(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fareboard"), QStringLiteral("voice"))
+            .contains(QStringLiteral("voice/rate")));
 }
 
 TEST_F(VoiceSettingsFixture, StoredNonsenseGivesNormalOrBoundedValues)
 {
     {
-        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rumitora"), QStringLiteral("voice"));
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rumitora"),
+                         QStringLiteral("voice"));
         stored.setValue(QStringLiteral("voice/rate"), QStringLiteral("fast"));
         stored.setValue(QStringLiteral("voice/pitch"), -5);
     }

@@ -107,8 +107,7 @@ TEST_F(StripDraw, VerticalWritingForms)
     EXPECT_GE(maxY - minY, 20);
 
     // Brackets and arrows are turned: rows and columns swapped.
-    for (const QString& c :
-         {QStringLiteral("（"), QStringLiteral("→"), QStringLiteral("～"), QStringLiteral("－")})
+    for (const QString& c : {QStringLiteral("（"), QStringLiteral("→"), QStringLiteral("～"), QStringLiteral("－")})
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic, false, QPoint(), true)) << c.toStdString();
 
     // The full stop and the comma move to the upper right of the cell.

@@ -1,8 +1,8 @@
 // The strip's tables: faces by font mode, the JIS index of code page 932
 // codes and the pace of the scroll.
+#include "widgets/StripRules.h"
 #include "StripDots.h"
 #include "widgets/ScrollPacer.h"
-#include "widgets/StripRules.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,15 @@ TEST(StripFaces, ByFontModeAndFirstCharacter)
         Face byMode[6];  // FontMode 0, 1, 2, 3, 4 and an unlisted 7
     };
     const Row rows[] = {
-        {u"A", {G, M, G, M, M, G}},   // single byte: the kanji's face in 2 and 3
-        {u"ｱ", {G, M, G, M, M, G}},   // half-width kana, single byte too
-        {u"ア", {G, M, M, G, M, G}},  // 0x8341, below the kanji
-        {u"、", {G, M, M, G, M, G}},  // 0x8141
-        {u"０", {G, M, M, G, G, G}},  // 0x824F, first full-width digit
-        {u"ｚ", {G, M, M, G, G, G}},  // 0x829A, last full-width letter
-        {u"ぁ", {G, M, M, G, M, G}},  // 0x829F, just past the letters
-        {u"亜", {G, M, G, M, M, G}},  // 0x889F, the first kanji
-        {u"駅", {G, M, G, M, M, G}},
-        {u"AB", {G, M, G, M, M, G}},  // the first character decides
+        {u"A", {G, M, G, M, M, G}},                                  // single byte: the kanji's face in 2 and 3
+        {u"ｱ", {G, M, G, M, M, G}},                                  // half-width kana, single byte too
+        {u"ア", {G, M, M, G, M, G}},                                 // 0x8341, below the kanji
+        {u"、", {G, M, M, G, M, G}},                                 // 0x8141
+        {u"０", {G, M, M, G, G, G}},                                 // 0x824F, first full-width digit
+        {u"ｚ", {G, M, M, G, G, G}},                                 // 0x829A, last full-width letter
+        {u"ぁ", {G, M, M, G, M, G}},                                 // 0x829F, just past the letters
+        {u"亜", {G, M, G, M, M, G}},                                 // 0x889F, the first kanji
+        {u"駅", {G, M, G, M, M, G}},   {u"AB", {G, M, G, M, M, G}},  // the first character decides
         {u"Ａ駅", {G, M, M, G, G, G}},
     };
     const int16_t modes[] = {0, 1, 2, 3, 4, 7};
@@ -60,8 +59,8 @@ TEST(StripGlyphs, JisIndexOfDoubleByteCodes)
     };
     const Row rows[] = {
         {0x8140, 0x2121}, {0x817E, 0x215F}, {0x8180, 0x2160}, {0x819E, 0x217E}, {0x819F, 0x2221},
-        {0x889F, 0x3021}, {0x90FC, 0x407E}, {0xE040, 0x5F21}, {0xEAA4, 0x7426},
-        {0x817F, -1}, {0x813F, -1}, {0xF040, -1}, {0xFA40, -1}, {0x4142, -1},
+        {0x889F, 0x3021}, {0x90FC, 0x407E}, {0xE040, 0x5F21}, {0xEAA4, 0x7426}, {0x817F, -1},
+        {0x813F, -1},     {0xF040, -1},     {0xFA40, -1},     {0x4142, -1},
     };
     for (const Row& r : rows) {
         const auto jis = dotglyphs::jisFromCp932(r.cp932);

@@ -7,15 +7,15 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#define FB_QT_BENCHMARK_MAIN()                                                              \
-    int main(int argc, char** argv)                                                         \
-    {                                                                                       \
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())                                           \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                        \
-        QApplication app(argc, argv);                                                       \
-        installFontSubstitutions();                                                         \
-        benchmark::Initialize(&argc, argv);                                                 \
-        benchmark::RunSpecifiedBenchmarks();                                                \
-        benchmark::Shutdown();                                                              \
-        return 0;                                                                           \
+#define FB_QT_BENCHMARK_MAIN()                       \
+    int main(int argc, char** argv)                  \
+    {                                                \
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty())    \
+            qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        QApplication app(argc, argv);                \
+        installFontSubstitutions();                  \
+        benchmark::Initialize(&argc, argv);          \
+        benchmark::RunSpecifiedBenchmarks();         \
+        benchmark::Shutdown();                       \
+        return 0;                                    \
     }

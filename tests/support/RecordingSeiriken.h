@@ -58,7 +58,8 @@ public:
                          int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp) override
     {
         draws.push_back({path, stopName, date, time, routeNo, ticketNo, stopNo, corp});
-        const int32_t drawn = SeirikenCalls::DrawSeiriken(path, dc, stopName, date, time, routeNo, ticketNo, stopNo, corp);
+        const int32_t drawn =
+            SeirikenCalls::DrawSeiriken(path, dc, stopName, date, time, routeNo, ticketNo, stopNo, corp);
         if (onDraw)
             onDraw(stopName, date);
         return drawn;

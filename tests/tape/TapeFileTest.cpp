@@ -1,7 +1,7 @@
 // The broadcast data file: its lines and fields, and every fault it can hold.
+#include "sound/TapeFile.h"
 #include "platform/Cp932.h"
 #include "platform/VbError.h"
-#include "sound/TapeFile.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFile>

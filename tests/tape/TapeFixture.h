@@ -56,10 +56,7 @@ protected:
     }
 
     // Writes <route>tp.csv (or the name given) into the folder as code page 932.
-    void writeTape(const QString& name, const QString& text)
-    {
-        writeBytes(name, cp932::encode(text));
-    }
+    void writeTape(const QString& name, const QString& text) { writeBytes(name, cp932::encode(text)); }
     void writeBytes(const QString& name, const QByteArray& bytes)
     {
         QFile file(sounds.dir.filePath(name));

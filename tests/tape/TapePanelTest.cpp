@@ -45,7 +45,10 @@ protected:
         });
     }
 
-    void writeTape(int route, const QString& text) { writeFile(QStringLiteral("%1tp.csv").arg(route), cp932::encode(text)); }
+    void writeTape(int route, const QString& text)
+    {
+        writeFile(QStringLiteral("%1tp.csv").arg(route), cp932::encode(text));
+    }
 
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setRouteByKeys(int route, int section)
@@ -234,7 +237,8 @@ protected:
         EXPECT_TRUE(pressed);
     }
 
-    const QString lineOne = QStringLiteral("ご乗車ありがとうございます。このバスは、汐見ヶ浦駅前行きです。次は、雲雀ヶ原一丁目です。");
+    const QString lineOne =
+        QStringLiteral("ご乗車ありがとうございます。このバスは、汐見ヶ浦駅前行きです。次は、雲雀ヶ原一丁目です。");
 };
 
 TEST_F(DemoTape, ForwardSpeaksLineOneAndStepsTheBoard)

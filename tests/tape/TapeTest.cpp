@@ -11,7 +11,8 @@ QString tenLines()
 {
     QString text;
     for (int n = 1; n <= 10; ++n) {
-        const QString speech = n == 4 ? QStringLiteral("\"4行目、市民センター,です\"") : QStringLiteral("%1行目").arg(n);
+        const QString speech =
+            n == 4 ? QStringLiteral("\"4行目、市民センター,です\"") : QStringLiteral("%1行目").arg(n);
         const int stepFlag = n == 1 || n == 10 ? 1 : 0;
         const int soundFlag = n == 2 ? 2 : n == 3 ? 4 : n == 5 ? 1 : 0;
         text += QStringLiteral("%1,%2,%3\r\n").arg(speech).arg(stepFlag).arg(soundFlag);
@@ -43,8 +44,9 @@ protected:
     QStringList playing(int place, const QString& alias, bool wait) const
     {
         const QString device = QStringLiteral("742") + alias;
-        QStringList commands{QStringLiteral("mci close ") + device,
-                             QStringLiteral("mci open \"%1\" type waveaudio alias %2 wait").arg(host.sounds[place], device)};
+        QStringList commands{
+            QStringLiteral("mci close ") + device,
+            QStringLiteral("mci open \"%1\" type waveaudio alias %2 wait").arg(host.sounds[place], device)};
         if (wait)
             return commands << QStringLiteral("mci play %1 from 0 wait").arg(device);
         return commands << QStringLiteral("mci stop ") + device << QStringLiteral("mci play %1 from 0").arg(device);
@@ -106,15 +108,13 @@ TEST_F(Tape, PreBroadcastSoundBeforeTheSpeech)
         int place;  // 0: no sound
     };
     const Case cases[] = {
-        {false, true, true, 2, 5},   // flag 2
-        {false, false, true, 5, 4},  // flag 1, spoken while it plays
-        {false, true, true, 3, 0},   // flag 4: none
-        {false, true, true, 6, 0},   // flag 0: none
-        {true, true, true, 6, 3},    // always: every line forward
-        {true, true, true, 2, 3},
-        {true, true, false, 2, 5},   // back follows the flag all the same
-        {true, false, false, 6, 0},
-        {false, true, false, 5, 4},
+        {false, true, true, 2, 5},                              // flag 2
+        {false, false, true, 5, 4},                             // flag 1, spoken while it plays
+        {false, true, true, 3, 0},                              // flag 4: none
+        {false, true, true, 6, 0},                              // flag 0: none
+        {true, true, true, 6, 3},                               // always: every line forward
+        {true, true, true, 2, 3},   {true, true, false, 2, 5},  // back follows the flag all the same
+        {true, false, false, 6, 0}, {false, true, false, 5, 4},
     };
     for (const Case& c : cases) {
         host.always = c.always;

@@ -1,7 +1,7 @@
 // The plug-in's capability lines of the options dialog, and the date and
 // time texts handed to the plug-in.
-#include "tests/ticket/TenLines.h"
 #include "ticket/CapabilityLines.h"
+#include "tests/ticket/TenLines.h"
 #include "ticket/TicketDates.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +23,7 @@ PlgInfo barcodePlugin()
     return info;
 }
 
-TEST(CapabilityLines, TenLinesForABarcodePlugin)
-{
-    EXPECT_EQ(capabilityLines(barcodePlugin()), tenLines());
-}
+TEST(CapabilityLines, TenLinesForABarcodePlugin) { EXPECT_EQ(capabilityLines(barcodePlugin()), tenLines()); }
 
 TEST(CapabilityLines, SixLinesWithoutBarcodesAndOnlyOneIsYes)
 {

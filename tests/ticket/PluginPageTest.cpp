@@ -1,8 +1,8 @@
 // The options dialog's page 整理券プレビュー: choosing and clearing a plug-in,
 // what SetPlgin shows and where, the preview switch and the fixed date.
+#include "companion/plugin/PluginFile.h"
 #include "core/BoardApp.h"
 #include "panel/frmCtl.h"
-#include "companion/plugin/PluginFile.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/RecordingSeiriken.h"
@@ -81,8 +81,8 @@ TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
     EXPECT_EQ(items(option().List1), tenLines());
     EXPECT_EQ(option().txtPlginComment->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
     EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
-    EXPECT_EQ(items(ctl().Combo1),
-              QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
+    EXPECT_EQ(items(ctl().Combo1), QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
+                                                QStringLiteral("雲雀観光自動車")}));
     EXPECT_EQ(ctl().Combo1->currentIndex(), -1);
 }
 

@@ -74,7 +74,8 @@ TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
     EXPECT_EQ(first.corp, -1) << "no company chosen";
 
     const auto plugin = ticket::readPluginFile(kBarcode).plugin;
-    const ticket::TicketValues values{QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 2, 2, -1};
+    const ticket::TicketValues values{
+        QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 2, 2, -1};
     EXPECT_EQ(picture(), ticket::renderTicket(*plugin, values));
 
     ctl().Combo1->setCurrentIndex(1);  // takes effect at the next stop change

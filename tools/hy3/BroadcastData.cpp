@@ -19,6 +19,7 @@ QByteArray broadcastData(const QStringList& spoken)
     for (qsizetype next = 1; next < last; ++next)
         text += tapeLine(QStringLiteral("次は、") + spoken.at(next) + QStringLiteral("です。"), true);
     text += tapeLine(QStringLiteral("次は、終点、") + spoken.at(last) + QStringLiteral("です。"), true);
-    text += tapeLine(QStringLiteral("ご乗車ありがとうございました。") + spoken.at(last) + QStringLiteral("、終点です。"), false);
+    text += tapeLine(
+        QStringLiteral("ご乗車ありがとうございました。") + spoken.at(last) + QStringLiteral("、終点です。"), false);
     return cp932::encode(text);
 }

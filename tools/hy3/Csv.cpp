@@ -84,8 +84,8 @@ SplitLine splitLine(const QString& line, qsizetype keep)
 
 QString quote(const QString& field)
 {
-    const bool plain = !field.isEmpty() && !field.contains(u',') && !field.contains(u'"') &&
-                       !field.startsWith(u'#') && trimBlanks(field) == QStringView(field);
+    const bool plain = !field.isEmpty() && !field.contains(u',') && !field.contains(u'"') && !field.startsWith(u'#') &&
+                       trimBlanks(field) == QStringView(field);
     if (plain)
         return field;
     QString quoted = field;

@@ -116,8 +116,9 @@ void checkImportOptions(const Options& o)
     if (o.given.contains(QStringLiteral("--number")) && !boardNumber(o.number))
         throw UsageError{QStringLiteral("from-gtfs: --number takes a route number from 1 to 99999")};
     if (!o.given.contains(QStringLiteral("--number")) && !boardNumber(o.route))
-        throw UsageError{QStringLiteral("from-gtfs: route id '") + o.route +
-                         QStringLiteral("' is no route number the board can enter (1 to 99999); give one with --number")};
+        throw UsageError{
+            QStringLiteral("from-gtfs: route id '") + o.route +
+            QStringLiteral("' is no route number the board can enter (1 to 99999); give one with --number")};
 }
 
 void checkListOptions(const Options& o)
@@ -234,39 +235,38 @@ int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 
 QString fromGtfsHelp()
 {
-    return QStringLiteral(
-        "hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
-        "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
-        "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
-        "  into the same N.hy3) and Ntp.csv (broadcast data for the tape). FEED is the\n"
-        "  feed's .zip file or a folder of its .txt files; it needs routes.txt,\n"
-        "  trips.txt, stop_times.txt, stops.txt, fare_attributes.txt, fare_rules.txt,\n"
-        "  and may have translations.txt. N is the route id when that is a number\n"
-        "  from 1 to 99999; else --number gives it. Without --trip the trip with the\n"
-        "  most stops is taken (the lowest trip id among equals).\n"
-        "hy3 from-gtfs FEED --list [--route ROUTE_ID]\n"
-        "  lists the routes (id, trips, most stops, name), or the trips of a route.\n"
-        "\n"
-        "Ticket k is issued at stop k of the trip: at stop j, cell k < j holds the fare\n"
-        "from stop k to stop j, and later cells 0 (dark). A trip of more than 72 stops\n"
-        "fills the 72 cells; more than 301 stops are refused. A fare comes from the\n"
-        "rules of fare_rules.txt for the zones (zone_id) of the two stops: the route's\n"
-        "own rules first, then rules without a route; within each, rules naming both\n"
-        "zones, then one, then none (a flat fare, for which stops need no zone). Prices\n"
-        "are whole yen, 0 to 32767. Rules with a contains_id are not used.\n"
-        "The tape's line k says \"次は、<stop k+1>です。\" and steps the board; the last\n"
-        "two announce the terminal. A stop's reading in translations.txt (language\n"
-        "ja-Hrkt, in the older trans_id,lang,translation layout or in the layout with\n"
-        "table_name, field_name, record_id, field_value) is spoken instead of its name.\n"
-        "\n"
-        "Refused, with the file, line and field: a missing file or column, an unknown\n"
-        "route or trip, a stop without a zone, a name Shift-JIS cannot hold, a price\n"
-        "that does not fit, a damaged zip or a table inflating past 200 MB, a stop\n"
-        "pair without a fare and a pair with two different prices (loop routes have\n"
-        "them). Nothing is written then. Two options accept the last two instead:\n"
-        "  --missing-fare 0         a pair without a fare shows 0 (a dark cell)\n"
-        "  --duplicate-fare lowest  a pair with two prices of the same standing takes\n"
-        "                           the lowest: no passenger is charged more than the\n"
-        "                           feed asks\n"
-        "Both say in a warning how many pairs they touched.\n");
+    return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
+                          "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
+                          "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
+                          "  into the same N.hy3) and Ntp.csv (broadcast data for the tape). FEED is the\n"
+                          "  feed's .zip file or a folder of its .txt files; it needs routes.txt,\n"
+                          "  trips.txt, stop_times.txt, stops.txt, fare_attributes.txt, fare_rules.txt,\n"
+                          "  and may have translations.txt. N is the route id when that is a number\n"
+                          "  from 1 to 99999; else --number gives it. Without --trip the trip with the\n"
+                          "  most stops is taken (the lowest trip id among equals).\n"
+                          "hy3 from-gtfs FEED --list [--route ROUTE_ID]\n"
+                          "  lists the routes (id, trips, most stops, name), or the trips of a route.\n"
+                          "\n"
+                          "Ticket k is issued at stop k of the trip: at stop j, cell k < j holds the fare\n"
+                          "from stop k to stop j, and later cells 0 (dark). A trip of more than 72 stops\n"
+                          "fills the 72 cells; more than 301 stops are refused. A fare comes from the\n"
+                          "rules of fare_rules.txt for the zones (zone_id) of the two stops: the route's\n"
+                          "own rules first, then rules without a route; within each, rules naming both\n"
+                          "zones, then one, then none (a flat fare, for which stops need no zone). Prices\n"
+                          "are whole yen, 0 to 32767. Rules with a contains_id are not used.\n"
+                          "The tape's line k says \"次は、<stop k+1>です。\" and steps the board; the last\n"
+                          "two announce the terminal. A stop's reading in translations.txt (language\n"
+                          "ja-Hrkt, in the older trans_id,lang,translation layout or in the layout with\n"
+                          "table_name, field_name, record_id, field_value) is spoken instead of its name.\n"
+                          "\n"
+                          "Refused, with the file, line and field: a missing file or column, an unknown\n"
+                          "route or trip, a stop without a zone, a name Shift-JIS cannot hold, a price\n"
+                          "that does not fit, a damaged zip or a table inflating past 200 MB, a stop\n"
+                          "pair without a fare and a pair with two different prices (loop routes have\n"
+                          "them). Nothing is written then. Two options accept the last two instead:\n"
+                          "  --missing-fare 0         a pair without a fare shows 0 (a dark cell)\n"
+                          "  --duplicate-fare lowest  a pair with two prices of the same standing takes\n"
+                          "                           the lowest: no passenger is charged more than the\n"
+                          "                           feed asks\n"
+                          "Both say in a warning how many pairs they touched.\n");
 }

@@ -37,8 +37,8 @@ std::vector<PendingRule> readRules(const GtfsFeed& feed, const QString& routeId,
             ++withContains;
             continue;
         }
-        rules.push_back({table.field(fare), table.field(origin), table.field(destination), table.line(),
-                         !ruleRoute.isEmpty()});
+        rules.push_back(
+            {table.field(fare), table.field(origin), table.field(destination), table.line(), !ruleRoute.isEmpty()});
     }
     return rules;
 }
@@ -71,7 +71,8 @@ QHash<QString, FareRule> readPrices(const GtfsFeed& feed, const QSet<QString>& w
         if (!wanted.contains(fareId))
             continue;
         if (const auto earlier = prices.constFind(fareId); earlier != prices.constEnd())
-            table.fail(id, QStringLiteral("fare %1 is also on line %2").arg(quoted(fareId), QString::number(earlier->line)));
+            table.fail(
+                id, QStringLiteral("fare %1 is also on line %2").arg(quoted(fareId), QString::number(earlier->line)));
         const QString currencyType = table.field(currency);
         if (!currencyType.isEmpty() && currencyType.compare(QStringLiteral("JPY"), Qt::CaseInsensitive) != 0)
             table.fail(currency, quoted(currencyType) + QStringLiteral(" is not yen (JPY)"));
@@ -114,7 +115,8 @@ FareMatch GtfsFares::findIn(const Rules& rules, const QString& origin, const QSt
     // Keys by standing; a stop without a zone matches only rules without one.
     const std::vector<QString> standings[] = {
         origin.isEmpty() || destination.isEmpty() ? std::vector<QString>{} : std::vector{zoneKey(origin, destination)},
-        {origin.isEmpty() ? QString() : zoneKey(origin, none), destination.isEmpty() ? QString() : zoneKey(none, destination)},
+        {origin.isEmpty() ? QString() : zoneKey(origin, none),
+         destination.isEmpty() ? QString() : zoneKey(none, destination)},
         {zoneKey(none, none)},
     };
     for (const std::vector<QString>& keys : standings) {
@@ -130,8 +132,8 @@ FareMatch GtfsFares::findIn(const Rules& rules, const QString& origin, const QSt
             continue;
         const auto lowest = std::min_element(found.begin(), found.end(),
                                              [](const FareRule& a, const FareRule& b) { return a.price < b.price; });
-        const auto other = std::find_if(found.begin(), found.end(),
-                                        [&](const FareRule& r) { return r.price != lowest->price; });
+        const auto other =
+            std::find_if(found.begin(), found.end(), [&](const FareRule& r) { return r.price != lowest->price; });
         if (other == found.end())
             return {FareMatch::Kind::Found, *lowest, {}};
         return {FareMatch::Kind::Conflict, *lowest, *other};

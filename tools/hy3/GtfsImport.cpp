@@ -26,14 +26,14 @@ void checkStopCount(const GtfsFeed& feed, const GtfsTrip& trip)
         refuse(feed.label(kStopTimes), QStringLiteral("trip %1 (%2 line %3) has no stops")
                                            .arg(quoted(trip.id), kTrips, QString::number(trip.line)));
     if (count == 1)
-        refuse(feed.label(kStopTimes), fieldPlace(trip.stops.front().line, QStringLiteral("trip_id")) +
-                                           QStringLiteral(": trip %1 has one stop only; the board needs two at least")
-                                               .arg(quoted(trip.id)));
+        refuse(feed.label(kStopTimes),
+               fieldPlace(trip.stops.front().line, QStringLiteral("trip_id")) +
+                   QStringLiteral(": trip %1 has one stop only; the board needs two at least").arg(quoted(trip.id)));
     if (count > fare::kStops)
-        refuse(feed.label(kStopTimes), fieldPlace(trip.stops[fare::kStops].line, QStringLiteral("trip_id")) +
-                                           QStringLiteral(": trip %1 has %2 stops; a fare table holds at most %3")
-                                               .arg(quoted(trip.id), QString::number(count),
-                                                    QString::number(fare::kStops)));
+        refuse(feed.label(kStopTimes),
+               fieldPlace(trip.stops[fare::kStops].line, QStringLiteral("trip_id")) +
+                   QStringLiteral(": trip %1 has %2 stops; a fare table holds at most %3")
+                       .arg(quoted(trip.id), QString::number(count), QString::number(fare::kStops)));
 }
 
 QString firstUnencodable(const QString& text)
@@ -205,16 +205,16 @@ private:
     {
         const QString rules = feed_.label(kFareRules);
         if (missing_.pairs > 0)
-            out.warnings.append(warning(rules, QStringLiteral("%1 stop pair(s) have no fare and show 0 (the first: %2)")
-                                                   .arg(QString::number(missing_.pairs),
-                                                        pair(missing_.from, missing_.to))));
+            out.warnings.append(
+                warning(rules, QStringLiteral("%1 stop pair(s) have no fare and show 0 (the first: %2)")
+                                   .arg(QString::number(missing_.pairs), pair(missing_.from, missing_.to))));
         if (conflicts_.pairs > 0)
             out.warnings.append(warning(
-                rules, QStringLiteral("%1 stop pair(s) have two fares; the lowest was taken (the first: %2, lines %3 "
-                                      "and %4)")
-                           .arg(QString::number(conflicts_.pairs), pair(conflicts_.from, conflicts_.to),
-                                QString::number(conflicts_.match.rule.line),
-                                QString::number(conflicts_.match.other.line))));
+                rules,
+                QStringLiteral("%1 stop pair(s) have two fares; the lowest was taken (the first: %2, lines %3 "
+                               "and %4)")
+                    .arg(QString::number(conflicts_.pairs), pair(conflicts_.from, conflicts_.to),
+                         QString::number(conflicts_.match.rule.line), QString::number(conflicts_.match.other.line))));
         if (fares_.rulesWithContains() > 0)
             out.warnings.append(warning(rules, QStringLiteral("%1 rule(s) with a contains_id were not used")
                                                    .arg(QString::number(fares_.rulesWithContains()))));

@@ -71,14 +71,15 @@ GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
             continue;
         const auto earlier = stops.byId.constFind(stopId);
         if (earlier != stops.byId.constEnd())
-            table.fail(id, QStringLiteral("stop %1 is also on line %2").arg(quoted(stopId), QString::number(earlier->line)));
+            table.fail(
+                id, QStringLiteral("stop %1 is also on line %2").arg(quoted(stopId), QString::number(earlier->line)));
         stops.byId.insert(stopId, {stopId, table.field(name), table.field(zone), table.line()});
     }
     for (const TripStop& call : calls) {
         if (!stops.byId.contains(call.stopId))
             refuse(feed.label(QStringLiteral("stop_times.txt")),
-                   fieldPlace(call.line, QStringLiteral("stop_id")) + QStringLiteral(": no stop %1 in %2")
-                                                                         .arg(quoted(call.stopId), kStops));
+                   fieldPlace(call.line, QStringLiteral("stop_id")) +
+                       QStringLiteral(": no stop %1 in %2").arg(quoted(call.stopId), kStops));
     }
     return stops;
 }

@@ -9,13 +9,13 @@
 struct GtfsStop {
     QString id;
     QString name;
-    QString zone;     // empty when the stop has none
-    int line = 0;     // in stops.txt
+    QString zone;  // empty when the stop has none
+    int line = 0;  // in stops.txt
 };
 
 struct StopReading {
     QString text;
-    int line = 0;     // in translations.txt
+    int line = 0;  // in translations.txt
 };
 
 struct GtfsStops {

@@ -43,9 +43,8 @@ void sortStops(const GtfsFeed& feed, GtfsTrip& trip)
     auto& stops = trip.stops;
     std::stable_sort(stops.begin(), stops.end(),
                      [](const TripStop& a, const TripStop& b) { return a.sequence < b.sequence; });
-    const auto twice = std::adjacent_find(stops.begin(), stops.end(), [](const TripStop& a, const TripStop& b) {
-        return a.sequence == b.sequence;
-    });
+    const auto twice = std::adjacent_find(
+        stops.begin(), stops.end(), [](const TripStop& a, const TripStop& b) { return a.sequence == b.sequence; });
     if (twice == stops.end())
         return;
     // The sort is stable: of two equal sequences the earlier line comes first.

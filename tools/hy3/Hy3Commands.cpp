@@ -2,8 +2,8 @@
 
 #include "tools/hy3/ByteNamedFiles.h"
 #include "tools/hy3/GtfsCommand.h"
-#include "tools/hy3/Hy3Dump.h"
 #include "tools/hy3/Hy3Diagnose.h"
+#include "tools/hy3/Hy3Dump.h"
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/RouteCsv.h"
 
@@ -108,14 +108,17 @@ Diagnostics csvLosses(const Hy3Diagnosis& table)
         const int record = static_cast<int>(i) + 1;
         const QString number = QString::number(record);
         if (holds(table.undecodableNames, record))
-            d.errors.append(QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); a CSV cannot give back its bytes")
-                                .arg(number));
+            d.errors.append(
+                QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); a CSV cannot give back its bytes")
+                    .arg(number));
         if (holds(table.oneWayNames, record))
-            d.errors.append(QStringLiteral("record %1: the name \"%2\" holds a character that Shift-JIS (CP932) writes with "
-                                           "other bytes (an NEC or IBM duplicate); a CSV cannot give back its bytes")
-                                .arg(number, table.stops[i].strStopName));
+            d.errors.append(
+                QStringLiteral("record %1: the name \"%2\" holds a character that Shift-JIS (CP932) writes with "
+                               "other bytes (an NEC or IBM duplicate); a CSV cannot give back its bytes")
+                    .arg(number, table.stops[i].strStopName));
         if (table.stops[i].strStopName.contains(u'\n'))
-            d.errors.append(QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(number));
+            d.errors.append(
+                QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(number));
     }
     return d;
 }
@@ -136,8 +139,9 @@ int dump(Io& io, const QList<QByteArray>& args, bool asCsv)
             return hy3exit::Invalid;
         }
         const QString source = QFileInfo(path).fileName();
-        print(io.out, writeRouteCsv(table.stops, {QStringLiteral("%1: %2 stops").arg(source, QString::number(table.stops.size())),
-                                                  QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
+        print(io.out, writeRouteCsv(table.stops,
+                                    {QStringLiteral("%1: %2 stops").arg(source, QString::number(table.stops.size())),
+                                     QStringLiteral("name, ticket number, columns 1..150 (trailing zeros left out)")}));
     } else {
         report(io, path, Diagnostics{{}, table.diagnostics.warnings});
         print(io.out, QStringLiteral("%1: %2 stops\n").arg(path, QString::number(table.stops.size())));
@@ -189,46 +193,45 @@ QStringList decodedNames(const QList<QByteArray>& args)
 
 QString hy3Help()
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  hy3 build ROUTE.csv OUT.hy3   make a fare table file from a CSV\n"
-        "  hy3 dump FILE.hy3 [--csv]     show a fare table (--csv: as a CSV that build reads)\n"
-        "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
-        "  hy3 from-gtfs FEED ...        make a route's files from a GTFS-JP feed (below)\n"
-        "  hy3 --help                    this text\n"
-        "\n"
-        "The CSV holds one stop a line, in stop order: the first line is section 1,\n"
-        "the last line the terminal. Each line is\n"
-        "  name, ticket number, column 1, column 2, ..., column 150\n"
-        "Columns 1 to 72 are the board's 72 fare cells: column k is the fare that the\n"
-        "holder of the ticket shown above cell k pays at this stop. Columns 73 to 150\n"
-        "are further data (for example a step-sound selector 1 to 3). Missing or empty\n"
-        "columns are 0. Numbers are whole numbers from -32768 to 32767; at most 301\n"
-        "stops. A field with a comma or a double quote is enclosed in double quotes\n"
-        "(a quote inside is written twice). Blank lines and lines starting with # are\n"
-        "skipped. The text is UTF-8 (a byte-order mark is allowed) or Shift-JIS: text\n"
-        "that is not UTF-8 is read as Shift-JIS, with a warning naming its first such\n"
-        "line. Every name must be writable in Shift-JIS (CP932). A character that\n"
-        "Shift-JIS writes as the bytes of another (〜 as those of ～, ¥ as those of \\,\n"
-        "also ¢ £ ¬ — ‖ ‾ −) is written so, with a warning naming the line, the\n"
-        "character and the name the board will show.\n"
-        "\n"
-        "Example, a route of three stops:\n"
-        "  # name, ticket number, fares for tickets 1, 2, ...\n"
-        "  中央車庫,1\n"
-        "  市役所前,2,170\n"
-        "  \"駅前（終点）\",3,210,170\n"
-        "\n"
-        "dump --csv refuses a table with a name that a CSV cannot give back: bytes that\n"
-        "are not Shift-JIS, bytes of a character that Shift-JIS writes otherwise (the\n"
-        "NEC and IBM duplicates, such as 87 90 for the 81 E0 of \"≒\"), a line break.\n"
-        "Plain dump shows such a table.\n"
-        "check reports bytes after the last record as a warning: the board never reads\n"
-        "them. A table of a single stop is an error for build and check, since no\n"
-        "section can be set on it.\n"
-        "\n"
-        "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
-        "that cannot be read or written, 2 wrong usage.\n") +
+    return QStringLiteral("Usage:\n"
+                          "  hy3 build ROUTE.csv OUT.hy3   make a fare table file from a CSV\n"
+                          "  hy3 dump FILE.hy3 [--csv]     show a fare table (--csv: as a CSV that build reads)\n"
+                          "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
+                          "  hy3 from-gtfs FEED ...        make a route's files from a GTFS-JP feed (below)\n"
+                          "  hy3 --help                    this text\n"
+                          "\n"
+                          "The CSV holds one stop a line, in stop order: the first line is section 1,\n"
+                          "the last line the terminal. Each line is\n"
+                          "  name, ticket number, column 1, column 2, ..., column 150\n"
+                          "Columns 1 to 72 are the board's 72 fare cells: column k is the fare that the\n"
+                          "holder of the ticket shown above cell k pays at this stop. Columns 73 to 150\n"
+                          "are further data (for example a step-sound selector 1 to 3). Missing or empty\n"
+                          "columns are 0. Numbers are whole numbers from -32768 to 32767; at most 301\n"
+                          "stops. A field with a comma or a double quote is enclosed in double quotes\n"
+                          "(a quote inside is written twice). Blank lines and lines starting with # are\n"
+                          "skipped. The text is UTF-8 (a byte-order mark is allowed) or Shift-JIS: text\n"
+                          "that is not UTF-8 is read as Shift-JIS, with a warning naming its first such\n"
+                          "line. Every name must be writable in Shift-JIS (CP932). A character that\n"
+                          "Shift-JIS writes as the bytes of another (〜 as those of ～, ¥ as those of \\,\n"
+                          "also ¢ £ ¬ — ‖ ‾ −) is written so, with a warning naming the line, the\n"
+                          "character and the name the board will show.\n"
+                          "\n"
+                          "Example, a route of three stops:\n"
+                          "  # name, ticket number, fares for tickets 1, 2, ...\n"
+                          "  中央車庫,1\n"
+                          "  市役所前,2,170\n"
+                          "  \"駅前（終点）\",3,210,170\n"
+                          "\n"
+                          "dump --csv refuses a table with a name that a CSV cannot give back: bytes that\n"
+                          "are not Shift-JIS, bytes of a character that Shift-JIS writes otherwise (the\n"
+                          "NEC and IBM duplicates, such as 87 90 for the 81 E0 of \"≒\"), a line break.\n"
+                          "Plain dump shows such a table.\n"
+                          "check reports bytes after the last record as a warning: the board never reads\n"
+                          "them. A table of a single stop is an error for build and check, since no\n"
+                          "section can be set on it.\n"
+                          "\n"
+                          "Exit status: 0 all is well (warnings may be shown), 1 invalid input or a file\n"
+                          "that cannot be read or written, 2 wrong usage.\n") +
            u'\n' + fromGtfsHelp();
 }
 

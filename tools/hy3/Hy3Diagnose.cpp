@@ -24,11 +24,13 @@ QString fieldName(fare::RecordField field)
 bool checkCount(int count, Diagnostics& d)
 {
     if (count == 0) {
-        d.errors.append(QStringLiteral("record count 0 at byte offset 0: the board reports the route as not registered"));
+        d.errors.append(
+            QStringLiteral("record count 0 at byte offset 0: the board reports the route as not registered"));
         return false;
     }
     if (count < 0) {
-        d.errors.append(QStringLiteral("record count %1 at byte offset 0 is negative: the board rejects every section").arg(count));
+        d.errors.append(
+            QStringLiteral("record count %1 at byte offset 0 is negative: the board rejects every section").arg(count));
         return false;
     }
     if (count > fare::kStops) {
@@ -44,19 +46,24 @@ void reportRecords(const fare::ParsedRecords& parsed, qint64 fileSize, Hy3Diagno
 {
     Diagnostics& d = out.diagnostics;
     if (parsed.cut) {
-        d.errors.append(QStringLiteral("record %1 is cut off at byte offset %2, in its %3; the file ends at byte offset %4")
-                            .arg(parsed.cut->record)
-                            .arg(parsed.cut->offset)
-                            .arg(fieldName(parsed.cut->field))
-                            .arg(fileSize));
+        d.errors.append(
+            QStringLiteral("record %1 is cut off at byte offset %2, in its %3; the file ends at byte offset %4")
+                .arg(parsed.cut->record)
+                .arg(parsed.cut->offset)
+                .arg(fieldName(parsed.cut->field))
+                .arg(fileSize));
         return;
     }
     for (int r : parsed.undecodableNames)
-        d.warnings.append(QStringLiteral("record %1: the name is not valid Shift-JIS (CP932); the board shows \"・\" for the bad bytes").arg(r));
+        d.warnings.append(
+            QStringLiteral(
+                "record %1: the name is not valid Shift-JIS (CP932); the board shows \"・\" for the bad bytes")
+                .arg(r));
     if (parsed.end < fileSize)
-        d.warnings.append(QStringLiteral("%1 bytes after the last record, from byte offset %2: the board does not read them")
-                              .arg(fileSize - parsed.end)
-                              .arg(parsed.end));
+        d.warnings.append(
+            QStringLiteral("%1 bytes after the last record, from byte offset %2: the board does not read them")
+                .arg(fileSize - parsed.end)
+                .arg(parsed.end));
     if (out.count == 1)
         d.errors.append(QStringLiteral("only one record (the terminal): the board cannot set any section on it"));
 }
@@ -76,7 +83,8 @@ Hy3Diagnosis diagnoseHy3(const QByteArray& path)
     const qint64 fileSize = file.size();
     const QByteArray head = file.read(fare::kCountBytes);
     if (head.size() < fare::kCountBytes) {
-        d.errors.append(QStringLiteral("the record count at byte offset 0 is cut off: the file has %1 bytes").arg(head.size()));
+        d.errors.append(
+            QStringLiteral("the record count at byte offset 0 is cut off: the file has %1 bytes").arg(head.size()));
         return out;
     }
     out.count = qFromLittleEndian<qint16>(head.constData());

@@ -15,9 +15,9 @@
 #include <vector>
 
 struct Hy3Diagnosis {
-    std::vector<StopRecord> stops;  // every record read whole
-    int count = 0;                  // the record count field, when present
-    bool readable = false;          // the count is 1..301 and every record is there
+    std::vector<StopRecord> stops;      // every record read whole
+    int count = 0;                      // the record count field, when present
+    bool readable = false;              // the count is 1..301 and every record is there
     std::vector<int> undecodableNames;  // records whose name is not valid code page 932
     std::vector<int> oneWayNames;       // valid, but code page 932 writes them with other bytes
     Diagnostics diagnostics;

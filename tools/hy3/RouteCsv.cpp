@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kMaxFields = 2 + fare::kColumns;
-constexpr int kMaxErrors = 20;  // further errors are not worth reading
+constexpr int kMaxErrors = 20;              // further errors are not worth reading
 constexpr qsizetype kLongestName = 0xFFFF;  // bytes; the name length field is 16 bits
 
 QString fieldLabel(int field)
@@ -212,7 +212,8 @@ RouteCsv readRouteCsv(const QByteArray& text)
         if (isSkipped(line))
             continue;
         if (out.stops.size() == static_cast<size_t>(fare::kStops)) {
-            findings.add(QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
+            findings.add(
+                QStringLiteral("stop %1: a route holds at most %2 stops").arg(fare::kStops + 1).arg(fare::kStops));
             break;
         }
         // Fields past the most a stop has are counted, not kept: a line of
@@ -228,9 +229,9 @@ RouteCsv readRouteCsv(const QByteArray& text)
         }
         if (split.count > kMaxFields) {
             findings.add(QStringLiteral("%1 fields; at most %2 (name, ticket number and %3 columns)")
-                           .arg(split.count)
-                           .arg(kMaxFields)
-                           .arg(fare::kColumns));
+                             .arg(split.count)
+                             .arg(kMaxFields)
+                             .arg(fare::kColumns));
             continue;
         }
         StopRecord stop;

@@ -28,10 +28,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>

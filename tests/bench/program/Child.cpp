@@ -78,7 +78,8 @@ std::optional<std::string> Child::awaitReport(std::chrono::milliseconds timeout)
             if (line.rfind(kPrefix, 0) == 0)
                 return line.substr(kPrefix.size());
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return std::nullopt;
         pollfd p{fromChild_, POLLIN, 0};

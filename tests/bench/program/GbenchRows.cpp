@@ -78,7 +78,8 @@ Row rowOf(const std::string& program, const QJsonObject& b)
         row.goal = judged(limit->text, value < limit->limit);
         return row;
     }
-    const double ms = toMs(b.value(QLatin1String("real_time")).toDouble(), b.value(QLatin1String("time_unit")).toString());
+    const double ms =
+        toMs(b.value(QLatin1String("real_time")).toDouble(), b.value(QLatin1String("time_unit")).toString());
     row.board = fixed(ms, 3) + " ms";
     if (limit)
         row.goal = judged(limit->text, ms < limit->limit);
@@ -92,7 +93,8 @@ std::vector<Row> gbenchRows(const std::string& program, const std::string& jsonP
     QFile file(QString::fromStdString(jsonPath));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + jsonPath);
-    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray();
+    const QJsonArray benchmarks =
+        QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray();
     std::vector<Row> rows;
     for (const QJsonValue& v : benchmarks) {
         if (kept(v.toObject()))

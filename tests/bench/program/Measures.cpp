@@ -12,17 +12,16 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kSettle = 2s;          // from exec to the first memory reading
+constexpr auto kSettle = 2s;  // from exec to the first memory reading
 constexpr auto kIdleWindow = 20s;
 constexpr auto kScrollWindow = 10s;
 constexpr auto kPauseBeforeScroll = 2s;  // the strip's 1.5 s pause, and some
 constexpr int kRouteSets = 100;
-constexpr int kLongNameStop = 9;      // 霞野ニュータウン: eight characters
+constexpr int kLongNameStop = 9;  // 霞野ニュータウン: eight characters
 
 Child::Launch launchOf(const Setup& setup, bool board, const char* logName)
 {
-    return {board ? setup.board : setup.reference, setup.workingDir, setup.environment,
-            setup.logDir + "/" + logName};
+    return {board ? setup.board : setup.reference, setup.workingDir, setup.environment, setup.logDir + "/" + logName};
 }
 
 std::string expect(Child& child, const std::string& report, std::chrono::milliseconds timeout)

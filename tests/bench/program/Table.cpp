@@ -47,8 +47,7 @@ std::optional<double> valueOf(const measures::Values& values, const char* key)
     return it->second;
 }
 
-Row rowOf(const Metric& m, const std::vector<measures::Values>& board,
-          const std::vector<measures::Values>& reference)
+Row rowOf(const Metric& m, const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference)
 {
     std::vector<double> b, r, ratios;
     for (size_t i = 0; i < board.size(); ++i) {
@@ -85,8 +84,7 @@ std::string fixed(double value, int decimals)
 
 std::string judged(const std::string& goal, bool met) { return goal + (met ? ": ok" : ": MISSED"); }
 
-std::vector<Row> programRows(const std::vector<measures::Values>& board,
-                             const std::vector<measures::Values>& reference)
+std::vector<Row> programRows(const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference)
 {
     std::vector<Row> rows;
     for (const Metric& m : kMetrics)

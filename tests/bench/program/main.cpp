@@ -73,10 +73,7 @@ Options parse(int argc, char** argv)
     return o;
 }
 
-void progress(const std::string& text)
-{
-    std::fprintf(stderr, "program_bench: %s\n", text.c_str());
-}
+void progress(const std::string& text) { std::fprintf(stderr, "program_bench: %s\n", text.c_str()); }
 
 std::vector<Row> interleavedRuns(const Options& o)
 {

@@ -15,8 +15,8 @@
 }
 
 // FUZZ_CHECK(condition) or FUZZ_CHECK(condition, detail), detail a QString.
-#define FUZZ_CHECK(condition, ...)                                                         \
-    do {                                                                                   \
-        if (!(condition))                                                                  \
-            fuzzPropertyFailed(__FILE__, __LINE__, #condition, QString(__VA_ARGS__));      \
+#define FUZZ_CHECK(condition, ...)                                                    \
+    do {                                                                              \
+        if (!(condition))                                                             \
+            fuzzPropertyFailed(__FILE__, __LINE__, #condition, QString(__VA_ARGS__)); \
     } while (false)

@@ -22,7 +22,8 @@ OpenedSound openSound(const QByteArray& bytes)
         FUZZ_CHECK(opened.lengthMs <= platform::SdlAudio::kMaxSeconds * 1000 + kDecodedSlackMs,
                    QStringLiteral("%1 ms").arg(opened.lengthMs));
     } else {
-        FUZZ_CHECK(opened.lengthMs == 0 && !audio.isPlaying(kChannel), QStringLiteral("a refused sound holds the channel"));
+        FUZZ_CHECK(opened.lengthMs == 0 && !audio.isPlaying(kChannel),
+                   QStringLiteral("a refused sound holds the channel"));
     }
     audio.close(kChannel);
     return opened;
