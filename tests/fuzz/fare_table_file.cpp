@@ -9,9 +9,9 @@
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
-#include "support/Hy3FileName.h"
 #include "tools/hy3/Hy3Diagnose.h"
 
+#include <QFile>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const Hy3Diagnosis check = diagnoseHy3(fuzzenv::Hy3FileName(path));
+    const Hy3Diagnosis check = diagnoseHy3(QFile::encodeName(path));
     FUZZ_CHECK(check.diagnostics.ok() == board.sectionCanBeSet, check.diagnostics.errors.join(u'\n'));
     if (board.sectionCanBeSet)
         FUZZ_CHECK(check.stops == board.records);

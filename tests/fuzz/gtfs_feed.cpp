@@ -7,7 +7,6 @@
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
 #include "support/FuzzInput.h"
-#include "support/Hy3FileName.h"
 #include "tests/hy3/Hy3Run.h"
 #include "tools/hy3/GtfsListing.h"
 #include "tools/hy3/GtfsTimetable.h"
@@ -94,7 +93,7 @@ void checkBroadcastData(const QByteArray& tape, qsizetype stops)
 void checkImported(const QString& out)
 {
     const QString table = out + QStringLiteral("/1.hy3");
-    const Hy3Diagnosis diagnosis = diagnoseHy3(fuzzenv::Hy3FileName(table));
+    const Hy3Diagnosis diagnosis = diagnoseHy3(QFile::encodeName(table));
     FUZZ_CHECK(diagnosis.diagnostics.ok(), diagnosis.diagnostics.errors.join(u'\n'));
     const QString rebuilt = out + QStringLiteral("/rebuilt.hy3");
     const Hy3Run build = runTool(QStringList{QStringLiteral("build"), out + QStringLiteral("/1.csv"), rebuilt});
