@@ -179,10 +179,10 @@ private:
 
 }  // namespace
 
+void watchStartupPaint() { reportWhenPainted({&board::form1(), &board::ctl()}); }
+
 void startBenchControl()
 {
-    if (!benchRequested())
-        return;
-    reportWhenPainted({&board::form1(), &board::ctl()});
-    new BenchControl;  // lives as long as the program
+    if (benchRequested())
+        new BenchControl;  // lives as long as the program
 }

@@ -9,4 +9,11 @@
 // While a command runs, the waits that block (the lamp test, the strip's
 // pause) are skipped, so that ten thousand route sets take minutes, not
 // hours. Without FB_BENCH nothing of this runs.
+
+// Watches for both windows' first paint. Called before the board starts:
+// placing the panel lets events run, so the windows may paint (and the
+// report go out) before the start-up has returned.
+void watchStartupPaint();
+// Takes commands; called once the board has started, so that no command
+// presses a button of a board still being set up.
 void startBenchControl();

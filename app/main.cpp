@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     BoardApp app{makeControlPanel};
+    watchStartupPaint();
     StartBoard();
     applyRunRequest(parsed.request);
     startBenchControl();
