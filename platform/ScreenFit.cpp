@@ -1,5 +1,7 @@
 #include "platform/ScreenFit.h"
 
+#include "platform/WindowManager.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -23,10 +25,6 @@ QRect availableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Only X11 decorates a window after it is shown; elsewhere the frame is
-// known at once or there is none.
-bool frameArrivesLater() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 }  // namespace
 
 QPoint bottomRight(const QRect& available, const QSize& outer)
@@ -44,7 +42,9 @@ int leftInside(const QRect& available, int left, int outerWidth)
 void waitForFrame(QWidget& window)
 {
     QWindow* handle = window.windowHandle();
-    if (!handle || !frameArrivesLater())
+    // Without a window manager no frame ever comes: waiting would only
+    // hold up the start.
+    if (!handle || !windowManagerDecoratesLater(*handle))
         return;
     QDeadlineTimer deadline(kLongestWaitMs);
     QDeadlineTimer grace;  // started once the window is exposed

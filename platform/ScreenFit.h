@@ -22,8 +22,9 @@ int leftInside(const QRect& available, int left, int outerWidth);
 
 // Waits, letting window events other than input run, until the window
 // system has told the shown window's frame (its decoration arrives after
-// the window is mapped), or briefly when no window manager gives one.
-// Returns at once on platforms without frames (offscreen).
+// the window is mapped), or briefly when the window manager gives none.
+// Returns at once when no window manager runs, and on platforms without
+// frames (offscreen).
 void waitForFrame(QWidget& window);
 
 // Moves the shown window so that its whole frame sits at the bottom-right

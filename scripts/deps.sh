@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config git
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   xfonts-shinonome libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
