@@ -154,9 +154,14 @@ QStringList mecabDictionaryCandidates()
     return folders;
 }
 
+bool JapaneseReader::hasDictionary(const QString& folder)
+{
+    return QFileInfo(folder + QStringLiteral("/sys.dic")).isFile();
+}
+
 std::unique_ptr<JapaneseReader> JapaneseReader::open(const QString& folder)
 {
-    if (!QFileInfo(folder + QStringLiteral("/sys.dic")).isFile())
+    if (!hasDictionary(folder))
         return nullptr;
     // No mecabrc of the user's or the system's: only this dictionary.
     const QByteArray arguments = "-r /dev/null -d " + QFile::encodeName(folder);

@@ -27,6 +27,8 @@ public:
     // A reader on the MeCab dictionary in folder (which must be a UTF-8
     // dictionary); nullptr when it cannot be loaded.
     static std::unique_ptr<JapaneseReader> open(const QString& folder);
+    // Whether folder holds a dictionary that open() would try.
+    static bool hasDictionary(const QString& folder);
     ~JapaneseReader();
     JapaneseReader(const JapaneseReader&) = delete;
     JapaneseReader& operator=(const JapaneseReader&) = delete;

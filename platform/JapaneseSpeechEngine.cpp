@@ -178,6 +178,13 @@ auto firstMade(const QStringList& candidates, Made make) -> decltype(make(QStrin
 
 }  // namespace
 
+bool resourcesPresent(const SpeechResources& resources)
+{
+    return std::any_of(resources.dictionaryFolders.begin(), resources.dictionaryFolders.end(),
+                       JapaneseReader::hasDictionary) &&
+           std::any_of(resources.voiceFolders.begin(), resources.voiceFolders.end(), hasJapaneseVoice);
+}
+
 SpeechResources installedSpeechResources() { return {mecabDictionaryCandidates(), espeakDataCandidates(), {}}; }
 
 std::unique_ptr<SpeechEngine> createJapaneseSpeechEngine(const SpeechResources& resources)

@@ -30,6 +30,10 @@ struct SpeechResources {
 // The dictionaries and voice data where the system's packages put them.
 SpeechResources installedSpeechResources();
 
+// Whether the resources name a dictionary folder and a voice folder whose
+// files are there (a look at the files, nothing loaded).
+bool resourcesPresent(const SpeechResources& resources);
+
 // nullptr when no dictionary or voice data of the resources can be loaded.
 std::unique_ptr<SpeechEngine> createJapaneseSpeechEngine(const SpeechResources& resources);
 

@@ -1,5 +1,6 @@
 #include "platform/SpeechEngine.h"
 
+#include "platform/DeferredSpeechEngine.h"
 #include "platform/JapaneseSpeechEngine.h"
 
 namespace speech {
@@ -19,7 +20,11 @@ std::unique_ptr<SpeechEngine> CreateSpeechEngine(const QString& classId)
         return replacement()(classId);
     if (classId.compare(kSpeechEngineClassId, Qt::CaseInsensitive) != 0)
         return nullptr;
-    return createJapaneseSpeechEngine(installedSpeechResources());
+    SpeechResources resources = installedSpeechResources();
+    if (!resourcesPresent(resources))
+        return nullptr;
+    return std::make_unique<DeferredSpeechEngine>(
+        [resources = std::move(resources)] { return createJapaneseSpeechEngine(resources); });
 }
 
 void setSpeechEngineFactory(SpeechEngineFactory factory) { replacement() = std::move(factory); }
