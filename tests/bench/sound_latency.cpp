@@ -2,13 +2,15 @@
 // first non-silent sample, seen by a post-mix hook on SDL's audio thread.
 // This is the latency our code adds (reading, decoding, starting the
 // channel and the wait for the next mix of one device buffer); a real
-// device adds its own output latency after it.
+// device adds its own output latency after it. The first click of a
+// process, which also loads the SDL libraries and opens the device, is
+// measured on its own.
 #include "platform/Files.h"
+#include "platform/SdlLibrary.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/sound/SoundFiles.h"
 
 #include <QTemporaryDir>
-#include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -50,13 +52,30 @@ bool awaitSound()
     return true;
 }
 
+// The first sound of the process: it loads the SDL libraries and opens
+// the audio device before the click starts (until PlaySoundFile returns).
+// Registered first, so that no other benchmark has played a sound before.
+void BM_FirstClickLoadsAndOpens(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
+    files::setProgramBaseName(QStringLiteral("742"));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    CloseAllSounds();
+}
+BENCHMARK(BM_FirstClickLoadsAndOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ClickToFirstSample(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
     files::setProgramBaseName(QStringLiteral("742"));
     PlaySoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
-    Mix_SetPostMix(&watchForSound, nullptr);
+    sdl::lib().Mix_SetPostMix(&watchForSound, nullptr);
 
     for (auto _ : state) {
         // Let the last click end, then start at a varying point of the mixer's
@@ -74,7 +93,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         const Clock::duration latency = heard - start;
         state.SetIterationTime(std::chrono::duration<double>(latency).count());
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    sdl::lib().Mix_SetPostMix(nullptr, nullptr);
     CloseAllSounds();
 }
 
