@@ -119,6 +119,10 @@ bool SdlAudio::openDevice()
 {
     if (!sdl::api())
         return false;
+    // Starting the audio part starts SDL's event part too, which would turn
+    // SIGINT and SIGTERM into quit events that nobody reads: the program
+    // would no longer end on `kill` or at a log-out.
+    lib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!startMixer()) {
         // No sound device: the silent driver still plays every sound for its length.
         lib().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

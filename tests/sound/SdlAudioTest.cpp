@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,6 +263,24 @@ TEST_F(RealAudio, TheSoundLibrariesLoadWithTheFirstSound)
             const bool before = mapped("libSDL2_mixer");
             PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
             std::exit(!before && mapped("libSDL2_mixer") && mapped("libSDL2-2.0") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
+{
+    // SDL would turn them into quit events that nobody reads, so that the
+    // board ignored `kill` and a log-out once a sound had played.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            bool untouched = true;
+            for (const int signal : {SIGINT, SIGTERM}) {
+                struct sigaction action {};
+                untouched = sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_DFL && untouched;
+            }
+            std::exit(untouched ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
