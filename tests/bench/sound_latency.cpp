@@ -1,10 +1,11 @@
 // The time from PlaySoundFile of a short click to the mixer producing its
 // first non-silent sample, seen by a post-mix hook on SDL's audio thread.
 // This is the latency our code adds (reading, decoding, starting the
-// channel and the wait for the next mix of one device buffer); a real
-// device adds its own output latency after it. The first click of a
-// process, which also loads the SDL libraries and opens the device, is
-// measured on its own.
+// channel: call_ms) and the wait for the next mix of one device buffer,
+// which SDL's dummy driver makes every 11 ms; a real device adds its own
+// output latency after it. The first click of a process, which also loads
+// the SDL libraries (loading_ms) and opens the device, is measured on its
+// own.
 #include "platform/Files.h"
 #include "platform/SdlLibrary.h"
 #include "sound/mdlSndAPI.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 std::atomic<bool> listening{false};
 std::atomic<Clock::rep> heardAt{0};
@@ -62,8 +65,11 @@ void BM_FirstClickLoadsAndOpens(benchmark::State& state)
     files::setProgramBaseName(QStringLiteral("742"));
     for (auto _ : state) {
         const auto start = Clock::now();
+        sdl::api();  // which the click would do first
+        const auto loaded = Clock::now();
         PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["loading_ms"] = milliseconds(loaded - start);
     }
     CloseAllSounds();
 }
@@ -85,6 +91,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         listening.store(true, std::memory_order_release);
         const auto start = Clock::now();
         PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        const auto returned = Clock::now();
         if (!awaitSound()) {
             state.SkipWithError("the click never reached the mixer");
             break;
@@ -92,6 +99,9 @@ void BM_ClickToFirstSample(benchmark::State& state)
         const Clock::time_point heard{Clock::duration(heardAt.load(std::memory_order_acquire))};
         const Clock::duration latency = heard - start;
         state.SetIterationTime(std::chrono::duration<double>(latency).count());
+        // Our part (reading, checking, decoding, starting the channel); the
+        // rest is the wait for the driver's next mix.
+        state.counters["call_ms"] = milliseconds(returned - start);
     }
     sdl::lib().Mix_SetPostMix(nullptr, nullptr);
     CloseAllSounds();
