@@ -62,8 +62,12 @@ OpenResult readSoundFile(const QString& path, QByteArray& data)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OpenResult::FileNotFound;
-    data = file.read(SdlAudio::kMaxFileBytes + 1);
-    if (data.isEmpty() || data.size() > SdlAudio::kMaxFileBytes)
+    // By the file's size: a read of up to the bound would set the whole
+    // bound aside first, 64 MB for every click.
+    if (file.size() > SdlAudio::kMaxFileBytes)
+        return OpenResult::InvalidFile;
+    data = file.read(file.size());
+    if (data.isEmpty())
         return OpenResult::InvalidFile;
     return OpenResult::Ok;
 }

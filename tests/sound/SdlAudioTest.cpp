@@ -1,6 +1,7 @@
 // The sound player on the real SDL_mixer back end (the dummy driver when
 // the test runs headless): timing of waited and unwaited plays, MIDI and
 // MP3, damaged files, and aliases sounding together or cutting each other off.
+#include "platform/SdlAudio.h"
 #include "platform/Files.h"
 #include "platform/Mci.h"
 #include "platform/MidiLength.h"
@@ -190,9 +191,13 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     loops[28] = loops[29] = loops[30] = static_cast<char>(0xFF);
     loops[31] = 0x7F;
     const QByteArray manyLoops = withChunk(wave(100), "smpl", loops);
+    // A sound that would play, padded (sparsely) past the size bound.
+    const QString oversized = file(QStringLiteral("oversized.wav"), wave(100));
+    QFile(oversized).resize(platform::SdlAudio::kMaxFileBytes + 1);
 
     const QList<std::pair<QString, int32_t>> cases{
         {file(QStringLiteral("empty.wav"), {}), mci::InvalidFile},
+        {oversized, mci::InvalidFile},
         {file(QStringLiteral("junk.wav"), QByteArray(500, 'x')), mci::InvalidFile},
         {file(QStringLiteral("riff.wav"), QByteArray("RIFF\x10\x00\x00\x00WAVEjunkjunk", 20)), mci::InvalidFile},
         {file(QStringLiteral("header.wav"), header), mci::InvalidFile},
