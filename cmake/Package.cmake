@@ -1,7 +1,7 @@
 # The Debian package, made by CPack's DEB generator from the install rules:
 # `bash scripts/package.sh` writes 742_<version>_<architecture>.deb. The
 # libraries the programs link give the dependencies (dpkg-shlibdeps); what
-# the board reads at run time by file is added by hand.
+# the board opens or reads at run time by name is added by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME 742)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,10 +18,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ルミトラ運賃表示器シミュレータ開発係 <fareboard@example.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The strip's 16-dot faces and the Gothic and Mincho faces are read by file
-# or by face name. Qt's Japanese texts, the MIDI soundfont and the reading
-# dictionary that the tape's speech needs for kanji are wanted, but the
-# board runs without them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xfonts-shinonome, fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(FB_DEBIAN_DEPENDS
+    # SDL2 and SDL2_mixer are opened at the first sound (platform/SdlLibrary.h),
+    # not linked, so dpkg-shlibdeps cannot see them; these versions have every
+    # function the board takes from them (Mix_PlayChannel since SDL_mixer 2.6).
+    "libsdl2-2.0-0 (>= 2.0.12)" "libsdl2-mixer-2.0-0 (>= 2.6.0)"
+    # The strip's 16-dot faces and the Gothic and Mincho faces are read by
+    # file or by face name.
+    xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho)
+list(JOIN FB_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Qt's Japanese texts, the MIDI soundfont and the reading dictionary that the
+# tape's speech needs for kanji are wanted, but the board runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8")
 include(CPack)

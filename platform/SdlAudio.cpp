@@ -2,18 +2,21 @@
 
 #include "platform/MidiLength.h"
 #include "platform/Mp3Length.h"
+#include "platform/SdlLibrary.h"
 #include "platform/SdlMemoryStream.h"
 #include "platform/WaveLength.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <chrono>
 #include <cmath>
 #include <optional>
 
 namespace platform {
+
+// Every call below runs with the device open, so with the library loaded.
+using sdl::lib;
+
 namespace {
 
 constexpr int kFrequency = 44100;
@@ -35,7 +38,7 @@ void chooseSoundFont()
 {
     for (const char* path : kSoundFonts) {
         if (QFileInfo(QString::fromUtf8(path)).isFile()) {
-            Mix_SetSoundFonts(path);
+            lib().Mix_SetSoundFonts(path);
             return;
         }
     }
@@ -43,11 +46,11 @@ void chooseSoundFont()
 
 bool startMixer()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (lib().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, SdlAudio::kBufferFrames) == 0)
+    if (lib().Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, SdlAudio::kBufferFrames) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -59,8 +62,12 @@ OpenResult readSoundFile(const QString& path, QByteArray& data)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OpenResult::FileNotFound;
-    data = file.read(SdlAudio::kMaxFileBytes + 1);
-    if (data.isEmpty() || data.size() > SdlAudio::kMaxFileBytes)
+    // By the file's size: a read of up to the bound would set the whole
+    // bound aside first, 64 MB for every click.
+    if (file.size() > SdlAudio::kMaxFileBytes)
+        return OpenResult::InvalidFile;
+    data = file.read(file.size());
+    if (data.isEmpty())
         return OpenResult::InvalidFile;
     return OpenResult::Ok;
 }
@@ -94,15 +101,15 @@ SdlAudio::~SdlAudio()
 {
     if (device != DeviceState::Open)
         return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    lib().Mix_ChannelFinished(nullptr);
+    lib().Mix_HaltChannel(-1);
     for (Mix_Chunk*& chunk : chunks) {
-        Mix_FreeChunk(chunk);
+        lib().Mix_FreeChunk(chunk);
         chunk = nullptr;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lib().Mix_CloseAudio();
+    lib().Mix_Quit();
+    lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::ensureDevice()
@@ -114,23 +121,29 @@ bool SdlAudio::ensureDevice()
 
 bool SdlAudio::openDevice()
 {
+    if (!sdl::api())
+        return false;
+    // Starting the audio part starts SDL's event part too, which would turn
+    // SIGINT and SIGTERM into quit events that nobody reads: the program
+    // would no longer end on `kill` or at a log-out.
+    lib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!startMixer()) {
         // No sound device: the silent driver still plays every sound for its length.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        lib().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!startMixer())
             return false;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    lib().Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
     // A wave file whose data chunk says more than the file holds is damaged:
     // refuse it rather than play the part that is there.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    lib().SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     chooseSoundFont();
-    Mix_AllocateChannels(kAudioChannels);
-    Mix_ChannelFinished(&SdlAudio::channelFinished);
+    lib().Mix_AllocateChannels(kAudioChannels);
+    lib().Mix_ChannelFinished(&SdlAudio::channelFinished);
 
     int frequency = 0, outputChannels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &outputChannels) && frequency > 0 && outputChannels > 0) {
+    if (lib().Mix_QuerySpec(&frequency, &format, &outputChannels) && frequency > 0 && outputChannels > 0) {
         framesPerSecond = frequency;
         bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels;
     }
@@ -174,15 +187,15 @@ OpenResult SdlAudio::open(int channel, const QString& path)
             return OpenResult::InvalidFile;
         data = std::move(*released);
     }
-    const sdl::MemoryStream stream(data);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
+    const sdl::MemoryStream stream(lib(), data);
+    Mix_Chunk* chunk = lib().Mix_LoadWAV_RW(stream.get(), 0);
     if (!chunk)
         return OpenResult::InvalidFile;
     // The bound holds whatever the decoder made of the file: a sound, and
     // so a waited play, never runs longer.
     cutToLength(chunk, *seconds);
     if (chunk->alen == 0) {  // a sound of no samples would never report its end
-        Mix_FreeChunk(chunk);
+        lib().Mix_FreeChunk(chunk);
         return OpenResult::InvalidFile;
     }
     chunks[static_cast<size_t>(channel)] = chunk;
@@ -204,12 +217,12 @@ void SdlAudio::play(int channel)
         return;
     // Halting first reports the end of the previous play now, so no late
     // report of it can clear the flag of the new one.
-    Mix_HaltChannel(channel);
+    lib().Mix_HaltChannel(channel);
     {
         const std::lock_guard lock(finishedLock);
         playing[static_cast<size_t>(channel)] = true;
     }
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    if (lib().Mix_PlayChannel(channel, chunk, 0) < 0) {
         const std::lock_guard lock(finishedLock);
         playing[static_cast<size_t>(channel)] = false;
     }
@@ -226,13 +239,13 @@ void SdlAudio::waitUntilFinished(int channel)
         ended = finished.wait_for(lock, limit, [&] { return !playing[static_cast<size_t>(channel)]; });
     }
     if (!ended)
-        Mix_HaltChannel(channel);
+        lib().Mix_HaltChannel(channel);
 }
 
 void SdlAudio::stop(int channel)
 {
     if (chunkOf(channel))
-        Mix_HaltChannel(channel);
+        lib().Mix_HaltChannel(channel);
 }
 
 void SdlAudio::close(int channel)
@@ -240,12 +253,12 @@ void SdlAudio::close(int channel)
     Mix_Chunk* chunk = chunkOf(channel);
     if (!chunk)
         return;
-    Mix_HaltChannel(channel);
-    Mix_FreeChunk(chunk);
+    lib().Mix_HaltChannel(channel);
+    lib().Mix_FreeChunk(chunk);
     chunks[static_cast<size_t>(channel)] = nullptr;
 }
 
-bool SdlAudio::isPlaying(int channel) { return chunkOf(channel) && Mix_Playing(channel); }
+bool SdlAudio::isPlaying(int channel) { return chunkOf(channel) && lib().Mix_Playing(channel); }
 
 int SdlAudio::lengthMs(int channel)
 {

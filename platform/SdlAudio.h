@@ -5,7 +5,8 @@
 // are decoded by SDL_mixer, MIDI is rendered by its FluidSynth decoder with
 // the system's General MIDI soundfont.
 //
-// The device opens at the first open(), with a small buffer for low latency.
+// The device opens at the first open(), with a small buffer for low latency;
+// the SDL libraries are loaded then too (SdlLibrary.h).
 // When no sound device can be opened SDL's silent dummy driver takes its
 // place, so sounds take their usual time; when even that fails every open()
 // answers NoDevice.

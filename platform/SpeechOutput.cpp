@@ -1,9 +1,8 @@
 #include "platform/SpeechOutput.h"
 
 #include "platform/SdlAudio.h"
+#include "platform/SdlLibrary.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -11,6 +10,11 @@
 #include <vector>
 
 namespace speech {
+
+// Every call below follows the opening of the audio device, so the library
+// is loaded.
+using sdl::lib;
+
 namespace {
 
 class DeviceSpeechOutput : public SpeechSink {
@@ -52,21 +56,21 @@ private:
 
 DeviceSpeechOutput::DeviceSpeechOutput()
 {
-    if (!platform::SdlAudio::instance().ensureDevice() || !Mix_QuerySpec(&frequency, &format, &outputChannels))
+    if (!platform::SdlAudio::instance().ensureDevice() || !lib().Mix_QuerySpec(&frequency, &format, &outputChannels))
         return;
     const size_t frameBytes = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(outputChannels);
     ring.resize(size_t(kQueuedSeconds * frequency) * frameBytes);
     deviceOpen = !ring.empty();
     if (deviceOpen)
-        Mix_HookMusic(&DeviceSpeechOutput::mixInto, this);
+        lib().Mix_HookMusic(&DeviceSpeechOutput::mixInto, this);
 }
 
 DeviceSpeechOutput::~DeviceSpeechOutput()
 {
     if (deviceOpen)
-        Mix_HookMusic(nullptr, nullptr);  // waits for a mix in progress
+        lib().Mix_HookMusic(nullptr, nullptr);  // waits for a mix in progress
     if (converter)
-        SDL_FreeAudioStream(converter);
+        lib().SDL_FreeAudioStream(converter);
 }
 
 void SDLCALL DeviceSpeechOutput::mixInto(void* self, Uint8* stream, int length)
@@ -109,17 +113,17 @@ std::vector<Uint8> DeviceSpeechOutput::converted(uint64_t utterance, const int16
     const std::lock_guard lock(convertLock);
     if (!converter || converterRate != sampleRate) {
         if (converter)
-            SDL_FreeAudioStream(converter);
-        converter = SDL_NewAudioStream(AUDIO_S16SYS, 1, sampleRate, format, Uint8(outputChannels), frequency);
+            lib().SDL_FreeAudioStream(converter);
+        converter = lib().SDL_NewAudioStream(AUDIO_S16SYS, 1, sampleRate, format, Uint8(outputChannels), frequency);
         converterRate = sampleRate;
     } else if (converterUtterance != utterance) {
-        SDL_AudioStreamClear(converter);  // no tail of the last utterance
+        lib().SDL_AudioStreamClear(converter);  // no tail of the last utterance
     }
     converterUtterance = utterance;
-    if (!converter || SDL_AudioStreamPut(converter, samples, int(count * sizeof(int16_t))) != 0)
+    if (!converter || lib().SDL_AudioStreamPut(converter, samples, int(count * sizeof(int16_t))) != 0)
         return {};
-    std::vector<Uint8> out(size_t(std::max(SDL_AudioStreamAvailable(converter), 0)));
-    const int got = out.empty() ? 0 : SDL_AudioStreamGet(converter, out.data(), int(out.size()));
+    std::vector<Uint8> out(size_t(std::max(lib().SDL_AudioStreamAvailable(converter), 0)));
+    const int got = out.empty() ? 0 : lib().SDL_AudioStreamGet(converter, out.data(), int(out.size()));
     out.resize(size_t(std::max(got, 0)));
     return out;
 }

@@ -1,9 +1,9 @@
 #include "platform/WaveLength.h"
 
+#include "platform/SdlLibrary.h"
 #include "platform/SdlMemoryStream.h"
 
 #include <QtEndian>
-#include <SDL2/SDL.h>
 
 namespace wave {
 namespace {
@@ -26,15 +26,16 @@ bool chunksFitFile(const QByteArray& data)
 
 std::optional<double> playingSeconds(const QByteArray& data)
 {
-    if (!chunksFitFile(data))
+    const sdl::Api* lib = sdl::api();
+    if (!lib || !chunksFitFile(data))
         return std::nullopt;
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    const sdl::MemoryStream stream(data);
-    if (!SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length))
+    const sdl::MemoryStream stream(*lib, data);
+    if (!lib->SDL_LoadWAV_RW(stream.get(), 0, &format, &samples, &length))
         return std::nullopt;
-    SDL_FreeWAV(samples);
+    lib->SDL_FreeWAV(samples);
     const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     if (bytesPerSecond <= 0)
         return std::nullopt;

@@ -15,7 +15,7 @@ namespace wave {
 bool chunksFitFile(const QByteArray& data);
 
 // The playing time in seconds; empty when the chunks do not fit the file or
-// the loader refuses it.
+// the loader refuses it (or SDL cannot be loaded).
 std::optional<double> playingSeconds(const QByteArray& data);
 
 }  // namespace wave

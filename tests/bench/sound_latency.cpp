@@ -1,14 +1,17 @@
 // The time from PlaySoundFile of a short click to the mixer producing its
 // first non-silent sample, seen by a post-mix hook on SDL's audio thread.
 // This is the latency our code adds (reading, decoding, starting the
-// channel and the wait for the next mix of one device buffer); a real
-// device adds its own output latency after it.
+// channel: call_ms) and the wait for the next mix of one device buffer,
+// which SDL's dummy driver makes every 11 ms; a real device adds its own
+// output latency after it. The first click of a process, which also loads
+// the SDL libraries (loading_ms) and opens the device, is measured on its
+// own.
 #include "platform/Files.h"
+#include "platform/SdlLibrary.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/sound/SoundFiles.h"
 
 #include <QTemporaryDir>
-#include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -19,6 +22,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 std::atomic<bool> listening{false};
 std::atomic<Clock::rep> heardAt{0};
@@ -50,13 +55,33 @@ bool awaitSound()
     return true;
 }
 
+// The first sound of the process: it loads the SDL libraries and opens
+// the audio device before the click starts (until PlaySoundFile returns).
+// Registered first, so that no other benchmark has played a sound before.
+void BM_FirstClickLoadsAndOpens(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
+    files::setProgramBaseName(QStringLiteral("742"));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        sdl::api();  // which the click would do first
+        const auto loaded = Clock::now();
+        PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["loading_ms"] = milliseconds(loaded - start);
+    }
+    CloseAllSounds();
+}
+BENCHMARK(BM_FirstClickLoadsAndOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ClickToFirstSample(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
     files::setProgramBaseName(QStringLiteral("742"));
     PlaySoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
-    Mix_SetPostMix(&watchForSound, nullptr);
+    sdl::lib().Mix_SetPostMix(&watchForSound, nullptr);
 
     for (auto _ : state) {
         // Let the last click end, then start at a varying point of the mixer's
@@ -66,6 +91,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         listening.store(true, std::memory_order_release);
         const auto start = Clock::now();
         PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        const auto returned = Clock::now();
         if (!awaitSound()) {
             state.SkipWithError("the click never reached the mixer");
             break;
@@ -73,8 +99,11 @@ void BM_ClickToFirstSample(benchmark::State& state)
         const Clock::time_point heard{Clock::duration(heardAt.load(std::memory_order_acquire))};
         const Clock::duration latency = heard - start;
         state.SetIterationTime(std::chrono::duration<double>(latency).count());
+        // Our part (reading, checking, decoding, starting the channel); the
+        // rest is the wait for the driver's next mix.
+        state.counters["call_ms"] = milliseconds(returned - start);
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    sdl::lib().Mix_SetPostMix(nullptr, nullptr);
     CloseAllSounds();
 }
 

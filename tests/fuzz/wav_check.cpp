@@ -3,10 +3,10 @@
 // for more memory than the file can give, and an opened one plays no
 // longer than SDL's wave loader, which the check relies on, says: neither
 // on the board nor in the decoder asked directly.
+#include "platform/SdlLibrary.h"
 #include "support/FuzzCheck.h"
 #include "support/SoundProbe.h"
 
-#include <SDL2/SDL.h>
 #include <optional>
 
 namespace {
@@ -14,12 +14,13 @@ namespace {
 // The playing time that SDL's wave loader gives, or nothing when it refuses.
 std::optional<double> loaderSeconds(const QByteArray& file)
 {
+    const sdl::Api& lib = sdl::lib();  // loaded: openSound opened the device
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.constData(), int(file.size())), 1, &format, &samples, &length))
+    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromConstMem(file.constData(), int(file.size())), 1, &format, &samples, &length))
         return std::nullopt;
-    SDL_FreeWAV(samples);
+    lib.SDL_FreeWAV(samples);
     const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return bytesPerSecond > 0 ? std::optional(length / bytesPerSecond) : std::nullopt;
 }

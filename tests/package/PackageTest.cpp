@@ -139,9 +139,10 @@ TEST_F(Package, ControlFieldsNameTheBoardAndItsLibraries)
     EXPECT_EQ(field(*deb, "Package"), QStringLiteral("742"));
     EXPECT_EQ(field(*deb, "Version"), kVersion);
     const QString depends = field(*deb, "Depends");
-    // Worked out from the linked libraries, and the faces read by file.
-    for (const char* package :
-         {"libqt6widgets6", "libsdl2-mixer-2.0-0", "libfreetype6", "xfonts-shinonome", "fonts-ipafont-gothic"})
+    // Worked out from the linked libraries; named by hand: the sound
+    // libraries, opened at the first sound, and the faces read by file.
+    for (const char* package : {"libqt6widgets6", "libfreetype6", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0",
+                                "xfonts-shinonome", "fonts-ipafont-gothic"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package)))
             << package << " missing in: " << depends.toStdString();
 }

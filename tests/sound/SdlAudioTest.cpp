@@ -1,9 +1,11 @@
 // The sound player on the real SDL_mixer back end (the dummy driver when
 // the test runs headless): timing of waited and unwaited plays, MIDI and
 // MP3, damaged files, and aliases sounding together or cutting each other off.
+#include "platform/SdlAudio.h"
 #include "platform/Files.h"
 #include "platform/Mci.h"
 #include "platform/MidiLength.h"
+#include "platform/SdlLibrary.h"
 #include "platform/SdlMemoryStream.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/sound/SoundFiles.h"
@@ -11,9 +13,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,13 +113,13 @@ double decodedSeconds(const QByteArray& file)
         return -1;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const sdl::MemoryStream stream(*released);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
+    sdl::lib().Mix_QuerySpec(&frequency, &format, &channels);
+    const sdl::MemoryStream stream(sdl::lib(), *released);
+    Mix_Chunk* chunk = sdl::lib().Mix_LoadWAV_RW(stream.get(), 0);
     if (!chunk)
         return -1;
     const double seconds = chunk->alen / double(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    Mix_FreeChunk(chunk);
+    sdl::lib().Mix_FreeChunk(chunk);
     return seconds;
 }
 
@@ -189,9 +191,13 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     loops[28] = loops[29] = loops[30] = static_cast<char>(0xFF);
     loops[31] = 0x7F;
     const QByteArray manyLoops = withChunk(wave(100), "smpl", loops);
+    // A sound that would play, padded (sparsely) past the size bound.
+    const QString oversized = file(QStringLiteral("oversized.wav"), wave(100));
+    QFile(oversized).resize(platform::SdlAudio::kMaxFileBytes + 1);
 
     const QList<std::pair<QString, int32_t>> cases{
         {file(QStringLiteral("empty.wav"), {}), mci::InvalidFile},
+        {oversized, mci::InvalidFile},
         {file(QStringLiteral("junk.wav"), QByteArray(500, 'x')), mci::InvalidFile},
         {file(QStringLiteral("riff.wav"), QByteArray("RIFF\x10\x00\x00\x00WAVEjunkjunk", 20)), mci::InvalidFile},
         {file(QStringLiteral("header.wav"), header), mci::InvalidFile},
@@ -236,14 +242,52 @@ TEST_F(RealAudio, AFileTheDecoderRefusesLeavesNothingAllocated)
     };
     for (const QString& path : refused)
         PlaySoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
-    const int before = SDL_GetNumAllocations();
+    const int before = sdl::lib().SDL_GetNumAllocations();
     for (int round = 0; round < 3; ++round) {
         for (const QString& path : refused) {
             PlaySoundFile(path, QStringLiteral("S4"), 0, 0);
             EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263")) << qPrintable(path);
         }
     }
-    EXPECT_EQ(SDL_GetNumAllocations(), before);
+    EXPECT_EQ(sdl::lib().SDL_GetNumAllocations(), before);
+}
+
+// Whether a shared object whose file name contains name is mapped now.
+bool mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+TEST_F(RealAudio, TheSoundLibrariesLoadWithTheFirstSound)
+{
+    // In a fresh process: no other test has played a sound there.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = mapped("libSDL2_mixer");
+            PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            std::exit(!before && mapped("libSDL2_mixer") && mapped("libSDL2-2.0") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
+{
+    // SDL would turn them into quit events that nobody reads, so that the
+    // board ignored `kill` and a log-out once a sound had played.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            bool untouched = true;
+            for (const int signal : {SIGINT, SIGTERM}) {
+                struct sigaction action {};
+                untouched = sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_DFL && untouched;
+            }
+            std::exit(untouched ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)
@@ -252,7 +296,7 @@ TEST_F(RealAudio, TwoAliasesSoundTogether)
     PlaySoundFile(file(QStringLiteral("step.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(sdl::lib().Mix_Playing(-1), 2);
 }
 
 TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
@@ -261,7 +305,7 @@ TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
     PlaySoundFile(file(QStringLiteral("second.wav"), wave(1500)), QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(status("S2", "length"), QStringLiteral("1500"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sdl::lib().Mix_Playing(-1), 1);
 }
 
 TEST_F(RealAudio, MissingFileLeavesTheSoundPlayingButAnUnplayableNameStopsIt)
@@ -271,7 +315,7 @@ TEST_F(RealAudio, MissingFileLeavesTheSoundPlayingButAnUnplayableNameStopsIt)
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
     PlaySoundFile(file(QStringLiteral("key.midi"), midiFile(96, {noteTrack(96)})), QStringLiteral("S1"), 0, 0);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("error 263"));
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sdl::lib().Mix_Playing(-1), 0);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Watches what the mixer hands to the audio device, from SDL's audio thread:
 // counts the device buffers with any sound in them since arm(), and keeps
 // the time of the first.
-#include <SDL2/SDL_mixer.h>
+#include "platform/SdlLibrary.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -11,8 +12,8 @@ class MixWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    MixWatch() { Mix_SetPostMix(&MixWatch::heard, this); }
-    ~MixWatch() { Mix_SetPostMix(nullptr, nullptr); }
+    MixWatch() { sdl::lib().Mix_SetPostMix(&MixWatch::heard, this); }
+    ~MixWatch() { sdl::lib().Mix_SetPostMix(nullptr, nullptr); }
     MixWatch(const MixWatch&) = delete;
     MixWatch& operator=(const MixWatch&) = delete;
 

@@ -3,9 +3,7 @@
 #include "FuzzCheck.h"
 #include "FuzzEnvironment.h"
 #include "platform/SdlAudio.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
+#include "platform/SdlLibrary.h"
 
 namespace fuzzenv {
 
@@ -31,18 +29,19 @@ OpenedSound openSound(const QByteArray& bytes)
 
 std::optional<int> decodedMs(const QByteArray& bytes)
 {
+    const sdl::Api& lib = sdl::lib();  // loaded: openSound opened the device
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    FUZZ_CHECK(Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    FUZZ_CHECK(lib.Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0);
+    SDL_RWops* stream = lib.SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     // Closed here: some decoders leave a stream they refuse open.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
-    SDL_RWclose(stream);
+    Mix_Chunk* chunk = lib.Mix_LoadWAV_RW(stream, 0);
+    lib.SDL_RWclose(stream);
     if (!chunk)
         return std::nullopt;
     const qint64 frames = chunk->alen / (SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    Mix_FreeChunk(chunk);
+    lib.Mix_FreeChunk(chunk);
     return static_cast<int>(frames * 1000 / frequency);
 }
 
