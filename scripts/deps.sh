@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libxcb1-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
-  xfonts-shinonome libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
+  xfonts-shinonome libfreetype-dev libfontconfig-dev zlib1g-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev
   qt6-translations-l10n

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QResource>
 
+#include <zlib.h>
+
 namespace {
 
 constexpr QSize pictureSize(818, 289);
@@ -131,15 +133,26 @@ QImage drawPanel()
 
 QImage drawBuiltInPanelPicture() { return drawPanel(); }
 
-// The stored form: the RGB32 pixels row after row, compressed. Decoding it
-// is one inflate, without an image reader and its plug-ins.
+// The stored form: the RGB32 pixels row after row as a raw deflate stream
+// (no header, no checksum). Decoding it is one inflate straight into the
+// image, without an image reader and its plug-ins.
 QByteArray panelPictureResource(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     QByteArray pixels;
     for (int y = 0; y < rgb.height(); ++y)
         pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-    return qCompress(pixels, 9);
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&z, uLong(pixels.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(pixels.data());
+    z.avail_in = uInt(pixels.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = uInt(packed.size());
+    deflate(&z, Z_FINISH);
+    packed.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return packed;
 }
 
 QPixmap builtInPanelPicture()
@@ -151,16 +164,20 @@ QPixmap builtInPanelPicture()
         return true;
     }();
     Q_UNUSED(registered);
-    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.rgb32z"));
-    auto* pixels = new QByteArray(qUncompress(resource.uncompressedData()));
-    if (pixels->size() != qsizetype(pictureSize.width()) * pictureSize.height() * 4) {
-        delete pixels;
+    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.deflate"));
+    const QByteArray packed = resource.uncompressedData();
+    QImage image(pictureSize, QImage::Format_RGB32);
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return {};
-    }
-    // The image uses the inflated bytes in place and the pixmap takes the
-    // image over: no copy outlives the call.
-    QImage image(
-        reinterpret_cast<uchar*>(pixels->data()), pictureSize.width(), pictureSize.height(), pictureSize.width() * 4,
-        QImage::Format_RGB32, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    z.avail_in = uInt(packed.size());
+    z.next_out = image.bits();
+    z.avail_out = uInt(image.sizeInBytes());
+    const bool whole = inflate(&z, Z_FINISH) == Z_STREAM_END && z.avail_out == 0;
+    inflateEnd(&z);
+    if (!whole)
+        return {};
+    // The pixmap takes the image over: no copy outlives the call.
     return QPixmap::fromImage(std::move(image));
 }

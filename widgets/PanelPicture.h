@@ -6,7 +6,7 @@
 //
 // The picture is the same on every run, so it is drawn once by the
 // developers (drawBuiltInPanelPicture) and kept as a resource
-// (widgets/BuiltInPanel.rgb32z), which the program only inflates; a test
+// (widgets/BuiltInPanel.deflate), which the program only inflates; a test
 // checks that the resource is what the drawing code draws now.
 #include <QByteArray>
 #include <QImage>

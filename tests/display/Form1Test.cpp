@@ -411,13 +411,13 @@ TEST_F(DisplayWindow, PanelPictureMatchesTheWindowLayout)
 // The program shows the stored picture; it must be what the drawing code
 // draws now. After a change of the drawing, the resource of the drawn
 // picture is written beside the test program (and the picture as a PNG, to
-// look at): copy the resource over widgets/BuiltInPanel.rgb32z.
+// look at): copy the resource over widgets/BuiltInPanel.deflate.
 TEST_F(DisplayWindow, StoredPanelPictureIsTheDrawnOne)
 {
     const QImage stored = builtInPanelPicture().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage drawn = drawBuiltInPanelPicture().convertToFormat(QImage::Format_RGB32);
     if (stored != drawn) {
-        const QString path = QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.rgb32z");
+        const QString path = QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.deflate");
         QFile resource(path);
         if (resource.open(QIODevice::WriteOnly))
             resource.write(panelPictureResource(drawn));
