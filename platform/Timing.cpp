@@ -23,8 +23,9 @@ constexpr QEventLoop::ProcessEventsFlags kDrawingOnly =
 constexpr auto kDrawingSlice = std::chrono::milliseconds(16);  // a display frame
 
 // A close request of the window system is not input to Qt; during the
-// sleep it is refused and asked again of the window once the sleep is over,
-// as a click on the close button would be handled then.
+// sleep it is refused and posted to the window again, so that it is
+// handled with the events that come after the sleep, as a click on the
+// close button would be.
 class CloseRequestsAfterwards : public QObject {
 public:
     CloseRequestsAfterwards() { QCoreApplication::instance()->installEventFilter(this); }
@@ -33,7 +34,7 @@ public:
         QCoreApplication::instance()->removeEventFilter(this);
         for (const QPointer<QWindow>& window : refused_) {
             if (window)
-                window->close();
+                QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
         }
     }
 
