@@ -15,9 +15,10 @@ namespace platform {
 namespace {
 
 // What runs during a blocking sleep: the window system's own events (an
-// exposed window is repainted) and posted requests such as repaints. Input
-// stays in its queue until the sleep is over; timers and socket notifiers
-// wait too, so no handler of the board runs inside the sleep.
+// exposed window is repainted) and posted events, among them Qt's repaint
+// requests. Input stays in its queue until the sleep is over; timers and
+// socket notifiers wait too, so no button, timer or other handler of the
+// board runs inside the sleep.
 constexpr QEventLoop::ProcessEventsFlags kDrawingOnly =
     QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
 constexpr auto kDrawingSlice = std::chrono::milliseconds(16);  // a display frame
