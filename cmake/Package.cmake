@@ -23,6 +23,9 @@ set(FB_DEBIAN_DEPENDS
     # not linked, so dpkg-shlibdeps cannot see them; these versions have every
     # function the board takes from them (Mix_PlayChannel since SDL_mixer 2.6).
     "libsdl2-2.0-0 (>= 2.0.12)" "libsdl2-mixer-2.0-0 (>= 2.6.0)"
+    # espeak-ng and MeCab likewise, opened when the tape first speaks
+    # (platform/SpeechLibraries.h).
+    "libespeak-ng1 (>= 1.49)" libmecab2
     # The strip's 16-dot faces and the Gothic and Mincho faces are read by
     # file or by face name.
     xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho)

@@ -1,8 +1,9 @@
 #include "platform/EspeakVoice.h"
 
+#include "platform/SpeechLibraries.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <espeak-ng/speak_lib.h>
 #include <mutex>
 
 namespace speech {
@@ -60,13 +61,16 @@ EspeakVoice* EspeakVoice::open(const QString& folder)
     static EspeakVoice* voice = nullptr;  // kept for the life of the process
     if (voice)
         return voice;
+    const speechlib::Espeak* lib = speechlib::espeak();
+    if (!lib)
+        return nullptr;
     const QByteArray path = QFile::encodeName(folder);
     // Without DONT_EXIT espeak-ng ends the process when its data is bad.
     const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBlockMs, path.constData(), espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0 || espeak_SetVoiceByName("ja") != EE_OK)
+        lib->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBlockMs, path.constData(), espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0 || lib->espeak_SetVoiceByName("ja") != EE_OK)
         return nullptr;
-    espeak_SetSynthCallback(&takeSamples);
+    lib->espeak_SetSynthCallback(&takeSamples);
     voice = new EspeakVoice(rate);
     return voice;
 }
@@ -76,12 +80,14 @@ EspeakVoice::Result EspeakVoice::speak(const QString& phrase, const VoiceSetting
     const QByteArray text = phrase.toUtf8();
     const VoiceSettings values = clamped(settings);
     const std::lock_guard lock(voiceLock());
-    espeak_SetParameter(espeakRATE, values.rate, 0);
-    espeak_SetParameter(espeakPITCH, values.pitch, 0);
-    espeak_SetParameter(espeakVOLUME, values.volume, 0);
+    // A voice exists only once the library is loaded.
+    const speechlib::Espeak& lib = *speechlib::espeak();
+    lib.espeak_SetParameter(espeakRATE, values.rate, 0);
+    lib.espeak_SetParameter(espeakPITCH, values.pitch, 0);
+    lib.espeak_SetParameter(espeakVOLUME, values.volume, 0);
     Speaking speaking{&samples};
-    const espeak_ERROR result = espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &speaking);
+    const espeak_ERROR result = lib.espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
+                                                 espeakCHARS_UTF8, nullptr, &speaking);
     if (speaking.stopped)
         return Result::Stopped;
     return result == EE_OK ? Result::Done : Result::Failed;

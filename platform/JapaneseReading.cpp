@@ -1,12 +1,12 @@
 #include "platform/JapaneseReading.h"
 
 #include "platform/NumberReading.h"
+#include "platform/SpeechLibraries.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
-#include <mecab.h>
 
 namespace speech {
 namespace {
@@ -161,11 +161,12 @@ bool JapaneseReader::hasDictionary(const QString& folder)
 
 std::unique_ptr<JapaneseReader> JapaneseReader::open(const QString& folder)
 {
-    if (!hasDictionary(folder))
+    const speechlib::Mecab* lib = speechlib::mecab();
+    if (!lib || !hasDictionary(folder))
         return nullptr;
     // No mecabrc of the user's or the system's: only this dictionary.
     const QByteArray arguments = "-r /dev/null -d " + QFile::encodeName(folder);
-    std::unique_ptr<MeCab::Model> model(MeCab::createModel(arguments.constData()));
+    std::unique_ptr<MeCab::Model> model(lib->createModel(arguments.constData()));
     if (!model || !model->dictionary_info() ||
         QByteArray(model->dictionary_info()->charset).toLower().replace('-', "") != "utf8")
         return nullptr;

@@ -139,10 +139,10 @@ TEST_F(Package, ControlFieldsNameTheBoardAndItsLibraries)
     EXPECT_EQ(field(*deb, "Package"), QStringLiteral("742"));
     EXPECT_EQ(field(*deb, "Version"), kVersion);
     const QString depends = field(*deb, "Depends");
-    // Worked out from the linked libraries; named by hand: the sound
-    // libraries, opened at the first sound, and the faces read by file.
+    // Worked out from the linked libraries; named by hand: the sound and
+    // speech libraries, opened at their first use, and the faces read by file.
     for (const char* package : {"libqt6widgets6", "libfreetype6", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0",
-                                "xfonts-shinonome", "fonts-ipafont-gothic"})
+                                "libespeak-ng1", "libmecab2", "xfonts-shinonome", "fonts-ipafont-gothic"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package)))
             << package << " missing in: " << depends.toStdString();
 }
@@ -158,8 +158,9 @@ TEST_F(Package, HoldsExactlyTheProgramsAndTheData)
     EXPECT_TRUE(missing.isEmpty()) << "missing: " << missing.join(u' ').toStdString();
     EXPECT_TRUE(extra.isEmpty()) << "not expected: " << extra.join(u' ').toStdString();
     for (const QString& program : expected) {
-        if (program.startsWith(QStringLiteral("usr/bin/")))
+        if (program.startsWith(QStringLiteral("usr/bin/"))) {
             EXPECT_TRUE(QFileInfo(installed(program)).isExecutable()) << program.toStdString();
+        }
     }
 }
 
