@@ -238,14 +238,20 @@ void Form1::setPicture(const QPixmap& picture)
     update();
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull())
         return;
     // At its own size from the top-left: a larger picture is cut off at the
     // window's edges, a smaller one leaves the window's face around it.
+    // Drawn rectangle by rectangle of the region to paint: the region the
+    // cells leave is no rectangle, and under such a clip the picture would
+    // be blended span by span on a pool of threads instead of copied.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(part.topLeft(), picture_, part);
+    }
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)
