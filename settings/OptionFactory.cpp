@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "settings/ColorButton.h"
+#include "settings/FittedLabel.h"
 #include "settings/OptionCheckBox.h"
 
 #include <QComboBox>
@@ -28,32 +29,14 @@ QLabel* label(QWidget* parent, const QString& caption, Place place, Qt::Alignmen
     return l;
 }
 
-namespace {
-constexpr int LabelGap = 3;  // pixels between a label and its control
-
-QLabel* fittedLabel(QWidget* parent, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    const QFontMetrics metrics = l->fontMetrics();
-    l->resize(metrics.horizontalAdvance(caption) + 1, metrics.height());
-    return l;
-}
-}  // namespace
-
 QLabel* labelBefore(QWidget* parent, const QString& caption, const QWidget* control)
 {
-    QLabel* l = fittedLabel(parent, caption);
-    const QRect c = control->geometry();
-    l->move(c.left() - LabelGap - l->width(), c.center().y() - l->height() / 2);
-    return l;
+    return new FittedLabel(caption, parent, control, FittedLabel::Side::Before);
 }
 
 QLabel* labelAbove(QWidget* parent, const QString& caption, const QWidget* control)
 {
-    QLabel* l = fittedLabel(parent, caption);
-    const QRect c = control->geometry();
-    l->move(c.left(), c.top() - 1 - l->height());
-    return l;
+    return new FittedLabel(caption, parent, control, FittedLabel::Side::Above);
 }
 
 QPushButton* button(QWidget* parent, const QString& caption, Place place)

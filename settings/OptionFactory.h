@@ -28,7 +28,7 @@ void setPlace(QWidget* widget, Place place);
 QLabel* label(QWidget* parent, const QString& caption, Place place, Qt::Alignment align = Qt::AlignLeft);
 // Labels for a control the design places only by its neighbour: sized to
 // the caption and set just left of the control (on its line) or just
-// above it (left-aligned with it).
+// above it (left-aligned with it), once polished (FittedLabel).
 QLabel* labelBefore(QWidget* parent, const QString& caption, const QWidget* control);
 QLabel* labelAbove(QWidget* parent, const QString& caption, const QWidget* control);
 QPushButton* button(QWidget* parent, const QString& caption, Place place);

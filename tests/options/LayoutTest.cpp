@@ -35,6 +35,10 @@ protected:
         return found;
     }
 
+    // Polished as showing it does: the labels beside their controls take
+    // their size and place then.
+    void SetUp() override { dialog.ensurePolished(); }
+
     BoardApp app;
     frmOption& dialog = board::option();
 };
