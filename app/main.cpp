@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -45,6 +46,12 @@ int answerWithoutWindows(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Buffers from 128 KiB up (a sound file read whole, its decoded
+    // samples) are mapped and go back to the system when freed. By default
+    // glibc raises that bound to the largest block freed so far, after which
+    // such buffers come from the heap and leave it fragmented: the resident
+    // memory crept up by a megabyte over the first thousand route sets.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (asksForHelpOrVersion(argumentsOf(argc, argv)))
         return answerWithoutWindows(argc, argv);
 
