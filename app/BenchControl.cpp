@@ -179,7 +179,13 @@ private:
 
 }  // namespace
 
-void watchStartupPaint() { reportWhenPainted({&board::form1(), &board::ctl()}); }
+void watchStartupPaint()
+{
+    // Asked first, so that without FB_BENCH the windows are made in the
+    // usual order, by the start-up itself.
+    if (benchRequested())
+        reportWhenPainted({&board::form1(), &board::ctl()});
+}
 
 void startBenchControl()
 {
