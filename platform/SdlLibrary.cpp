@@ -21,11 +21,6 @@ bool load(Api& api)
 
 }  // namespace
 
-const Api* api()
-{
-    static Api table;
-    static const bool loaded = load(table);
-    return loaded ? &table : nullptr;
-}
+const Api* api() { return loadedTable(load); }
 
 }  // namespace sdl

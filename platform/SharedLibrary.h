@@ -29,3 +29,14 @@ public:
 private:
     void* handle_ = nullptr;
 };
+
+// A table of library functions, filled by load at the first call (once, even
+// when threads ask at once); nullptr for good when load found one missing.
+// One load per table type: the table is the type's own.
+template <typename Table>
+const Table* loadedTable(bool (*load)(Table&))
+{
+    static Table table;
+    static const bool found = load(table);
+    return found ? &table : nullptr;
+}

@@ -22,17 +22,9 @@ bool load(Mecab& api)
     return library.resolve(api.createModel, "_ZN5MeCab11createModelEPKc");
 }
 
-template <typename Api>
-const Api* loaded()
-{
-    static Api table;
-    static const bool found = load(table);
-    return found ? &table : nullptr;
-}
-
 }  // namespace
 
-const Espeak* espeak() { return loaded<Espeak>(); }
-const Mecab* mecab() { return loaded<Mecab>(); }
+const Espeak* espeak() { return loadedTable<Espeak>(load); }
+const Mecab* mecab() { return loadedTable<Mecab>(load); }
 
 }  // namespace speechlib
