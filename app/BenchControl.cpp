@@ -1,11 +1,11 @@
 #include "app/BenchControl.h"
 
 #include "core/BoardApp.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/PaintProbe.h"
 #include "platform/Timing.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -103,7 +103,7 @@ private:
     // inside that loop, as an operator's would.
     void tick()
     {
-        if (depth_ > board::form1().ChimeiCtl->scrollDepth()) {
+        if (depth_ > board::displayWindow().stopNameStrip->scrollDepth()) {
             scheduleTick();
             return;
         }
@@ -129,8 +129,8 @@ private:
         const int section = c.kind == Command::Show ? c.section : 1 + (c.total - c.count) % (kDemoStops - 1);
         addRouteSet(section);
         if (c.kind == Command::Cycle) {
-            addPress(board::ctl().Command2[1]);
-            addPress(board::ctl().Command2[0]);
+            addPress(board::controlPanel().stepButtons[1]);
+            addPress(board::controlPanel().stepButtons[0]);
         }
         if (--c.count == 0) {
             const QByteArray answer = c.kind == Command::Cycle ? "cycled " + QByteArray::number(c.total)
@@ -143,14 +143,14 @@ private:
 
     void addRouteSet(int section)
     {
-        frmCtl& ctl = board::ctl();
-        addPress(ctl.CommandButton1[kKeyRoute]);
+        ControlPanel& ctl = board::controlPanel();
+        addPress(ctl.keypadKeys[kKeyRoute]);
         for (QChar digit : QString::number(kDemoRoute))
-            addPress(ctl.CommandButton1[digit.digitValue()]);
-        addPress(ctl.CommandButton1[kKeySection]);
+            addPress(ctl.keypadKeys[digit.digitValue()]);
+        addPress(ctl.keypadKeys[kKeySection]);
         for (QChar digit : QString::number(section))
-            addPress(ctl.CommandButton1[digit.digitValue()]);
-        addPress(ctl.Command1[1]);
+            addPress(ctl.keypadKeys[digit.digitValue()]);
+        addPress(ctl.routeSetButtons[1]);
     }
 
     void addPress(QAbstractButton* button)
@@ -184,7 +184,7 @@ void watchStartupPaint()
     // Asked first, so that without FB_BENCH the windows are made in the
     // usual order, by the start-up itself.
     if (benchRequested())
-        reportWhenPainted({&board::form1(), &board::ctl()});
+        reportWhenPainted({&board::displayWindow(), &board::controlPanel()});
 }
 
 void startBenchControl()

@@ -1,9 +1,9 @@
 #include "app/RunRequestApply.h"
 
 #include "core/BoardApp.h"
+#include "panel/ControlPanel.h"
 #include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,30 +14,30 @@ namespace {
 void useRunFolder(int index, const QString& folder)
 {
     if (!folder.isEmpty())
-        BoardApp::current().runFolders().use(index, folder, board::option().Text2.at(index)->text());
+        BoardApp::current().runFolders().use(index, folder, board::optionsDialog().folderPathEdits.at(index)->text());
 }
 
 // Presses the keypad's keys and its "リセット", each with its click.
 void typeOnKeypad(const StartRoute& entry)
 {
-    frmCtl& panel = board::ctl();
+    ControlPanel& panel = board::controlPanel();
     const auto typeDigits = [&](const QString& digits) {
         for (const QChar digit : digits)
-            panel.CommandButton1.at(digit.digitValue())->click();
+            panel.keypadKeys.at(digit.digitValue())->click();
     };
-    panel.CommandButton1[frmCtl::kRouteKey]->click();
+    panel.keypadKeys[ControlPanel::kRouteKey]->click();
     typeDigits(entry.route);
-    panel.CommandButton1[frmCtl::kSectionKey]->click();
+    panel.keypadKeys[ControlPanel::kSectionKey]->click();
     typeDigits(entry.section);
-    panel.Command1[frmCtl::kKeypadEntry]->click();
+    panel.routeSetButtons[ControlPanel::kKeypadEntry]->click();
 }
 
 }  // namespace
 
 void applyRunRequest(const RunRequest& request)
 {
-    useRunFolder(frmOption::kFareFolder, request.fareDir);
-    useRunFolder(frmOption::kBroadcastFolder, request.tapeDir);
+    useRunFolder(OptionsDialog::kFareFolder, request.fareDir);
+    useRunFolder(OptionsDialog::kBroadcastFolder, request.tapeDir);
     if (request.startRoute)
         QTimer::singleShot(0, [entry = *request.startRoute] { typeOnKeypad(entry); });
 }

@@ -5,7 +5,7 @@
 #include "app/RunRequestApply.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     BoardApp app{makeControlPanel};
     watchStartupPaint();
-    StartBoard();
+    startBoard();
     applyRunRequest(parsed.request);
     startBenchControl();
     return qt.exec();

@@ -3,13 +3,13 @@
 #include "platform/Colors.h"
 
 namespace {
-constexpr int DialogSlots = 16;
+constexpr int kDialogSlots = 16;
 }
 
 std::unique_ptr<QColorDialog> makeColorDialog(QWidget* owner, int32_t color, const CustomColors& table)
 {
     // Qt keeps the custom colours for the whole program; load the caller's.
-    for (int i = 0; i < DialogSlots; ++i)
+    for (int i = 0; i < kDialogSlots; ++i)
         QColorDialog::setCustomColor(i, toQColor(table[i]));
     auto dialog = std::make_unique<QColorDialog>(toQColor(color), owner);
     dialog->setWindowTitle(QStringLiteral("色の設定"));
@@ -20,7 +20,7 @@ std::unique_ptr<QColorDialog> makeColorDialog(QWidget* owner, int32_t color, con
 
 bool takeChosenColor(const QColorDialog& dialog, int32_t& color, CustomColors& table)
 {
-    for (int i = 0; i < DialogSlots; ++i)
+    for (int i = 0; i < kDialogSlots; ++i)
         table[i] = fromQColor(QColorDialog::customColor(i));
     if (dialog.result() != QDialog::Accepted)
         return false;

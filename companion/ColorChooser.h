@@ -2,7 +2,7 @@
 // The colour chooser: Qt's colour dialog on a 0x00BBGGRR colour, with the
 // caller's table of custom colours. The dialog has 16 custom slots; the
 // table's 17th entry is kept as it is.
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 
 #include <QColorDialog>
 

@@ -12,20 +12,20 @@ DateDialog::DateDialog(QWidget* owner, const QDate& initial) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("日付の選択"));
 
-    calDate = new QCalendarWidget;
-    calDate->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    calDate->setSelectedDate(initial.isValid() ? initial : platform::today());
-    calDate->setGridVisible(true);
+    calendar = new QCalendarWidget;
+    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    calendar->setSelectedDate(initial.isValid() ? initial : platform::today());
+    calendar->setGridVisible(true);
 
     const DialogButtons buttons = makeOkCancel(this);
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     // A double-clicked day confirms it.
-    connect(calDate, &QCalendarWidget::activated, this, &QDialog::accept);
+    connect(calendar, &QCalendarWidget::activated, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(calDate);
+    layout->addWidget(calendar);
     layout->addWidget(buttons.row);
 }
 
-QDate DateDialog::selectedDate() const { return calDate->selectedDate(); }
+QDate DateDialog::selectedDate() const { return calendar->selectedDate(); }

@@ -13,7 +13,7 @@ public:
 
     QDate selectedDate() const;
 
-    QCalendarWidget* calDate = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QCalendarWidget* calendar = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

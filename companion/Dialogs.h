@@ -2,7 +2,7 @@
 // The modal dialogs behind the companion library's dialog functions. The
 // library functions convert their byte strings and call the dialogs in use;
 // the real ones are Qt dialogs in Japanese, and tests install scripted ones.
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 
 #include <QDate>
 #include <QList>
@@ -18,8 +18,9 @@ public:
     virtual ~CompanionDialogs() = default;
     // Digit settings; returns 1 when confirmed. The three values come back
     // as the dialog leaves them, whatever it returns.
-    virtual int32_t digitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) = 0;
-    virtual void versionBox(HWND owner, const QString& text) = 0;
+    virtual int32_t editDigitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+                                      int16_t& fillZero) = 0;
+    virtual void showVersionBox(HWND owner, const QString& text) = 0;
     // True when a date was confirmed into date.
     virtual bool chooseDate(HWND owner, QDate& date) = 0;
     // True when a colour was chosen into color (0x00BBGGRR); custom colours

@@ -39,22 +39,22 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t z
 
     auto* zeroGroup = new QGroupBox(QStringLiteral("0と-1の表示"));
     auto* zeroLayout = new QVBoxLayout(zeroGroup);
-    for (int mode = 0; mode < int(optZeroMode.size()); ++mode) {
-        optZeroMode[mode] = new QRadioButton(QString::fromUtf16(zeroModeCaptions[mode]));
-        optZeroMode[mode]->setChecked(mode == zeroMode);  // none checked for an unknown mode
-        zeroLayout->addWidget(optZeroMode[mode]);
+    for (int mode = 0; mode < int(zeroModeButtons.size()); ++mode) {
+        zeroModeButtons[mode] = new QRadioButton(QString::fromUtf16(zeroModeCaptions[mode]));
+        zeroModeButtons[mode]->setChecked(mode == zeroMode);  // none checked for an unknown mode
+        zeroLayout->addWidget(zeroModeButtons[mode]);
     }
 
-    spnShift = rangeBox(keta - 1, shift);
-    spnFillZero = rangeBox(keta, fillZero);
+    shiftSpinBox = rangeBox(keta - 1, shift);
+    fillZeroSpinBox = rangeBox(keta, fillZero);
     auto* numbers = new QFormLayout;
     numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(keta)));
-    numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), spnShift);
-    numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), spnFillZero);
+    numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), shiftSpinBox);
+    numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), fillZeroSpinBox);
 
     const DialogButtons buttons = makeOkCancel(this);
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(zeroGroup);
@@ -64,8 +64,8 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t z
 
 int16_t DigitSettingsDialog::checkedZeroMode() const
 {
-    for (int mode = 0; mode < int(optZeroMode.size()); ++mode) {
-        if (optZeroMode[mode]->isChecked())
+    for (int mode = 0; mode < int(zeroModeButtons.size()); ++mode) {
+        if (zeroModeButtons[mode]->isChecked())
             return int16_t(mode);
     }
     return zeroModeIn_;
@@ -75,6 +75,6 @@ void DigitSettingsDialog::passBack(int16_t& zeroMode, int16_t& shift, int16_t& f
 {
     const bool accepted = result() == QDialog::Accepted;
     zeroMode = accepted ? checkedZeroMode() : zeroModeIn_;
-    shift = accepted ? int16_t(spnShift->value()) : shiftIn_;
-    fillZero = accepted ? int16_t(spnFillZero->value()) : fillZeroIn_;
+    shift = accepted ? int16_t(shiftSpinBox->value()) : shiftIn_;
+    fillZero = accepted ? int16_t(fillZeroSpinBox->value()) : fillZeroIn_;
 }

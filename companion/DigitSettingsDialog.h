@@ -20,11 +20,11 @@ public:
     // came in otherwise.
     void passBack(int16_t& zeroMode, int16_t& shift, int16_t& fillZero) const;
 
-    std::array<QRadioButton*, 4> optZeroMode{};
-    QSpinBox* spnShift = nullptr;
-    QSpinBox* spnFillZero = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    std::array<QRadioButton*, 4> zeroModeButtons{};
+    QSpinBox* shiftSpinBox = nullptr;
+    QSpinBox* fillZeroSpinBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     int16_t checkedZeroMode() const;

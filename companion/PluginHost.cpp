@@ -1,7 +1,7 @@
 // The ticket plug-in host: .4sp files read by the plug-in library (once,
 // then kept until the file changes) and drawn with it. A path that names no
 // valid plug-in is answered as "not a plug-in" by every function.
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
 #include "platform/Cp932.h"
@@ -22,7 +22,7 @@ int32_t flag(bool yes) { return yes ? 1 : 0; }
 
 // Sets a text box's whole text, whichever kind of text box it is (one line
 // or many), as the window text of a text box is set.
-bool setWindowText(QWidget* box, const QString& text)
+bool setBoxText(QWidget* box, const QString& text)
 {
     for (const char* property : {"plainText", "text"}) {
         if (box->metaObject()->indexOfProperty(property) >= 0)
@@ -33,40 +33,40 @@ bool setWindowText(QWidget* box, const QString& text)
 
 }  // namespace
 
-int32_t ZT4_GetPlgInfo(const QByteArray& path, PlgInfo& info)
+int32_t describePlugin(const QByteArray& path, PluginInfo& info)
 {
     const auto plugin = pluginAt(path);
     if (!plugin)
         return 0;
     const auto& barcodes = plugin->barcodes;
-    info = PlgInfo{};
-    info.lPrevWidth = plugin->size.width();
-    info.lPrevHeight = plugin->size.height();
-    info.lCanDate = flag(plugin->prints.date);
-    info.lCanTime = flag(plugin->prints.time);
-    info.lCanRouteNo = flag(plugin->prints.route);
-    info.lCanStopName = flag(plugin->prints.stopName);
-    info.lCanBarcode = flag(barcodes.has_value());
+    info = PluginInfo{};
+    info.previewWidth = plugin->size.width();
+    info.previewHeight = plugin->size.height();
+    info.printsDate = flag(plugin->prints.date);
+    info.printsTime = flag(plugin->prints.time);
+    info.printsRoute = flag(plugin->prints.route);
+    info.printsStopName = flag(plugin->prints.stopName);
+    info.hasBarcodes = flag(barcodes.has_value());
     if (barcodes) {
-        info.lBarcodeCount = barcodes->count;
-        info.lRouteMax = barcodes->routeMax;
-        info.lBarcodeMode = static_cast<int32_t>(barcodes->mode);
-        info.lStopFrom = barcodes->stopFrom;
-        info.lStopTo = barcodes->stopTo;
+        info.barcodeCount = barcodes->count;
+        info.routeMax = barcodes->routeMax;
+        info.barcodeMode = static_cast<int32_t>(barcodes->mode);
+        info.stopFrom = barcodes->stopFrom;
+        info.stopTo = barcodes->stopTo;
     }
-    info.lCorpCount = static_cast<int32_t>(plugin->companies.size());
+    info.companyCount = static_cast<int32_t>(plugin->companies.size());
     return 1;
 }
 
-int32_t ZT4_SetPlgComment(const QByteArray& path, HWND textBox)
+int32_t writePluginNotes(const QByteArray& path, HWND textBox)
 {
     const auto plugin = pluginAt(path);
     if (!plugin || !textBox)
         return 0;
-    return setWindowText(textBox, plugin->notes) ? 1 : 0;
+    return setBoxText(textBox, plugin->notes) ? 1 : 0;
 }
 
-int32_t ZT4_SetCorpAddList(const QByteArray& path, HWND comboBox)
+int32_t appendPluginCompanies(const QByteArray& path, HWND comboBox)
 {
     const auto plugin = pluginAt(path);
     auto* list = qobject_cast<QComboBox*>(comboBox);
@@ -80,7 +80,7 @@ int32_t ZT4_SetCorpAddList(const QByteArray& path, HWND comboBox)
     return 1;
 }
 
-int32_t ZT4_DrawSeiriken(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+int32_t drawPluginTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
                          int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp)
 {
     const auto plugin = pluginAt(path);

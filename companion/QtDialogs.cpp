@@ -18,8 +18,8 @@ CompanionDialogs& companionDialogs()
 
 void setCompanionDialogs(CompanionDialogs* dialogs) { installed = dialogs; }
 
-int32_t QtCompanionDialogs::digitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
-                                          int16_t& fillZero)
+int32_t QtCompanionDialogs::editDigitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+                                              int16_t& fillZero)
 {
     DigitSettingsDialog dialog(owner, keta, zeroMode, shift, fillZero);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
@@ -27,7 +27,7 @@ int32_t QtCompanionDialogs::digitSettings(HWND owner, int16_t keta, int16_t& zer
     return confirmed ? 1 : 0;
 }
 
-void QtCompanionDialogs::versionBox(HWND owner, const QString& text)
+void QtCompanionDialogs::showVersionBox(HWND owner, const QString& text)
 {
     VersionBox box(owner, text);
     box.exec();

@@ -12,16 +12,16 @@ VersionBox::VersionBox(QWidget* owner, const QString& text) : QDialog(owner)
 
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lblText = new QLabel(lines);
-    lblText->setTextFormat(Qt::PlainText);
-    lblText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblText->setMargin(8);
+    textLabel = new QLabel(lines);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textLabel->setMargin(8);
 
     const DialogButtons buttons = makeOkOnly(this);
-    cmdOK = buttons.ok;
+    okButton = buttons.ok;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblText);
+    layout->addWidget(textLabel);
     layout->addWidget(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -11,6 +11,6 @@ class VersionBox : public QDialog {
 public:
     VersionBox(QWidget* owner, const QString& text);
 
-    QLabel* lblText = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QLabel* textLabel = nullptr;
+    QPushButton* okButton = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "core/BoardApp.h"
 
 #include "core/BoardSettingsHost.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "core/PanelVerbs.h"
+#include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
-#include "settings/frmOption.h"
 #include "ticket/TicketPreviewBox.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
 
 #include <QWidget>
 #include <cstdlib>
@@ -17,8 +17,8 @@ BoardApp* alive = nullptr;
 }
 
 BoardApp::BoardApp(PanelMaker makePanel)
-    : dataIo_(std::make_unique<DataIo>()),
-      settings_(std::make_unique<SettingsRecord>()),
+    : loadedRoute_(std::make_unique<LoadedRoute>()),
+      settingsRecord_(std::make_unique<SettingsRecord>()),
       settingsHost_(std::make_unique<BoardSettingsHost>(*this)),
       makePanel_(std::move(makePanel))
 {
@@ -30,9 +30,9 @@ BoardApp::BoardApp(PanelMaker makePanel)
 BoardApp::~BoardApp()
 {
     // Windows first, while current() still answers for their destructors.
-    form1_.reset();
+    displayWindow_.reset();
     panel_.reset();
-    option_.reset();
+    optionsDialog_.reset();
     alive = nullptr;
 }
 
@@ -43,16 +43,16 @@ BoardApp& BoardApp::current()
     return *alive;
 }
 
-Form1& BoardApp::form1()
+DisplayWindow& BoardApp::displayWindow()
 {
-    if (!form1_) {
-        form1_ = std::make_unique<Form1>();
+    if (!displayWindow_) {
+        displayWindow_ = std::make_unique<DisplayWindow>();
         // The operator cannot use the control panel while the display
         // window's digit dialog is open.
-        QObject::connect(form1_.get(), &Form1::digitDialogOpen, form1_.get(),
+        QObject::connect(displayWindow_.get(), &DisplayWindow::digitDialogOpen, displayWindow_.get(),
                          [this](bool open) { panel().panelWindow().setEnabled(!open); });
     }
-    return *form1_;
+    return *displayWindow_;
 }
 
 PanelVerbs& BoardApp::panel()
@@ -65,14 +65,14 @@ PanelVerbs& BoardApp::panel()
     return *panel_;
 }
 
-frmOption& BoardApp::option()
+OptionsDialog& BoardApp::optionsDialog()
 {
-    if (!option_) {
-        option_ = std::make_unique<frmOption>(*settingsHost_);
+    if (!optionsDialog_) {
+        optionsDialog_ = std::make_unique<OptionsDialog>(*settingsHost_);
         // The options dialog reaches the control panel's ticket preview, when
         // the application has a control panel.
-        option_->setTicketPreview(
+        optionsDialog_->setTicketPreview(
             [this]() -> TicketPreviewBox* { return makePanel_ ? &panel().ticketPreview() : nullptr; });
     }
-    return *option_;
+    return *optionsDialog_;
 }

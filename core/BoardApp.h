@@ -12,12 +12,12 @@
 #include <functional>
 #include <memory>
 
-class DataIo;
+class LoadedRoute;
 class SettingsHost;
 struct SettingsRecord;
 
-class Form1;
-class frmOption;
+class DisplayWindow;
+class OptionsDialog;
 class PanelVerbs;
 
 using PanelMaker = std::function<std::unique_ptr<PanelVerbs>()>;
@@ -33,40 +33,40 @@ public:
     // The one BoardApp alive.
     static BoardApp& current();
 
-    Form1& form1();
+    DisplayWindow& displayWindow();
     PanelVerbs& panel();
-    frmOption& option();
+    OptionsDialog& optionsDialog();
 
     // The fare table and route state, and the settings record: module data
     // that lives as long as the application.
-    DataIo& dataIo() { return *dataIo_; }
-    SettingsRecord& settings() { return *settings_; }
+    LoadedRoute& loadedRoute() { return *loadedRoute_; }
+    SettingsRecord& settingsRecord() { return *settingsRecord_; }
     // The board as the options dialog and the settings file reach it.
     SettingsHost& settingsHost() { return *settingsHost_; }
     // Folders given for this run in place of the options' folders.
     RunFolders& runFolders() { return runFolders_; }
 
-    bool hasForm1() const { return form1_ != nullptr; }
+    bool hasDisplayWindow() const { return displayWindow_ != nullptr; }
     bool hasPanel() const { return panel_ != nullptr; }
-    bool hasOption() const { return option_ != nullptr; }
+    bool hasOptionsDialog() const { return optionsDialog_ != nullptr; }
 
 private:
-    std::unique_ptr<DataIo> dataIo_;
-    std::unique_ptr<SettingsRecord> settings_;
+    std::unique_ptr<LoadedRoute> loadedRoute_;
+    std::unique_ptr<SettingsRecord> settingsRecord_;
     std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
-    std::unique_ptr<frmOption> option_;
+    std::unique_ptr<OptionsDialog> optionsDialog_;
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<DisplayWindow> displayWindow_;
 };
 
 // The windows by their design names.
 namespace board {
-inline Form1& form1() { return BoardApp::current().form1(); }
+inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow(); }
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }
-inline frmOption& option() { return BoardApp::current().option(); }
-inline DataIo& dataIo() { return BoardApp::current().dataIo(); }
-inline SettingsRecord& settings() { return BoardApp::current().settings(); }
+inline OptionsDialog& optionsDialog() { return BoardApp::current().optionsDialog(); }
+inline LoadedRoute& loadedRoute() { return BoardApp::current().loadedRoute(); }
+inline SettingsRecord& settingsRecord() { return BoardApp::current().settingsRecord(); }
 inline SettingsHost& settingsHost() { return BoardApp::current().settingsHost(); }
 }  // namespace board

@@ -1,15 +1,15 @@
 #include "core/BoardComposition.h"
 
 #include "core/BoardApp.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "core/PanelVerbs.h"
 #include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
-#include "settings/frmOption.h"
-#include "sound/mdlQ_Tape.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "settings/OptionsDialog.h"
+#include "sound/Tape.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,46 +26,47 @@ int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
 void writeCell(int cell, const QVariant& value)
 {
     if (isFareCell(cell))
-        form1().Degit[cell]->setValue(value);
+        displayWindow().fareCellSlots[cell]->setValue(value);
 }
 
 void writeFares(const StopRecord& stop, int16_t startSection)
 {
     const bool lateNight = panel().lateNightFares();
     for (int k = startSection; k <= kFareCells; ++k)
-        form1().Degit[k]->setValue(fareCellValue(stop.nColumn[k], lateNight));
+        displayWindow().fareCellSlots[k]->setValue(fareCellValue(stop.columns[k], lateNight));
 }
 
 // The information digits overwrite fares; when two name the same cell the
 // later one here wins.
 void writeInformationDigits(const StopRecord& stop, int16_t s)
 {
-    frmOption& option = board::option();
-    if (isChecked(option.Check3[frmOption::kStopOrderDigit])) {
-        const short order = isChecked(option.Check3[frmOption::kCountFromZero]) ? s - 1 : s;
-        writeCell(selectedNumber(option.Combo4[frmOption::kStopOrderDigit]), QVariant::fromValue(order));
+    OptionsDialog& option = board::optionsDialog();
+    if (isChecked(option.infoDigitSwitches[OptionsDialog::kStopOrderDigit])) {
+        const short order = isChecked(option.infoDigitSwitches[OptionsDialog::kCountFromZero]) ? s - 1 : s;
+        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kStopOrderDigit]), QVariant::fromValue(order));
     }
-    if (isChecked(option.Check3[frmOption::kTicketNoDigit]))
-        writeCell(selectedNumber(option.Combo4[frmOption::kTicketNoDigit]), QVariant::fromValue<short>(stop.nTicketNo));
-    if (isChecked(option.Check3[frmOption::kRouteNoDigit]))
-        writeCell(selectedNumber(option.Combo4[frmOption::kRouteNoDigit]), dataIo().strRouteText);
-    if (isChecked(option.Check3[frmOption::kDataColumnDigit])) {
-        const int column = selectedNumber(option.Combo4[frmOption::kDataColumnChoice]);
+    if (isChecked(option.infoDigitSwitches[OptionsDialog::kTicketNoDigit]))
+        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kTicketNoDigit]),
+                  QVariant::fromValue<short>(stop.ticketNo));
+    if (isChecked(option.infoDigitSwitches[OptionsDialog::kRouteNoDigit]))
+        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kRouteNoDigit]), loadedRoute().routeText);
+    if (isChecked(option.infoDigitSwitches[OptionsDialog::kDataColumnDigit])) {
+        const int column = selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
-            writeCell(selectedNumber(option.Combo4[frmOption::kDataColumnDigit]),
-                      QVariant::fromValue<short>(stop.nColumn[column]));
+            writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnDigit]),
+                      QVariant::fromValue<short>(stop.columns[column]));
     }
 }
 
 void clearDisplay()
 {
-    Form1& form = form1();
-    form.ChimeiCtl->SetChimei(QString());
-    for (Q_Degit* cell : form.fareCells())
-        cell->ResetDegit(false);
-    form.Timer1->stop();
-    form.TimeDegit[Form1::kHours]->setValue(QString());
-    form.TimeDegit[Form1::kMinutes]->setValue(QString());
+    DisplayWindow& form = displayWindow();
+    form.stopNameStrip->showName(QString());
+    for (FareCell* cell : form.fareCells())
+        cell->reset(false);
+    form.clockTimer->stop();
+    form.clockCells[DisplayWindow::kHours]->setValue(QString());
+    form.clockCells[DisplayWindow::kMinutes]->setValue(QString());
     panel().setRouteControlsEnabled(false);
     panel().setTapeEnabled(false);
 }
@@ -73,12 +74,12 @@ void clearDisplay()
 void restoreDisplay()
 {
     panel().setRouteControlsEnabled(true);
-    Form1& form = form1();
-    if (form.TimeDegit[Form1::kHours]->isVisibleTo(&form))
-        form.Timer1->start();
+    DisplayWindow& form = displayWindow();
+    if (form.clockCells[DisplayWindow::kHours]->isVisibleTo(&form))
+        form.clockTimer->start();
     // Usable again when speech is ready, but not over a tape that failed to load.
-    panel().setTapeEnabled(mdlQ_Tape::TapeGroupUsable());
-    DispData(static_cast<int16_t>(dataIo().nCurIndex + 1));
+    panel().setTapeEnabled(tape::groupUsable());
+    showStop(static_cast<int16_t>(loadedRoute().currentIndex + 1));
 }
 
 }  // namespace
@@ -93,20 +94,20 @@ QVariant fareCellValue(int16_t v, bool lateNight)
     return QVariant::fromValue(doubled);
 }
 
-void DispData(int16_t s)
+void showStop(int16_t s)
 {
-    DataIo& data = dataIo();
-    const StopRecord& stop = data.FareStore[s];
-    writeFares(stop, data.nStartSection);
+    LoadedRoute& data = loadedRoute();
+    const StopRecord& stop = data.stops[s];
+    writeFares(stop, data.startSection);
     writeInformationDigits(stop, s);
     previewTicket(s);
-    platform::DoEvents();
+    platform::runPendingEvents();
     // A copy: the strip may run nested handlers that replace the table.
-    QString name = stop.strStopName;
-    form1().ChimeiCtl->SetChimei(name);
+    QString name = stop.name;
+    displayWindow().stopNameStrip->showName(name);
 }
 
-void DisplayClear(bool cleared)
+void setDisplayCleared(bool cleared)
 {
     if (cleared)
         clearDisplay();

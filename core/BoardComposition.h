@@ -9,10 +9,10 @@ namespace board {
 // Puts stop s (1..nRecordCount) on the board. The stop name is set last:
 // a long name scrolls, and then this returns only when a later name stops
 // the scroll.
-void DispData(int16_t s);
+void showStop(int16_t s);
 
 // The display clear (checked) or restore (unchecked) of "表示消去".
-void DisplayClear(bool cleared);
+void setDisplayCleared(bool cleared);
 
 // The value a fare cell shows for a fare v: doubled at night unless it is
 // -1; a double that does not fit in 16 bits keeps its true value.

@@ -1,21 +1,24 @@
 #include "core/BoardSettingsHost.h"
 
 #include "core/BoardApp.h"
+#include "core/BoardDefaults.h"
 #include "core/PanelVerbs.h"
-#include "core/mdl742_000.h"
 
-SettingsRecord& BoardSettingsHost::record() { return app_.settings(); }
+SettingsRecord& BoardSettingsHost::record() { return app_.settingsRecord(); }
 
-Form1& BoardSettingsHost::display() { return app_.form1(); }
+DisplayWindow& BoardSettingsHost::displayWindow() { return app_.displayWindow(); }
 
-frmOption& BoardSettingsHost::options() { return app_.option(); }
+OptionsDialog& BoardSettingsHost::optionsDialog() { return app_.optionsDialog(); }
 
-void BoardSettingsHost::SeirikenNumSet(int16_t mode, int16_t zeroSwitch) { ::SeirikenNumSet(mode, zeroSwitch); }
+void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)
+{
+    ::writeTicketNumberLabels(mode, zeroSwitch);
+}
 
 int16_t BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }
 
-void BoardSettingsHost::Option4_Click(int16_t Index) { app_.panel().Option4_Click(Index); }
+void BoardSettingsHost::showBacklight(int16_t Index) { app_.panel().showBacklight(Index); }
 
-void BoardSettingsHost::GetCtrlDataInfo(CtrlInfo& info) { app_.panel().GetCtrlDataInfo(info); }
+void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { app_.panel().storePanelState(info); }
 
-void BoardSettingsHost::SetCtrlDataInfo(const CtrlInfo& info) { app_.panel().SetCtrlDataInfo(info); }
+void BoardSettingsHost::restorePanelState(const ControlPanelInfo& info) { app_.panel().restorePanelState(info); }

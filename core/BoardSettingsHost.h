@@ -11,13 +11,13 @@ public:
     explicit BoardSettingsHost(BoardApp& app) : app_(app) {}
 
     SettingsRecord& record() override;
-    Form1& display() override;
-    frmOption& options() override;
-    void SeirikenNumSet(int16_t mode, int16_t zeroSwitch) override;
+    DisplayWindow& displayWindow() override;
+    OptionsDialog& optionsDialog() override;
+    void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) override;
     int16_t selectedBacklight() override;
-    void Option4_Click(int16_t Index) override;
-    void GetCtrlDataInfo(CtrlInfo& info) override;
-    void SetCtrlDataInfo(const CtrlInfo& info) override;
+    void showBacklight(int16_t Index) override;
+    void storePanelState(ControlPanelInfo& info) override;
+    void restorePanelState(const ControlPanelInfo& info) override;
 
 private:
     BoardApp& app_;

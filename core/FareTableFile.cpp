@@ -61,20 +61,20 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
         StopRecord record;
         bool nameOk = true;
         const QByteArray name = QByteArray::fromRawData(in.bytes(nameLength).data(), nameLength);
-        record.strStopName = cp932::decode(name, &nameOk);
+        record.name = cp932::decode(name, &nameOk);
         if (!in.has(2)) {
             cutAt(RecordField::TicketNo);
             break;
         }
-        record.nTicketNo = in.i16();
+        record.ticketNo = in.i16();
         if (!in.has(2 * kColumns)) {
             cutAt(RecordField::Columns);
             break;
         }
-        in.i16s(record.nColumn.data() + 1, kColumns);
+        in.i16s(record.columns.data() + 1, kColumns);
         if (!nameOk)
             parsed.undecodableNames.push_back(r);
-        else if (cp932::encode(record.strStopName) != name)
+        else if (cp932::encode(record.name) != name)
             parsed.oneWayNames.push_back(r);
         parsed.records.push_back(std::move(record));
         parsed.end = in.fileOffset();
@@ -114,7 +114,7 @@ void FareTableFile::resolve()
     file_.setFileName(resolved_);
 }
 
-void FareTableFile::CheckExists()
+void FareTableFile::checkExists()
 {
     resolve();
     if (!file_.open(QIODevice::ReadOnly))
@@ -122,9 +122,9 @@ void FareTableFile::CheckExists()
     file_.close();
 }
 
-int16_t FareTableFile::OpenAndReadCount()
+int16_t FareTableFile::openAndReadCount()
 {
-    Close();
+    close();
     resolve();
     if (!file_.open(QIODevice::ReadOnly))
         throw VbError(vberr::PathFileAccess);
@@ -140,7 +140,7 @@ int16_t FareTableFile::OpenAndReadCount()
     return qFromLittleEndian<qint16>(count.constData());
 }
 
-std::vector<StopRecord> FareTableFile::ReadRecords(int count)
+std::vector<StopRecord> FareTableFile::readRecords(int count)
 {
     if (count < 0 || count > fare::kStops)
         throw VbError(vberr::SubscriptOutOfRange);
@@ -169,7 +169,7 @@ void FareTableFile::raiseCut(const fare::RecordCut& cut) const
     throw VbError(vberr::InputPastEnd, withDetail(vberr::InputPastEnd, detail));
 }
 
-void FareTableFile::Close()
+void FareTableFile::close()
 {
     if (file_.isOpen())
         file_.close();

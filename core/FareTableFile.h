@@ -66,18 +66,18 @@ public:
     // VbError(53) (76 when its folder does not exist) and is never created;
     // one that is not a plain file (a named pipe, a device) counts as
     // missing, 53; a plain file that cannot be opened, 75.
-    void CheckExists();
+    void checkExists();
 
     // Opens the file for binary reading and reads the 16-bit record count.
     // A file of fewer than 2 bytes raises VbError(62).
-    int16_t OpenAndReadCount();
+    int16_t openAndReadCount();
 
     // Reads count records (0..301, else VbError(9)) in one read and parses
     // them from memory. A file that ends inside a record raises VbError(62)
     // whose description names the record and the byte offset.
-    std::vector<StopRecord> ReadRecords(int count);
+    std::vector<StopRecord> readRecords(int count);
 
-    void Close();
+    void close();
 
     // The file actually used (after the case-insensitive lookup).
     const QString& resolvedPath() const { return resolved_; }

@@ -1,17 +1,17 @@
 #include "core/Lifecycle.h"
 
 #include "core/BoardApp.h"
+#include "core/BoardDefaults.h"
 #include "core/PanelVerbs.h"
-#include "core/mdl742_000.h"
 #include "platform/Process.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowShape.h"
-#include "settings/frmOption.h"
-#include "settings/mdlIniIo.h"
-#include "sound/mdlQ_Tape.h"
-#include "sound/mdlSndAPI.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
+#include "settings/OptionsDialog.h"
+#include "settings/SettingsStore.h"
+#include "sound/SoundPlayer.h"
+#include "sound/Tape.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QEvent>
 #include <utility>
@@ -44,7 +44,7 @@ namespace {
 void showControlPanel()
 {
     PanelVerbs& panel = board::panel();
-    panel.Form_Load();
+    panel.load();
     panel.panelWindow().show();
 }
 
@@ -68,46 +68,46 @@ protected:
 
 void shapeDisplayWindow()
 {
-    Form1& form = board::form1();
+    DisplayWindow& form = board::displayWindow();
     const QRect client = form.rect();
-    SetWindowRgn(&form, CreateRoundRectRgn(0, 0, client.right() + 1, client.bottom() + 1, 1, 1));
+    setWindowShape(&form, roundedRectRegion(0, 0, client.right() + 1, client.bottom() + 1, 1, 1));
 }
 
 }  // namespace
 
-void Form1_Load()
+void loadBoard()
 {
     lifecycle::runSteps({
-        {"ResetAllDegits", ResetAllDegits},
-        {"ApplyDefaults", ApplyDefaults},
-        {"LoadOptions", [] { board::option(); }},
+        {"ResetAllDegits", blankFareCells},
+        {"ApplyDefaults", applyDefaults},
+        {"LoadOptions", [] { board::optionsDialog(); }},
         {"ShowControlPanel", showControlPanel},
         {"RaiseControlPanel", [] { board::panel().panelWindow().raise(); }},
-        {"PlaceDisplay", [] { board::form1().move(0, 0); }},
+        {"PlaceDisplay", [] { board::displayWindow().move(0, 0); }},
         {"PlaceControlPanel", [] { screenfit::placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
-        {"RefreshDisplay", [] { board::form1().update(); }},
-        {"LoadIni", [] { LoadIni(board::settingsHost()); }},
+        {"RefreshDisplay", [] { board::displayWindow().update(); }},
+        {"LoadIni", [] { load(board::settingsHost()); }},
     });
 }
 
-void StartBoard()
+void startBoard()
 {
-    Form1& display = board::form1();
+    DisplayWindow& display = board::displayWindow();
     display.installEventFilter(new DisplayCloseToPanel(&display));
-    Form1_Load();
+    loadBoard();
     display.show();
 }
 
-void ShutdownBoard()
+void shutdownBoard()
 {
     lifecycle::runSteps({
-        {"SetChimei", [] { board::form1().ChimeiCtl->SetChimei(QString()); }},
-        {"DeleteRgn", [] { board::form1().DeleteRgn(); }},
+        {"SetChimei", [] { board::displayWindow().stopNameStrip->showName(QString()); }},
+        {"DeleteRgn", [] { board::displayWindow().releaseWindowRegion(); }},
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
-        {"CloseAllSounds", CloseAllSounds},
-        {"ReleaseSpeech", ReleaseSpeech},
-        {"SaveIni", [] { SaveIni(board::settingsHost()); }},
-        {"EndProcess", platform::EndProcess},
+        {"CloseAllSounds", closeAllSounds},
+        {"ReleaseSpeech", releaseSpeech},
+        {"SaveIni", [] { save(board::settingsHost()); }},
+        {"EndProcess", platform::endProcess},
     });
 }

@@ -27,14 +27,14 @@ void setStepObserver(StepObserver observer);
 // The display window's load: resets the cells, applies the defaults, loads
 // the options dialog hidden, shows, raises and places the control panel,
 // places and shapes the display window and reads the settings file last.
-void Form1_Load();
+void loadBoard();
 
 // Form1_Load, then shows the display window: what the program does before
 // its event loop. From here on a close of the display window asks the
 // control panel to close instead.
-void StartBoard();
+void startBoard();
 
 // The shutdown after a confirmed close: clears the stop-name strip,
 // releases the regions, closes all sounds, releases the speech engine,
 // writes the settings and ends the process.
-void ShutdownBoard();
+void shutdownBoard();

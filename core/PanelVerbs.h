@@ -8,7 +8,7 @@
 
 class QWidget;
 class TicketPreviewBox;
-struct CtrlInfo;
+struct ControlPanelInfo;
 
 class PanelVerbs {
 public:
@@ -18,7 +18,7 @@ public:
     // close that reaches the display window is passed on to it.
     virtual QWidget& panelWindow() = 0;
     // The panel's load, run once by start-up before it is first shown.
-    virtual void Form_Load() = 0;
+    virtual void load() = 0;
     // Stepping and the display clear become usable (an accepted route set).
     virtual void enableStepping() = 0;
     // The route entry, the stepping buttons and the scroll settings, which
@@ -37,8 +37,8 @@ public:
     // is; and the backlight's panel picture and label colour for a state,
     // which the options refresh when they change.
     virtual int16_t selectedBacklight() const = 0;
-    virtual void Option4_Click(int16_t Index) = 0;
+    virtual void showBacklight(int16_t Index) = 0;
     // The panel's place and state to and from the settings record.
-    virtual void GetCtrlDataInfo(CtrlInfo& info) const = 0;
-    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
+    virtual void storePanelState(ControlPanelInfo& info) const = 0;
+    virtual void restorePanelState(const ControlPanelInfo& info) = 0;
 };

@@ -2,20 +2,20 @@
 
 #include "core/BoardApp.h"
 #include "core/BoardComposition.h"
-#include "core/DataIo.h"
 #include "core/FareTableFile.h"
+#include "core/LoadedRoute.h"
 #include "core/PanelVerbs.h"
 #include "core/RunFolders.h"
 #include "core/TicketPreviewStep.h"
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/Timing.h"
 #include "platform/VbError.h"
-#include "settings/frmOption.h"
-#include "sound/mdlQ_Tape.h"
-#include "sound/mdlSndAPI.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "settings/OptionsDialog.h"
+#include "sound/SoundPlayer.h"
+#include "sound/Tape.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,82 +39,83 @@ qint64 leadingNumber(const QString& text)
     return value;
 }
 
-void lampTest(Form1& form)
+void lampTest(DisplayWindow& form)
 {
-    for (Q_Degit* cell : form.fareCells())
-        cell->ResetDegit(true);
-    platform::DoEvents();
-    platform::Sleep(kLampTestMs);
+    for (FareCell* cell : form.fareCells())
+        cell->reset(true);
+    platform::runPendingEvents();
+    platform::sleep(kLampTestMs);
 }
 
-void zeroCells(Form1& form)
+void zeroCells(DisplayWindow& form)
 {
-    for (Q_Degit* cell : form.fareCells())
+    for (FareCell* cell : form.fareCells())
         cell->setValue(QVariant::fromValue<short>(0));
 }
 
 // Steps 7 to 19 of the route set; every failure is a VbError.
 void loadAndShow(const QString& farePath)
 {
-    DataIo& data = board::dataIo();
+    LoadedRoute& data = board::loadedRoute();
     FareTableFile file(farePath);
-    file.CheckExists();
-    const int16_t count = file.OpenAndReadCount();
+    file.checkExists();
+    const int16_t count = file.openAndReadCount();
     if (count == 0) {
-        file.Close();
-        MsgBox(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
+        file.close();
+        showMessageBox(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
         return;
     }
-    if (count - 1 < data.nStartSection) {
-        file.Close();
-        MsgBox(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
+    if (count - 1 < data.startSection) {
+        file.close();
+        showMessageBox(
+            QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
         return;
     }
     if (count > fare::kStops) {
-        file.Close();
+        file.close();
         throw VbError(vberr::SubscriptOutOfRange);
     }
     // Read the whole table before anything changes, so that a damaged
     // file leaves the old table, count and stop in force.
-    const std::vector<StopRecord> records = file.ReadRecords(count);
-    file.Close();
-    data.StoreRecords(records);
-    data.nCurIndex = static_cast<int16_t>(data.nStartSection - 1);
-    data.nRecordCount = count;
+    const std::vector<StopRecord> records = file.readRecords(count);
+    file.close();
+    data.replaceStops(records);
+    data.currentIndex = static_cast<int16_t>(data.startSection - 1);
+    data.recordCount = count;
 
-    Form1& form = board::form1();
-    form.ChimeiCtl->SetChimei(QStringLiteral("系統設定"));
+    DisplayWindow& form = board::displayWindow();
+    form.stopNameStrip->showName(QStringLiteral("系統設定"));
     lampTest(form);
     zeroCells(form);
     board::panel().enableStepping();
     board::keepRouteDate();
-    board::DispData(static_cast<int16_t>(data.nCurIndex + 1));
+    board::showStop(static_cast<int16_t>(data.currentIndex + 1));
 }
 
 void reportFailure(const VbError& error)
 {
     if (error.number() == vberr::FileNotFound)
-        MsgBox(QStringLiteral("指定した系統のデータがありません..."));
+        showMessageBox(QStringLiteral("指定した系統のデータがありません..."));
     else
-        MsgBox(error.description());
+        showMessageBox(error.description());
 }
 
 // The step sound for the stop just reached, or empty for none.
 QString stepSound(const StopRecord& stop)
 {
-    frmOption& option = board::option();
-    if (option.Option2[frmOption::kStepAlways]->isChecked())
-        return option.txtSelectSound[frmOption::kStepSound]->text();
-    const int column = option.Combo1->currentIndex() + 1;
+    OptionsDialog& option = board::optionsDialog();
+    if (option.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked())
+        return option.soundPathEdits[OptionsDialog::kStepSound]->text();
+    const int column = option.stepSoundColumnList->currentIndex() + 1;
     if (column < 1 || column > fare::kColumns)
         return {};
-    switch (stop.nColumn[column]) {
+    switch (stop.columns[column]) {
     case 1:
-        return option.txtSelectSound[frmOption::kStepSound1]->text();
+        return option.soundPathEdits[OptionsDialog::kStepSound1]->text();
     case 2:
-        return option.txtSelectSound[frmOption::kStepSound2]->text();
+        return option.soundPathEdits[OptionsDialog::kStepSound2]->text();
     case 3:
-        return option.txtSelectSound[frmOption::kStepSound3]->text();
+        return option.soundPathEdits[OptionsDialog::kStepSound3]->text();
     default:
         return {};
     }
@@ -132,48 +133,48 @@ int16_t startSection(const QString& sectionText)
     return static_cast<int16_t>(std::min<qint64>(value, kMaxSection));
 }
 
-void RouteSet(const RouteEntry& entry)
+void setRoute(const RouteEntry& entry)
 {
-    frmOption& option = board::option();
-    const QString fareFolder = folderInUse(frmOption::kFareFolder);
-    const QString tapeFolder = folderInUse(frmOption::kBroadcastFolder);
-    PlaySoundFile(option.txtSelectSound[frmOption::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
+    OptionsDialog& option = board::optionsDialog();
+    const QString fareFolder = folderInUse(OptionsDialog::kFareFolder);
+    const QString tapeFolder = folderInUse(OptionsDialog::kBroadcastFolder);
+    playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
 
-    DataIo& data = board::dataIo();
-    data.strRouteText = entry.route;
-    data.nStartSection = startSection(entry.section);
-    const QString route = routeNumber(data.strRouteText);
+    LoadedRoute& data = board::loadedRoute();
+    data.routeText = entry.route;
+    data.startSection = startSection(entry.section);
+    const QString route = routeNumber(data.routeText);
     try {
         // Before the fare table: the route's tape is loaded even when its
         // table is then refused. The tape keeps its own faults.
-        mdlQ_Tape::LoadTapeData(tapeFolder, route);
+        tape::load(tapeFolder, route);
         loadAndShow(fareFolder + route + QStringLiteral(".hy3"));
     } catch (const VbError& error) {
         reportFailure(error);
     }
 }
 
-void StepData(int16_t Index)
+void step(int16_t Index)
 {
-    DataIo& data = board::dataIo();
-    if (data.nRecordCount == 0)
+    LoadedRoute& data = board::loadedRoute();
+    if (data.recordCount == 0)
         return;
     if (Index == 0) {
-        if (data.nCurIndex == 0)
+        if (data.currentIndex == 0)
             return;
-        --data.nCurIndex;
+        --data.currentIndex;
     } else {
-        if (data.nCurIndex == data.nRecordCount - 1)
+        if (data.currentIndex == data.recordCount - 1)
             return;
-        ++data.nCurIndex;
+        ++data.currentIndex;
     }
-    const int16_t stop = static_cast<int16_t>(data.nCurIndex + 1);
-    const QString sound = stepSound(data.FareStore[stop]);
+    const int16_t stop = static_cast<int16_t>(data.currentIndex + 1);
+    const QString sound = stepSound(data.stops[stop]);
     if (!sound.isEmpty()) {
-        const int16_t wait = board::option().Option6[frmOption::kSync]->isChecked() ? -1 : 0;
-        PlaySoundFile(sound, QStringLiteral("S2"), wait, 0);
+        const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
+        playSoundFile(sound, QStringLiteral("S2"), wait, 0);
     }
-    board::DispData(stop);
+    board::showStop(stop);
 }
 
 }  // namespace routeset

@@ -23,11 +23,11 @@ struct RouteEntry {
 
 // The route set of an entry. Failures are reported in a message box; a
 // rejected route keeps the table, count and stop in force.
-void RouteSet(const RouteEntry& entry);
+void setRoute(const RouteEntry& entry);
 
 // One stop back (Index 0) or forward (1) with the step sound; nothing at
 // all before the first accepted route or at either end.
-void StepData(int16_t Index);
+void step(int16_t Index);
 
 // The lamp test's blocking wait, in milliseconds.
 constexpr int kLampTestMs = 3000;

@@ -2,7 +2,7 @@
 
 #include "core/BoardApp.h"
 #include "platform/Files.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 
 #include <QLineEdit>
 
@@ -19,6 +19,6 @@ QString RunFolders::inUse(int index, const QString& optionText) const
 
 QString folderInUse(int index)
 {
-    const QString optionText = board::option().Text2.at(index)->text();
+    const QString optionText = board::optionsDialog().folderPathEdits.at(index)->text();
     return files::withSeparator(BoardApp::current().runFolders().inUse(index, optionText));
 }

@@ -18,9 +18,9 @@ constexpr int kFirstDataColumn = 3;  // store column c holds nColumn[c - 2]
 // One stop of a route. nColumn is indexed 1..150 like the file's columns;
 // element 0 is unused and always 0.
 struct StopRecord {
-    QString strStopName;
-    int16_t nTicketNo = 0;
-    std::array<int16_t, fare::kColumns + 1> nColumn{};
+    QString name;
+    int16_t ticketNo = 0;
+    std::array<int16_t, fare::kColumns + 1> columns{};
 
     bool operator==(const StopRecord&) const = default;
 };

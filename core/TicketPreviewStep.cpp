@@ -1,11 +1,11 @@
 #include "core/TicketPreviewStep.h"
 
 #include "core/BoardApp.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "core/PanelVerbs.h"
 #include "core/RouteSet.h"
 #include "platform/Timing.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "ticket/TicketDates.h"
 #include "ticket/TicketPreview.h"
 #include "ticket/TicketPreviewBox.h"
@@ -19,11 +19,11 @@ namespace board {
 
 namespace {
 
-ticketdate::Choice dateChoice(const frmOption& option)
+ticketdate::Choice dateChoice(const OptionsDialog& option)
 {
-    if (option.Option4[frmOption::kDateEachPrint]->isChecked())
+    if (option.ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
         return ticketdate::Choice::EachPrint;
-    if (option.Option4[frmOption::kDateRouteSet]->isChecked())
+    if (option.ticketDateChoices[OptionsDialog::kDateRouteSet]->isChecked())
         return ticketdate::Choice::KeptFromRouteSet;
     return ticketdate::Choice::Fixed;
 }
@@ -32,29 +32,29 @@ ticketdate::Choice dateChoice(const frmOption& option)
 
 void keepRouteDate()
 {
-    const frmOption& option = board::option();
+    const OptionsDialog& option = board::optionsDialog();
     panel().ticketPreview().setRouteDate(
-        ticketdate::routeSetDate(dateChoice(option), platform::today(), option.Label10->text()));
+        ticketdate::routeSetDate(dateChoice(option), platform::today(), option.fixedDateLabel->text()));
 }
 
 void previewTicket(int16_t s)
 {
-    const frmOption& option = board::option();
+    const OptionsDialog& option = board::optionsDialog();
     TicketPreviewBox& box = panel().ticketPreview();
-    StopRecord& stop = dataIo().FareStore[s];
+    StopRecord& stop = loadedRoute().stops[s];
     const ticket::PreviewValues values{
-        option.txtSeiriPlgDir->text(),
-        stop.strStopName,
-        ticketdate::drawingDate(dateChoice(option), platform::today(), box.routeDate(), option.Label10->text()),
+        option.pluginPathEdit->text(),
+        stop.name,
+        ticketdate::drawingDate(dateChoice(option), platform::today(), box.routeDate(), option.fixedDateLabel->text()),
         ticketdate::timeText(platform::timeOfDay()),
-        routeset::routeNumber(dataIo().strRouteText).toInt(),
-        stop.nTicketNo,
+        routeset::routeNumber(loadedRoute().routeText).toInt(),
+        stop.ticketNo,
         s,
     };
-    const bool enabled = option.chkUseSeiriPrev->checkState() == Qt::Checked;
+    const bool enabled = option.ticketPreviewSwitch->checkState() == Qt::Checked;
     const ticket::PreviewOutcome outcome = ticket::drawPreview(box, enabled, values);
     if (outcome.called)
-        stop.strStopName = outcome.stopName;
+        stop.name = outcome.stopName;
 }
 
 }  // namespace board

@@ -1,6 +1,6 @@
 #include "panel/BacklightError.h"
 
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/VbError.h"
 
 #include <array>
@@ -40,4 +40,7 @@ QString backlightErrorText(int number)
     return QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number) + explanation(number);
 }
 
-void showBacklightError(int number) { MsgBox(backlightErrorText(number), msgbox::Critical, QStringLiteral("エラー")); }
+void showBacklightError(int number)
+{
+    showMessageBox(backlightErrorText(number), msgbox::Critical, QStringLiteral("エラー"));
+}

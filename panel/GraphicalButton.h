@@ -10,19 +10,19 @@ class GraphicalButton : public QPushButton {
     Q_OBJECT
 public:
     // Colours are 0x00BBGGRR; the default back colour is the button face.
-    static constexpr int32_t ButtonFace = 0x00F0F0F0;
+    static constexpr int32_t kButtonFace = 0x00F0F0F0;
 
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
-    int32_t BackColor() const { return backColor_; }
+    int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t bgr);
-    int32_t ForeColor() const { return foreColor_; }
+    int32_t foreColor() const { return foreColor_; }
     void setForeColor(int32_t bgr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int32_t backColor_ = ButtonFace;
+    int32_t backColor_ = kButtonFace;
     int32_t foreColor_ = 0x00000000;
 };

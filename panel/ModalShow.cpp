@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-void ShowModal(QWidget& window)
+void showModal(QWidget& window)
 {
     if (replacement()) {
         replacement()(window);

@@ -7,7 +7,7 @@ class QWidget;
 
 // Shows the hidden window application-modal and runs events until it is
 // hidden (or destroyed). Returns at once when it cannot be shown.
-void ShowModal(QWidget& window);
+void showModal(QWidget& window);
 
 // Replaces the modal showing; nullptr restores the real one.
 void setModalShowHandler(std::function<void(QWidget&)> handler);

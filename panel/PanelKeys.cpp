@@ -1,6 +1,6 @@
 #include "panel/PanelKeys.h"
 
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -16,32 +16,32 @@ namespace {
 // What a key does, by the button it clicks. Digits are the keypad's own.
 struct Binding {
     Qt::Key key;
-    QAbstractButton* (*button)(frmCtl& panel);
+    QAbstractButton* (*button)(ControlPanel& panel);
 };
 
 // nEntryFrame names the entry sent behind.
-bool keypadShows(const frmCtl& panel) { return panel.nEntryFrame == frmCtl::kListsEntry; }
+bool keypadShows(const ControlPanel& panel) { return panel.entryFrameBehind == ControlPanel::kListsEntry; }
 
-QAbstractButton* keypadKey(frmCtl& panel, int index)
+QAbstractButton* keypadKey(ControlPanel& panel, int index)
 {
-    return keypadShows(panel) ? panel.CommandButton1[index] : nullptr;
+    return keypadShows(panel) ? panel.keypadKeys[index] : nullptr;
 }
 
-QAbstractButton* showingReset(frmCtl& panel)
+QAbstractButton* shownRouteSetButton(ControlPanel& panel)
 {
-    return panel.Command1[keypadShows(panel) ? frmCtl::kKeypadEntry : frmCtl::kListsEntry];
+    return panel.routeSetButtons[keypadShows(panel) ? ControlPanel::kKeypadEntry : ControlPanel::kListsEntry];
 }
 
 const std::array<Binding, 9> kBindings{{
-    {Qt::Key_Slash, [](frmCtl& p) { return keypadKey(p, frmCtl::kRouteKey); }},
-    {Qt::Key_Asterisk, [](frmCtl& p) { return keypadKey(p, frmCtl::kSectionKey); }},
-    {Qt::Key_Return, showingReset},
-    {Qt::Key_Enter, showingReset},
-    {Qt::Key_Left, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepBack]; }},
-    {Qt::Key_Right, [](frmCtl& p) -> QAbstractButton* { return p.Command2[frmCtl::kStepForward]; }},
-    {Qt::Key_PageDown, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeNext; }},
-    {Qt::Key_PageUp, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeBack; }},
-    {Qt::Key_Escape, [](frmCtl& p) -> QAbstractButton* { return p.cmdTapeStop; }},
+    {Qt::Key_Slash, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kRouteKey); }},
+    {Qt::Key_Asterisk, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kSectionKey); }},
+    {Qt::Key_Return, shownRouteSetButton},
+    {Qt::Key_Enter, shownRouteSetButton},
+    {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepBack]; }},
+    {Qt::Key_Right, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepForward]; }},
+    {Qt::Key_PageDown, [](ControlPanel& p) -> QAbstractButton* { return p.tapeForwardButton; }},
+    {Qt::Key_PageUp, [](ControlPanel& p) -> QAbstractButton* { return p.tapeBackButton; }},
+    {Qt::Key_Escape, [](ControlPanel& p) -> QAbstractButton* { return p.tapeStopButton; }},
 }};
 
 bool isDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
@@ -65,9 +65,9 @@ bool isNavigation(int key)
 
 // Whether the focused control uses the key itself. The digit lists hidden
 // behind the keypad do not: keys go to the entry that shows.
-bool keepsOwnKey(const frmCtl& panel, const QWidget* focus, int key)
+bool keepsOwnKey(const ControlPanel& panel, const QWidget* focus, int key)
 {
-    if (keypadShows(panel) && panel.Frame1[frmCtl::kListsEntry]->isAncestorOf(focus))
+    if (keypadShows(panel) && panel.entryFrames[ControlPanel::kListsEntry]->isAncestorOf(focus))
         return false;
     if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
         return isDigit(key) || isNavigation(key);
@@ -85,24 +85,24 @@ void addKeyToToolTip(QAbstractButton* button, const QString& name)
     button->setToolTip(button->toolTip().isEmpty() ? hint : button->toolTip() + QLatin1Char('\n') + hint);
 }
 
-void nameKeys(frmCtl& panel)
+void nameKeys(ControlPanel& panel)
 {
     for (int digit = 0; digit <= 9; ++digit)
-        addKeyToToolTip(panel.CommandButton1[digit], QString::number(digit));
-    addKeyToToolTip(panel.CommandButton1[frmCtl::kRouteKey], QStringLiteral("/"));
-    addKeyToToolTip(panel.CommandButton1[frmCtl::kSectionKey], QStringLiteral("*"));
-    for (QAbstractButton* reset : panel.Command1)
+        addKeyToToolTip(panel.keypadKeys[digit], QString::number(digit));
+    addKeyToToolTip(panel.keypadKeys[ControlPanel::kRouteKey], QStringLiteral("/"));
+    addKeyToToolTip(panel.keypadKeys[ControlPanel::kSectionKey], QStringLiteral("*"));
+    for (QAbstractButton* reset : panel.routeSetButtons)
         addKeyToToolTip(reset, QStringLiteral("Enter"));
-    addKeyToToolTip(panel.Command2[frmCtl::kStepBack], QStringLiteral("←"));
-    addKeyToToolTip(panel.Command2[frmCtl::kStepForward], QStringLiteral("→"));
-    addKeyToToolTip(panel.cmdTapeNext, QStringLiteral("PageDown"));
-    addKeyToToolTip(panel.cmdTapeBack, QStringLiteral("PageUp"));
-    addKeyToToolTip(panel.cmdTapeStop, QStringLiteral("Esc"));
+    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepBack], QStringLiteral("←"));
+    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepForward], QStringLiteral("→"));
+    addKeyToToolTip(panel.tapeForwardButton, QStringLiteral("PageDown"));
+    addKeyToToolTip(panel.tapeBackButton, QStringLiteral("PageUp"));
+    addKeyToToolTip(panel.tapeStopButton, QStringLiteral("Esc"));
 }
 
 }  // namespace
 
-PanelKeys::PanelKeys(frmCtl& panel) : QObject(&panel), panel_(panel)
+PanelKeys::PanelKeys(ControlPanel& panel) : QObject(&panel), panel_(panel)
 {
     panel.installEventFilter(this);
     for (QWidget* control : panel.findChildren<QWidget*>())

@@ -15,12 +15,12 @@
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
-class frmCtl;
+class ControlPanel;
 
 class PanelKeys : public QObject {
 public:
     // Watches the panel and every control in it; the panel owns it.
-    explicit PanelKeys(frmCtl& panel);
+    explicit PanelKeys(ControlPanel& panel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,5 +32,5 @@ private:
     // panel when none has the focus.
     QObject* keyTarget() const;
 
-    frmCtl& panel_;
+    ControlPanel& panel_;
 };

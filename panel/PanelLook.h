@@ -13,7 +13,7 @@ class QWidget;
 namespace panellook {
 
 // No back colour: the container shows through.
-inline constexpr std::optional<int32_t> Transparent = std::nullopt;
+inline constexpr std::optional<int32_t> kTransparent = std::nullopt;
 
 QFont face(const char* designFace, double points, bool bold = false);
 

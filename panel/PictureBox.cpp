@@ -12,16 +12,16 @@ void PictureBox::setBackColor(int32_t bgr)
     if (bgr == backColor_)
         return;
     backColor_ = bgr;
-    Cls();
+    clear();
 }
 
-QImage& PictureBox::Image()
+QImage& PictureBox::image()
 {
     fitImage();
     return image_;
 }
 
-void PictureBox::Cls()
+void PictureBox::clear()
 {
     fitImage();
     image_.fill(toQColor(backColor_));

@@ -12,14 +12,14 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(int32_t backColor, QWidget* parent = nullptr);
 
-    int32_t BackColor() const { return backColor_; }  // 0x00BBGGRR
+    int32_t backColor() const { return backColor_; }  // 0x00BBGGRR
     void setBackColor(int32_t bgr);
 
     // The drawing surface, at least as large as the box. Call update()
     // after drawing.
-    QImage& Image();
+    QImage& image();
     // Clears the drawing to the back colour.
-    void Cls();
+    void clear();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,7 @@
 
 namespace {
 // The developer line's years run from the first release to this year.
-constexpr int FirstYear = 2024;
+constexpr int kFirstYear = 2024;
 }  // namespace
 
 QString versionText(const QString& modelName, int currentYear)
@@ -14,5 +14,5 @@ QString versionText(const QString& modelName, int currentYear)
            + QStringLiteral("バージョン：") + version + crlf                      //
            + crlf                                                                 //
            + QStringLiteral("頒布：ルミトラ運賃表示器シミュレータ頒布係") + crlf  //
-           + QStringLiteral("開発：ルミトラ運賃表示器シミュレータ開発係 %1-%2").arg(FirstYear).arg(currentYear) + crlf;
+           + QStringLiteral("開発：ルミトラ運賃表示器シミュレータ開発係 %1-%2").arg(kFirstYear).arg(currentYear) + crlf;
 }

@@ -12,29 +12,29 @@ SpeechEngine* DeferredSpeechEngine::engine()
     return made_.get();
 }
 
-void DeferredSpeechEngine::SpeakText(const QString& text)
+void DeferredSpeechEngine::speakText(const QString& text)
 {
     if (SpeechEngine* e = engine())
-        e->SpeakText(text);
+        e->speakText(text);
 }
 
-void DeferredSpeechEngine::CancelSpeech()
+void DeferredSpeechEngine::cancelSpeech()
 {
     if (made_)
-        made_->CancelSpeech();
+        made_->cancelSpeech();
 }
 
-int32_t DeferredSpeechEngine::GetEngineStatus()
+int32_t DeferredSpeechEngine::engineStatus()
 {
     if (!tried_)
         return kEngineIdle;
-    return made_ ? made_->GetEngineStatus() : kEngineFailed;
+    return made_ ? made_->engineStatus() : kEngineFailed;
 }
 
-void DeferredSpeechEngine::ShowSettingsDialog(QWidget* owner, const QString& title)
+void DeferredSpeechEngine::showSettingsDialog(QWidget* owner, const QString& title)
 {
     if (SpeechEngine* e = engine())
-        e->ShowSettingsDialog(owner, title);
+        e->showSettingsDialog(owner, title);
 }
 
 }  // namespace speech

@@ -17,10 +17,10 @@ public:
     using Make = std::function<std::unique_ptr<SpeechEngine>()>;
     explicit DeferredSpeechEngine(Make make) : make_(std::move(make)) {}
 
-    void SpeakText(const QString& text) override;
-    void CancelSpeech() override;
-    int32_t GetEngineStatus() override;
-    void ShowSettingsDialog(QWidget* owner, const QString& title) override;
+    void speakText(const QString& text) override;
+    void cancelSpeech() override;
+    int32_t engineStatus() override;
+    void showSettingsDialog(QWidget* owner, const QString& title) override;
 
 private:
     // The engine, made at the first call; nullptr when it cannot be made.

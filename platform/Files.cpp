@@ -58,7 +58,7 @@ QString findFile(const QString& path)
     return {};
 }
 
-short FileExists(const QString& path) { return findFile(path).isEmpty() ? 0 : -1; }
+short fileExists(const QString& path) { return findFile(path).isEmpty() ? 0 : -1; }
 
 QString programBaseName()
 {

@@ -21,7 +21,7 @@ QString findFile(const QString& path);
 bool folderExists(const QString& path);
 
 // -1 when findFile finds a file, else 0.
-short FileExists(const QString& path);
+short fileExists(const QString& path);
 
 // The program file's base name ("742"), its folder, for settings and
 // aliases. Tests may set another base name and folder (empty restores).

@@ -23,10 +23,10 @@ public:
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
     JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
 
-    void SpeakText(const QString& text) override { start(text, settings); }
-    void CancelSpeech() override;
-    int32_t GetEngineStatus() override;
-    void ShowSettingsDialog(QWidget* owner, const QString& title) override;
+    void speakText(const QString& text) override { start(text, settings); }
+    void cancelSpeech() override;
+    int32_t engineStatus() override;
+    void showSettingsDialog(QWidget* owner, const QString& title) override;
 
 private:
     struct Job {
@@ -86,14 +86,14 @@ void JapaneseSpeechEngine::start(const QString& text, const VoiceSettings& with)
     wake.notify_all();
 }
 
-void JapaneseSpeechEngine::CancelSpeech()
+void JapaneseSpeechEngine::cancelSpeech()
 {
     const std::lock_guard guard(lock);
     pending.reset();
     currentUtterance = sink->restart();
 }
 
-int32_t JapaneseSpeechEngine::GetEngineStatus()
+int32_t JapaneseSpeechEngine::engineStatus()
 {
     {
         const std::lock_guard guard(lock);
@@ -105,7 +105,7 @@ int32_t JapaneseSpeechEngine::GetEngineStatus()
     return sink->sounding() ? kEngineSpeaking : kEngineIdle;
 }
 
-void JapaneseSpeechEngine::ShowSettingsDialog(QWidget* owner, const QString& title)
+void JapaneseSpeechEngine::showSettingsDialog(QWidget* owner, const QString& title)
 {
     VoiceDialogCall call{owner, title, settings, [this](const VoiceSettings& tried) { start(kPreviewText, tried); }};
     if (!editVoiceSettings(call))

@@ -285,7 +285,7 @@ void setMciHandler(Handler h) { handler() = std::move(h); }
 
 }  // namespace mci
 
-int32_t mciSendStringA(const QByteArray& command, char* returnBuffer, int returnLength, void*)
+int32_t sendMciCommand(const QByteArray& command, char* returnBuffer, int returnLength, void*)
 {
     if (mci::handler())
         return mci::handler()(command);

@@ -87,5 +87,5 @@ void setMciHandler(Handler handler);
 }  // namespace mci
 
 // Sends one command string; the callback window is not used.
-int32_t mciSendStringA(const QByteArray& command, char* returnBuffer = nullptr, int returnLength = 0,
+int32_t sendMciCommand(const QByteArray& command, char* returnBuffer = nullptr, int returnLength = 0,
                        void* callbackWindow = nullptr);

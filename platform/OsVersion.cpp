@@ -1,3 +1,3 @@
 #include "platform/OsVersion.h"
 
-OsVersionInfo GetVersionExA() { return OsVersionInfo{}; }
+OsVersionInfo osVersion() { return OsVersionInfo{}; }

@@ -4,10 +4,10 @@
 // digit cells no extra character spacing and bold faces.
 
 struct OsVersionInfo {
-    int dwMajorVersion = 10;
-    int dwMinorVersion = 0;
-    int dwBuildNumber = 19045;
-    int dwPlatformId = 2;
+    int majorVersion = 10;
+    int minorVersion = 0;
+    int buildNumber = 19045;
+    int platformId = 2;
 };
 
-OsVersionInfo GetVersionExA();
+OsVersionInfo osVersion();

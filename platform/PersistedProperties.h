@@ -75,7 +75,7 @@ template <typename Control>
 void readAll(std::span<const Property<Control>> table, Control& control, const PropertyBag& bag)
 {
     for (const Property<Control>& p : table)
-        p.store(control, bag.ReadProperty(QString::fromLatin1(p.name), p.defaultValue));
+        p.store(control, bag.read(QString::fromLatin1(p.name), p.defaultValue));
 }
 
 // Entries equal to their defaults are left out of the bag.
@@ -83,7 +83,7 @@ template <typename Control>
 void writeAll(std::span<const Property<Control>> table, const Control& control, PropertyBag& bag)
 {
     for (const Property<Control>& p : table)
-        bag.WriteProperty(QString::fromLatin1(p.name), p.read(control), p.defaultValue);
+        bag.write(QString::fromLatin1(p.name), p.read(control), p.defaultValue);
 }
 
 template <typename Control>

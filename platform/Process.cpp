@@ -13,7 +13,7 @@ std::function<void()>& replacement()
 }
 }  // namespace
 
-void EndProcess()
+void endProcess()
 {
     if (replacement()) {
         replacement()();

@@ -9,7 +9,7 @@ namespace platform {
 // Ends the process with exit code 0 without running destructors, exit
 // handlers or pending events. With a replacement installed, calls it and
 // returns instead.
-void EndProcess();
+void endProcess();
 
 // Replaces the ending (tests record it); nullptr restores the real one.
 void setProcessEnder(std::function<void()> ender);

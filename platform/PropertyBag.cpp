@@ -9,13 +9,13 @@ const PropertyBag::Entry* PropertyBag::find(const QString& name) const
     return nullptr;
 }
 
-QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
+QVariant PropertyBag::read(const QString& name, const QVariant& defaultValue) const
 {
     const Entry* e = find(name);
     return e ? e->value : defaultValue;
 }
 
-void PropertyBag::WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue)
+void PropertyBag::write(const QString& name, const QVariant& value, const QVariant& defaultValue)
 {
     entries_.removeIf([&](const Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
     // Same type and value as the default: left out.

@@ -8,8 +8,8 @@
 
 class PropertyBag {
 public:
-    QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const;
-    void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue);
+    QVariant read(const QString& name, const QVariant& defaultValue) const;
+    void write(const QString& name, const QVariant& value, const QVariant& defaultValue);
 
     bool contains(const QString& name) const;
     qsizetype size() const { return entries_.size(); }

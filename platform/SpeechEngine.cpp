@@ -14,7 +14,7 @@ SpeechEngineFactory& replacement()
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> CreateSpeechEngine(const QString& classId)
+std::unique_ptr<SpeechEngine> createSpeechEngine(const QString& classId)
 {
     if (replacement())
         return replacement()(classId);

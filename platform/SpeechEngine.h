@@ -27,18 +27,18 @@ public:
 
     // Starts speaking text and returns at once; a text still being spoken
     // is cut off first.
-    virtual void SpeakText(const QString& text) = 0;
+    virtual void speakText(const QString& text) = 0;
     // Stops what is spoken and drops what is queued; harmless when silent.
-    virtual void CancelSpeech() = 0;
-    virtual int32_t GetEngineStatus() = 0;
+    virtual void cancelSpeech() = 0;
+    virtual int32_t engineStatus() = 0;
     // The engine's voice settings dialog over owner, titled title; returns
     // when it is closed.
-    virtual void ShowSettingsDialog(QWidget* owner, const QString& title) = 0;
+    virtual void showSettingsDialog(QWidget* owner, const QString& title) = 0;
 };
 
 // The engine of that class id (the letter case of the id does not matter);
 // nullptr when the id is unknown or the engine cannot be created.
-std::unique_ptr<SpeechEngine> CreateSpeechEngine(const QString& classId);
+std::unique_ptr<SpeechEngine> createSpeechEngine(const QString& classId);
 
 // Replaces the factory behind CreateSpeechEngine; an empty one restores it.
 using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>(const QString& classId)>;

@@ -35,7 +35,8 @@ public:
         QCoreApplication::instance()->removeEventFilter(this);
         for (const QPointer<QWindow>& window : refused_) {
             if (window)
-                QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    window, [window] { window->close(); }, Qt::QueuedConnection);
         }
     }
 
@@ -109,8 +110,8 @@ TimeSource& timeSource() { return *current; }
 
 void setTimeSource(TimeSource* source) { current = source ? source : &realTime; }
 
-void Sleep(int ms) { current->sleep(ms < 0 ? 0 : ms); }
+void sleep(int ms) { current->sleep(ms < 0 ? 0 : ms); }
 
-void DoEvents() { QCoreApplication::processEvents(); }
+void runPendingEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace platform

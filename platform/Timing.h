@@ -33,10 +33,10 @@ TimeSource& timeSource();
 void setTimeSource(TimeSource* source);
 
 // Blocks the window thread for ms milliseconds (negative counts as 0).
-void Sleep(int ms);
+void sleep(int ms);
 
 // Lets pending window events run once.
-void DoEvents();
+void runPendingEvents();
 
 inline qint64 nowMs() { return timeSource().nowMs(); }
 inline QDate today() { return timeSource().today(); }

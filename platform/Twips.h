@@ -5,18 +5,18 @@
 #include <cmath>
 #include <cstdint>
 
-constexpr int TwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = 15;
 
 constexpr int twipsToPx(int twips)
 {
     // Round to the nearest pixel, halves away from zero; 64-bit so that any
     // stored value, however damaged, converts without overflow.
     const long long t = twips;
-    return static_cast<int>(t >= 0 ? (t + TwipsPerPixel / 2) / TwipsPerPixel
-                                   : -((-t + TwipsPerPixel / 2) / TwipsPerPixel));
+    return static_cast<int>(t >= 0 ? (t + kTwipsPerPixel / 2) / kTwipsPerPixel
+                                   : -((-t + kTwipsPerPixel / 2) / kTwipsPerPixel));
 }
 
-constexpr int pxToTwips(int px) { return px * TwipsPerPixel; }
+constexpr int pxToTwips(int px) { return px * kTwipsPerPixel; }
 
 // A stored window position in pixels. A damaged settings file may hold any
 // number: positions beyond 2^28 twips (some 18 million pixels) are taken

@@ -55,13 +55,13 @@ VoiceDialog::VoiceDialog(QWidget* owner, const QString& title, const VoiceSettin
     }
 
     auto* buttons = new QDialogButtonBox;
-    cmdPreview = buttons->addButton(QStringLiteral("試聴"), QDialogButtonBox::ActionRole);
-    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cmdCancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    cmdOK->setDefault(true);
+    previewButton = buttons->addButton(QStringLiteral("試聴"), QDialogButtonBox::ActionRole);
+    okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cancelButton = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+    connect(previewButton, &QPushButton::clicked, this, [this] {
         if (this->preview)
             this->preview(this->settings());
     });

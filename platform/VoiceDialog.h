@@ -26,9 +26,9 @@ public:
     VoiceSettings settings() const;
 
     std::array<QSlider*, kVoiceFields.size()> sliders{};  // in the order of kVoiceFields
-    QPushButton* cmdPreview;                              // "試聴"
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
+    QPushButton* previewButton;                           // "試聴"
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
 private:
     VoicePreview preview;

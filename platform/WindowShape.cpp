@@ -28,7 +28,7 @@ int rowInset(int y, int height, double rx, double ry)
 
 }  // namespace
 
-QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+QRegion roundedRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     const int width = right - left;
     const int height = bottom - top;
@@ -54,7 +54,7 @@ QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipse
     return region;
 }
 
-void SetWindowRgn(QWidget* widget, const QRegion& region)
+void setWindowShape(QWidget* widget, const QRegion& region)
 {
     if (region.isEmpty())
         widget->clearMask();

@@ -7,7 +7,7 @@ class QWidget;
 
 // The region of the rectangle from (left, top) to (right, bottom), exclusive
 // of right and bottom, with corners rounded by an ellipse of the given size.
-QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+QRegion roundedRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 
 // Gives the widget the shape of the region (an empty region removes it).
-void SetWindowRgn(QWidget* widget, const QRegion& region);
+void setWindowShape(QWidget* widget, const QRegion& region);

@@ -1,10 +1,10 @@
 #include "settings/CellColors.h"
 
-#include "widgets/Q_Degit.h"
+#include "widgets/FareCell.h"
 
-void setCellColors(Q_Degit& cell, const CellColors& colors)
+void setCellColors(FareCell& cell, const CellColors& colors)
 {
     cell.setBackColor(colors.back);
-    cell.setBaseForeColor(colors.base);
-    cell.setDegitForeColor(colors.lit);
+    cell.setBaseColor(colors.base);
+    cell.setLitColor(colors.lit);
 }

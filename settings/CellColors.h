@@ -3,7 +3,7 @@
 // give them to the fare cells and the clock cells.
 #include <cstdint>
 
-class Q_Degit;
+class FareCell;
 
 struct CellColors {
     int32_t back = 0;  // BackColor
@@ -12,4 +12,4 @@ struct CellColors {
 };
 
 // BackColor, BaseForeColor and DegitForeColor of cell, in that order.
-void setCellColors(Q_Degit& cell, const CellColors& colors);
+void setCellColors(FareCell& cell, const CellColors& colors);

@@ -9,7 +9,7 @@ class ColorButton : public QPushButton {
 public:
     explicit ColorButton(QWidget* parent = nullptr);
 
-    int32_t BackColor() const { return backColor_; }
+    int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t color);
 
 protected:

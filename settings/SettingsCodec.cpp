@@ -14,98 +14,98 @@ template <class Io, class R>
 void visitFields(Io& io, R& r)
 {
     io.section("FolderInfo");
-    io("strFareDir", r.folderInfo.strFareDir);
-    io("strTapeDir", r.folderInfo.strTapeDir);
+    io("strFareDir", r.folderInfo.fareFolder);
+    io("strTapeDir", r.folderInfo.broadcastFolder);
 
     io.section("PanelInfo");
     auto& panel = r.panelInfo;
-    io("nAutoSeiriNum", panel.nAutoSeiriNum);
+    io("nAutoSeiriNum", panel.ticketNumbersShown);
     for (int i = 0; i < 3; ++i)
-        io("lSeiriColor", panel.lSeiriColor[i], i);
-    io("nSeiriMode", panel.nSeiriMode);
-    io("nSeiriZero", panel.nSeiriZero);
-    io("nPanelAuto", panel.nPanelAuto);
-    io("nPanelEach", panel.nPanelEach);
-    io("nOffBuiltIn", panel.nOffBuiltIn);
-    io("nOffUser", panel.nOffUser);
-    io("nOn1BuiltIn", panel.nOn1BuiltIn);
-    io("nOn1User", panel.nOn1User);
-    io("nOn2BuiltIn", panel.nOn2BuiltIn);
-    io("nOn2User", panel.nOn2User);
+        io("lSeiriColor", panel.ticketNumberColors[i], i);
+    io("nSeiriMode", panel.numberingMode);
+    io("nSeiriZero", panel.leadingZero);
+    io("nPanelAuto", panel.panelAuto);
+    io("nPanelEach", panel.panelEach);
+    io("nOffBuiltIn", panel.offBuiltIn);
+    io("nOffUser", panel.offUser);
+    io("nOn1BuiltIn", panel.on1BuiltIn);
+    io("nOn1User", panel.on1User);
+    io("nOn2BuiltIn", panel.on2BuiltIn);
+    io("nOn2User", panel.on2User);
     for (int i = 0; i < 3; ++i)
-        io("strPanelFile", panel.strPanelFile[i], i);
+        io("strPanelFile", panel.panelFiles[i], i);
 
     io.section("DegitInfo");
-    auto& degit = r.degitInfo;
-    io("lDegitBackColor", degit.lDegitBackColor);
-    io("lDegitBaseColor", degit.lDegitBaseColor);
-    io("lDegitLitColor", degit.lDegitLitColor);
-    io("nStopNoUse", degit.nStopNoUse);
-    io("nStopNoCell", degit.nStopNoCell);
-    io("nStopNoFromZero", degit.nStopNoFromZero);
-    io("nSeiriNoUse", degit.nSeiriNoUse);
-    io("nSeiriNoCell", degit.nSeiriNoCell);
-    io("nRouteNoUse", degit.nRouteNoUse);
-    io("nRouteNoCell", degit.nRouteNoCell);
-    io("nColumnUse", degit.nColumnUse);
-    io("nColumnNo", degit.nColumnNo);
-    io("nColumnCell", degit.nColumnCell);
+    auto& degit = r.fareCellInfo;
+    io("lDegitBackColor", degit.backColor);
+    io("lDegitBaseColor", degit.baseColor);
+    io("lDegitLitColor", degit.litColor);
+    io("nStopNoUse", degit.stopOrderShown);
+    io("nStopNoCell", degit.stopOrderCell);
+    io("nStopNoFromZero", degit.stopOrderFromZero);
+    io("nSeiriNoUse", degit.ticketNoShown);
+    io("nSeiriNoCell", degit.ticketNoCell);
+    io("nRouteNoUse", degit.routeNoShown);
+    io("nRouteNoCell", degit.routeNoCell);
+    io("nColumnUse", degit.columnShown);
+    io("nColumnNo", degit.column);
+    io("nColumnCell", degit.columnCell);
 
     io.section("ChimeiInfo");
-    auto& chimei = r.chimeiInfo;
-    io("lChimeiBackColor", chimei.lChimeiBackColor);
-    io("lChimeiForeColor", chimei.lChimeiForeColor);
-    io("nFontMode", chimei.nFontMode);
-    io("nFontBold", chimei.nFontBold);
+    auto& chimei = r.stopNameStripInfo;
+    io("lChimeiBackColor", chimei.backColor);
+    io("lChimeiForeColor", chimei.foreColor);
+    io("nFontMode", chimei.fontMode);
+    io("nFontBold", chimei.fontBold);
 
     io.section("SoundInfo");
     auto& sound = r.soundInfo;
-    io("strRouteSetSound", sound.strRouteSetSound);
-    io("strResetSound", sound.strResetSound);
-    io("nStepAlways", sound.nStepAlways);
-    io("nStepByColumn", sound.nStepByColumn);
-    io("nStepSync", sound.nStepSync);
-    io("nStepAsync", sound.nStepAsync);
-    io("strStepSound", sound.strStepSound);
-    io("nStepColumn", sound.nStepColumn);
-    io("strStepSound1", sound.strStepSound1);
-    io("strStepSound2", sound.strStepSound2);
-    io("strStepSound3", sound.strStepSound3);
-    io("nPreAlways", sound.nPreAlways);
-    io("nPreByFlag", sound.nPreByFlag);
-    io("nPreSync", sound.nPreSync);
-    io("nPreAsync", sound.nPreAsync);
-    io("strPreSound", sound.strPreSound);
-    io("strPreSound1", sound.strPreSound1);
-    io("strPreSound2", sound.strPreSound2);
-    io("strPreSound3", sound.strPreSound3);
+    io("strRouteSetSound", sound.routeSetSound);
+    io("strResetSound", sound.resetSound);
+    io("nStepAlways", sound.stepAlways);
+    io("nStepByColumn", sound.stepByColumn);
+    io("nStepSync", sound.stepSync);
+    io("nStepAsync", sound.stepAsync);
+    io("strStepSound", sound.stepSound);
+    io("nStepColumn", sound.stepColumn);
+    io("strStepSound1", sound.stepSound1);
+    io("strStepSound2", sound.stepSound2);
+    io("strStepSound3", sound.stepSound3);
+    io("nPreAlways", sound.preAlways);
+    io("nPreByFlag", sound.preByFlag);
+    io("nPreSync", sound.preSync);
+    io("nPreAsync", sound.preAsync);
+    io("strPreSound", sound.preSound);
+    io("strPreSound1", sound.preSound1);
+    io("strPreSound2", sound.preSound2);
+    io("strPreSound3", sound.preSound3);
 
     io.section("SeirikenInfo");
-    auto& seiriken = r.seirikenInfo;
-    io("nUsePreview", seiriken.nUsePreview);
-    io("strPluginFile", seiriken.strPluginFile);
-    io("nDateEachPrint", seiriken.nDateEachPrint);
-    io("nDateRouteSet", seiriken.nDateRouteSet);
-    io("nDateFixed", seiriken.nDateFixed);
-    io("strFixedDate", seiriken.strFixedDate);
+    auto& seiriken = r.ticketInfo;
+    io("nUsePreview", seiriken.previewUsed);
+    io("strPluginFile", seiriken.pluginFile);
+    io("nDateEachPrint", seiriken.dateEachPrint);
+    io("nDateRouteSet", seiriken.dateRouteSet);
+    io("nDateFixed", seiriken.dateFixed);
+    io("strFixedDate", seiriken.fixedDate);
 
     io.section("CtrlInfo");
-    auto& ctrl = r.ctrlInfo;
-    io("nEntryFrame", ctrl.nEntryFrame);
-    io("lScrollSpeed", ctrl.lScrollSpeed);
-    io("lScrollInterval", ctrl.lScrollInterval);
-    io("nNightFare", ctrl.nNightFare);
-    io("nPreviewOpen", ctrl.nPreviewOpen);
-    io("lCtlLeft", ctrl.lCtlLeft);
-    io("lCtlTop", ctrl.lCtlTop);
+    auto& ctrl = r.controlPanelInfo;
+    io("nEntryFrame", ctrl.entryFrame);
+    io("lScrollSpeed", ctrl.scrollSpeed);
+    io("lScrollInterval", ctrl.scrollInterval);
+    io("nNightFare", ctrl.lateNightFare);
+    io("nPreviewOpen", ctrl.previewOpen);
+    io("lCtlLeft", ctrl.left);
+    io("lCtlTop", ctrl.top);
 
     io.section("FormPos");
-    io("lLeft", r.formPos.lLeft);
-    io("lTop", r.formPos.lTop);
+    io("lLeft", r.displayPosition.left);
+    io("lTop", r.displayPosition.top);
 
     io.section("CustColors");
-    for (int i = 0; i < static_cast<int>(r.CustColors.size()); ++i)
-        io("CustColors", r.CustColors[static_cast<size_t>(i)], i);
+    for (int i = 0; i < static_cast<int>(r.customColors.size()); ++i)
+        io("CustColors", r.customColors[static_cast<size_t>(i)], i);
 
     io.section("nCellCount");
     io.cellCount();
@@ -113,9 +113,9 @@ void visitFields(Io& io, R& r)
     io.section("CellInfo");
     for (int i : fareCellIndices()) {
         auto& cell = r.cell(i);
-        io("nShift", cell.nShift, i);
-        io("nZeroMode", cell.nZeroMode, i);
-        io("nFillZero", cell.nFillZero, i);
+        io("nShift", cell.shift, i);
+        io("nZeroMode", cell.zeroMode, i);
+        io("nFillZero", cell.fillZero, i);
     }
 }
 

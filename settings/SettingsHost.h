@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-class Form1;
-class frmOption;
-struct CtrlInfo;
+class DisplayWindow;
+class OptionsDialog;
+struct ControlPanelInfo;
 struct SettingsRecord;
 
 class SettingsHost {
@@ -20,10 +20,10 @@ public:
     // The settings record, which lives as long as the board.
     virtual SettingsRecord& record() = 0;
     // The display window, and the options dialog (created at first use).
-    virtual Form1& display() = 0;
-    virtual frmOption& options() = 0;
+    virtual DisplayWindow& displayWindow() = 0;
+    virtual OptionsDialog& optionsDialog() = 0;
     // Writes the ticket-number labels for a numbering mode (SeirikenNumSet).
-    virtual void SeirikenNumSet(int16_t mode, int16_t zeroSwitch) = 0;
+    virtual void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) = 0;
 
     // The control panel, created at first use. The backlight switch that
     // is selected (backlight::kOff, kOn1, kOn2; -1 when none is).
@@ -35,8 +35,8 @@ public:
         return selected < 0 ? int16_t{backlight::kOn2} : selected;
     }
     // Shows the panel picture and the label colour of a backlight state.
-    virtual void Option4_Click(int16_t Index) = 0;
+    virtual void showBacklight(int16_t Index) = 0;
     // The panel's state to and from the settings record.
-    virtual void GetCtrlDataInfo(CtrlInfo& info) = 0;
-    virtual void SetCtrlDataInfo(const CtrlInfo& info) = 0;
+    virtual void storePanelState(ControlPanelInfo& info) = 0;
+    virtual void restorePanelState(const ControlPanelInfo& info) = 0;
 };

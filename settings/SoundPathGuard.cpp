@@ -1,6 +1,6 @@
 #include "settings/SoundPathGuard.h"
 
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "sound/SoundPath.h"
 
 #include <QLineEdit>
@@ -47,7 +47,7 @@ bool acceptSoundPath(const QString& path)
     const QString problem = soundpath::problem(path);
     if (problem.isEmpty())
         return true;
-    MsgBox(problem + QStringLiteral("ため、再生できません。\r\n") + path, msgbox::Exclamation);
+    showMessageBox(problem + QStringLiteral("ため、再生できません。\r\n") + path, msgbox::Exclamation);
     return false;
 }
 

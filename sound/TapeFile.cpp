@@ -125,11 +125,11 @@ TapeLine parseTapeLine(QByteArrayView line)
         throw VbError(vberr::TypeMismatch);
     TapeLine parsed;
     bool decoded = false;
-    parsed.strSpeech = cp932::decode(fields[0].toByteArray(), &decoded);
+    parsed.text = cp932::decode(fields[0].toByteArray(), &decoded);
     if (!decoded)
         throw VbError(vberr::TypeMismatch);
-    parsed.nStepFlag = flagOf(fields[1]);
-    parsed.nSoundFlag = flagOf(fields[2]);
+    parsed.stepFlag = flagOf(fields[1]);
+    parsed.soundFlag = flagOf(fields[2]);
     return parsed;
 }
 

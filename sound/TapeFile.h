@@ -30,9 +30,9 @@ constexpr qint64 kMaxFileBytes = 1024 * 1024;
 constexpr qsizetype kMaxLineBytes = 8 * 1024;
 
 struct TapeLine {
-    QString strSpeech;
-    int16_t nStepFlag = 0;
-    int16_t nSoundFlag = 0;
+    QString text;
+    int16_t stepFlag = 0;
+    int16_t soundFlag = 0;
 };
 
 // The whole file at path (found also when its name differs in letter case).

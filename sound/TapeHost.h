@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace mdlQ_Tape {
+namespace tape {
 
 // Places of the options' sound file list (txtSelectSound) that the tape plays.
 constexpr int kPreSoundAlways = 3;    // the one sound for every line
@@ -40,4 +40,4 @@ public:
 void setTapeHost(TapeHost* host);
 TapeHost* tapeHost();
 
-}  // namespace mdlQ_Tape
+}  // namespace tape

@@ -3,8 +3,8 @@
 // the five print capabilities, four barcode lines when it prints barcodes,
 // and whether the company can be switched. A flag counts as yes only when
 // it is exactly 1.
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 
 #include <QStringList>
 
-QStringList capabilityLines(const PlgInfo& info);
+QStringList capabilityLines(const PluginInfo& info);

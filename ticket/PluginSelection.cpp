@@ -2,8 +2,8 @@
 
 #include "platform/Cp932.h"
 #include "ticket/CapabilityLines.h"
+#include "ticket/TicketPluginCalls.h"
 #include "ticket/TicketPreviewBox.h"
-#include "ticket/mdlSeiriken.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -15,16 +15,16 @@ int32_t selectPlugin(const QString& path, const PluginPage& page, TicketPreviewB
     if (path.isEmpty())
         return 0;
     const QByteArray bytes = cp932::encode(path);
-    PlgInfo info{};
-    if (seirikenCalls().GetPlgInfo(bytes, info) == 0)
+    PluginInfo info{};
+    if (ticketPluginCalls().readPluginInfo(bytes, info) == 0)
         return 0;
-    seirikenCalls().SetPlgComment(bytes, &page.notes);
+    ticketPluginCalls().showPluginNotes(bytes, &page.notes);
     page.capabilities.clear();
     page.capabilities.addItems(capabilityLines(info));
     if (preview) {
-        preview->setPreviewSize(info.lPrevWidth, info.lPrevHeight);
-        if (info.lCorpCount >= 1)
-            seirikenCalls().SetCorpAddList(bytes, &preview->companyList());
+        preview->setPreviewSize(info.previewWidth, info.previewHeight);
+        if (info.companyCount >= 1)
+            ticketPluginCalls().fillCompanyList(bytes, &preview->companyList());
     }
     return 1;
 }

@@ -1,8 +1,8 @@
 #include "ticket/TicketPreview.h"
 
 #include "platform/Cp932.h"
+#include "ticket/TicketPluginCalls.h"
 #include "ticket/TicketPreviewBox.h"
-#include "ticket/mdlSeiriken.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -19,8 +19,9 @@ PreviewOutcome drawPreview(TicketPreviewBox& box, bool enabled, const PreviewVal
     const auto company = static_cast<int16_t>(box.companyList().currentIndex());
     {
         QPainter dc(&box.previewPicture());
-        seirikenCalls().DrawSeiriken(cp932::encode(values.pluginPath), &dc, stopName, date, cp932::encode(values.time),
-                                     values.routeNo, values.ticketNo, values.stopNo, company);
+        ticketPluginCalls().drawTicket(cp932::encode(values.pluginPath), &dc, stopName, date,
+                                       cp932::encode(values.time), values.routeNo, values.ticketNo, values.stopNo,
+                                       company);
     }
     box.refreshPreview();
     return {true, cp932::decode(stopName), cp932::decode(date)};

@@ -1,8 +1,8 @@
 #include "widgets/PanelPicture.h"
 
 #include "platform/Colors.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
 
 #include <QImage>
 #include <QPainter>
@@ -66,7 +66,7 @@ void drawStripColumn(QPainter& p)
     p.setPen(QPen(toQColor(bandEdge), 1));
     p.setBrush(toQColor(bandColor));
     p.drawRoundedRect(QRectF(stripColumn).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    drawSunkenWindow(p, Form1::chimeiRect());
+    drawSunkenWindow(p, DisplayWindow::stripRect());
 }
 
 // The caption written top to bottom, one character under the other.
@@ -88,9 +88,9 @@ void drawCaption(QPainter& p)
 // drawn by the cell control itself so the picture matches the live cells.
 QImage unlitCell(const QSize& size)
 {
-    Q_Degit cell;
+    FareCell cell;
     cell.resize(size);
-    cell.ResetDegit(false);
+    cell.reset(false);
     QImage image(size, QImage::Format_RGB32);
     image.fill(toQColor(windowGrey));
     QPainter p(&image);
@@ -100,14 +100,14 @@ QImage unlitCell(const QSize& size)
 
 void drawCells(QPainter& p)
 {
-    const QImage unlit = unlitCell(Form1::degitRect(1).size());
+    const QImage unlit = unlitCell(DisplayWindow::cellRect(1).size());
     p.setPen(QPen(toQColor(bandEdge), 1));
     p.setBrush(toQColor(bandColor));
     for (int k : fareCellIndices()) {
-        const QRect window = Form1::degitRect(k);
+        const QRect window = DisplayWindow::cellRect(k);
         // The band runs from the label's top to the window's bottom, two
         // pixels wider than the window on each side.
-        const QRect band(QPoint(window.left() - 2, Form1::labelRect(k).top()),
+        const QRect band(QPoint(window.left() - 2, DisplayWindow::labelRect(k).top()),
                          QPoint(window.right() + 2, window.bottom()));
         p.drawRoundedRect(QRectF(band).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
         drawSunkenWindow(p, window);

@@ -142,7 +142,7 @@ Segments segmentsOf(QChar c)
     return found == std::end(charTable) ? 0 : found->lit;
 }
 
-Style styleForDegitStyle(int16_t degitStyle)
+Style styleForDigitStyle(int16_t degitStyle)
 {
     switch (degitStyle) {
     case 1:

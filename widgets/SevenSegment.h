@@ -33,7 +33,7 @@ enum class Style {
 };
 
 // The face of a cell's DegitStyle: 1 is B, 2 is C, any other value A.
-Style styleForDegitStyle(int16_t degitStyle);
+Style styleForDigitStyle(int16_t degitStyle);
 
 class Face {
 public:

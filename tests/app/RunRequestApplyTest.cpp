@@ -13,11 +13,11 @@ class RunRequestApply : public RouteFixture {
 protected:
     void SetUp() override
     {
-        ctl().Form_Load();
-        ctl().show();
+        controlPanel().load();
+        controlPanel().show();
         // The options' own folder holds no route 12; the run's folder does.
-        app.option().Text2[frmOption::kFareFolder]->setText(saved.path());
-        app.option().Text2[frmOption::kBroadcastFolder]->setText(saved.path());
+        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(saved.path());
+        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(saved.path());
         writeRoute(12, plainStops(5));
     }
 
@@ -33,19 +33,19 @@ protected:
 
 TEST_F(RunRequestApply, TheRouteIsTypedAndSetFromTheRunFolder)
 {
-    app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
     applyRunRequest({fares.path(), {}, StartRoute{QStringLiteral("012"), QStringLiteral("3")}});
-    EXPECT_EQ(data().nRecordCount, 0) << "set once the event loop runs";
+    EXPECT_EQ(data().recordCount, 0) << "set once the event loop runs";
     runEventLoop();
 
-    EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QStringLiteral("012"));
-    EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QStringLiteral("3"));
-    EXPECT_EQ(data().nRecordCount, 5);
-    EXPECT_EQ(data().nCurIndex, 2);
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("012"));
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("3"));
+    EXPECT_EQ(data().recordCount, 5);
+    EXPECT_EQ(data().currentIndex, 2);
     EXPECT_EQ(sound.plays().size(), 6) << "系統 0 1 2 区間 3, each with its click";
     EXPECT_TRUE(boxes.calls.isEmpty());
     // The options keep their own folder: that is what the settings save.
-    EXPECT_EQ(app.option().Text2[frmOption::kFareFolder]->text(), saved.path());
+    EXPECT_EQ(app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text(), saved.path());
 }
 
 TEST_F(RunRequestApply, RunFoldersGiveWayWhenTheOptionsChange)
@@ -53,20 +53,20 @@ TEST_F(RunRequestApply, RunFoldersGiveWayWhenTheOptionsChange)
     QTemporaryDir tape;
     applyRunRequest({fares.path(), tape.path(), std::nullopt});
     runEventLoop();
-    EXPECT_EQ(data().nRecordCount, 0) << "no route given, none set";
-    EXPECT_EQ(folderInUse(frmOption::kFareFolder), withSeparator(fares.path()));
-    EXPECT_EQ(folderInUse(frmOption::kBroadcastFolder), withSeparator(tape.path()));
+    EXPECT_EQ(data().recordCount, 0) << "no route given, none set";
+    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), withSeparator(fares.path()));
+    EXPECT_EQ(folderInUse(OptionsDialog::kBroadcastFolder), withSeparator(tape.path()));
 
-    app.option().Text2[frmOption::kFareFolder]->setText(QStringLiteral("/chosen/by/the/user"));
-    EXPECT_EQ(folderInUse(frmOption::kFareFolder), QStringLiteral("/chosen/by/the/user") + QDir::separator());
-    EXPECT_EQ(folderInUse(frmOption::kBroadcastFolder), withSeparator(tape.path()));
+    app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("/chosen/by/the/user"));
+    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), QStringLiteral("/chosen/by/the/user") + QDir::separator());
+    EXPECT_EQ(folderInUse(OptionsDialog::kBroadcastFolder), withSeparator(tape.path()));
 }
 
 TEST_F(RunRequestApply, WithoutFoldersTheOptionsAreRead)
 {
     applyRunRequest({});
     runEventLoop();
-    EXPECT_EQ(folderInUse(frmOption::kFareFolder), withSeparator(saved.path()));
-    app.option().Text2[frmOption::kFareFolder]->setText(QString());
-    EXPECT_EQ(folderInUse(frmOption::kFareFolder), QString()) << "empty: the working folder";
+    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), withSeparator(saved.path()));
+    app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QString());
+    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), QString()) << "empty: the working folder";
 }

@@ -5,14 +5,14 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/BacklightError.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/Files.h"
 #include "platform/Grab.h"
-#include "platform/MsgBox.h"
-#include "settings/frmOption.h"
+#include "platform/MessageBox.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,22 +36,22 @@ protected:
     void SetUp() override
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        StartBoard();
+        startBoard();
     }
     void TearDown() override { files::setProgramBaseName(QString()); }
 
-    frmCtl& ctl() { return board::ctl(); }
-    frmOption& options() { return board::option(); }
-    Form1& display() { return board::form1(); }
+    ControlPanel& controlPanel() { return board::controlPanel(); }
+    OptionsDialog& optionsDialog() { return board::optionsDialog(); }
+    DisplayWindow& display() { return board::displayWindow(); }
 
-    void switchTo(int state) { ctl().Option4[state]->click(); }
+    void switchTo(int state) { controlPanel().backlightSwitches[state]->click(); }
 
     // Pictures set one by one, state's own from file (empty: no name).
     void userPicture(int state, const QString& file)
     {
-        options().Option3[frmOption::kPanelEach]->setChecked(true);
-        options().Option3[frmOption::kUserPanel[state]]->setChecked(true);
-        options().txtSelectPanel[state]->setText(file);
+        optionsDialog().panelPictureChoices[OptionsDialog::kPanelEach]->setChecked(true);
+        optionsDialog().panelPictureChoices[OptionsDialog::kUserPanel[state]]->setChecked(true);
+        optionsDialog().panelPathEdits[state]->setText(file);
     }
 
     // A picture of one colour in the given format, in the test's folder.
@@ -71,9 +71,9 @@ protected:
         return path;
     }
 
-    QRgb pictureAt(QPoint p) { return display().Picture().toImage().pixel(p); }
-    QImage picture() { return display().Picture().toImage(); }
-    QRgb labelColor(int i) { return display().lblSeiriNum[i]->palette().color(QPalette::WindowText).rgb(); }
+    QRgb pictureAt(QPoint p) { return display().backgroundPicture().toImage().pixel(p); }
+    QImage picture() { return display().backgroundPicture().toImage(); }
+    QRgb labelColor(int i) { return display().ticketNumberLabels[i]->palette().color(QPalette::WindowText).rgb(); }
     void expectLabels(QRgb color)
     {
         for (int i = 1; i <= 72; ++i)
@@ -96,8 +96,8 @@ TEST_F(Backlight, BuiltInPanelsEverywhereWhenAssignedAutomatically)
 {
     // Per-state choices say "user panel", but automatic assignment wins.
     userPicture(kOn1, pictureFile("red.bmp", Qt::red, "BMP"));
-    options().Option3[frmOption::kPanelAuto]->setChecked(true);
-    const QImage builtIn = display().imgRes[kOff]->pixmap().toImage();
+    optionsDialog().panelPictureChoices[OptionsDialog::kPanelAuto]->setChecked(true);
+    const QImage builtIn = display().panelPictures[kOff]->pixmap().toImage();
     const QRgb label0 = labelColor(0);
 
     const std::pair<int, QRgb> states[] = {{kOn1, kLightGreen}, {kOn2, kLightGreen}, {kOff, kWhite}};
@@ -217,12 +217,12 @@ TEST_F(Backlight, OkRedrawsTheSelectedStateWithTheNewOptions)
     switchTo(kOn2);
     ASSERT_EQ(pictureAt({5, 5}), qRgb(0, 0, 255));
 
-    options().txtSelectPanel[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
-    frmOption::setButtonColor(options().Command5[kOn2], 0x000000FF);  // red labels
-    options().Command4_Click();
+    optionsDialog().panelPathEdits[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
+    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[kOn2], 0x000000FF);  // red labels
+    optionsDialog().accept();
     EXPECT_EQ(pictureAt({5, 5}), qRgb(0, 255, 0));
     expectLabels(qRgb(255, 0, 0));
-    EXPECT_TRUE(ctl().Option4[kOn2]->isChecked());
+    EXPECT_TRUE(controlPanel().backlightSwitches[kOn2]->isChecked());
 
     ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/backlight-on2-user.png")));
 }

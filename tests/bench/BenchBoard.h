@@ -3,9 +3,9 @@
 // stops with short names (nothing scrolls) and fares in every cell, entered
 // on the keypad; fake time, so the lamp test's three seconds pass at once.
 #include "core/BoardApp.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/Cp932.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 
@@ -42,9 +42,9 @@ struct BenchBoard {
         file.open(QIODevice::WriteOnly);
         file.write(fullTable());
         file.close();
-        app.option().Text2[frmOption::kFareFolder]->setText(dir.path());
-        board::ctl().Label2[frmCtl::kRouteField]->setText(QStringLiteral("12"));
-        board::ctl().Label2[frmCtl::kSectionField]->setText(QStringLiteral("1"));
+        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(dir.path());
+        board::controlPanel().keypadFields[ControlPanel::kRouteField]->setText(QStringLiteral("12"));
+        board::controlPanel().keypadFields[ControlPanel::kSectionField]->setText(QStringLiteral("1"));
     }
     FakeTime time;
     ScriptedMsgBox boxes;

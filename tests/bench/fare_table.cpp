@@ -1,7 +1,7 @@
 // Reading a full 301-stop fare table and copying it into FareStore, as a
 // route set does.
-#include "core/DataIo.h"
 #include "core/FareTableFile.h"
+#include "core/LoadedRoute.h"
 #include "tests/faretable/Hy3Bytes.h"
 
 #include <QTemporaryDir>
@@ -39,15 +39,15 @@ struct TableFile {
 void BM_ReadAndStore301(benchmark::State& state)
 {
     const TableFile table;
-    DataIo io;
+    LoadedRoute io;
     for (auto _ : state) {
         FareTableFile file(table.path);
-        file.CheckExists();
-        const int16_t count = file.OpenAndReadCount();
-        const std::vector<StopRecord> records = file.ReadRecords(count);
-        file.Close();
-        io.StoreRecords(records);
-        benchmark::DoNotOptimize(io.FareStore[301].nColumn[150]);
+        file.checkExists();
+        const int16_t count = file.openAndReadCount();
+        const std::vector<StopRecord> records = file.readRecords(count);
+        file.close();
+        io.replaceStops(records);
+        benchmark::DoNotOptimize(io.stops[301].columns[150]);
     }
 }
 BENCHMARK(BM_ReadAndStore301)->Unit(benchmark::kMicrosecond);
@@ -67,10 +67,10 @@ void BM_Store301(benchmark::State& state)
     const QByteArray bytes = fullTable();
     const std::vector<StopRecord> records =
         fare::parseStopRecords(QByteArrayView(bytes).sliced(2), 2, fare::kStops).records;
-    DataIo io;
+    LoadedRoute io;
     for (auto _ : state) {
-        io.StoreRecords(records);
-        benchmark::DoNotOptimize(io.FareStore[1].nTicketNo);
+        io.replaceStops(records);
+        benchmark::DoNotOptimize(io.stops[1].ticketNo);
     }
 }
 BENCHMARK(BM_Store301)->Unit(benchmark::kMicrosecond);

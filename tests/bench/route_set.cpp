@@ -1,7 +1,7 @@
 // The route set on a 301-stop table without its lamp-test wait, and one
 // redraw of the board for a stop with all 72 cells repainted.
 #include "core/BoardComposition.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "core/RouteSet.h"
 #include "tests/bench/BenchBoard.h"
 #include "tests/support/QtBenchmarkMain.h"
@@ -12,23 +12,23 @@ void BM_RouteSet301(benchmark::State& state)
 {
     BenchBoard board;
     for (auto _ : state)
-        board::ctl().Command1_Click(1);
-    if (!board.boxes.calls.isEmpty() || board.app.dataIo().nRecordCount != 301)
+        board::controlPanel().setRoute(1);
+    if (!board.boxes.calls.isEmpty() || board.app.loadedRoute().recordCount != 301)
         state.SkipWithError("route set rejected");
 }
 BENCHMARK(BM_RouteSet301)->Unit(benchmark::kMillisecond);
 
-void BM_DispData(benchmark::State& state)
+void BM_ShowStop(benchmark::State& state)
 {
     BenchBoard board;
-    board::ctl().Command1_Click(1);
+    board::controlPanel().setRoute(1);
     int16_t stop = 1;
     for (auto _ : state) {
-        board::DispData(stop);
+        board::showStop(stop);
         stop = static_cast<int16_t>(stop % 300 + 1);
     }
 }
-BENCHMARK(BM_DispData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowStop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

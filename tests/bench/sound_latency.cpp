@@ -8,7 +8,7 @@
 // own.
 #include "platform/Files.h"
 #include "platform/SdlLibrary.h"
-#include "sound/mdlSndAPI.h"
+#include "sound/SoundPlayer.h"
 #include "tests/sound/SoundFiles.h"
 
 #include <QTemporaryDir>
@@ -67,11 +67,11 @@ void BM_FirstClickLoadsAndOpens(benchmark::State& state)
         const auto start = Clock::now();
         sdl::api();  // which the click would do first
         const auto loaded = Clock::now();
-        PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        playSoundFile(click, QStringLiteral("S1"), 0, 0);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["loading_ms"] = milliseconds(loaded - start);
     }
-    CloseAllSounds();
+    closeAllSounds();
 }
 BENCHMARK(BM_FirstClickLoadsAndOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -80,7 +80,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
     QTemporaryDir dir;
     const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
     files::setProgramBaseName(QStringLiteral("742"));
-    PlaySoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
+    playSoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
     sdl::lib().Mix_SetPostMix(&watchForSound, nullptr);
 
     for (auto _ : state) {
@@ -90,7 +90,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + repetition++ * 7 % 13));
         listening.store(true, std::memory_order_release);
         const auto start = Clock::now();
-        PlaySoundFile(click, QStringLiteral("S1"), 0, 0);
+        playSoundFile(click, QStringLiteral("S1"), 0, 0);
         const auto returned = Clock::now();
         if (!awaitSound()) {
             state.SkipWithError("the click never reached the mixer");
@@ -104,7 +104,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         state.counters["call_ms"] = milliseconds(returned - start);
     }
     sdl::lib().Mix_SetPostMix(nullptr, nullptr);
-    CloseAllSounds();
+    closeAllSounds();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // whole process, into a sink that takes the samples as fast as they come.
 #include "platform/Cp932.h"
 #include "platform/SpeechEngine.h"
-#include "sound/mdlQ_Tape.h"
+#include "sound/Tape.h"
 #include "tests/speech/SpeechSinks.h"
 #include "tests/support/MixWatch.h"
 #include "tests/support/QtBenchmarkMain.h"
@@ -41,27 +41,27 @@ void BM_TapeNextToFirstSample(benchmark::State& state)
     file.open(QIODevice::WriteOnly);
     file.write(cp932::encode(kLine + QStringLiteral(",0,0\r\n")));
     file.close();
-    mdlQ_Tape::InitSpeech();
-    if (mdlQ_Tape::SpeechReady() != -1)
+    tape::startSpeech();
+    if (tape::speechReady() != -1)
         state.SkipWithError("no speech engine");
     MixWatch watch;
 
     for (auto _ : state) {
-        mdlQ_Tape::TapeStop();
-        mdlQ_Tape::LoadTapeData(dir.path() + u'/', QStringLiteral("1"));
+        tape::stopSpeaking();
+        tape::load(dir.path() + u'/', QStringLiteral("1"));
         // Start at a varying point of the mixer's period.
         static int repetition = 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + repetition++ * 7 % 13));
         watch.arm();
         const auto start = MixWatch::Clock::now();
-        mdlQ_Tape::TapeNext();
+        tape::windForward();
         if (!watch.awaitLoud(std::chrono::seconds(2))) {
             state.SkipWithError("no speech reached the mixer");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(watch.firstLoudAt() - start).count());
     }
-    mdlQ_Tape::ReleaseSpeech();
+    tape::releaseSpeech();
 }
 
 void BM_SynthesisRate(benchmark::State& state)
@@ -76,7 +76,7 @@ void BM_SynthesisRate(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         const double before = cpuSeconds();
-        engine->SpeakText(kLine.repeated(5));
+        engine->speakText(kLine.repeated(5));
         awaitSilence(*engine);
         cpu += cpuSeconds() - before;
         speech += sink->seconds();

@@ -5,7 +5,7 @@
 // Run from a Release build without sanitizers:
 //   QT_QPA_PLATFORM=offscreen build/<dir>/tests/bench_strip
 #include "tests/support/FakeTime.h"
-#include "widgets/ChimeiCtl_A.h"
+#include "widgets/StopNameStrip.h"
 
 #include "tests/support/QtBenchmarkMain.h"
 #include <QTimer>
@@ -32,10 +32,10 @@ double cpuSeconds()
 void BM_RenderStrip40(benchmark::State& state)
 {
     FakeTime time;
-    ChimeiCtl_A ctl;
-    time.onWait = [&](int) { ctl.SetChimei(QStringLiteral("駅")); };
+    StopNameStrip ctl;
+    time.onWait = [&](int) { ctl.showName(QStringLiteral("駅")); };
     for (auto _ : state) {
-        ctl.SetChimei(kName40);
+        ctl.showName(kName40);
         benchmark::DoNotOptimize(ctl.stripImage().constBits());
     }
 }
@@ -48,14 +48,14 @@ void BM_ScrollCpuShare(benchmark::State& state)
     const auto speed = static_cast<int16_t>(state.range(0));
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        ChimeiCtl_A ctl;
+        StopNameStrip ctl;
         ctl.setSpeed(speed);
         ctl.setScrollStartWait(1500);
         ctl.show();
-        QTimer::singleShot(10000, &ctl, [&] { ctl.SetChimei(QStringLiteral("駅")); });
+        QTimer::singleShot(10000, &ctl, [&] { ctl.showName(QStringLiteral("駅")); });
         const double cpu0 = cpuSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
-        ctl.SetChimei(kName20);
+        ctl.showName(kName20);
         cpu += cpuSeconds() - cpu0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     }

@@ -15,31 +15,31 @@ void stepThroughStops(benchmark::State& state)
 {
     int16_t stop = 1;
     for (auto _ : state) {
-        board::DispData(stop);
+        board::showStop(stop);
         stop = static_cast<int16_t>(stop % 99 + 1);  // the stops the plug-in can encode
     }
 }
 
-void BM_DispDataWithoutPreview(benchmark::State& state)
+void BM_ShowStopWithoutPreview(benchmark::State& state)
 {
     BenchBoard board;
-    board::ctl().Command1_Click(1);
+    board::controlPanel().setRoute(1);
     stepThroughStops(state);
 }
-BENCHMARK(BM_DispDataWithoutPreview)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowStopWithoutPreview)->Unit(benchmark::kMicrosecond);
 
-void BM_DispDataWithBarcodePreview(benchmark::State& state)
+void BM_ShowStopWithBarcodePreview(benchmark::State& state)
 {
     BenchBoard board;
-    frmOption& option = board.app.option();
-    option.chkUseSeiriPrev->setChecked(true);
-    option.txtSeiriPlgDir->setText(kBarcode);
-    if (option.SetPlgin(kBarcode) == 0)
+    OptionsDialog& option = board.app.optionsDialog();
+    option.ticketPreviewSwitch->setChecked(true);
+    option.pluginPathEdit->setText(kBarcode);
+    if (option.offerPlugin(kBarcode) == 0)
         state.SkipWithError("the barcode sample is not accepted");
-    board::ctl().Command1_Click(1);
+    board::controlPanel().setRoute(1);
     stepThroughStops(state);
 }
-BENCHMARK(BM_DispDataWithBarcodePreview)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowStopWithBarcodePreview)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

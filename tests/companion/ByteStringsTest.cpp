@@ -1,4 +1,4 @@
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 #include "companion/Dialogs.h"
 #include "platform/Cp932.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -9,7 +9,7 @@
 TEST(ByteStrings, LenAndMidCountBytes)
 {
     const QByteArray name = cp932::encode(QStringLiteral("AB駅前"));  // 41 42 | 89 77 | 91 4f
-    EXPECT_EQ(LenB_ASCII(name), 6);
+    EXPECT_EQ(byteLength(name), 6);
     struct Case {
         int start, count;
         QByteArray expected;
@@ -24,8 +24,8 @@ TEST(ByteStrings, LenAndMidCountBytes)
         {0, 2, QByteArray()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MidB_ASCII(name, c.start, c.count), c.expected) << c.start;
-    EXPECT_EQ(LenB_ASCII(QByteArray()), 0);
+        EXPECT_EQ(bytesFrom(name, c.start, c.count), c.expected) << c.start;
+    EXPECT_EQ(byteLength(QByteArray()), 0);
 }
 
 TEST(FileFilter, SplitsNulSeparatedPairs)
@@ -52,14 +52,14 @@ TEST(Choosers, APathThatCodePage932CannotHoldIsRefused)
     const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
 
     answer = fine;
-    EXPECT_EQ(cp932::decode(Zt3FileDlg(nullptr, 0, filter, {}, "t")), fine);
-    EXPECT_EQ(cp932::decode(Zt3FolderDlg(nullptr, "p")), fine);
+    EXPECT_EQ(cp932::decode(runFileDialog(nullptr, 0, filter, {}, "t")), fine);
+    EXPECT_EQ(cp932::decode(runFolderDialog(nullptr, "p")), fine);
     EXPECT_TRUE(boxes.calls.isEmpty());
 
     answer = odd;
-    EXPECT_TRUE(Zt3FileDlg(nullptr, 0, filter, {}, "t").isEmpty());
-    EXPECT_TRUE(Zt3FolderDlg(nullptr, "p").isEmpty());
+    EXPECT_TRUE(runFileDialog(nullptr, 0, filter, {}, "t").isEmpty());
+    EXPECT_TRUE(runFolderDialog(nullptr, "p").isEmpty());
     ASSERT_EQ(boxes.calls.size(), 2);
-    for (const MsgBoxCall& call : boxes.calls)
+    for (const MessageBoxCall& call : boxes.calls)
         EXPECT_TRUE(call.prompt.contains(odd)) << call.prompt.toStdString();
 }

@@ -1,7 +1,7 @@
 // The real companion dialogs, built and driven offscreen, and the library
 // calls that run them modally.
-#include "companion/ApiLib.h"
 #include "companion/ColorChooser.h"
+#include "companion/CompanionLibrary.h"
 #include "companion/DateDialog.h"
 #include "companion/DigitSettingsDialog.h"
 #include "companion/FileChoosers.h"
@@ -33,10 +33,10 @@ TEST(DigitSettingsDialog, RangesFollowTheDigitCount)
     };
     for (const Case c : {Case{4, 3, 4}, Case{1, 0, 1}, Case{15, 14, 15}, Case{0, 0, 0}}) {
         DigitSettingsDialog dialog(nullptr, c.keta, 0, 0, 0);
-        EXPECT_EQ(dialog.spnShift->minimum(), 0);
-        EXPECT_EQ(dialog.spnShift->maximum(), c.shiftMax) << c.keta;
-        EXPECT_EQ(dialog.spnFillZero->minimum(), 0);
-        EXPECT_EQ(dialog.spnFillZero->maximum(), c.fillMax) << c.keta;
+        EXPECT_EQ(dialog.shiftSpinBox->minimum(), 0);
+        EXPECT_EQ(dialog.shiftSpinBox->maximum(), c.shiftMax) << c.keta;
+        EXPECT_EQ(dialog.fillZeroSpinBox->minimum(), 0);
+        EXPECT_EQ(dialog.fillZeroSpinBox->maximum(), c.fillMax) << c.keta;
     }
 }
 
@@ -44,13 +44,13 @@ TEST(DigitSettingsDialog, PassesBackEditsOnlyWhenConfirmed)
 {
     DigitSettingsDialog dialog(nullptr, 4, 1, 2, 3);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("デジタル数字の設定"));
-    EXPECT_TRUE(dialog.optZeroMode[1]->isChecked());
-    EXPECT_EQ(dialog.spnShift->value(), 2);
-    EXPECT_EQ(dialog.spnFillZero->value(), 3);
+    EXPECT_TRUE(dialog.zeroModeButtons[1]->isChecked());
+    EXPECT_EQ(dialog.shiftSpinBox->value(), 2);
+    EXPECT_EQ(dialog.fillZeroSpinBox->value(), 3);
 
-    dialog.optZeroMode[3]->setChecked(true);
-    dialog.spnShift->setValue(9);  // beyond the range: held at 3
-    dialog.spnFillZero->setValue(0);
+    dialog.zeroModeButtons[3]->setChecked(true);
+    dialog.shiftSpinBox->setValue(9);  // beyond the range: held at 3
+    dialog.fillZeroSpinBox->setValue(0);
 
     int16_t zeroMode = -5, shift = -5, fillZero = -5;
     dialog.reject();
@@ -69,7 +69,7 @@ TEST(DigitSettingsDialog, PassesBackEditsOnlyWhenConfirmed)
 TEST(DigitSettingsDialog, UnknownZeroModeStaysUnlessChosen)
 {
     DigitSettingsDialog dialog(nullptr, 4, 7, 0, 0);
-    for (QRadioButton* option : dialog.optZeroMode)
+    for (QRadioButton* option : dialog.zeroModeButtons)
         EXPECT_FALSE(option->isChecked());
     dialog.accept();
     int16_t zeroMode = 0, shift = 0, fillZero = 0;
@@ -82,20 +82,20 @@ TEST(DigitSettingsDialog, CallRunsTheDialogModally)
     int16_t zeroMode = 0, shift = 0, fillZero = 0;
     whenModalShows([](QDialog& d) {
         auto& dialog = static_cast<DigitSettingsDialog&>(d);
-        dialog.optZeroMode[2]->setChecked(true);
-        dialog.spnFillZero->setValue(2);
-        dialog.cmdOK->click();
+        dialog.zeroModeButtons[2]->setChecked(true);
+        dialog.fillZeroSpinBox->setValue(2);
+        dialog.okButton->click();
     });
-    EXPECT_EQ(Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 1);
+    EXPECT_EQ(runDigitSettingsDialog(nullptr, 4, zeroMode, shift, fillZero), 1);
     EXPECT_EQ(zeroMode, 2);
     EXPECT_EQ(fillZero, 2);
 
     whenModalShows([](QDialog& d) {
         auto& dialog = static_cast<DigitSettingsDialog&>(d);
-        dialog.optZeroMode[0]->setChecked(true);
-        dialog.cmdCancel->click();
+        dialog.zeroModeButtons[0]->setChecked(true);
+        dialog.cancelButton->click();
     });
-    EXPECT_EQ(Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 0);
+    EXPECT_EQ(runDigitSettingsDialog(nullptr, 4, zeroMode, shift, fillZero), 0);
     EXPECT_EQ(zeroMode, 2) << "cancel passes the values back unchanged";
     EXPECT_EQ(fillZero, 2);
 }
@@ -104,42 +104,42 @@ TEST(VersionBox, ShowsTheTextLineByLine)
 {
     VersionBox box(nullptr, QStringLiteral("ルミトラDuz4\r\nVersion 4.0.0"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
-    EXPECT_EQ(box.lblText->text(), QStringLiteral("ルミトラDuz4\nVersion 4.0.0"));
+    EXPECT_EQ(box.textLabel->text(), QStringLiteral("ルミトラDuz4\nVersion 4.0.0"));
 
     QString shown;
     whenModalShows([&](QDialog& d) {
-        shown = static_cast<VersionBox&>(d).lblText->text();
-        static_cast<VersionBox&>(d).cmdOK->click();
+        shown = static_cast<VersionBox&>(d).textLabel->text();
+        static_cast<VersionBox&>(d).okButton->click();
     });
-    Call_dlg110(nullptr, 1, cp932::encode(QStringLiteral("路線①\r\n版")));
+    runVersionBox(nullptr, 1, cp932::encode(QStringLiteral("路線①\r\n版")));
     EXPECT_EQ(shown, QStringLiteral("路線①\n版"));
 }
 
 TEST(DateDialog, ConfirmedDateFillsTheRecord)
 {
     DateRecord record;
-    record.wYear = 2024, record.wMonth = 2, record.wDay = 28;
+    record.year = 2024, record.month = 2, record.day = 28;
     QDate opened;
     whenModalShows([&](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
         opened = dialog.selectedDate();
-        dialog.calDate->setSelectedDate(QDate(2024, 3, 1));
-        dialog.cmdOK->click();
+        dialog.calendar->setSelectedDate(QDate(2024, 3, 1));
+        dialog.okButton->click();
     });
-    EXPECT_EQ(Call_dlg111(nullptr, record), 1);
+    EXPECT_EQ(runDateDialog(nullptr, record), 1);
     EXPECT_EQ(opened, QDate(2024, 2, 28)) << "opens on the record's date";
-    EXPECT_EQ(record.wYear, 2024);
-    EXPECT_EQ(record.wMonth, 3);
-    EXPECT_EQ(record.wDay, 1);
-    EXPECT_EQ(record.wDayOfWeek, 5);  // Friday, Sunday = 0
+    EXPECT_EQ(record.year, 2024);
+    EXPECT_EQ(record.month, 3);
+    EXPECT_EQ(record.day, 1);
+    EXPECT_EQ(record.dayOfWeek, 5);  // Friday, Sunday = 0
 
     whenModalShows([](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
-        dialog.calDate->setSelectedDate(QDate(2030, 1, 1));
-        dialog.cmdCancel->click();
+        dialog.calendar->setSelectedDate(QDate(2030, 1, 1));
+        dialog.cancelButton->click();
     });
-    EXPECT_EQ(Call_dlg111(nullptr, record), 0);
-    EXPECT_EQ(record.wYear, 2024) << "cancel leaves the record";
+    EXPECT_EQ(runDateDialog(nullptr, record), 0);
+    EXPECT_EQ(record.year, 2024) << "cancel leaves the record";
 }
 
 TEST(DateDialog, EmptyRecordOpensOnToday)
@@ -151,9 +151,9 @@ TEST(DateDialog, EmptyRecordOpensOnToday)
     whenModalShows([&](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
         opened = dialog.selectedDate();
-        dialog.cmdCancel->click();
+        dialog.cancelButton->click();
     });
-    EXPECT_EQ(Call_dlg111(nullptr, record), 0);
+    EXPECT_EQ(runDateDialog(nullptr, record), 0);
     EXPECT_EQ(opened, QDate(2031, 7, 9));
 }
 
@@ -185,7 +185,7 @@ TEST(ColorChooser, KeepsTheCustomColoursAcrossCalls)
         d.reject();
     });
     color = 0x00112233;
-    EXPECT_EQ(Zt3ChooseColor(nullptr, color, table), 0);
+    EXPECT_EQ(runColorDialog(nullptr, color, table), 0);
     EXPECT_EQ(color, 0x00112233);
     EXPECT_EQ(table, before);
 }
@@ -245,7 +245,7 @@ TEST(FileChooser, CancelGivesEmptyPath)
 {
     const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
     whenModalShows([](QDialog& d) { d.reject(); });
-    EXPECT_TRUE(Zt3FileDlg(nullptr, 0, filter, QByteArray(), QByteArray("t")).isEmpty());
+    EXPECT_TRUE(runFileDialog(nullptr, 0, filter, QByteArray(), QByteArray("t")).isEmpty());
 }
 
 TEST(FolderChooser, ChoosesAFolderWithThePromptAsTitle)
@@ -260,9 +260,9 @@ TEST(FolderChooser, ChoosesAFolderWithThePromptAsTitle)
         dialog.setDirectory(folder);
         d.accept();
     });
-    const QByteArray chosen = Zt3FolderDlg(nullptr, cp932::encode(QStringLiteral("フォルダを選択してください")));
+    const QByteArray chosen = runFolderDialog(nullptr, cp932::encode(QStringLiteral("フォルダを選択してください")));
     EXPECT_EQ(QDir(cp932::decode(chosen)).canonicalPath(), QDir(folder).canonicalPath());
 
     whenModalShows([](QDialog& d) { d.reject(); });
-    EXPECT_TRUE(Zt3FolderDlg(nullptr, QByteArray("x")).isEmpty());
+    EXPECT_TRUE(runFolderDialog(nullptr, QByteArray("x")).isEmpty());
 }

@@ -1,5 +1,5 @@
 #include "core/FareTableFile.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "platform/VbError.h"
 #include "tests/faretable/Hy3Bytes.h"
 
@@ -14,14 +14,14 @@ namespace {
 
 // The reading steps in the order the route set uses them, ending in the
 // copy into the store.
-int16_t loadRoute(DataIo& io, const QString& path)
+int16_t loadRoute(LoadedRoute& io, const QString& path)
 {
     FareTableFile file(path);
-    file.CheckExists();
-    const int16_t count = file.OpenAndReadCount();
-    std::vector<StopRecord> records = file.ReadRecords(count);
-    file.Close();
-    io.StoreRecords(records);
+    file.checkExists();
+    const int16_t count = file.openAndReadCount();
+    std::vector<StopRecord> records = file.readRecords(count);
+    file.close();
+    io.replaceStops(records);
     return count;
 }
 
@@ -48,7 +48,7 @@ protected:
     QString write(const QString& name, const Hy3Bytes& f) { return write(name, f.bytes); }
 
     QTemporaryDir dir;
-    DataIo io;
+    LoadedRoute io;
 };
 
 TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
@@ -74,26 +74,26 @@ TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
 
     const QString path = write("12.hy3", bytes);
     FareTableFile file(path);
-    file.CheckExists();
-    ASSERT_EQ(file.OpenAndReadCount(), 2);
-    const std::vector<StopRecord> records = file.ReadRecords(2);
+    file.checkExists();
+    ASSERT_EQ(file.openAndReadCount(), 2);
+    const std::vector<StopRecord> records = file.readRecords(2);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].strStopName, QStringLiteral("バス停"));
-    EXPECT_EQ(records[0].nTicketNo, 7);
-    EXPECT_EQ(records[0].nColumn[1], 170);
-    EXPECT_EQ(records[0].nColumn[2], -1);
-    EXPECT_EQ(records[0].nColumn[3], -5);
-    EXPECT_EQ(records[0].nColumn[4], 0);
-    EXPECT_EQ(records[0].nColumn[150], 0x1234);
-    EXPECT_EQ(records[1].strStopName, QString());
-    EXPECT_EQ(records[1].nTicketNo, -32768);
-    EXPECT_EQ(records[1].nColumn[1], 32767);
-    EXPECT_EQ(records[1].nColumn[150], 0);
+    EXPECT_EQ(records[0].name, QStringLiteral("バス停"));
+    EXPECT_EQ(records[0].ticketNo, 7);
+    EXPECT_EQ(records[0].columns[1], 170);
+    EXPECT_EQ(records[0].columns[2], -1);
+    EXPECT_EQ(records[0].columns[3], -5);
+    EXPECT_EQ(records[0].columns[4], 0);
+    EXPECT_EQ(records[0].columns[150], 0x1234);
+    EXPECT_EQ(records[1].name, QString());
+    EXPECT_EQ(records[1].ticketNo, -32768);
+    EXPECT_EQ(records[1].columns[1], 32767);
+    EXPECT_EQ(records[1].columns[150], 0);
 
-    io.StoreRecords(records);
-    EXPECT_EQ(io.FareStore[1], records[0]);
-    EXPECT_EQ(io.FareStore[2], records[1]);
-    EXPECT_EQ(io.FareStore[3], StopRecord{});
+    io.replaceStops(records);
+    EXPECT_EQ(io.stops[1], records[0]);
+    EXPECT_EQ(io.stops[2], records[1]);
+    EXPECT_EQ(io.stops[3], StopRecord{});
 }
 
 TEST_F(FareTableFileTest, CountIsSigned)
@@ -104,24 +104,24 @@ TEST_F(FareTableFileTest, CountIsSigned)
     };
     for (const Case& c : {Case{"ffff", -1}, Case{"0080", -32768}, Case{"2d01", 301}, Case{"2e01", 302}}) {
         FareTableFile file(write("c.hy3", QByteArray::fromHex(c.hex)));
-        EXPECT_EQ(file.OpenAndReadCount(), c.count) << c.hex;
+        EXPECT_EQ(file.openAndReadCount(), c.count) << c.hex;
     }
 }
 
 TEST_F(FareTableFileTest, OneRecordAndTheFullTable)
 {
     EXPECT_EQ(loadRoute(io, write("1.hy3", numberedRoute(1))), 1);
-    EXPECT_EQ(io.FareStore[1].strStopName, QStringLiteral("S1"));
-    EXPECT_EQ(io.FareStore[2], StopRecord{});
+    EXPECT_EQ(io.stops[1].name, QStringLiteral("S1"));
+    EXPECT_EQ(io.stops[2], StopRecord{});
 
     EXPECT_EQ(loadRoute(io, write("301.hy3", numberedRoute(301))), 301);
     for (int r : {1, 2, 150, 300, 301}) {
-        const StopRecord& e = io.FareStore[r];
-        EXPECT_EQ(e.strStopName, QStringLiteral("S%1").arg(r));
-        EXPECT_EQ(e.nTicketNo, r);
-        EXPECT_EQ(e.nColumn[1], r * 100 + 1);
-        EXPECT_EQ(e.nColumn[3], r * 100 + 3);
-        EXPECT_EQ(e.nColumn[150], -r);
+        const StopRecord& e = io.stops[r];
+        EXPECT_EQ(e.name, QStringLiteral("S%1").arg(r));
+        EXPECT_EQ(e.ticketNo, r);
+        EXPECT_EQ(e.columns[1], r * 100 + 1);
+        EXPECT_EQ(e.columns[3], r * 100 + 3);
+        EXPECT_EQ(e.columns[150], -r);
     }
 }
 
@@ -129,9 +129,9 @@ TEST_F(FareTableFileTest, AShorterRouteLeavesTheRestOfTheStoreEmpty)
 {
     loadRoute(io, write("a.hy3", numberedRoute(5)));
     loadRoute(io, write("b.hy3", numberedRoute(2)));
-    EXPECT_EQ(io.FareStore[2].strStopName, QStringLiteral("S2"));
+    EXPECT_EQ(io.stops[2].name, QStringLiteral("S2"));
     for (int r = 3; r <= 301; ++r)
-        EXPECT_EQ(io.FareStore[r], StopRecord{}) << r;
+        EXPECT_EQ(io.stops[r], StopRecord{}) << r;
 }
 
 TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
@@ -154,9 +154,9 @@ TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
         {whole.size() - 1, "2 件目の記録のデータ列がオフセット 314"},
     };
     loadRoute(io, write("old.hy3", numberedRoute(3)));
-    io.nRecordCount = 3;
-    io.nCurIndex = 1;
-    const DataIo before = io;
+    io.recordCount = 3;
+    io.currentIndex = 1;
+    const LoadedRoute before = io;
     for (const Case& c : cases) {
         const QString path = write("cut.hy3", whole.left(c.length));
         try {
@@ -169,9 +169,9 @@ TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
                 << c.length << ": " << e.description().toStdString();
             EXPECT_TRUE(e.description().contains(QStringLiteral("cut.hy3")));
         }
-        EXPECT_EQ(io.FareStore, before.FareStore) << c.length;
-        EXPECT_EQ(io.nRecordCount, 3);
-        EXPECT_EQ(io.nCurIndex, 1);
+        EXPECT_EQ(io.stops, before.stops) << c.length;
+        EXPECT_EQ(io.recordCount, 3);
+        EXPECT_EQ(io.currentIndex, 1);
     }
 }
 
@@ -185,11 +185,11 @@ TEST_F(FareTableFileTest, ANameLengthRunningPastTheEndIsRejected)
 TEST_F(FareTableFileTest, MissingFileAndCaseInsensitiveName)
 {
     const QString missing = dir.filePath("99.hy3");
-    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).CheckExists(); }), vberr::FileNotFound);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).checkExists(); }), vberr::FileNotFound);
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).OpenAndReadCount(); }), vberr::FileNotFound);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(missing).openAndReadCount(); }), vberr::FileNotFound);
     // A folder that does not exist is a path not found, not a missing table.
-    EXPECT_EQ(errorNumber([&] { FareTableFile(dir.filePath("nowhere/12.hy3")).CheckExists(); }), vberr::PathNotFound);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(dir.filePath("nowhere/12.hy3")).checkExists(); }), vberr::PathNotFound);
 
     write("12.HY3", numberedRoute(2));
     EXPECT_EQ(loadRoute(io, dir.filePath("12.hy3")), 2);
@@ -202,7 +202,7 @@ TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
     const QString pipe = dir.filePath("12.hy3");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     auto check =
-        std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).CheckExists(); }); });
+        std::async(std::launch::async, [&] { return errorNumber([&] { FareTableFile(pipe).checkExists(); }); });
     if (check.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         // Release the blocked open so that the test can end.
         const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
@@ -215,58 +215,58 @@ TEST_F(FareTableFileTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
     // A device node counts as missing too (reading /dev/zero would never end).
     const QString device = dir.filePath("13.hy3");
     ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(device).constData()), 0);
-    EXPECT_EQ(errorNumber([&] { FareTableFile(device).CheckExists(); }), vberr::FileNotFound);
+    EXPECT_EQ(errorNumber([&] { FareTableFile(device).checkExists(); }), vberr::FileNotFound);
 }
 
 TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
 {
     FareTableFile file(write("big.hy3", numberedRoute(2)));
-    file.OpenAndReadCount();
-    EXPECT_EQ(errorNumber([&] { file.ReadRecords(302); }), vberr::SubscriptOutOfRange);
-    EXPECT_EQ(errorNumber([&] { file.ReadRecords(-1); }), vberr::SubscriptOutOfRange);
-    EXPECT_TRUE(file.ReadRecords(0).empty());
+    file.openAndReadCount();
+    EXPECT_EQ(errorNumber([&] { file.readRecords(302); }), vberr::SubscriptOutOfRange);
+    EXPECT_EQ(errorNumber([&] { file.readRecords(-1); }), vberr::SubscriptOutOfRange);
+    EXPECT_TRUE(file.readRecords(0).empty());
 }
 
 TEST(DataIo, SetStoreItemColumnsAndIndexErrors)
 {
-    DataIo io;
-    io.SetStoreItem(301, 1, QStringLiteral("終点"));
-    io.SetStoreItem(301, 2, 42);
-    io.SetStoreItem(301, 3, -7);
-    io.SetStoreItem(301, 152, 150);
-    EXPECT_EQ(io.FareStore[301].strStopName, QStringLiteral("終点"));
-    EXPECT_EQ(io.FareStore[301].nTicketNo, 42);
-    EXPECT_EQ(io.FareStore[301].nColumn[1], -7);
-    EXPECT_EQ(io.FareStore[301].nColumn[150], 150);
+    LoadedRoute io;
+    io.setStopField(301, 1, QStringLiteral("終点"));
+    io.setStopField(301, 2, 42);
+    io.setStopField(301, 3, -7);
+    io.setStopField(301, 152, 150);
+    EXPECT_EQ(io.stops[301].name, QStringLiteral("終点"));
+    EXPECT_EQ(io.stops[301].ticketNo, 42);
+    EXPECT_EQ(io.stops[301].columns[1], -7);
+    EXPECT_EQ(io.stops[301].columns[150], 150);
 
     struct Case {
         int stop, column;
     };
     for (const Case& c : {Case{0, 2}, Case{302, 2}, Case{-1, 2}, Case{1, 0}, Case{1, 153}, Case{1, -3}}) {
-        EXPECT_EQ(errorNumber([&] { io.SetStoreItem(c.stop, c.column, 1); }), vberr::SubscriptOutOfRange)
+        EXPECT_EQ(errorNumber([&] { io.setStopField(c.stop, c.column, 1); }), vberr::SubscriptOutOfRange)
             << c.stop << "," << c.column;
-        EXPECT_EQ(errorNumber([&] { io.SetStoreItem(c.stop, c.column, QStringLiteral("x")); }),
+        EXPECT_EQ(errorNumber([&] { io.setStopField(c.stop, c.column, QStringLiteral("x")); }),
                   vberr::SubscriptOutOfRange);
     }
-    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 1, 5); }), vberr::TypeMismatch);
-    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 3, QStringLiteral("5")); }), vberr::TypeMismatch);
-    EXPECT_EQ(errorNumber([&] { io.SetStoreItem(1, 3, 40000); }), vberr::Overflow);
-    EXPECT_EQ(io.FareStore[1], StopRecord{});
+    EXPECT_EQ(errorNumber([&] { io.setStopField(1, 1, 5); }), vberr::TypeMismatch);
+    EXPECT_EQ(errorNumber([&] { io.setStopField(1, 3, QStringLiteral("5")); }), vberr::TypeMismatch);
+    EXPECT_EQ(errorNumber([&] { io.setStopField(1, 3, 40000); }), vberr::Overflow);
+    EXPECT_EQ(io.stops[1], StopRecord{});
 }
 
 TEST(DataIo, ClearStoreAndTooManyRecords)
 {
-    DataIo io;
-    io.StoreRecords({StopRecord{QStringLiteral("a"), 1, {}}});
-    io.FareStore[301].nColumn[150] = 9;
-    io.ClearStore();
-    for (const StopRecord& e : io.FareStore)
+    LoadedRoute io;
+    io.replaceStops({StopRecord{QStringLiteral("a"), 1, {}}});
+    io.stops[301].columns[150] = 9;
+    io.clearStops();
+    for (const StopRecord& e : io.stops)
         EXPECT_EQ(e, StopRecord{});
 
-    io.StoreRecords({StopRecord{QStringLiteral("kept"), 1, {}}});
+    io.replaceStops({StopRecord{QStringLiteral("kept"), 1, {}}});
     const std::vector<StopRecord> tooMany(302);
-    EXPECT_EQ(errorNumber([&] { io.StoreRecords(tooMany); }), vberr::SubscriptOutOfRange);
-    EXPECT_EQ(io.FareStore[1].strStopName, QStringLiteral("kept"));
+    EXPECT_EQ(errorNumber([&] { io.replaceStops(tooMany); }), vberr::SubscriptOutOfRange);
+    EXPECT_EQ(io.stops[1].name, QStringLiteral("kept"));
 }
 
 }  // namespace

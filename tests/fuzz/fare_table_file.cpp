@@ -4,8 +4,8 @@
 // refused at any step leaves the loaded table as it was; an accepted one
 // is stored whole. hy3 check, which reads the file its own way, agrees
 // with the board on whether a section can be set.
-#include "core/DataIo.h"
 #include "core/FareTableFile.h"
+#include "core/LoadedRoute.h"
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
@@ -20,18 +20,18 @@ namespace {
 
 // A table that no input can give: whatever is read replaces it, and a
 // refusal must leave it in place.
-std::unique_ptr<DataIo> loadedTable()
+std::unique_ptr<LoadedRoute> loadedTable()
 {
-    auto data = std::make_unique<DataIo>();
+    auto data = std::make_unique<LoadedRoute>();
     for (int stop = 1; stop <= 3; ++stop) {
-        data->SetStoreItem(stop, fare::kNameColumn, QStringLiteral("前の停留所%1").arg(stop));
+        data->setStopField(stop, fare::kNameColumn, QStringLiteral("前の停留所%1").arg(stop));
         for (int column = fare::kTicketColumn; column <= fare::kStoreColumns; ++column)
-            data->SetStoreItem(stop, column, 7000 + stop);
+            data->setStopField(stop, column, 7000 + stop);
     }
     return data;
 }
 
-bool sameStore(const DataIo& a, const DataIo& b) { return a.FareStore == b.FareStore; }
+bool sameStore(const LoadedRoute& a, const LoadedRoute& b) { return a.stops == b.stops; }
 
 struct BoardRead {
     std::optional<int> error;  // the run-time error raised, if any
@@ -41,20 +41,20 @@ struct BoardRead {
 };
 
 // The route set's own checks on the count, in its order.
-BoardRead readAsTheBoard(const QString& path, DataIo& data)
+BoardRead readAsTheBoard(const QString& path, LoadedRoute& data)
 {
     BoardRead read;
     FareTableFile file(path);
     try {
-        file.CheckExists();
-        read.count = file.OpenAndReadCount();
+        file.checkExists();
+        read.count = file.openAndReadCount();
         if (read.count == 0 || read.count - 1 < 1 || read.count > fare::kStops) {
-            file.Close();
+            file.close();
             return read;
         }
-        read.records = file.ReadRecords(read.count);
-        file.Close();
-        data.StoreRecords(read.records);
+        read.records = file.readRecords(read.count);
+        file.close();
+        data.replaceStops(read.records);
         read.sectionCanBeSet = true;
     } catch (const VbError& e) {
         read.error = e.number();
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = fuzzenv::writeScratchFile(QStringLiteral("1.hy3"), bytes);
 
-    const std::unique_ptr<DataIo> before = loadedTable();
-    std::unique_ptr<DataIo> table = loadedTable();
+    const std::unique_ptr<LoadedRoute> before = loadedTable();
+    std::unique_ptr<LoadedRoute> table = loadedTable();
     const BoardRead board = readAsTheBoard(path, *table);
 
     if (board.error) {
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(board.records.size() == static_cast<size_t>(board.count));
         for (int stop = 1; stop <= fare::kStops; ++stop) {
             const StopRecord expected = stop <= board.count ? board.records[stop - 1] : StopRecord{};
-            FUZZ_CHECK(table->FareStore[stop] == expected, QStringLiteral("stop %1").arg(stop));
+            FUZZ_CHECK(table->stops[stop] == expected, QStringLiteral("stop %1").arg(stop));
         }
     }
 

@@ -42,19 +42,19 @@ void checkRecord(const QByteArray& file, const RecordSpan& span, const StopRecor
 {
     const QByteArray name = file.mid(span.begin + 2, span.nameLength);
     bool ok = false;
-    FUZZ_CHECK(record.strStopName == cp932::decode(name, &ok));
+    FUZZ_CHECK(record.name == cp932::decode(name, &ok));
     FUZZ_CHECK(listedUndecodable == !ok);
     const qsizetype ticketAt = span.begin + 2 + span.nameLength;
-    FUZZ_CHECK(record.nTicketNo == i16At(file, ticketAt));
-    FUZZ_CHECK(record.nColumn[0] == 0);
+    FUZZ_CHECK(record.ticketNo == i16At(file, ticketAt));
+    FUZZ_CHECK(record.columns[0] == 0);
     for (int k = 1; k <= fare::kColumns; ++k)
-        FUZZ_CHECK(record.nColumn[k] == i16At(file, ticketAt + 2 * k), QStringLiteral("column %1").arg(k));
+        FUZZ_CHECK(record.columns[k] == i16At(file, ticketAt + 2 * k), QStringLiteral("column %1").arg(k));
 }
 
 bool namesComeBack(const QByteArray& file, const std::vector<RecordSpan>& spans, const std::vector<StopRecord>& records)
 {
     for (size_t i = 0; i < spans.size(); ++i) {
-        if (cp932::encode(records[i].strStopName) != file.mid(spans[i].begin + 2, spans[i].nameLength))
+        if (cp932::encode(records[i].name) != file.mid(spans[i].begin + 2, spans[i].nameLength))
             return false;
     }
     return true;

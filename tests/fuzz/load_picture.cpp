@@ -1,7 +1,7 @@
 // The panel picture loader over any file: it refuses with the error its
 // contract names, or gives a picture that is not empty and no larger than
 // the image readers' allocation limit allows.
-#include "platform/LoadPicture.h"
+#include "platform/PictureFile.h"
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = fuzzenv::writeScratchFile(QStringLiteral("picture"), bytes);
     try {
-        const QPixmap picture = LoadPicture(path);
+        const QPixmap picture = loadPictureFile(path);
         FUZZ_CHECK(!picture.isNull() && picture.width() > 0 && picture.height() > 0);
         const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
         FUZZ_CHECK(qint64(picture.width()) * picture.height() * 4 <= limitBytes,

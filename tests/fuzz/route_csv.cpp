@@ -24,7 +24,7 @@ void checkFileRoundTrip(const std::vector<StopRecord>& stops)
     FUZZ_CHECK(parsed.records.size() == stops.size());
     for (size_t i = 0; i < stops.size(); ++i) {
         StopRecord expected = stops[i];
-        expected.strStopName = cp932::decode(cp932::encode(expected.strStopName));
+        expected.name = cp932::decode(cp932::encode(expected.name));
         FUZZ_CHECK(parsed.records[i] == expected, QStringLiteral("stop %1").arg(i + 1));
     }
 }

@@ -6,13 +6,13 @@
 // again, it gives the same bytes.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/Files.h"
 #include "platform/Mci.h"
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsLocation.h"
-#include "settings/mdlIniIo.h"
+#include "settings/SettingsStore.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
 #include "tests/support/FakeTime.h"
@@ -45,7 +45,7 @@ struct Board {
         files::setProgramBaseName(QStringLiteral("742"));
         mci::setMciHandler([](const QByteArray&) { return 0; });
         QFile::remove(ini::settingsFilePath());
-        StartBoard();
+        startBoard();
     }
     FakeTime time;
     ScriptedMsgBox boxes;
@@ -69,14 +69,14 @@ void writeSettings(const QByteArray& bytes)
 // What the board saves now.
 QByteArray saved()
 {
-    SaveIni(board::settingsHost());
+    save(board::settingsHost());
     return fuzzenv::readFile(ini::settingsFilePath());
 }
 
 void load(const QByteArray& bytes)
 {
     writeSettings(bytes);
-    LoadIni(board::settingsHost());
+    load(board::settingsHost());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
 #include "support/FuzzInput.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QColor>
 #include <cmath>
@@ -16,19 +16,19 @@
 
 namespace {
 
-const char* const kDegitNames[] = {"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",    "Keta",
-                                   "DegitSize",     "DegitStyle",     "Value",    "UserSet",  "BackColor"};
+const char* const kFareCellNames[] = {"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",    "Keta",
+                                      "DegitSize",     "DegitStyle",     "Value",    "UserSet",  "BackColor"};
 const char* const kStripNames[] = {"BackColor", "ForeColor",  "Speed",    "ScrollStartWait",
                                    "Mode",      "Appearance", "FontMode", "FontBold"};
 
 QString nameOf(FuzzInput& input)
 {
-    const int pick = input.choice(int(std::size(kDegitNames) + std::size(kStripNames)) + 1);
+    const int pick = input.choice(int(std::size(kFareCellNames) + std::size(kStripNames)) + 1);
     QString name;
-    if (pick < int(std::size(kDegitNames)))
-        name = QString::fromLatin1(kDegitNames[pick]);
-    else if (pick < int(std::size(kDegitNames) + std::size(kStripNames)))
-        name = QString::fromLatin1(kStripNames[pick - std::size(kDegitNames)]);
+    if (pick < int(std::size(kFareCellNames)))
+        name = QString::fromLatin1(kFareCellNames[pick]);
+    else if (pick < int(std::size(kFareCellNames) + std::size(kStripNames)))
+        name = QString::fromLatin1(kStripNames[pick - std::size(kFareCellNames)]);
     else
         name = QString::fromUtf8(input.shortBytes());
     return input.flag() ? name.toLower() : name;
@@ -67,7 +67,7 @@ PropertyBag bagOf(FuzzInput& input)
     PropertyBag bag;
     while (!input.empty()) {
         const QString name = nameOf(input);
-        bag.WriteProperty(name, valueOf(input), QVariant());
+        bag.write(name, valueOf(input), QVariant());
     }
     return bag;
 }
@@ -86,17 +86,17 @@ template <typename Control, size_t N>
 void checkWrittenBack(const Control& control, const char* const (&names)[N])
 {
     PropertyBag written;
-    control.WriteProperties(written);
+    control.writeProperties(written);
     Control fresh;
-    fresh.ReadProperties(written);
+    fresh.readProperties(written);
     PropertyBag again;
-    fresh.WriteProperties(again);
+    fresh.writeProperties(again);
     FUZZ_CHECK(again.size() == written.size());
     const QVariant absent = QStringLiteral("(absent)");
     for (const char* name : names) {
         const QString key = QString::fromLatin1(name);
-        const QVariant value = written.ReadProperty(key, absent);
-        FUZZ_CHECK(sameValue(again.ReadProperty(key, absent), value), key);
+        const QVariant value = written.read(key, absent);
+        FUZZ_CHECK(sameValue(again.read(key, absent), value), key);
         const bool number = value.typeId() == QMetaType::Short || value.typeId() == QMetaType::Int;
         const bool flag = value.typeId() == QMetaType::Bool;
         FUZZ_CHECK(value == absent || number || flag || key == u"Value", key);
@@ -111,17 +111,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const PropertyBag bag = bagOf(input);
 
-    Q_Degit cell;
-    cell.ReadProperties(bag);
-    cell.DisplayText();
+    FareCell cell;
+    cell.readProperties(bag);
+    cell.displayText();
     cell.grab();
-    cell.setValue(cell.Value());
-    cell.setDegitSize(cell.DegitSize());
-    checkWrittenBack(cell, kDegitNames);
+    cell.setValue(cell.value());
+    cell.setDigitSize(cell.digitSize());
+    checkWrittenBack(cell, kFareCellNames);
 
-    ChimeiCtl_A strip;
-    strip.ReadProperties(bag);
-    strip.SetChimei(QStringLiteral("駅前"));
+    StopNameStrip strip;
+    strip.readProperties(bag);
+    strip.showName(QStringLiteral("駅前"));
     strip.grab();
     checkWrittenBack(strip, kStripNames);
     return 0;

@@ -5,7 +5,7 @@
 // sound one as exactly its lines.
 #include "platform/Cp932.h"
 #include "platform/VbError.h"
-#include "sound/mdlQ_Tape.h"
+#include "sound/Tape.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
 
@@ -34,32 +34,31 @@ std::optional<std::vector<tape::TapeLine>> readLines(QByteArrayView data)
 
 bool sameLine(const tape::TapeLine& a, const tape::TapeLine& b)
 {
-    return a.strSpeech == b.strSpeech && a.nStepFlag == b.nStepFlag && a.nSoundFlag == b.nSoundFlag;
+    return a.text == b.text && a.stepFlag == b.stepFlag && a.soundFlag == b.soundFlag;
 }
 
 // A text holding a quotation mark cannot be written back: the tape reads a
 // quoted text up to the next mark.
 void checkWrittenBack(const tape::TapeLine& line)
 {
-    if (line.strSpeech.contains(u'"'))
+    if (line.text.contains(u'"'))
         return;
-    const QByteArray written = '"' + cp932::encode(line.strSpeech) + "\"," + QByteArray::number(line.nStepFlag) + ',' +
-                               QByteArray::number(line.nSoundFlag);
+    const QByteArray written = '"' + cp932::encode(line.text) + "\"," + QByteArray::number(line.stepFlag) + ',' +
+                               QByteArray::number(line.soundFlag);
     FUZZ_CHECK(sameLine(tape::parseTapeLine(written), line), QString::fromLatin1(written.toHex(' ')));
 }
 
 void checkLoaded(const std::optional<std::vector<tape::TapeLine>>& lines)
 {
     // No host: every option off, nothing shown.
-    mdlQ_Tape::LoadTapeData(fuzzenv::scratchDir() + u'/', QStringLiteral("1"));
+    tape::load(fuzzenv::scratchDir() + u'/', QStringLiteral("1"));
     if (!lines || lines->empty()) {
-        FUZZ_CHECK(mdlQ_Tape::GetTapeCount() == 0 && !mdlQ_Tape::TapeGroupUsable());
+        FUZZ_CHECK(tape::lineCount() == 0 && !tape::groupUsable());
         return;
     }
-    FUZZ_CHECK(mdlQ_Tape::GetTapeCount() == static_cast<int32_t>(lines->size()));
-    for (int32_t pos = 1; pos <= mdlQ_Tape::GetTapeCount(); ++pos) {
-        const tape::TapeLine loaded{mdlQ_Tape::GetTapeText(pos), mdlQ_Tape::GetTapeStepFlag(pos),
-                                    mdlQ_Tape::GetTapeSoundFlag(pos)};
+    FUZZ_CHECK(tape::lineCount() == static_cast<int32_t>(lines->size()));
+    for (int32_t pos = 1; pos <= tape::lineCount(); ++pos) {
+        const tape::TapeLine loaded{tape::textAt(pos), tape::stepFlagAt(pos), tape::soundFlagAt(pos)};
         FUZZ_CHECK(sameLine(loaded, (*lines)[size_t(pos - 1)]), QStringLiteral("line %1").arg(pos));
     }
 }

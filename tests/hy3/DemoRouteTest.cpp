@@ -22,9 +22,9 @@ QByteArray readAll(const QString& path)
 std::vector<StopRecord> demoStops()
 {
     FareTableFile file(demoDir + QStringLiteral("12.hy3"));
-    file.CheckExists();
-    const int16_t count = file.OpenAndReadCount();
-    return file.ReadRecords(count);
+    file.checkExists();
+    const int16_t count = file.openAndReadCount();
+    return file.readRecords(count);
 }
 
 TEST(DemoRoute, CommittedTableIsWhatItsCsvBuilds)
@@ -45,14 +45,14 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
     const int n = static_cast<int>(stops.size());
     ASSERT_GE(n, 25);
     ASSERT_LE(n, 40);
-    EXPECT_TRUE(stops.back().strStopName.endsWith(QStringLiteral("（終点）")));
+    EXPECT_TRUE(stops.back().name.endsWith(QStringLiteral("（終点）")));
     for (int s = 1; s <= n; ++s) {
         const StopRecord& stop = stops[s - 1];
-        EXPECT_EQ(stop.nTicketNo, s);
-        EXPECT_GE(stop.strStopName.size(), 1);
-        EXPECT_LE(stop.strStopName.size(), 12);
+        EXPECT_EQ(stop.ticketNo, s);
+        EXPECT_GE(stop.name.size(), 1);
+        EXPECT_LE(stop.name.size(), 12);
         for (int k : fareCellIndices()) {
-            const int fare = stop.nColumn[k];
+            const int fare = stop.columns[k];
             if (k >= s) {
                 EXPECT_EQ(fare, 0) << "stop " << s << " cell " << k;
                 continue;
@@ -60,11 +60,11 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
             EXPECT_EQ(fare % 10, 0);
             EXPECT_EQ(k == s - 1, fare == 170) << "stop " << s << " cell " << k;
             if (k > 1) {
-                EXPECT_GT(stop.nColumn[k - 1], fare) << "farther boarding pays more";
+                EXPECT_GT(stop.columns[k - 1], fare) << "farther boarding pays more";
             }
         }
-        EXPECT_GE(stop.nColumn[73], 0);
-        EXPECT_LE(stop.nColumn[73], 3);
+        EXPECT_GE(stop.columns[73], 0);
+        EXPECT_LE(stop.columns[73], 3);
     }
 }
 

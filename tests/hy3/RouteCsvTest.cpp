@@ -18,18 +18,18 @@ TEST(RouteCsv, ReadsStopsWithQuotesCommentsAndMissingColumns)
                                                "\"#1\",4\n"));
     ASSERT_TRUE(route.diagnostics.ok()) << route.diagnostics.errors.join(u'\n').toStdString();
     ASSERT_EQ(route.stops.size(), 4u);
-    EXPECT_EQ(route.stops[0].strStopName, QStringLiteral("中央車庫"));
-    EXPECT_EQ(route.stops[0].nColumn, (StopRecord{}.nColumn));
-    EXPECT_EQ(route.stops[1].strStopName, QStringLiteral("市役所前, 北口"));
-    EXPECT_EQ(route.stops[1].nTicketNo, 2);
-    EXPECT_EQ(route.stops[1].nColumn[1], 170);
-    EXPECT_EQ(route.stops[1].nColumn[2], 0);
-    EXPECT_EQ(route.stops[1].nColumn[3], -1);
-    EXPECT_EQ(route.stops[2].strStopName, QStringLiteral("\"寿\"（　）"));
-    EXPECT_EQ(route.stops[2].nTicketNo, -3);
-    EXPECT_EQ(route.stops[2].nColumn[1], -32768);
-    EXPECT_EQ(route.stops[2].nColumn[2], 32767);
-    EXPECT_EQ(route.stops[3].strStopName, QStringLiteral("#1"));
+    EXPECT_EQ(route.stops[0].name, QStringLiteral("中央車庫"));
+    EXPECT_EQ(route.stops[0].columns, (StopRecord{}.columns));
+    EXPECT_EQ(route.stops[1].name, QStringLiteral("市役所前, 北口"));
+    EXPECT_EQ(route.stops[1].ticketNo, 2);
+    EXPECT_EQ(route.stops[1].columns[1], 170);
+    EXPECT_EQ(route.stops[1].columns[2], 0);
+    EXPECT_EQ(route.stops[1].columns[3], -1);
+    EXPECT_EQ(route.stops[2].name, QStringLiteral("\"寿\"（　）"));
+    EXPECT_EQ(route.stops[2].ticketNo, -3);
+    EXPECT_EQ(route.stops[2].columns[1], -32768);
+    EXPECT_EQ(route.stops[2].columns[2], 32767);
+    EXPECT_EQ(route.stops[3].name, QStringLiteral("#1"));
 }
 
 TEST(RouteCsv, ShiftJisAndByteOrderMarkReadLikeUtf8)
@@ -40,7 +40,7 @@ TEST(RouteCsv, ShiftJisAndByteOrderMarkReadLikeUtf8)
     const RouteCsv sjis = readRouteCsv(cp932::encode(text));
     ASSERT_TRUE(utf8.diagnostics.ok());
     ASSERT_EQ(utf8.stops.size(), 2u);
-    EXPECT_EQ(utf8.stops[0].strStopName, QStringLiteral("駅前（終点）"));
+    EXPECT_EQ(utf8.stops[0].name, QStringLiteral("駅前（終点）"));
     EXPECT_EQ(withBom.stops, utf8.stops);
     EXPECT_EQ(sjis.stops, utf8.stops);
     EXPECT_TRUE(utf8.diagnostics.warnings.isEmpty());
@@ -65,8 +65,8 @@ TEST(RouteCsv, CharactersWrittenAsAnotherAreNamedInAWarning)
     };
     EXPECT_EQ(route.diagnostics.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     ASSERT_EQ(route.stops.size(), 4u);
-    EXPECT_EQ(route.stops[0].strStopName, QStringLiteral("波～浜"));
-    EXPECT_EQ(route.stops[3].strStopName, QStringLiteral("駅前"));
+    EXPECT_EQ(route.stops[0].name, QStringLiteral("波～浜"));
+    EXPECT_EQ(route.stops[3].name, QStringLiteral("駅前"));
 }
 
 TEST(RouteCsv, ErrorsNameTheLineAndField)
@@ -138,13 +138,13 @@ TEST(RouteCsv, AtMost301Stops)
 TEST(RouteCsv, WrittenCsvReadsBackToTheSameStops)
 {
     std::vector<StopRecord> stops(4);
-    stops[0].strStopName = QStringLiteral("a, \"b\"");
-    stops[1].strStopName = QStringLiteral(" 先頭に空白");
-    stops[2].strStopName = QStringLiteral("#札");
-    stops[3].strStopName = QString();
-    stops[0].nColumn[150] = -2;
-    stops[1].nColumn[1] = 5;
-    stops[2].nTicketNo = -32768;
+    stops[0].name = QStringLiteral("a, \"b\"");
+    stops[1].name = QStringLiteral(" 先頭に空白");
+    stops[2].name = QStringLiteral("#札");
+    stops[3].name = QString();
+    stops[0].columns[150] = -2;
+    stops[1].columns[1] = 5;
+    stops[2].ticketNo = -32768;
     const QString text = writeRouteCsv(stops, {QStringLiteral("comment")});
     EXPECT_TRUE(text.startsWith(QStringLiteral("# comment\n")));
     const RouteCsv back = read(text);

@@ -1,12 +1,12 @@
 // The ticket-number labels above the fare cells, the start-up defaults and
 // the blanking of the cells.
 #include "core/BoardApp.h"
-#include "core/mdl742_000.h"
-#include "settings/frmOption.h"
+#include "core/BoardDefaults.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/Backlight.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,11 +20,11 @@ const QString WordFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 class TicketNumberLabels : public ::testing::Test {
 protected:
-    QString caption(int k) { return form.lblSeiriNum[k]->text(); }
-    QString face(int k) { return form.lblSeiriNum[k]->font().family(); }
+    QString caption(int k) { return displayWindow.ticketNumberLabels[k]->text(); }
+    QString face(int k) { return displayWindow.ticketNumberLabels[k]->font().family(); }
 
     BoardApp app;
-    Form1& form = board::form1();
+    DisplayWindow& displayWindow = board::displayWindow();
 };
 
 struct NumberingCase {
@@ -55,8 +55,8 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zero " << c.zero);
         // Start from other captions so that every checked label is written.
         for (int k : fareCellIndices())
-            form.lblSeiriNum[k]->setText(QStringLiteral("x"));
-        SeirikenNumSet(c.mode, c.zero);
+            displayWindow.ticketNumberLabels[k]->setText(QStringLiteral("x"));
+        writeTicketNumberLabels(c.mode, c.zero);
         EXPECT_EQ(caption(1), QString::fromUtf8(c.label1));
         EXPECT_EQ(caption(2), QString::fromUtf8(c.label2));
         EXPECT_EQ(caption(10), QString::fromUtf8(c.label10));
@@ -68,20 +68,20 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
 
 TEST_F(TicketNumberLabels, AnyNonZeroSwitchPads)
 {
-    SeirikenNumSet(0, -1);
+    writeTicketNumberLabels(0, -1);
     EXPECT_EQ(caption(9), QStringLiteral("０９"));
 }
 
 TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
 {
-    SeirikenNumSet(3, 0);
-    SeirikenNumSet(-1, 0);  // nothing selected in the list
+    writeTicketNumberLabels(3, 0);
+    writeTicketNumberLabels(-1, 0);  // nothing selected in the list
     EXPECT_EQ(face(1), NumeralFace);
     EXPECT_EQ(caption(1), QStringLiteral("な し"));
     EXPECT_EQ(caption(2), QStringLiteral("２"));
 
-    SeirikenNumSet(1, 0);
-    SeirikenNumSet(12, 0);
+    writeTicketNumberLabels(1, 0);
+    writeTicketNumberLabels(12, 0);
     EXPECT_EQ(face(1), WordFace);
     EXPECT_EQ(caption(1), QString());
     EXPECT_EQ(caption(2), QStringLiteral("１"));
@@ -90,8 +90,8 @@ TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
 
 TEST_F(TicketNumberLabels, WordModeBackToNumbers)
 {
-    SeirikenNumSet(4, 0);
-    SeirikenNumSet(0, 0);
+    writeTicketNumberLabels(4, 0);
+    writeTicketNumberLabels(0, 0);
     EXPECT_EQ(face(1), NumeralFace);
     EXPECT_EQ(caption(1), QStringLiteral("１"));
     EXPECT_EQ(caption(72), QStringLiteral("７２"));
@@ -100,13 +100,13 @@ TEST_F(TicketNumberLabels, WordModeBackToNumbers)
 TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
 {
     ScriptedMsgBox boxes;
-    SeirikenNumSet(1, 0);
+    writeTicketNumberLabels(1, 0);
     // A missing label stops the writing half-way.
-    QLabel* missing = form.lblSeiriNum[40];
-    form.lblSeiriNum[40] = nullptr;
+    QLabel* missing = displayWindow.ticketNumberLabels[40];
+    displayWindow.ticketNumberLabels[40] = nullptr;
 
-    SeirikenNumSet(0, 0);
-    form.lblSeiriNum[40] = missing;
+    writeTicketNumberLabels(0, 0);
+    displayWindow.ticketNumberLabels[40] = missing;
 
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー！"));
@@ -120,49 +120,49 @@ TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
 
 TEST(NumberText, FullWidthDigits)
 {
-    EXPECT_EQ(SeirikenNumberText(5, false), QStringLiteral("５"));
-    EXPECT_EQ(SeirikenNumberText(5, true), QStringLiteral("０５"));
-    EXPECT_EQ(SeirikenNumberText(12, true), QStringLiteral("１２"));
-    EXPECT_EQ(SeirikenNumberText(0, false), QStringLiteral("０"));
+    EXPECT_EQ(ticketNumberText(5, false), QStringLiteral("５"));
+    EXPECT_EQ(ticketNumberText(5, true), QStringLiteral("０５"));
+    EXPECT_EQ(ticketNumberText(12, true), QStringLiteral("１２"));
+    EXPECT_EQ(ticketNumberText(0, false), QStringLiteral("０"));
 }
 
 TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 {
-    frmOption& option = board::option();
+    OptionsDialog& option = board::optionsDialog();
     for (int k : fareCellIndices())
-        form.lblSeiriNum[k]->setText(QString());
-    form.setPicture(QPixmap());
-    form.imgRes[backlight::kOn1]->setPixmap(QPixmap());
-    form.imgRes[backlight::kOn2]->setPixmap(QPixmap());
+        displayWindow.ticketNumberLabels[k]->setText(QString());
+    displayWindow.setBackgroundPicture(QPixmap());
+    displayWindow.panelPictures[backlight::kOn1]->setPixmap(QPixmap());
+    displayWindow.panelPictures[backlight::kOn2]->setPixmap(QPixmap());
 
-    ApplyDefaults();
+    applyDefaults();
 
-    EXPECT_EQ(option.Check1->checkState(), Qt::Checked);
-    EXPECT_TRUE(option.Frame3->isEnabled());
-    EXPECT_EQ(option.Command5[backlight::kOff]->BackColor(), 0x00FFFFFF);
-    EXPECT_EQ(option.Command5[backlight::kOn1]->BackColor(), 0x00C0FFC0);
-    EXPECT_EQ(option.Command5[backlight::kOn2]->BackColor(), 0x00C0FFC0);
+    EXPECT_EQ(option.ticketNumbersSwitch->checkState(), Qt::Checked);
+    EXPECT_TRUE(option.ticketNumbersFrame->isEnabled());
+    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
+    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
+    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
     for (int k : fareCellIndices())
-        EXPECT_EQ(caption(k), SeirikenNumberText(k, false));
+        EXPECT_EQ(caption(k), ticketNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);
 
-    const QImage builtIn = form.imgRes[backlight::kOff]->pixmap().toImage();
+    const QImage builtIn = displayWindow.panelPictures[backlight::kOff]->pixmap().toImage();
     ASSERT_FALSE(builtIn.isNull());
-    EXPECT_EQ(form.Picture().toImage(), builtIn);
-    EXPECT_EQ(form.imgRes[backlight::kOn1]->pixmap().toImage(), builtIn);
-    EXPECT_EQ(form.imgRes[backlight::kOn2]->pixmap().toImage(), builtIn);
+    EXPECT_EQ(displayWindow.backgroundPicture().toImage(), builtIn);
+    EXPECT_EQ(displayWindow.panelPictures[backlight::kOn1]->pixmap().toImage(), builtIn);
+    EXPECT_EQ(displayWindow.panelPictures[backlight::kOn2]->pixmap().toImage(), builtIn);
 }
 
 TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
 {
-    for (Q_Degit* cell : form.Degit)
+    for (FareCell* cell : displayWindow.fareCellSlots)
         cell->setValue(QVariant::fromValue<short>(230));
 
-    ResetAllDegits();
+    blankFareCells();
 
-    EXPECT_EQ(form.Degit[0]->Value(), QVariant::fromValue<short>(230));
+    EXPECT_EQ(displayWindow.fareCellSlots[0]->value(), QVariant::fromValue<short>(230));
     for (int i : fareCellIndices())
-        EXPECT_EQ(form.Degit[i]->DisplayText().trimmed(), QString()) << "cell " << i;
+        EXPECT_EQ(displayWindow.fareCellSlots[i]->displayText().trimmed(), QString()) << "cell " << i;
 }
 
 }  // namespace

@@ -3,18 +3,18 @@
 // confirmed close that ends the process at once.
 #include "core/Lifecycle.h"
 #include "core/BoardApp.h"
-#include "core/DataIo.h"
-#include "panel/frmCtl.h"
+#include "core/LoadedRoute.h"
+#include "panel/ControlPanel.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/WindowShape.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/SoundLog.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,7 +49,7 @@ protected:
         });
         platform::setProcessEnder([this] {
             steps << QStringLiteral("(process ended)");
-            scrollDepthAtEnd = board::form1().ChimeiCtl->scrollDepth();
+            scrollDepthAtEnd = board::displayWindow().stopNameStrip->scrollDepth();
             if (afterEnd)
                 afterEnd();
         });
@@ -64,7 +64,7 @@ protected:
     // Starts the board and forgets the start-up's steps and sounds.
     void start()
     {
-        StartBoard();
+        startBoard();
         steps.clear();
         sound.commands.clear();
     }
@@ -82,52 +82,52 @@ protected:
 // Records the keypad keys' outlines at the moment the panel is first shown.
 class FirstShowWatcher : public QObject {
 public:
-    explicit FirstShowWatcher(frmCtl& ctl) : ctl(ctl) { ctl.installEventFilter(this); }
+    explicit FirstShowWatcher(ControlPanel& ctl) : controlPanel(ctl) { ctl.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && masks.isEmpty()) {
-            for (QPushButton* key : ctl.CommandButton1)
+            for (QPushButton* key : controlPanel.keypadKeys)
                 masks << key->mask();
         }
         return false;
     }
-    frmCtl& ctl;
+    ControlPanel& controlPanel;
     QList<QRegion> masks;
 };
 
 TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
 {
-    FirstShowWatcher watcher(board::ctl());
+    FirstShowWatcher watcher(board::controlPanel());
     bool displayHiddenWhileSettingsLoad = false;
     bool panelShownWhileSettingsLoad = false;
     onStep = [&](const QString& name) {
         if (name == QStringLiteral("LoadIni")) {
-            displayHiddenWhileSettingsLoad = !app.form1().isVisible();
-            panelShownWhileSettingsLoad = board::ctl().isVisible();
+            displayHiddenWhileSettingsLoad = !app.displayWindow().isVisible();
+            panelShownWhileSettingsLoad = board::controlPanel().isVisible();
         }
     };
-    StartBoard();
+    startBoard();
 
     EXPECT_EQ(steps, startUpSteps);
     EXPECT_TRUE(displayHiddenWhileSettingsLoad) << "stored settings apply before the board is seen";
     EXPECT_TRUE(panelShownWhileSettingsLoad);
-    EXPECT_TRUE(app.form1().isVisible());
-    ASSERT_TRUE(app.hasOption());
-    EXPECT_FALSE(app.option().isVisible());
+    EXPECT_TRUE(app.displayWindow().isVisible());
+    ASSERT_TRUE(app.hasOptionsDialog());
+    EXPECT_FALSE(app.optionsDialog().isVisible());
 
-    const QRegion rounded = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
     EXPECT_EQ(watcher.masks, QList<QRegion>(12, rounded)) << "keys are rounded from the first moment";
 }
 
 TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 {
-    StartBoard();
-    Form1& display = app.form1();
-    frmCtl& ctl = board::ctl();
+    startBoard();
+    DisplayWindow& display = app.displayWindow();
+    ControlPanel& ctl = board::controlPanel();
 
     EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
     EXPECT_EQ(display.pos(), QPoint(0, 0));
-    EXPECT_EQ(display.mask(), CreateRoundRectRgn(0, 0, display.width(), display.height(), 1, 1));
+    EXPECT_EQ(display.mask(), roundedRectRegion(0, 0, display.width(), display.height(), 1, 1));
     EXPECT_FALSE(display.mask().isEmpty());
 
     const QRect available = ctl.screen()->availableGeometry();
@@ -135,18 +135,18 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
     EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
 
     // No route yet: stepping and the display clear wait for one.
-    EXPECT_FALSE(ctl.Command2[frmCtl::kStepBack]->isEnabled());
-    EXPECT_FALSE(ctl.Command2[frmCtl::kStepForward]->isEnabled());
-    EXPECT_FALSE(ctl.Check1->isEnabled());
+    EXPECT_FALSE(ctl.stepButtons[ControlPanel::kStepBack]->isEnabled());
+    EXPECT_FALSE(ctl.stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_FALSE(ctl.displayClearSwitch->isEnabled());
 }
 
 TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
 {
     start();
     ScriptedMsgBox box(msgbox::Yes);
-    app.form1().ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+    app.displayWindow().stopNameStrip->showName(QStringLiteral("駅前"));
 
-    board::ctl().close();
+    board::controlPanel().close();
 
     QStringList expected = shutdownSteps;
     expected << QStringLiteral("(process ended)");
@@ -156,10 +156,10 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
     EXPECT_EQ(box.calls[0].flags, msgbox::YesNo | msgbox::Question);
     EXPECT_EQ(box.calls[0].title, QStringLiteral("ルミトラの終了確認"));
 
-    ChimeiCtl_A blank;
-    blank.SetChimei(QString());
-    EXPECT_EQ(app.form1().ChimeiCtl->stripImage(), blank.stripImage()) << "the strip is cleared";
-    EXPECT_EQ(board::ctl().hBtnRgn, (std::array<QRegion, 12>{}));
+    StopNameStrip blank;
+    blank.showName(QString());
+    EXPECT_EQ(app.displayWindow().stopNameStrip->stripImage(), blank.stripImage()) << "the strip is cleared";
+    EXPECT_EQ(board::controlPanel().keyRegions, (std::array<QRegion, 12>{}));
     for (const char* alias : {"742S1", "742S2", "742S3", "742S4"})
         EXPECT_TRUE(sound.commands.contains(QStringLiteral("close ") + QLatin1String(alias))) << alias;
 }
@@ -168,10 +168,10 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
 {
     start();
     ScriptedMsgBox box(msgbox::No);
-    DataIo& data = app.dataIo();
-    data.nCurIndex = 4;
-    ChimeiCtl_A& strip = *app.form1().ChimeiCtl;
-    strip.SetChimei(QStringLiteral("駅前"));
+    LoadedRoute& data = app.loadedRoute();
+    data.currentIndex = 4;
+    StopNameStrip& strip = *app.displayWindow().stopNameStrip;
+    strip.showName(QStringLiteral("駅前"));
     const QImage stripBefore = strip.stripImage();
 
     struct Close {
@@ -179,14 +179,14 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
         std::function<void()> close;
     };
     const Close closes[] = {
-        {"the program closes the panel", [&] { board::ctl().close(); }},
+        {"the program closes the panel", [&] { board::controlPanel().close(); }},
         {"the window system closes the panel",
          [&] {
              QCloseEvent event;
-             QCoreApplication::sendEvent(board::ctl().windowHandle(), &event);
+             QCoreApplication::sendEvent(board::controlPanel().windowHandle(), &event);
          }},
         {"every window is closed, as at logging off", [] { QApplication::closeAllWindows(); }},
-        {"the display window is closed", [&] { app.form1().close(); }},
+        {"the display window is closed", [&] { app.displayWindow().close(); }},
     };
     for (const Close& c : closes) {
         SCOPED_TRACE(c.kind);
@@ -194,9 +194,9 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
         c.close();
         EXPECT_EQ(box.calls.size(), 1) << "asked once";
         EXPECT_TRUE(steps.isEmpty()) << steps.join(u' ').toStdString();
-        EXPECT_TRUE(board::ctl().isVisible());
-        EXPECT_TRUE(app.form1().isVisible());
-        EXPECT_EQ(data.nCurIndex, 4);
+        EXPECT_TRUE(board::controlPanel().isVisible());
+        EXPECT_TRUE(app.displayWindow().isVisible());
+        EXPECT_EQ(data.currentIndex, 4);
         EXPECT_EQ(strip.stripImage(), stripBefore);
         EXPECT_TRUE(sound.commands.isEmpty()) << "no sound is closed";
     }
@@ -206,22 +206,22 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
 {
     start();
     int asked = 0;
-    setMsgBoxHandler([&](const MsgBoxCall&) {
+    setMessageBoxHandler([&](const MessageBoxCall&) {
         ++asked;
-        board::ctl().close();
+        board::controlPanel().close();
         return msgbox::No;
     });
-    board::ctl().close();
-    setMsgBoxHandler(nullptr);
+    board::controlPanel().close();
+    setMessageBoxHandler(nullptr);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(board::ctl().isVisible());
+    EXPECT_TRUE(board::controlPanel().isVisible());
 }
 
 TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
 {
     start();
     ScriptedMsgBox box(msgbox::Yes);
-    ChimeiCtl_A& strip = *app.form1().ChimeiCtl;
+    StopNameStrip& strip = *app.displayWindow().stopNameStrip;
     int depthAtClose = -1;
     // The operator closes the panel once the name is scrolling.
     QTimer operatorCloses;
@@ -231,13 +231,13 @@ TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
             return;
         operatorCloses.stop();
         depthAtClose = strip.scrollDepth();
-        board::ctl().close();
+        board::controlPanel().close();
     });
     operatorCloses.start();
     // The empty name of the shutdown leaves the scroll running; a real
     // process is gone by then, and the test stops it with another name.
-    afterEnd = [&] { strip.SetChimei(QStringLiteral("終点")); };
-    strip.SetChimei(QStringLiteral("県立総合運動公園北口バスターミナル"));
+    afterEnd = [&] { strip.showName(QStringLiteral("終点")); };
+    strip.showName(QStringLiteral("県立総合運動公園北口バスターミナル"));
 
     EXPECT_EQ(depthAtClose, 1);
     EXPECT_EQ(scrollDepthAtEnd, 1) << "the process ends before the scroll unwinds";
@@ -255,7 +255,7 @@ TEST(EndProcess, LeavesWithCodeZeroRunningNoExitHandlersOrDestructors)
             struct Loud {
                 ~Loud() { std::_Exit(4); }
             } loud;
-            platform::EndProcess();
+            platform::endProcess();
             std::_Exit(5);
         },
         ::testing::ExitedWithCode(0), "");

@@ -3,20 +3,20 @@
 // each control as the operator would, so the dialog's rules follow.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/Files.h"
 #include "platform/Grab.h"
 #include "platform/VbError.h"
+#include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
-#include "settings/frmOption.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/RaisedError.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/Backlight.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,14 +33,14 @@ protected:
     void SetUp() override
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        StartBoard();
+        startBoard();
     }
     void TearDown() override { files::setProgramBaseName(QString()); }
 
-    frmOption& o() { return board::option(); }
-    Form1& display() { return board::form1(); }
-    void ok() { o().Command4->click(); }
-    QColor labelColor(int i) { return display().lblSeiriNum[i]->palette().color(QPalette::WindowText); }
+    OptionsDialog& optionsDialog() { return board::optionsDialog(); }
+    DisplayWindow& display() { return board::displayWindow(); }
+    void ok() { optionsDialog().okButton->click(); }
+    QColor labelColor(int i) { return display().ticketNumberLabels[i]->palette().color(QPalette::WindowText); }
 
     FakeTime time;
     ScriptedMsgBox boxes;
@@ -51,29 +51,30 @@ protected:
 
 TEST_F(ApplyOptions, TicketNumbersHideAndComeBackInTheChosenNumbering)
 {
-    const bool label0Hidden = display().lblSeiriNum[0]->isHidden();
-    o().Check1->setCheckState(Qt::Unchecked);
+    const bool label0Hidden = display().ticketNumberLabels[0]->isHidden();
+    optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Unchecked);
     ok();
     for (int i = 1; i <= kFareCells; ++i)
-        ASSERT_TRUE(display().lblSeiriNum[i]->isHidden()) << i;
+        ASSERT_TRUE(display().ticketNumberLabels[i]->isHidden()) << i;
 
-    o().Check1->setCheckState(Qt::Checked);
-    o().Combo2->setCurrentIndex(3);  // 「なし」、2,3... 72
+    optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Checked);
+    optionsDialog().numberingModeList->setCurrentIndex(3);  // 「なし」、2,3... 72
     ok();
     for (int i = 1; i <= kFareCells; ++i)
-        ASSERT_FALSE(display().lblSeiriNum[i]->isHidden()) << i;
-    EXPECT_EQ(display().lblSeiriNum[1]->text(), QStringLiteral("な し"));
-    EXPECT_EQ(display().lblSeiriNum[2]->text(), QStringLiteral("２"));
-    EXPECT_EQ(display().lblSeiriNum[0]->isHidden(), label0Hidden);
-    EXPECT_FALSE(o().isVisible());
+        ASSERT_FALSE(display().ticketNumberLabels[i]->isHidden()) << i;
+    EXPECT_EQ(display().ticketNumberLabels[1]->text(), QStringLiteral("な し"));
+    EXPECT_EQ(display().ticketNumberLabels[2]->text(), QStringLiteral("２"));
+    EXPECT_EQ(display().ticketNumberLabels[0]->isHidden(), label0Hidden);
+    EXPECT_FALSE(optionsDialog().isVisible());
 }
 
 TEST_F(ApplyOptions, LabelsTakeTheColourOfTheSelectedBacklight)
 {
-    frmOption::setButtonColor(o().Command5[backlight::kOn1], 0x00FF0000);  // blue
+    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1], 0x00FF0000);  // blue
     const QColor label0 = labelColor(0);
-    board::ctl().Option4[backlight::kOn1]->click();
-    frmOption::setButtonColor(o().Command5[backlight::kOn1], 0x0000FF00);  // green, applied at OK
+    board::controlPanel().backlightSwitches[backlight::kOn1]->click();
+    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1],
+                                  0x0000FF00);  // green, applied at OK
     ok();
     for (int i = 1; i <= kFareCells; ++i)
         ASSERT_EQ(labelColor(i), QColor(0, 255, 0)) << i;
@@ -85,73 +86,73 @@ TEST_F(ApplyOptions, StripIsBoldOnlyWhenItsBoxIsChecked)
     const std::pair<Qt::CheckState, bool> cases[] = {
         {Qt::Checked, true}, {Qt::PartiallyChecked, false}, {Qt::Unchecked, false}};
     for (const auto& [state, bold] : cases) {
-        o().Check4->setCheckState(state);
+        optionsDialog().stripBoldSwitch->setCheckState(state);
         ok();
-        EXPECT_EQ(display().ChimeiCtl->FontBold(), bold) << state;
+        EXPECT_EQ(display().stopNameStrip->fontBold(), bold) << state;
     }
 }
 
 TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
 {
-    frmOption::setButtonColor(o().Command8[frmOption::kCellBackColor], 0x00000040);
-    frmOption::setButtonColor(o().Command8[frmOption::kUnlitColor], 0x00004000);
-    frmOption::setButtonColor(o().Command8[frmOption::kLitColor], 0x00400000);
-    frmOption::setButtonColor(o().Command9[frmOption::kStripBackColor], 0x00101010);
-    frmOption::setButtonColor(o().Command9[frmOption::kStripCharColor], 0x00F0F0F0);
-    const int32_t spareColor = display().Degit[0]->BackColor();
+    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kCellBackColor], 0x00000040);
+    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kUnlitColor], 0x00004000);
+    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kLitColor], 0x00400000);
+    OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripBackColor], 0x00101010);
+    OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripCharColor], 0x00F0F0F0);
+    const int32_t spareColor = display().fareCellSlots[0]->backColor();
     ok();
 
-    std::vector<const Q_Degit*> cells(display().fareCells().begin(), display().fareCells().end());
-    cells.insert(cells.end(), display().TimeDegit.begin(), display().TimeDegit.end());
-    for (const Q_Degit* cell : cells) {
-        ASSERT_EQ(cell->BackColor(), 0x00000040) << qPrintable(cell->objectName());
-        ASSERT_EQ(cell->BaseForeColor(), 0x00004000) << qPrintable(cell->objectName());
-        ASSERT_EQ(cell->DegitForeColor(), 0x00400000) << qPrintable(cell->objectName());
+    std::vector<const FareCell*> cells(display().fareCells().begin(), display().fareCells().end());
+    cells.insert(cells.end(), display().clockCells.begin(), display().clockCells.end());
+    for (const FareCell* cell : cells) {
+        ASSERT_EQ(cell->backColor(), 0x00000040) << qPrintable(cell->objectName());
+        ASSERT_EQ(cell->baseColor(), 0x00004000) << qPrintable(cell->objectName());
+        ASSERT_EQ(cell->litColor(), 0x00400000) << qPrintable(cell->objectName());
     }
-    EXPECT_EQ(display().Degit[0]->BackColor(), spareColor);
-    EXPECT_EQ(display().ChimeiCtl->BackColor(), 0x00101010);
-    EXPECT_EQ(display().ChimeiCtl->ForeColor(), 0x00F0F0F0);
-    EXPECT_EQ(display().ChimeiCtl->FontMode(), -1) << "no font chosen on a first start";
+    EXPECT_EQ(display().fareCellSlots[0]->backColor(), spareColor);
+    EXPECT_EQ(display().stopNameStrip->backColor(), 0x00101010);
+    EXPECT_EQ(display().stopNameStrip->foreColor(), 0x00F0F0F0);
+    EXPECT_EQ(display().stopNameStrip->fontMode(), -1) << "no font chosen on a first start";
 
-    display().ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+    display().stopNameStrip->showName(QStringLiteral("駅前"));
     ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/options-applied.png")));
 }
 
 TEST_F(ApplyOptions, RestoredOptionsReadBackAndTheirRulesFollow)
 {
     const SettingsRecord stored = changedSettings();
-    o().SetOptionInfo(stored);
+    optionsDialog().restoreOptions(stored);
 
     SettingsRecord back;
-    o().GetOptionInfo(back);
+    optionsDialog().storeOptions(back);
     EXPECT_EQ(back.folderInfo, stored.folderInfo);
     EXPECT_EQ(back.panelInfo, stored.panelInfo);
-    EXPECT_EQ(back.degitInfo, stored.degitInfo);
-    EXPECT_EQ(back.chimeiInfo, stored.chimeiInfo);
+    EXPECT_EQ(back.fareCellInfo, stored.fareCellInfo);
+    EXPECT_EQ(back.stopNameStripInfo, stored.stopNameStripInfo);
     EXPECT_EQ(back.soundInfo, stored.soundInfo);
-    EXPECT_EQ(back.seirikenInfo, stored.seirikenInfo);
+    EXPECT_EQ(back.ticketInfo, stored.ticketInfo);
 
     // Each change ran its handling, as a click would have.
-    EXPECT_FALSE(o().Frame3->isEnabled());
-    for (QGroupBox* frame : o().Frame6)
+    EXPECT_FALSE(optionsDialog().ticketNumbersFrame->isEnabled());
+    for (QGroupBox* frame : optionsDialog().backlightPictureFrames)
         EXPECT_FALSE(frame->isHidden());
-    EXPECT_TRUE(o().Combo4[frmOption::kStopOrderDigit]->isEnabled());
-    EXPECT_TRUE(o().Check3[frmOption::kCountFromZero]->isEnabled());
-    EXPECT_TRUE(o().Combo4[frmOption::kDataColumnChoice]->isEnabled());
-    EXPECT_FALSE(o().Combo4[frmOption::kRouteNoDigit]->isEnabled());
-    EXPECT_EQ(o().Q_Degit1->DegitForeColor(), 0x00708090);
+    EXPECT_TRUE(optionsDialog().infoDigitLists[OptionsDialog::kStopOrderDigit]->isEnabled());
+    EXPECT_TRUE(optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->isEnabled());
+    EXPECT_TRUE(optionsDialog().infoDigitLists[OptionsDialog::kDataColumnChoice]->isEnabled());
+    EXPECT_FALSE(optionsDialog().infoDigitLists[OptionsDialog::kRouteNoDigit]->isEnabled());
+    EXPECT_EQ(optionsDialog().colorPreviewCell->litColor(), 0x00708090);
 }
 
 TEST_F(ApplyOptions, RefusedValueStopsTheRestoreWhereItStands)
 {
     SettingsRecord stored = changedSettings();
-    stored.degitInfo.nSeiriNoCell = 72;  // the lists hold positions 0..71
-    EXPECT_EQ(raisedError([&] { o().SetOptionInfo(stored); }).number(), vberr::InvalidPropertyValue);
+    stored.fareCellInfo.ticketNoCell = 72;  // the lists hold positions 0..71
+    EXPECT_EQ(raisedError([&] { optionsDialog().restoreOptions(stored); }).number(), vberr::InvalidPropertyValue);
     // Set before the refused value.
-    EXPECT_EQ(o().Combo4[frmOption::kStopOrderDigit]->currentIndex(), 71);
-    EXPECT_EQ(o().Check3[frmOption::kTicketNoDigit]->checkState(), Qt::Checked);
+    EXPECT_EQ(optionsDialog().infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
+    EXPECT_EQ(optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->checkState(), Qt::Checked);
     // The list keeps its value; nothing after it is set.
-    EXPECT_EQ(o().Combo4[frmOption::kTicketNoDigit]->currentIndex(), 0);
-    EXPECT_EQ(o().Check3[frmOption::kDataColumnDigit]->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(o().txtSelectSound[frmOption::kRouteSetSound]->text().isEmpty());
+    EXPECT_EQ(optionsDialog().infoDigitLists[OptionsDialog::kTicketNoDigit]->currentIndex(), 0);
+    EXPECT_EQ(optionsDialog().infoDigitSwitches[OptionsDialog::kDataColumnDigit]->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->text().isEmpty());
 }

@@ -4,11 +4,11 @@
 #include "platform/Colors.h"
 #include "platform/Grab.h"
 #include "settings/ChooserFilters.h"
+#include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
-#include "settings/frmOption.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/Backlight.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/FareCell.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -34,7 +34,7 @@ class Choosers : public ::testing::Test {
 protected:
     BoardApp app;
     ScriptedDialogs dialogs;
-    frmOption& dialog = board::option();
+    OptionsDialog& dialog = board::optionsDialog();
 };
 
 const QList<FileFilter> soundFilters = {
@@ -72,22 +72,22 @@ TEST_F(Choosers, FolderChooserFillsItsTextBoxUnlessCancelled)
     };
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        dialog.Text2[i]->setText(QStringLiteral("/old"));
+        dialog.folderPathEdits[i]->setText(QStringLiteral("/old"));
         answer.clear();
-        QTest::mouseClick(dialog.Command3[i], Qt::LeftButton);
-        EXPECT_EQ(dialog.Text2[i]->text(), QStringLiteral("/old"));
+        QTest::mouseClick(dialog.folderChooserButtons[i], Qt::LeftButton);
+        EXPECT_EQ(dialog.folderPathEdits[i]->text(), QStringLiteral("/old"));
         answer = QStringLiteral("/data/運賃/");
-        QTest::mouseClick(dialog.Command3[i], Qt::LeftButton);
-        EXPECT_EQ(dialog.Text2[i]->text(), QStringLiteral("/data/運賃/"));
+        QTest::mouseClick(dialog.folderChooserButtons[i], Qt::LeftButton);
+        EXPECT_EQ(dialog.folderPathEdits[i]->text(), QStringLiteral("/data/運賃/"));
     }
     EXPECT_EQ(prompts, QStringList(4, QStringLiteral("フォルダーを選択してください")));
-    EXPECT_EQ(dialog.GetPathString(QStringLiteral("/ignored")), QStringLiteral("/data/運賃/"));
+    EXPECT_EQ(dialog.askForFolder(QStringLiteral("/ignored")), QStringLiteral("/data/運賃/"));
 }
 
 struct FileChooserCase {
     const char* name;
-    std::function<void(frmOption&, int)> click;
-    std::function<QLineEdit*(frmOption&, int)> box;
+    std::function<void(OptionsDialog&, int)> click;
+    std::function<QLineEdit*(OptionsDialog&, int)> box;
     std::vector<int> indices;
     QList<FileFilter> filters;
     QString title;
@@ -97,14 +97,14 @@ TEST_F(Choosers, FileChoosersFillTheirTextBoxUnlessCancelled)
 {
     const std::vector<FileChooserCase> cases = {
         {"sound",
-         [](frmOption& d, int i) { d.cmdSelectSound_Click(i); },
-         [](frmOption& d, int i) { return d.txtSelectSound[i]; },
+         [](OptionsDialog& d, int i) { d.chooseSound(i); },
+         [](OptionsDialog& d, int i) { return d.soundPathEdits[i]; },
          {0, 1, 3, 4, 5, 6, 7, 8, 9, 10},
          soundFilters,
          QStringLiteral("サウンドの選択")},
         {"picture",
-         [](frmOption& d, int i) { d.Command6_Click(i); },
-         [](frmOption& d, int i) { return d.txtSelectPanel[i]; },
+         [](OptionsDialog& d, int i) { d.choosePanelPicture(i); },
+         [](OptionsDialog& d, int i) { return d.panelPathEdits[i]; },
          {0, 1, 2},
          pictureFilters,
          QStringLiteral("パネル画像の選択")},
@@ -136,10 +136,10 @@ TEST_F(Choosers, SoundButtonsOpenTheChooserForTheirOwnBox)
 {
     dialogs.onFile = [](const QList<FileFilter>&, const QString&) { return QStringLiteral("/snd/a.wav"); };
     dialog.show();
-    dialog.Option1[frmOption::kSoundsPage]->setChecked(true);
-    QTest::mouseClick(dialog.cmdSelectSound[1], Qt::LeftButton);
-    EXPECT_EQ(dialog.txtSelectSound[frmOption::kResetSound]->text(), QStringLiteral("/snd/a.wav"));
-    EXPECT_EQ(dialog.txtSelectSound[frmOption::kRouteSetSound]->text(), QString());
+    dialog.pageButtons[OptionsDialog::kSoundsPage]->setChecked(true);
+    QTest::mouseClick(dialog.soundChooserButtons[1], Qt::LeftButton);
+    EXPECT_EQ(dialog.soundPathEdits[OptionsDialog::kResetSound]->text(), QStringLiteral("/snd/a.wav"));
+    EXPECT_EQ(dialog.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QString());
     dialog.hide();
 }
 
@@ -154,19 +154,20 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
             color = 0x00FF0000;
         return confirm;
     };
-    dialog.Check1->setCheckState(Qt::Checked);  // enables the label colours
-    for (ColorButton* button : {dialog.Command5[backlight::kOff], dialog.Command5[backlight::kOn2],
-                                dialog.Command9[frmOption::kStripCharColor]}) {
-        const int32_t before = button->BackColor();
+    dialog.ticketNumbersSwitch->setCheckState(Qt::Checked);  // enables the label colours
+    for (ColorButton* button :
+         {dialog.ticketNumberColorButtons[backlight::kOff], dialog.ticketNumberColorButtons[backlight::kOn2],
+          dialog.stripColorButtons[OptionsDialog::kStripCharColor]}) {
+        const int32_t before = button->backColor();
         confirm = false;
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(offered, before);
-        EXPECT_EQ(button->BackColor(), before);
+        EXPECT_EQ(button->backColor(), before);
         confirm = true;
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(button->BackColor(), 0x00FF0000);
+        EXPECT_EQ(button->backColor(), 0x00FF0000);
     }
-    EXPECT_EQ(board::settings().CustColors[3], 0x00123456);
+    EXPECT_EQ(board::settingsRecord().customColors[3], 0x00123456);
 }
 
 TEST_F(Choosers, DigitColourUpdatesThePreviewAtOnce)
@@ -175,37 +176,39 @@ TEST_F(Choosers, DigitColourUpdatesThePreviewAtOnce)
         color = 0x000000FF;
         return true;
     };
-    dialog.Command8_Click(1);
-    EXPECT_EQ(dialog.Command8[frmOption::kUnlitColor]->BackColor(), 0x000000FF);
-    EXPECT_EQ(dialog.Q_Degit1->BaseForeColor(), 0x000000FF);
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[frmOption::kCellBackColor]->BackColor());
-    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), dialog.Command8[frmOption::kLitColor]->BackColor());
+    dialog.chooseDigitColor(1);
+    EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x000000FF);
+    EXPECT_EQ(dialog.colorPreviewCell->baseColor(), 0x000000FF);
+    EXPECT_EQ(dialog.colorPreviewCell->backColor(),
+              dialog.digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
+    EXPECT_EQ(dialog.colorPreviewCell->litColor(), dialog.digitColorButtons[OptionsDialog::kLitColor]->backColor());
 
     // Even a cancelled choice copies all three colours to the preview.
-    dialog.Q_Degit1->setBackColor(0);
+    dialog.colorPreviewCell->setBackColor(0);
     dialogs.onColor = nullptr;
-    dialog.Command8_Click(2);
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), dialog.Command8[frmOption::kCellBackColor]->BackColor());
+    dialog.chooseDigitColor(2);
+    EXPECT_EQ(dialog.colorPreviewCell->backColor(),
+              dialog.digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
 }
 
 TEST_F(Choosers, ColourButtonShowsItsExactColour)
 {
-    ColorButton* button = dialog.Command9[frmOption::kStripCharColor];
+    ColorButton* button = dialog.stripColorButtons[OptionsDialog::kStripCharColor];
     button->setBackColor(0x0033CC99);
     const QImage picture = grabWidget(button);
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), toQColor(0x0033CC99).rgb());
-    EXPECT_EQ(frmOption::buttonColor(button), 0x0033CC99);
-    EXPECT_EQ(frmOption::buttonColor(dialog.Command4), 0);  // not a colour button
+    EXPECT_EQ(OptionsDialog::buttonColor(button), 0x0033CC99);
+    EXPECT_EQ(OptionsDialog::buttonColor(dialog.okButton), 0);  // not a colour button
 }
 
 TEST_F(Choosers, OpensTheFolderOfItsTextBoxOnlyWhenNamed)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    dialog.Text2[frmOption::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
-    dialog.Command10_Click(1);
-    dialog.Text2[frmOption::kFareFolder]->clear();
-    dialog.Command10_Click(0);
+    dialog.folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
+    dialog.openFolder(1);
+    dialog.folderPathEdits[OptionsDialog::kFareFolder]->clear();
+    dialog.openFolder(0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
     ASSERT_EQ(recorder.opened.size(), 1);

@@ -2,13 +2,13 @@
 // caption fits its control, the lists stand in the blanks of their
 // captions, and the labels placed beside their controls overlap nothing.
 #include "core/BoardApp.h"
-#include "core/mdl742_000.h"
+#include "core/BoardDefaults.h"
 #include "platform/Grab.h"
 #include "settings/GapCaption.h"
 #include "settings/GapLabel.h"
 #include "settings/OptionButton.h"
 #include "settings/OptionCheckBox.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +40,7 @@ protected:
     void SetUp() override { dialog.ensurePolished(); }
 
     BoardApp app;
-    frmOption& dialog = board::option();
+    OptionsDialog& dialog = board::optionsDialog();
 };
 
 // The pixels that text actually inks when drawn from the top-left of an
@@ -105,7 +105,7 @@ QStringList captionFaults(QWidget* w)
     QStringList faults;
     const QFontMetrics metrics = w->fontMetrics();
     if (auto* gap = qobject_cast<GapLabel*>(w)) {
-        checkPieces(w, gap->captionLayout(), siblingRects(w, {board::option().Combo1}), faults);
+        checkPieces(w, gap->captionLayout(), siblingRects(w, {board::optionsDialog().stepSoundColumnList}), faults);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         if (wrappedInkBottom(label, label->rect(), label->text()) > label->height())
             faults << describe(w, "cut off at the bottom");
@@ -159,11 +159,14 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
         std::vector<QComboBox*> lists;
     };
     const std::vector<Case> cases = {
-        {dialog.Check3[frmOption::kStopOrderDigit], {dialog.Combo4[frmOption::kStopOrderDigit]}},
-        {dialog.Check3[frmOption::kTicketNoDigit], {dialog.Combo4[frmOption::kTicketNoDigit]}},
-        {dialog.Check3[frmOption::kRouteNoDigit], {dialog.Combo4[frmOption::kRouteNoDigit]}},
-        {dialog.Check3[frmOption::kDataColumnDigit],
-         {dialog.Combo4[frmOption::kDataColumnChoice], dialog.Combo4[frmOption::kDataColumnDigit]}},
+        {dialog.infoDigitSwitches[OptionsDialog::kStopOrderDigit],
+         {dialog.infoDigitLists[OptionsDialog::kStopOrderDigit]}},
+        {dialog.infoDigitSwitches[OptionsDialog::kTicketNoDigit],
+         {dialog.infoDigitLists[OptionsDialog::kTicketNoDigit]}},
+        {dialog.infoDigitSwitches[OptionsDialog::kRouteNoDigit], {dialog.infoDigitLists[OptionsDialog::kRouteNoDigit]}},
+        {dialog.infoDigitSwitches[OptionsDialog::kDataColumnDigit],
+         {dialog.infoDigitLists[OptionsDialog::kDataColumnChoice],
+          dialog.infoDigitLists[OptionsDialog::kDataColumnDigit]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());
@@ -181,9 +184,12 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
 TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
 {
     const QList<QLabel*> placed = {
-        dialog.Label4[2], dialog.Label4[3], dialog.Label4[4], dialog.Label4[5], dialog.Label6[0],  dialog.Label6[1],
-        dialog.Label6[2], dialog.Label8[0], dialog.Label8[1], dialog.Label9,    dialog.Label1[0],  dialog.Label1[1],
-        dialog.Label1[3], dialog.Label1[4], dialog.Label1[5], dialog.Label1[9], dialog.Label1[10], dialog.Label1[11]};
+        dialog.ticketNumberCaptions[2], dialog.ticketNumberCaptions[3], dialog.ticketNumberCaptions[4],
+        dialog.ticketNumberCaptions[5], dialog.digitColorCaptions[0],   dialog.digitColorCaptions[1],
+        dialog.digitColorCaptions[2],   dialog.stripColorCaptions[0],   dialog.stripColorCaptions[1],
+        dialog.stripFontCaption,        dialog.soundCaptions[0],        dialog.soundCaptions[1],
+        dialog.soundCaptions[3],        dialog.soundCaptions[4],        dialog.soundCaptions[5],
+        dialog.soundCaptions[9],        dialog.soundCaptions[10],       dialog.soundCaptions[11]};
     for (QLabel* label : placed) {
         for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden()) {
@@ -200,15 +206,15 @@ TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
 // panel pictures set one by one, page 5 as it is with the ticket preview on.
 TEST_F(OptionsLayout, EveryPageRendersAtTheWindowSize)
 {
-    ApplyDefaults();
-    dialog.Option3[1]->setChecked(true);
-    dialog.chkUseSeiriPrev->setCheckState(Qt::Checked);
-    dialog.Frame10->setVisible(true);
-    dialog.Frame10->setEnabled(true);
-    dialog.Frame7->setVisible(true);
-    dialog.Frame7->setEnabled(true);
+    applyDefaults();
+    dialog.panelPictureChoices[1]->setChecked(true);
+    dialog.ticketPreviewSwitch->setCheckState(Qt::Checked);
+    dialog.pluginFrame->setVisible(true);
+    dialog.pluginFrame->setEnabled(true);
+    dialog.ticketDateFrame->setVisible(true);
+    dialog.ticketDateFrame->setEnabled(true);
     for (int page = 0; page < 6; ++page) {
-        dialog.Option1[page]->setChecked(true);
+        dialog.pageButtons[page]->setChecked(true);
         const QImage picture = grabWidget(&dialog);
         EXPECT_EQ(picture.size(), QSize(638, 374));
         picture.save(QStringLiteral(FB_BINARY_DIR "/options-page%1.png").arg(page));

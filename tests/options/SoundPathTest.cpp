@@ -1,7 +1,7 @@
 // Sound paths that the player cannot play are refused where they are
 // chosen or typed, with a message, and the box keeps what it held.
 #include "core/BoardApp.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedMsgBox.h"
 
@@ -29,7 +29,7 @@ protected:
     BoardApp app;
     ScriptedDialogs dialogs;
     ScriptedMsgBox boxes;
-    frmOption& dialog = board::option();
+    OptionsDialog& dialog = board::optionsDialog();
 };
 
 // Types text as keys carrying each character (QTest::keyClicks takes only
@@ -56,20 +56,20 @@ const Unplayable unplayable[] = {
 
 TEST_F(SoundPaths, TheChooserRefusesAPathThatCannotPlay)
 {
-    QLineEdit* box = dialog.txtSelectSound[7];
+    QLineEdit* box = dialog.soundPathEdits[7];
     for (const Unplayable& u : unplayable) {
         SCOPED_TRACE(u.path);
         const QString path = QString::fromUtf8(u.path);
         box->setText(QStringLiteral("/snd/old.wav"));
         dialogs.onFile = [&](const QList<FileFilter>&, const QString&) { return path; };
-        dialog.cmdSelectSound_Click(7);
+        dialog.chooseSound(7);
         EXPECT_EQ(box->text(), QStringLiteral("/snd/old.wav"));
         expectOneRefusal(path, QString::fromUtf8(u.fault));
     }
     // A picture is no command: a quote in its path does no harm.
     dialogs.onFile = [](const QList<FileFilter>&, const QString&) { return QStringLiteral("/pic/\"a\".bmp"); };
-    dialog.Command6_Click(0);
-    EXPECT_EQ(dialog.txtSelectPanel[0]->text(), QStringLiteral("/pic/\"a\".bmp"));
+    dialog.choosePanelPicture(0);
+    EXPECT_EQ(dialog.panelPathEdits[0]->text(), QStringLiteral("/pic/\"a\".bmp"));
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(SoundPaths, ATypedPathThatCannotPlayIsRefusedWhenTheTypingEnds)
 {
     for (int index : {0, 3, 10}) {
         SCOPED_TRACE(index);
-        QLineEdit* box = dialog.txtSelectSound[index];
+        QLineEdit* box = dialog.soundPathEdits[index];
         box->setText(QStringLiteral("/snd/old.wav"));
         auto type = [&](const QString& text) {
             typeOver(box, text);
@@ -102,13 +102,13 @@ TEST_F(SoundPaths, ATypedPathThatCannotPlayIsRefusedWhenTheTypingEnds)
 TEST_F(SoundPaths, LeavingTheBoxEndsTheTypingToo)
 {
     dialog.show();
-    dialog.Option1[4]->setChecked(true);
+    dialog.pageButtons[4]->setChecked(true);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QLineEdit* box = dialog.txtSelectSound[1];
+    QLineEdit* box = dialog.soundPathEdits[1];
     box->setText(QStringLiteral("/snd/old.wav"));
     box->setFocus();
     typeOver(box, QStringLiteral("/snd/a\"b.wav"));
-    dialog.txtSelectSound[0]->setFocus();
+    dialog.soundPathEdits[0]->setFocus();
     EXPECT_EQ(box->text(), QStringLiteral("/snd/old.wav"));
     expectOneRefusal(QStringLiteral("/snd/a\"b.wav"), QStringLiteral("「\"」"));
     dialog.hide();

@@ -1,23 +1,23 @@
 // The control panel as the operator uses it: keypad and digit lists, the
 // entry-frame switch, the scroll bars, the settings and version buttons
 // and the preview toggle.
+#include "panel/ControlPanel.h"
 #include "companion/Dialogs.h"
 #include "core/BoardApp.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
 #include "panel/PictureBox.h"
-#include "panel/frmCtl.h"
 #include "platform/Files.h"
 #include "platform/ScreenFit.h"
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SoundLog.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -34,33 +34,33 @@
 
 namespace {
 
-constexpr int Route = frmCtl::kRouteKey;
-constexpr int Section = frmCtl::kSectionKey;
+constexpr int Route = ControlPanel::kRouteKey;
+constexpr int Section = ControlPanel::kSectionKey;
 
-class ControlPanel : public ::testing::Test {
+class ControlPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        ctl().Form_Load();
-        ctl().show();
+        controlPanel().load();
+        controlPanel().show();
     }
     void TearDown() override { files::setProgramBaseName(QString()); }
 
-    frmCtl& ctl() { return board::ctl(); }
-    ChimeiCtl_A& strip() { return *app.form1().ChimeiCtl; }
+    ControlPanel& controlPanel() { return board::controlPanel(); }
+    StopNameStrip& strip() { return *app.displayWindow().stopNameStrip; }
 
-    void press(int key) { QTest::mouseClick(ctl().CommandButton1[key], Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(controlPanel().keypadKeys[key], Qt::LeftButton); }
 
     // The entry frame the operator sees: the one in front at a point that
     // both frames cover and no child of theirs does.
-    QWidget* frontFrame() { return ctl().childAt(QPoint(7, 100)); }
+    QWidget* frontFrame() { return controlPanel().childAt(QPoint(7, 100)); }
 
     FakeTime time;
     BoardApp app{makeControlPanel};
 };
 
-TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)
+TEST_F(ControlPanelTest, KeypadFillsTheRouteAndSectionFields)
 {
     struct Case {
         const char* what;
@@ -82,29 +82,29 @@ TEST_F(ControlPanel, KeypadFillsTheRouteAndSectionFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from a fresh panel state.
-        ctl().Label2[frmCtl::kRouteField]->clear();
-        ctl().Label2[frmCtl::kSectionField]->clear();
-        ctl().nKeypadTarget = 0;
+        controlPanel().keypadFields[ControlPanel::kRouteField]->clear();
+        controlPanel().keypadFields[ControlPanel::kSectionField]->clear();
+        controlPanel().keypadTarget = 0;
         for (int key : c.keys)
             press(key);
-        EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QString::fromUtf8(c.route));
-        EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QString::fromUtf8(c.section));
-        EXPECT_EQ(ctl().Label2[frmCtl::kDashField]->text(), QStringLiteral("-"));
+        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QString::fromUtf8(c.route));
+        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QString::fromUtf8(c.section));
+        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kDashField]->text(), QStringLiteral("-"));
     }
 }
 
-TEST_F(ControlPanel, EveryKeyClicksWithTheKeySoundWithoutWaiting)
+TEST_F(ControlPanelTest, EveryKeyClicksWithTheKeySoundWithoutWaiting)
 {
     SoundLog sound;
     const QString click = sound.file(QStringLiteral("click.wav"));
-    app.option().txtSelectSound[frmOption::kResetSound]->setText(click);
-    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("other.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(click);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(sound.file(QStringLiteral("other.wav")));
 
     // The fourth digit is ignored by the full section field yet still clicks.
     const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
     for (int key : keys)
         press(key);
-    EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QStringLiteral("234"));
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("234"));
     EXPECT_EQ(sound.plays(), QStringList(std::size(keys), QStringLiteral("play 742S1 from 0")));
     EXPECT_EQ(sound.commands.filter(QStringLiteral("open")).size(), qsizetype(std::size(keys)));
     EXPECT_TRUE(sound.commands.filter(QStringLiteral("other.wav")).isEmpty());
@@ -112,35 +112,35 @@ TEST_F(ControlPanel, EveryKeyClicksWithTheKeySoundWithoutWaiting)
               qsizetype(std::size(keys)));
 }
 
-TEST_F(ControlPanel, KeyWithoutASoundFileStillEntersItsDigit)
+TEST_F(ControlPanelTest, KeyWithoutASoundFileStillEntersItsDigit)
 {
     SoundLog sound;
-    app.option().txtSelectSound[frmOption::kResetSound]->clear();
+    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->clear();
     press(Route);
     press(7);
-    EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QStringLiteral("7"));
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("7"));
     EXPECT_TRUE(sound.commands.isEmpty());
 }
 
-TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
+TEST_F(ControlPanelTest, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
 {
     SoundLog sound;
     const QString key = sound.file(QStringLiteral("key.wav"));
     const QString section = sound.file(QStringLiteral("section.wav"));
-    app.option().txtSelectSound[frmOption::kResetSound]->setText(key);
-    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(section);
-    ctl().Frame1_DblClick(1);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(key);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(section);
+    controlPanel().sendEntryBehind(1);
 
     const auto clickFirstDigit = [](QListWidget* list) {
         const QRect item = list->visualItemRect(list->item(0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(4, item.center().y()));
     };
-    clickFirstDigit(ctl().List2[0]);
-    clickFirstDigit(ctl().List3[2]);
-    ctl().List2[4]->setCurrentRow(7);  // a change from code clicks as well
+    clickFirstDigit(controlPanel().routeDigitLists[0]);
+    clickFirstDigit(controlPanel().sectionDigitLists[2]);
+    controlPanel().routeDigitLists[4]->setCurrentRow(7);  // a change from code clicks as well
 
-    EXPECT_EQ(ctl().List2[0]->currentRow(), 0);
-    EXPECT_EQ(ctl().List3[2]->currentRow(), 0);
+    EXPECT_EQ(controlPanel().routeDigitLists[0]->currentRow(), 0);
+    EXPECT_EQ(controlPanel().sectionDigitLists[2]->currentRow(), 0);
     const QStringList opens = sound.commands.filter(QStringLiteral("open"));
     ASSERT_EQ(opens.size(), 3);
     EXPECT_TRUE(opens[0].contains(key));
@@ -149,14 +149,15 @@ TEST_F(ControlPanel, RouteListsClickWithTheKeySoundAndSectionListsWithTheirOwn)
     EXPECT_EQ(sound.plays(), QStringList(3, QStringLiteral("play 742S1 from 0")));
 }
 
-TEST_F(ControlPanel, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
+TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
 {
     SoundLog sound;
-    app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
-    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("section.wav")));
-    ctl().Frame1_DblClick(1);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(
+        sound.file(QStringLiteral("section.wav")));
+    controlPanel().sendEntryBehind(1);
 
-    for (QListWidget* list : {ctl().List2[0], ctl().List3[0]}) {
+    for (QListWidget* list : {controlPanel().routeDigitLists[0], controlPanel().sectionDigitLists[0]}) {
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(list, &tab);
         EXPECT_EQ(list->currentRow(), -1);
@@ -164,58 +165,59 @@ TEST_F(ControlPanel, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
     EXPECT_TRUE(sound.commands.isEmpty()) << sound.commands.join(u'\n').toStdString();
 }
 
-TEST_F(ControlPanel, KeypadKeysAreRoundedAndNumberedByIndex)
+TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
 {
-    const QRegion rounded = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(ctl().CommandButton1[i]->mask(), rounded);
-        EXPECT_EQ(ctl().hBtnRgn[i], rounded);
+        EXPECT_EQ(controlPanel().keypadKeys[i]->mask(), rounded);
+        EXPECT_EQ(controlPanel().keyRegions[i], rounded);
         if (i <= 9) {
-            EXPECT_EQ(ctl().CommandButton1[i]->text(), QString::number(i));
+            EXPECT_EQ(controlPanel().keypadKeys[i]->text(), QString::number(i));
         }
     }
-    EXPECT_EQ(ctl().CommandButton1[Route]->text(), QStringLiteral("系統"));
-    EXPECT_EQ(ctl().CommandButton1[Section]->text(), QStringLiteral("区間"));
+    EXPECT_EQ(controlPanel().keypadKeys[Route]->text(), QStringLiteral("系統"));
+    EXPECT_EQ(controlPanel().keypadKeys[Section]->text(), QStringLiteral("区間"));
 }
 
-TEST_F(ControlPanel, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)
+TEST_F(ControlPanelTest, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)
 {
-    ASSERT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]) << "the keypad is in front at creation";
+    ASSERT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry])
+        << "the keypad is in front at creation";
 
     // A double-click that lands on a label of the frame does not switch.
-    QTest::mouseDClick(ctl().Label9, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]);
-    EXPECT_EQ(ctl().nEntryFrame, 0);
+    QTest::mouseDClick(controlPanel().keypadDisplayBox, Qt::LeftButton);
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]);
+    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
 
-    QTest::mouseDClick(ctl().Frame1[frmCtl::kKeypadEntry], Qt::LeftButton, {}, QPoint(5, 100));
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]) << "the lists show";
-    EXPECT_EQ(ctl().nEntryFrame, 1);
+    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kKeypadEntry], Qt::LeftButton, {}, QPoint(5, 100));
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]) << "the lists show";
+    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
 
-    QTest::mouseDClick(ctl().Label5, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
+    QTest::mouseDClick(controlPanel().routeSettingTitle, Qt::LeftButton);
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
 
-    QTest::mouseDClick(ctl().Frame1[frmCtl::kListsEntry], Qt::LeftButton, {}, QPoint(5, 140));
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kKeypadEntry]) << "the keypad shows again";
-    EXPECT_EQ(ctl().nEntryFrame, 0);
+    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kListsEntry], Qt::LeftButton, {}, QPoint(5, 140));
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]) << "the keypad shows again";
+    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
 }
 
-TEST_F(ControlPanel, StoredEntryFrameIsRestoredAndABadOneRejected)
+TEST_F(ControlPanelTest, StoredEntryFrameIsRestoredAndABadOneRejected)
 {
-    ctl().Frame1_DblClick(1);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
-    EXPECT_EQ(ctl().nEntryFrame, 1);
+    controlPanel().sendEntryBehind(1);
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
+    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
 
     for (int16_t bad : {int16_t(2), int16_t(-1), int16_t(300)}) {
         try {
-            ctl().Frame1_DblClick(bad);
+            controlPanel().sendEntryBehind(bad);
             ADD_FAILURE() << "index " << bad << " accepted";
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), vberr::SubscriptOutOfRange);
         }
     }
-    EXPECT_EQ(ctl().nEntryFrame, 1);
-    EXPECT_EQ(frontFrame(), ctl().Frame1[frmCtl::kListsEntry]);
+    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
+    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
 }
 
 // Where a part of the bar is drawn now.
@@ -245,12 +247,12 @@ void dragSlider(QScrollBar* bar, bool toLeft)
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
 }
 
-TEST_F(ControlPanel, ScrollBarsRunBackwardsAndDriveTheStrip)
+TEST_F(ControlPanelTest, ScrollBarsRunBackwardsAndDriveTheStrip)
 {
-    EXPECT_EQ(ctl().HScroll1[frmCtl::kScrollSpeed]->value(), 1);
-    EXPECT_EQ(ctl().HScroll1[frmCtl::kScrollInterval]->value(), 0);
-    EXPECT_EQ(ctl().Label1[frmCtl::kScrollSpeed]->text(), QStringLiteral("1"));
-    EXPECT_EQ(ctl().Label1[frmCtl::kScrollInterval]->text(), QStringLiteral("0"));
+    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value(), 1);
+    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollInterval]->value(), 0);
+    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollSpeed]->text(), QStringLiteral("1"));
+    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("0"));
 
     struct Case {
         int bar;
@@ -260,19 +262,19 @@ TEST_F(ControlPanel, ScrollBarsRunBackwardsAndDriveTheStrip)
     const Case cases[] = {{0, true, 2000}, {1, true, 3000}, {0, false, 1}, {1, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.toLeft ? " left" : " right"));
-        dragSlider(ctl().HScroll1[c.bar], c.toLeft);
-        EXPECT_EQ(ctl().HScroll1[c.bar]->value(), c.value);
-        EXPECT_EQ(ctl().Label1[c.bar]->text(), QString::number(c.value));
+        dragSlider(controlPanel().scrollBars[c.bar], c.toLeft);
+        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
+        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
         // Both strip properties follow both bars on every change.
-        EXPECT_EQ(strip().Speed(), ctl().HScroll1[frmCtl::kScrollSpeed]->value());
-        EXPECT_EQ(strip().ScrollStartWait(), ctl().HScroll1[frmCtl::kScrollInterval]->value());
+        EXPECT_EQ(strip().speed(), controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value());
+        EXPECT_EQ(strip().scrollStartWait(), controlPanel().scrollBars[ControlPanel::kScrollInterval]->value());
     }
 }
 
-TEST_F(ControlPanel, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
+TEST_F(ControlPanelTest, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
 {
     for (int bar = 0; bar < 2; ++bar) {
-        QScrollBar* scroll = ctl().HScroll1[bar];
+        QScrollBar* scroll = controlPanel().scrollBars[bar];
         scroll->setValue(1000);
         struct Case {
             const char* what;
@@ -294,7 +296,7 @@ TEST_F(ControlPanel, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
     }
 }
 
-TEST_F(ControlPanel, HomeAndEndKeysGoToTheLeftAndRightEnds)
+TEST_F(ControlPanelTest, HomeAndEndKeysGoToTheLeftAndRightEnds)
 {
     struct Case {
         int bar;
@@ -304,80 +306,81 @@ TEST_F(ControlPanel, HomeAndEndKeysGoToTheLeftAndRightEnds)
     const Case cases[] = {{0, Qt::Key_Home, 2000}, {0, Qt::Key_End, 1}, {1, Qt::Key_Home, 3000}, {1, Qt::Key_End, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.key == Qt::Key_Home ? " Home" : " End"));
-        ctl().HScroll1[c.bar]->setValue(1000);
-        QTest::keyClick(ctl().HScroll1[c.bar], c.key);
-        EXPECT_EQ(ctl().HScroll1[c.bar]->value(), c.value);
-        EXPECT_EQ(ctl().Label1[c.bar]->text(), QString::number(c.value));
+        controlPanel().scrollBars[c.bar]->setValue(1000);
+        QTest::keyClick(controlPanel().scrollBars[c.bar], c.key);
+        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
+        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
     }
 }
 
-TEST_F(ControlPanel, ScrollValueSetByCodeRunsTheChangeHandling)
+TEST_F(ControlPanelTest, ScrollValueSetByCodeRunsTheChangeHandling)
 {
-    ctl().HScroll1[frmCtl::kScrollInterval]->setValue(1234);
-    EXPECT_EQ(ctl().Label1[frmCtl::kScrollInterval]->text(), QStringLiteral("1234"));
-    EXPECT_EQ(strip().ScrollStartWait(), 1234);
-    EXPECT_EQ(strip().Speed(), 1);
+    controlPanel().scrollBars[ControlPanel::kScrollInterval]->setValue(1234);
+    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(strip().scrollStartWait(), 1234);
+    EXPECT_EQ(strip().speed(), 1);
 }
 
-TEST_F(ControlPanel, PreviewToggleWidensAndNarrowsTheWindow)
+TEST_F(ControlPanelTest, PreviewToggleWidensAndNarrowsTheWindow)
 {
     const auto previewShows = [&] {
-        const QRect client = ctl().rect();
-        return client.contains(ctl().Label4->geometry()) && client.contains(ctl().picSeirikenPrev->geometry()) &&
-               client.contains(ctl().Combo1->geometry());
+        const QRect client = controlPanel().rect();
+        return client.contains(controlPanel().previewCaption->geometry()) &&
+               client.contains(controlPanel().previewBox->geometry()) &&
+               client.contains(controlPanel().companyCombo->geometry());
     };
-    EXPECT_EQ(ctl().width(), 353);
-    EXPECT_EQ(ctl().height(), 173);
+    EXPECT_EQ(controlPanel().width(), 353);
+    EXPECT_EQ(controlPanel().height(), 173);
     EXPECT_FALSE(previewShows());
 
-    QTest::mouseClick(ctl().Check4, Qt::LeftButton);
-    EXPECT_EQ(ctl().width(), 594) << "outer width 9000 twips less the dialog border";
-    EXPECT_EQ(ctl().height(), 173);
-    EXPECT_EQ(ctl().Check4->text(), QStringLiteral("<<"));
-    EXPECT_EQ(ctl().Check4->toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    QTest::mouseClick(controlPanel().previewSwitch, Qt::LeftButton);
+    EXPECT_EQ(controlPanel().width(), 594) << "outer width 9000 twips less the dialog border";
+    EXPECT_EQ(controlPanel().height(), 173);
+    EXPECT_EQ(controlPanel().previewSwitch->text(), QStringLiteral("<<"));
+    EXPECT_EQ(controlPanel().previewSwitch->toolTip(), QStringLiteral("整理券プレビューを隠します"));
     EXPECT_TRUE(previewShows());
 
     // The settings restore unchecks it from code.
-    ctl().Check4->setChecked(false);
-    EXPECT_EQ(ctl().width(), 353);
-    EXPECT_EQ(ctl().Check4->text(), QStringLiteral(">>"));
-    EXPECT_EQ(ctl().Check4->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    controlPanel().previewSwitch->setChecked(false);
+    EXPECT_EQ(controlPanel().width(), 353);
+    EXPECT_EQ(controlPanel().previewSwitch->text(), QStringLiteral(">>"));
+    EXPECT_EQ(controlPanel().previewSwitch->toolTip(), QStringLiteral("整理券プレビューを開きます"));
     EXPECT_FALSE(previewShows());
 }
 
-TEST_F(ControlPanel, WidenedAtTheRightEdgeThePanelStaysOnScreen)
+TEST_F(ControlPanelTest, WidenedAtTheRightEdgeThePanelStaysOnScreen)
 {
-    const QRect available = ctl().screen()->availableGeometry();
-    screenfit::placeAtBottomRight(ctl());
-    const QPoint start = ctl().pos();
-    QTest::mouseClick(ctl().Check4, Qt::LeftButton);
-    EXPECT_TRUE(available.contains(ctl().frameGeometry()));
-    EXPECT_EQ(ctl().frameGeometry().right(), available.right());
-    EXPECT_EQ(ctl().pos().y(), start.y());
-    QTest::mouseClick(ctl().Check4, Qt::LeftButton);
-    EXPECT_EQ(ctl().pos(), start);
+    const QRect available = controlPanel().screen()->availableGeometry();
+    screenfit::placeAtBottomRight(controlPanel());
+    const QPoint start = controlPanel().pos();
+    QTest::mouseClick(controlPanel().previewSwitch, Qt::LeftButton);
+    EXPECT_TRUE(available.contains(controlPanel().frameGeometry()));
+    EXPECT_EQ(controlPanel().frameGeometry().right(), available.right());
+    EXPECT_EQ(controlPanel().pos().y(), start.y());
+    QTest::mouseClick(controlPanel().previewSwitch, Qt::LeftButton);
+    EXPECT_EQ(controlPanel().pos(), start);
 }
 
 // Records whether the display window was enabled while the box showed.
 class VersionDialogs : public ScriptedDialogs {
 public:
-    void versionBox(HWND owner, const QString& text) override
+    void showVersionBox(HWND owner, const QString& text) override
     {
         owners.append(owner);
-        displayEnabled.append(board::form1().isEnabled());
-        ScriptedDialogs::versionBox(owner, text);
+        displayEnabled.append(board::displayWindow().isEnabled());
+        ScriptedDialogs::showVersionBox(owner, text);
     }
     QList<HWND> owners;
     QList<bool> displayEnabled;
 };
 
-TEST_F(ControlPanel, VersionBoxShowsModelVersionCreditsAndThisYear)
+TEST_F(ControlPanelTest, VersionBoxShowsModelVersionCreditsAndThisYear)
 {
     VersionDialogs dialogs;
     for (int year : {2031, 2047}) {
         SCOPED_TRACE(year);
         time.date = QDate(year, 3, 15);
-        QTest::mouseClick(ctl().Command8, Qt::LeftButton);
+        QTest::mouseClick(controlPanel().versionButton, Qt::LeftButton);
         ASSERT_FALSE(dialogs.versionTexts.isEmpty());
         const QStringList lines = dialogs.versionTexts.takeLast().split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 6) << "five lines, each ended by CR LF";
@@ -388,36 +391,36 @@ TEST_F(ControlPanel, VersionBoxShowsModelVersionCreditsAndThisYear)
         EXPECT_TRUE(lines[4].endsWith(QStringLiteral("2024-%1").arg(year))) << lines[4].toStdString();
         EXPECT_EQ(lines[5], QString());
     }
-    EXPECT_EQ(dialogs.owners, (QList<HWND>{&ctl(), &ctl()}));
+    EXPECT_EQ(dialogs.owners, (QList<HWND>{&controlPanel(), &controlPanel()}));
     EXPECT_EQ(dialogs.displayEnabled, (QList<bool>{false, false}));
-    EXPECT_TRUE(board::form1().isEnabled());
-    EXPECT_TRUE(ctl().isEnabled());
+    EXPECT_TRUE(board::displayWindow().isEnabled());
+    EXPECT_TRUE(controlPanel().isEnabled());
 }
 
-TEST_F(ControlPanel, SettingsButtonLocksBothWindowsAroundTheDialogAndResendsTheStopName)
+TEST_F(ControlPanelTest, SettingsButtonLocksBothWindowsAroundTheDialogAndResendsTheStopName)
 {
-    DataIo& data = app.dataIo();
-    data.FareStore[3].strStopName = QStringLiteral("市役所前");
-    data.nCurIndex = 2;
+    LoadedRoute& data = app.loadedRoute();
+    data.stops[3].name = QStringLiteral("市役所前");
+    data.currentIndex = 2;
 
     QList<QWidget*> shown;
     bool lockedWhileShown = false;
     setModalShowHandler([&](QWidget& window) {
         shown.append(&window);
-        lockedWhileShown = !board::form1().isEnabled() && !ctl().isEnabled();
+        lockedWhileShown = !board::displayWindow().isEnabled() && !controlPanel().isEnabled();
     });
-    strip().SetChimei(QStringLiteral("旧停留所"));
-    QTest::mouseClick(ctl().Command4, Qt::LeftButton);
+    strip().showName(QStringLiteral("旧停留所"));
+    QTest::mouseClick(controlPanel().settingsButton, Qt::LeftButton);
     setModalShowHandler(nullptr);
 
-    EXPECT_EQ(shown, (QList<QWidget*>{&app.option()}));
+    EXPECT_EQ(shown, (QList<QWidget*>{&app.optionsDialog()}));
     EXPECT_TRUE(lockedWhileShown);
-    EXPECT_TRUE(board::form1().isEnabled());
-    EXPECT_TRUE(ctl().isEnabled());
+    EXPECT_TRUE(board::displayWindow().isEnabled());
+    EXPECT_TRUE(controlPanel().isEnabled());
 
     // The strip shows the current stop now, as drawn for that name alone.
-    ChimeiCtl_A reference;
-    reference.SetChimei(QStringLiteral("市役所前"));
+    StopNameStrip reference;
+    reference.showName(QStringLiteral("市役所前"));
     EXPECT_EQ(strip().stripImage(), reference.stripImage());
 }
 
@@ -429,7 +432,7 @@ TEST(ModalShow, ReturnsWhenTheWindowIsHiddenAndRestoresItsModality)
         EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
         window.hide();
     });
-    ShowModal(window);
+    showModal(window);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
 }
@@ -438,14 +441,14 @@ TEST(PictureBoxDrawing, KeepsItsDrawingWhenGrownAndClearsToItsBackColour)
 {
     PictureBox box(0x00FFFFFF);
     box.resize(20, 10);
-    box.Image().setPixel(5, 5, qRgb(255, 0, 0));
+    box.image().setPixel(5, 5, qRgb(255, 0, 0));
     box.resize(40, 30);
-    EXPECT_GE(box.Image().width(), 40);
-    EXPECT_GE(box.Image().height(), 30);
-    EXPECT_EQ(box.Image().pixel(5, 5), qRgb(255, 0, 0));
-    EXPECT_EQ(box.Image().pixel(35, 25), qRgb(255, 255, 255));
-    box.Cls();
-    EXPECT_EQ(box.Image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_GE(box.image().width(), 40);
+    EXPECT_GE(box.image().height(), 30);
+    EXPECT_EQ(box.image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(box.image().pixel(35, 25), qRgb(255, 255, 255));
+    box.clear();
+    EXPECT_EQ(box.image().pixel(5, 5), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -17,11 +17,12 @@ protected:
     void SetUp() override
     {
         writeRoute(12, plainStops(30));
-        app.option().txtSelectSound[frmOption::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
-        ctl().Form_Load();
-        ctl().show();
-        ctl().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl()));
+        app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(
+            sound.file(QStringLiteral("click.wav")));
+        controlPanel().load();
+        controlPanel().show();
+        controlPanel().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&controlPanel()));
     }
     void TearDown() override
     {
@@ -29,11 +30,11 @@ protected:
         files::setProgramBaseName(QString());
     }
 
-    QString route() { return ctl().Label2[0]->text(); }
-    QString section() { return ctl().Label2[2]->text(); }
+    QString route() { return controlPanel().keypadFields[0]->text(); }
+    QString section() { return controlPanel().keypadFields[2]->text(); }
 
     // Keys as typed, to whatever has the focus.
-    QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &ctl(); }
+    QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &controlPanel(); }
     void type(const QString& keys) { QTest::keyClicks(focused(), keys); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
 };
@@ -48,45 +49,45 @@ TEST_F(PanelKeys, TypedRouteIsSetAndSteppedAsByClicks)
     EXPECT_EQ(sound.plays().size(), 5) << "each key clicks like its button";
 
     key(Qt::Key_Right);
-    EXPECT_EQ(data().nRecordCount, 0) << "stepping is disabled before a route set";
+    EXPECT_EQ(data().recordCount, 0) << "stepping is disabled before a route set";
 
     key(Qt::Key_Return);
-    ASSERT_EQ(data().nRecordCount, 30);
-    EXPECT_EQ(data().nCurIndex, 2);
+    ASSERT_EQ(data().recordCount, 30);
+    EXPECT_EQ(data().currentIndex, 2);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(data().nCurIndex, 4);
+    EXPECT_EQ(data().currentIndex, 4);
     key(Qt::Key_Left);
-    EXPECT_EQ(data().nCurIndex, 3);
+    EXPECT_EQ(data().currentIndex, 3);
 
     type(QStringLiteral("*1"));
     key(Qt::Key_Enter);  // the keypad's Enter
-    EXPECT_EQ(data().nCurIndex, 0);
+    EXPECT_EQ(data().currentIndex, 0);
 }
 
 TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
 {
-    ctl().Frame1_DblClick(1);
+    controlPanel().sendEntryBehind(1);
     type(QStringLiteral("/12*3"));
     EXPECT_EQ(route(), QString());
     EXPECT_EQ(section(), QString());
 
     const int digits[] = {0, 0, 0, 1, 2};
     for (int i = 0; i < 5; ++i)
-        ctl().List2[i]->setCurrentRow(digits[i]);
+        controlPanel().routeDigitLists[i]->setCurrentRow(digits[i]);
     for (int i = 0; i < 3; ++i)
-        ctl().List3[i]->setCurrentRow(i == 2 ? 5 : 0);
+        controlPanel().sectionDigitLists[i]->setCurrentRow(i == 2 ? 5 : 0);
     // Enter is no list's key: a focused list passes it to the lists' リセット.
-    ctl().List3[2]->setFocus();
+    controlPanel().sectionDigitLists[2]->setFocus();
     key(Qt::Key_Return);
-    ASSERT_EQ(data().nRecordCount, 30);
-    EXPECT_EQ(data().nCurIndex, 4);
+    ASSERT_EQ(data().recordCount, 30);
+    EXPECT_EQ(data().currentIndex, 4);
 }
 
 TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
 {
-    ctl().Frame1_DblClick(1);
-    QListWidget* list = ctl().List2[4];
+    controlPanel().sendEntryBehind(1);
+    QListWidget* list = controlPanel().routeDigitLists[4];
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
     type(QStringLiteral("7"));
@@ -95,34 +96,35 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     EXPECT_EQ(list->currentRow(), 6);
 
     // With a route set, the arrows would step; focused controls keep them.
-    ctl().Frame1_DblClick(0);
-    ctl().setFocus();
+    controlPanel().sendEntryBehind(0);
+    controlPanel().setFocus();
     type(QStringLiteral("/12*1"));
     key(Qt::Key_Return);
-    ASSERT_EQ(data().nRecordCount, 30);
-    ctl().Frame1_DblClick(1);
+    ASSERT_EQ(data().recordCount, 30);
+    controlPanel().sendEntryBehind(1);
     list->setFocus();
     key(Qt::Key_Right);
     key(Qt::Key_Left);
-    QScrollBar* speed = ctl().HScroll1[0];
+    QScrollBar* speed = controlPanel().scrollBars[0];
     speed->setFocus();
     const int before = speed->value();
     key(Qt::Key_Left);
     EXPECT_NE(speed->value(), before);
-    EXPECT_EQ(data().nCurIndex, 0);
+    EXPECT_EQ(data().currentIndex, 0);
 }
 
 TEST_F(PanelKeys, TapeKeysClickTheTapeButtonsWhileTheTapeIsUsable)
 {
     // The tape's own handlers are the tape's business: the keys click.
-    QSignalSpy next(ctl().cmdTapeNext, &QAbstractButton::clicked);
-    QSignalSpy back(ctl().cmdTapeBack, &QAbstractButton::clicked);
-    QSignalSpy stop(ctl().cmdTapeStop, &QAbstractButton::clicked);
+    QSignalSpy next(controlPanel().tapeForwardButton, &QAbstractButton::clicked);
+    QSignalSpy back(controlPanel().tapeBackButton, &QAbstractButton::clicked);
+    QSignalSpy stop(controlPanel().tapeStopButton, &QAbstractButton::clicked);
     key(Qt::Key_PageDown);
     EXPECT_EQ(next.size(), 0) << "the tape is unusable until a route's broadcast data loads";
 
-    ctl().setTapeEnabled(true);
-    for (QWidget* button : std::initializer_list<QWidget*>{ctl().cmdTapeNext, ctl().cmdTapeBack, ctl().cmdTapeStop})
+    controlPanel().setTapeEnabled(true);
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             controlPanel().tapeForwardButton, controlPanel().tapeBackButton, controlPanel().tapeStopButton})
         button->setEnabled(true);
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);
@@ -150,11 +152,11 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
         const char* hint;
     };
     const Case cases[] = {
-        {ctl().CommandButton1[7], "キー: 7"},  {ctl().CommandButton1[10], "キー: /"},
-        {ctl().CommandButton1[11], "キー: *"}, {ctl().Command1[0], "キー: Enter"},
-        {ctl().Command1[1], "キー: Enter"},    {ctl().Command2[0], "キー: ←"},
-        {ctl().Command2[1], "キー: →"},        {ctl().cmdTapeNext, "キー: PageDown"},
-        {ctl().cmdTapeBack, "キー: PageUp"},   {ctl().cmdTapeStop, "キー: Esc"},
+        {controlPanel().keypadKeys[7], "キー: 7"},          {controlPanel().keypadKeys[10], "キー: /"},
+        {controlPanel().keypadKeys[11], "キー: *"},         {controlPanel().routeSetButtons[0], "キー: Enter"},
+        {controlPanel().routeSetButtons[1], "キー: Enter"}, {controlPanel().stepButtons[0], "キー: ←"},
+        {controlPanel().stepButtons[1], "キー: →"},         {controlPanel().tapeForwardButton, "キー: PageDown"},
+        {controlPanel().tapeBackButton, "キー: PageUp"},    {controlPanel().tapeStopButton, "キー: Esc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint)) << c.hint;

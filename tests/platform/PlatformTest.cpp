@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
 #include "platform/Timing.h"
 #include "platform/Twips.h"
@@ -30,8 +30,8 @@ TEST(VbError, CarriesNumberAndJapaneseDescription)
 TEST(MsgBox, DefaultsTitleAndReturnsScriptedAnswer)
 {
     ScriptedMsgBox boxes(msgbox::No);
-    EXPECT_EQ(MsgBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);
-    EXPECT_EQ(MsgBox(QStringLiteral("x"), msgbox::OKOnly, QStringLiteral("エラー")), msgbox::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("x"), msgbox::OKOnly, QStringLiteral("エラー")), msgbox::No);
     ASSERT_EQ(boxes.calls.size(), 2);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("ルミトラDuz4"));
     EXPECT_EQ(boxes.calls[0].flags, msgbox::YesNo | msgbox::Question);
@@ -42,8 +42,8 @@ TEST(Timing, SleepGoesThroughTheTimeSource)
 {
     FakeTime time;
     const qint64 start = platform::nowMs();
-    platform::Sleep(3000);
-    platform::Sleep(-5);
+    platform::sleep(3000);
+    platform::sleep(-5);
     EXPECT_EQ(time.sleeps, (QList<int>{3000, 0}));
     EXPECT_EQ(platform::nowMs() - start, 3000);
 }
@@ -63,7 +63,7 @@ TEST(Timing, ARealSleepRunsNoHandlerButTheWindowsAreDrawn)
     window.update();
     bool fired = false;
     QTimer::singleShot(5, &window, [&] { fired = true; });
-    platform::Sleep(60);
+    platform::sleep(60);
     EXPECT_GT(window.paints, before);
     EXPECT_FALSE(fired);
     for (int i = 0; i < 100 && !fired; ++i)
@@ -97,10 +97,10 @@ TEST(Files, SeparatorAndCaseInsensitiveLookup)
     EXPECT_EQ(files::findFile(dir.filePath("12.HY3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.filePath("12.hy3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.path() + "\\12.hy3"), dir.filePath("12.HY3"));
-    EXPECT_EQ(files::FileExists(dir.filePath("13.hy3")), 0);
-    EXPECT_EQ(files::FileExists(dir.filePath("12.Hy3")), -1);
-    EXPECT_EQ(files::FileExists(QString()), 0);
-    EXPECT_EQ(files::FileExists(dir.path()), 0);  // a folder is no file
+    EXPECT_EQ(files::fileExists(dir.filePath("13.hy3")), 0);
+    EXPECT_EQ(files::fileExists(dir.filePath("12.Hy3")), -1);
+    EXPECT_EQ(files::fileExists(QString()), 0);
+    EXPECT_EQ(files::fileExists(dir.path()), 0);  // a folder is no file
 
     // A named pipe would block whoever opens it for reading.
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("5.hy3")).constData(), 0600), 0);
@@ -111,12 +111,12 @@ TEST(Files, SeparatorAndCaseInsensitiveLookup)
 TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)
 {
     PropertyBag bag;
-    bag.WriteProperty("Keta", 4, 4);
-    bag.WriteProperty("Shift", 1, 0);
+    bag.write("Keta", 4, 4);
+    bag.write("Shift", 1, 0);
     EXPECT_FALSE(bag.contains("Keta"));
-    EXPECT_EQ(bag.ReadProperty("shift", 0).toInt(), 1);
-    EXPECT_EQ(bag.ReadProperty("keta", 4).toInt(), 4);
-    bag.WriteProperty("SHIFT", 0, 0);
+    EXPECT_EQ(bag.read("shift", 0).toInt(), 1);
+    EXPECT_EQ(bag.read("keta", 4).toInt(), 4);
+    bag.write("SHIFT", 0, 0);
     EXPECT_TRUE(bag.isEmpty());
 }
 
@@ -124,26 +124,26 @@ TEST(WindowShape, TheBoardsShapesAreWholeRectangles)
 {
     // Corner ellipses of one and two pixels cut no pixel, as an aliased
     // fill of the rounded outline shows: the keys' and the display's shapes.
-    EXPECT_EQ(CreateRoundRectRgn(2, 2, 28, 25, 2, 2), QRegion(2, 2, 26, 23));
-    EXPECT_EQ(CreateRoundRectRgn(0, 0, 818, 289, 1, 1), QRegion(0, 0, 818, 289));
-    EXPECT_TRUE(CreateRoundRectRgn(5, 5, 5, 9, 2, 2).isEmpty());
+    EXPECT_EQ(roundedRectRegion(2, 2, 28, 25, 2, 2), QRegion(2, 2, 26, 23));
+    EXPECT_EQ(roundedRectRegion(0, 0, 818, 289, 1, 1), QRegion(0, 0, 818, 289));
+    EXPECT_TRUE(roundedRectRegion(5, 5, 5, 9, 2, 2).isEmpty());
 }
 
 TEST(WindowShape, RoundedRegionCutsOnlyCorners)
 {
-    const QRegion r = CreateRoundRectRgn(2, 2, 28, 25, 2, 2);
+    const QRegion r = roundedRectRegion(2, 2, 28, 25, 2, 2);
     EXPECT_EQ(r.boundingRect(), QRect(2, 2, 26, 23));
     EXPECT_TRUE(r.contains(QPoint(15, 2)));
     EXPECT_TRUE(r.contains(QPoint(2, 12)));
     EXPECT_FALSE(r.contains(QPoint(1, 1)));
     EXPECT_FALSE(r.contains(QPoint(28, 12)));
 
-    const QRegion big = CreateRoundRectRgn(0, 0, 100, 60, 20, 20);
+    const QRegion big = roundedRectRegion(0, 0, 100, 60, 20, 20);
     EXPECT_FALSE(big.contains(QPoint(0, 0)));
     EXPECT_TRUE(big.contains(QPoint(10, 10)));
 
     QWidget w;
     w.resize(30, 30);
-    SetWindowRgn(&w, r);
+    setWindowShape(&w, r);
     EXPECT_EQ(w.mask(), r);
 }

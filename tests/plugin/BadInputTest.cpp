@@ -3,7 +3,7 @@
 #include "Samples.h"
 #include "tests/support/TempFolder.h"
 
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 #include "platform/Cp932.h"
 
 #include <QDir>
@@ -30,8 +30,8 @@ protected:
         EXPECT_FALSE(messages.isEmpty()) << path.toStdString();
         EXPECT_TRUE(messages.join(u'\n').contains(QString::fromUtf8(why)))
             << path.toStdString() << ": " << messages.join(u'\n').toStdString();
-        PlgInfo info;
-        EXPECT_EQ(ZT4_GetPlgInfo(cp932::encode(path), info), 0) << path.toStdString();
+        PluginInfo info;
+        EXPECT_EQ(describePlugin(cp932::encode(path), info), 0) << path.toStdString();
     }
 
     QByteArray sampleText(const char* name) const

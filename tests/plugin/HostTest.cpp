@@ -2,7 +2,7 @@
 // plug-in, the notes and company names it fills in, and the ticket it draws.
 #include "Samples.h"
 
-#include "companion/ApiLib.h"
+#include "companion/CompanionLibrary.h"
 #include "companion/plugin/TicketRenderer.h"
 #include "platform/Cp932.h"
 #include "tests/support/TempFolder.h"
@@ -18,10 +18,11 @@ namespace {
 
 QByteArray sampleBytes(const char* name) { return cp932::encode(samplePath(QString::fromUtf8(name))); }
 
-std::vector<int32_t> fieldsOf(const PlgInfo& i)
+std::vector<int32_t> fieldsOf(const PluginInfo& i)
 {
-    return {i.lReserved,   i.lPrevWidth,    i.lPrevHeight, i.lCanDate,     i.lCanTime,  i.lCanRouteNo, i.lCanStopName,
-            i.lCanBarcode, i.lBarcodeCount, i.lRouteMax,   i.lBarcodeMode, i.lStopFrom, i.lStopTo,     i.lCorpCount};
+    return {i.reserved,    i.previewWidth,   i.previewHeight, i.printsDate,   i.printsTime,
+            i.printsRoute, i.printsStopName, i.hasBarcodes,   i.barcodeCount, i.routeMax,
+            i.barcodeMode, i.stopFrom,       i.stopTo,        i.companyCount};
 }
 
 TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
@@ -36,8 +37,8 @@ TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
         {"companies", {0, 232, 104, 1, 0, 1, 1, 1, 1, 50, 2, 1, 60, 3}},
     };
     for (const Case& c : cases) {
-        PlgInfo info;
-        EXPECT_NE(ZT4_GetPlgInfo(sampleBytes(c.sample), info), 0) << c.sample;
+        PluginInfo info;
+        EXPECT_NE(describePlugin(sampleBytes(c.sample), info), 0) << c.sample;
         EXPECT_EQ(fieldsOf(info), c.fields) << c.sample;
     }
 }
@@ -54,24 +55,24 @@ TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
         cp932::encode(broken),
     };
     for (const QByteArray& path : paths) {
-        PlgInfo info;
-        info.lPrevWidth = 77;
-        EXPECT_EQ(ZT4_GetPlgInfo(path, info), 0) << path.toStdString();
-        EXPECT_EQ(info.lPrevWidth, 77);
+        PluginInfo info;
+        info.previewWidth = 77;
+        EXPECT_EQ(describePlugin(path, info), 0) << path.toStdString();
+        EXPECT_EQ(info.previewWidth, 77);
 
         QPlainTextEdit notes(QStringLiteral("before"));
-        EXPECT_EQ(ZT4_SetPlgComment(path, &notes), 0);
+        EXPECT_EQ(writePluginNotes(path, &notes), 0);
         EXPECT_EQ(notes.toPlainText(), QStringLiteral("before"));
 
         QComboBox companies;
-        EXPECT_EQ(ZT4_SetCorpAddList(path, &companies), 0);
+        EXPECT_EQ(appendPluginCompanies(path, &companies), 0);
         EXPECT_EQ(companies.count(), 0);
 
         QImage image(50, 50, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         QByteArray name = "x", date = "03-05-2008";
-        EXPECT_EQ(ZT4_DrawSeiriken(path, &painter, name, date, "14:07:09", 12, 1, 1, -1), 0);
+        EXPECT_EQ(drawPluginTicket(path, &painter, name, date, "14:07:09", 12, 1, 1, -1), 0);
         painter.end();
         QImage white(50, 50, QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -82,13 +83,13 @@ TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
 TEST(PluginHost, NotesGoIntoTheTextBoxAndCompaniesAreAppended)
 {
     QPlainTextEdit notes(QStringLiteral("old notes"));
-    EXPECT_NE(ZT4_SetPlgComment(sampleBytes("barcode"), &notes), 0);
+    EXPECT_NE(writePluginNotes(sampleBytes("barcode"), &notes), 0);
     EXPECT_EQ(notes.toPlainText(), readSample(QStringLiteral("barcode"))->notes);
     EXPECT_TRUE(notes.toPlainText().startsWith(QStringLiteral("運賃箱でバーコードを読み取る方式の整理券です。")));
 
     QComboBox companies;
     companies.addItem(QStringLiteral("前からの社名"));
-    ZT4_SetCorpAddList(sampleBytes("barcode"), &companies);
+    appendPluginCompanies(sampleBytes("barcode"), &companies);
     QStringList names;
     for (int i = 0; i < companies.count(); ++i)
         names.append(companies.itemText(i));
@@ -96,7 +97,7 @@ TEST(PluginHost, NotesGoIntoTheTextBoxAndCompaniesAreAppended)
                                   QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
     EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
     QComboBox empty;
-    ZT4_SetCorpAddList(sampleBytes("barcode"), &empty);
+    appendPluginCompanies(sampleBytes("barcode"), &empty);
     EXPECT_EQ(empty.count(), 3);
     EXPECT_EQ(empty.currentIndex(), -1) << "appending chooses no name";
 }
@@ -112,7 +113,7 @@ TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
     QImage drawn(plugin->size, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
-    EXPECT_NE(ZT4_DrawSeiriken(sampleBytes("barcode"), &painter, stopName, date, "14:07:09", 12, 12, 12, -1), 0);
+    EXPECT_NE(drawPluginTicket(sampleBytes("barcode"), &painter, stopName, date, "14:07:09", 12, 12, 12, -1), 0);
     painter.end();
     EXPECT_EQ(stopName, nameBefore);
     EXPECT_EQ(date, dateBefore);
@@ -133,9 +134,9 @@ TEST(PluginHost, PathsCrossTheBoundaryInCodePage932)
     for (const char* picture : {"hibari.png", "shiomi.png", "unjaku.png"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(FB_SOURCE_DIR "/data/plugins/companies/") + QString::fromUtf8(picture),
                                 folder + u'/' + QString::fromUtf8(picture)));
-    PlgInfo info;
-    EXPECT_NE(ZT4_GetPlgInfo(cp932::encode(copy), info), 0);
-    EXPECT_EQ(info.lCorpCount, 3);
+    PluginInfo info;
+    EXPECT_NE(describePlugin(cp932::encode(copy), info), 0);
+    EXPECT_EQ(info.companyCount, 3);
 }
 
 }  // namespace

@@ -49,23 +49,23 @@ protected:
         stops[6].ticket = 17;
         writeRoute(12, stops);
         setRoute(QStringLiteral("012"), QStringLiteral("1"));
-        data().nCurIndex = 6;  // stop 7
+        data().currentIndex = 6;  // stop 7
     }
 
     void enable(int info, int cell)
     {
-        app.option().Check3[info]->setChecked(true);
-        app.option().Combo4[info]->setCurrentIndex(cell - 1);
+        app.optionsDialog().infoDigitSwitches[info]->setChecked(true);
+        app.optionsDialog().infoDigitLists[info]->setCurrentIndex(cell - 1);
     }
 };
 
 TEST_F(Composition, LateNightSwitchIsReadAtTheRedraw)
 {
-    ctl().Check2->setChecked(true);
-    board::DispData(7);
+    controlPanel().lateNightSwitch->setChecked(true);
+    board::showStop(7);
     EXPECT_EQ(cell(1), QStringLiteral("-1"));
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
-    EXPECT_EQ(form().Degit[12]->Value(), QVariant::fromValue(32768));
+    EXPECT_EQ(displayWindow().fareCellSlots[12]->value(), QVariant::fromValue(32768));
     EXPECT_EQ(cell(12), QStringLiteral("2768"));  // four positions show the last four digits
 }
 
@@ -80,26 +80,26 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
         {{0, 1, 2}, QStringLiteral("012")},       {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
         {{3, 0}, QVariant::fromValue<short>(42)},
     };
-    app.option().Combo4[frmOption::kDataColumnChoice]->setCurrentIndex(149);  // column 150
+    app.optionsDialog().infoDigitLists[OptionsDialog::kDataColumnChoice]->setCurrentIndex(149);  // column 150
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i)
-            app.option().Check3[i]->setChecked(false);
+            app.optionsDialog().infoDigitSwitches[i]->setChecked(false);
         for (int info : c.on)
             enable(info, 30);
-        board::DispData(7);
-        EXPECT_EQ(form().Degit[30]->Value(), c.shown) << c.on.size();
+        board::showStop(7);
+        EXPECT_EQ(displayWindow().fareCellSlots[30]->value(), c.shown) << c.on.size();
     }
 }
 
 TEST_F(Composition, StopOrderCountsFromZeroWhenAsked)
 {
     enable(0, 1);
-    app.option().Check3[frmOption::kCountFromZero]->setChecked(true);
-    board::DispData(1);
-    EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(0));
-    app.option().Check3[frmOption::kCountFromZero]->setChecked(false);
-    board::DispData(1);
-    EXPECT_EQ(form().Degit[1]->Value(), QVariant::fromValue<short>(1));
+    app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(true);
+    board::showStop(1);
+    EXPECT_EQ(displayWindow().fareCellSlots[1]->value(), QVariant::fromValue<short>(0));
+    app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(false);
+    board::showStop(1);
+    EXPECT_EQ(displayWindow().fareCellSlots[1]->value(), QVariant::fromValue<short>(1));
 }
 
 TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
@@ -107,35 +107,37 @@ TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
     writeRoute(13, plainStops(12));
     setRoute(QStringLiteral("13"), QStringLiteral("10"));
     enable(1, 3);
-    board::DispData(11);
-    EXPECT_EQ(form().Degit[2]->Value(), QVariant::fromValue<short>(0));
+    board::showStop(11);
+    EXPECT_EQ(displayWindow().fareCellSlots[2]->value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("11"));
-    app.option().Check3[frmOption::kTicketNoDigit]->setChecked(false);
-    board::DispData(12);
+    app.optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->setChecked(false);
+    board::showStop(12);
     EXPECT_EQ(cell(3), QStringLiteral("11"));  // keeps its last value
     EXPECT_EQ(cell(10), QStringLiteral("1210"));
 }
 
 TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
 {
-    board::DispData(7);
-    board::DisplayClear(true);
+    board::showStop(7);
+    board::setDisplayCleared(true);
     for (int k : {1, 2, 71})
         EXPECT_EQ(cell(k), QString()) << k;
-    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QString()));
-    EXPECT_FALSE(form().Timer1->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ctl().Frame1[frmCtl::kListsEntry], ctl().Frame1[frmCtl::kKeypadEntry], ctl().Command2[frmCtl::kStepBack],
-             ctl().Command2[frmCtl::kStepForward], ctl().Frame6, ctl().grpQ_Tape})
+    EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QString()));
+    EXPECT_FALSE(displayWindow().clockTimer->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel().entryFrames[ControlPanel::kListsEntry],
+                                                      controlPanel().entryFrames[ControlPanel::kKeypadEntry],
+                                                      controlPanel().stepButtons[ControlPanel::kStepBack],
+                                                      controlPanel().stepButtons[ControlPanel::kStepForward],
+                                                      controlPanel().scrollSettingsFrame, controlPanel().tapeGroup})
         EXPECT_FALSE(w->isEnabled());
 
-    ctl().Check2->setChecked(true);  // taken into account by the restore
-    board::DisplayClear(false);
+    controlPanel().lateNightSwitch->setChecked(true);  // taken into account by the restore
+    board::setDisplayCleared(false);
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
-    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所7")));
-    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
-    EXPECT_TRUE(ctl().Frame6->isEnabled());
-    EXPECT_FALSE(form().Timer1->isActive());  // the clock is hidden
+    EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所7")));
+    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().scrollSettingsFrame->isEnabled());
+    EXPECT_FALSE(displayWindow().clockTimer->isActive());  // the clock is hidden
 }
 
 }  // namespace

@@ -13,21 +13,21 @@
 
 namespace {
 
-constexpr int RouteKey = frmCtl::kRouteKey;
-constexpr int SectionKey = frmCtl::kSectionKey;
+constexpr int RouteKey = ControlPanel::kRouteKey;
+constexpr int SectionKey = ControlPanel::kSectionKey;
 
 class EndToEnd : public RouteFixture {
 protected:
     void SetUp() override
     {
         platform::setProcessEnder([] {});
-        Form1_Load();
-        form().show();
+        loadBoard();
+        displayWindow().show();
     }
     void TearDown() override { platform::setProcessEnder(nullptr); }
 
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void press(int key) { click(ctl().CommandButton1[key]); }
+    void press(int key) { click(controlPanel().keypadKeys[key]); }
     void type(std::initializer_list<int> keys)
     {
         for (int key : keys)
@@ -37,8 +37,8 @@ protected:
     // How many pixels of a cell's picture are in its lit colour.
     int litPixels(int k)
     {
-        const QImage image = grabWidget(form().Degit[k]);
-        const QRgb lit = toQColor(form().Degit[k]->DegitForeColor()).rgb();
+        const QImage image = grabWidget(displayWindow().fareCellSlots[k]);
+        const QRgb lit = toQColor(displayWindow().fareCellSlots[k]->litColor()).rgb();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -50,12 +50,12 @@ protected:
 TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
 {
     writeRoute(12, plainStops(4));
-    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
 
     type({RouteKey, 1, 2, SectionKey, 2});
-    EXPECT_EQ(ctl().Label2[frmCtl::kRouteField]->text(), QStringLiteral("12"));
-    EXPECT_EQ(ctl().Label2[frmCtl::kSectionField]->text(), QStringLiteral("2"));
-    click(ctl().Command1[frmCtl::kKeypadEntry]);
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("12"));
+    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("2"));
+    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
@@ -64,23 +64,23 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     EXPECT_GT(litPixels(2), 0);
     EXPECT_EQ(litPixels(1), 0);
 
-    click(ctl().Command2[frmCtl::kStepForward]);  // データ送り
+    click(controlPanel().stepButtons[ControlPanel::kStepForward]);  // データ送り
     EXPECT_EQ(cell(2), QStringLiteral("302"));
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
-    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所3")));
+    EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
 
-    click(ctl().Command2[frmCtl::kStepBack]);  // データ戻し
+    click(controlPanel().stepButtons[ControlPanel::kStepBack]);  // データ戻し
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 
-    click(ctl().Check1);  // 表示消去
+    click(controlPanel().displayClearSwitch);  // 表示消去
     EXPECT_EQ(cell(2), QString());
     EXPECT_EQ(litPixels(2), 0);
-    EXPECT_FALSE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
-    EXPECT_FALSE(ctl().CommandButton1[1]->isEnabled());
+    EXPECT_FALSE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_FALSE(controlPanel().keypadKeys[1]->isEnabled());
 
-    click(ctl().Check1);  // restored
+    click(controlPanel().displayClearSwitch);  // restored
     EXPECT_EQ(cell(2), QStringLiteral("202"));
-    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
 }
 
 TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
@@ -92,18 +92,18 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
     // While the first name scrolls, the operator presses データ送り.
     bool pressed = false;
     time.onWait = [&](int) {
-        if (!pressed && form().ChimeiCtl->isScrolling()) {
+        if (!pressed && displayWindow().stopNameStrip->isScrolling()) {
             pressed = true;
-            click(ctl().Command2[frmCtl::kStepForward]);
+            click(controlPanel().stepButtons[ControlPanel::kStepForward]);
         }
     };
     type({RouteKey, 3, SectionKey, 1});
-    click(ctl().Command1[frmCtl::kKeypadEntry]);
+    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
 
     EXPECT_TRUE(pressed);
-    EXPECT_FALSE(form().ChimeiCtl->isScrolling());
-    EXPECT_EQ(app.dataIo().nCurIndex, 1);
-    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所2")));
+    EXPECT_FALSE(displayWindow().stopNameStrip->isScrolling());
+    EXPECT_EQ(app.loadedRoute().currentIndex, 1);
+    EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所2")));
 }
 
 }  // namespace

@@ -3,18 +3,18 @@
 // test's three seconds pass at once), scripted message boxes and a record
 // of the sound commands.
 #include "core/BoardApp.h"
-#include "core/DataIo.h"
+#include "core/LoadedRoute.h"
 #include "core/RouteSet.h"
-#include "panel/frmCtl.h"
+#include "panel/ControlPanel.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/SoundLog.h"
-#include "widgets/ChimeiCtl_A.h"
-#include "widgets/Form1.h"
-#include "widgets/Q_Degit.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QFile>
 #include <QLabel>
@@ -71,7 +71,7 @@ protected:
     RouteFixture()
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        app.option().Text2[frmOption::kFareFolder]->setText(fares.path());
+        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(fares.path());
     }
 
     void writeRoute(int route, int16_t count, const std::vector<TestStop>& stops)
@@ -92,21 +92,21 @@ protected:
     // Types the route and section into the keypad's fields and sets them.
     void setRoute(const QString& route, const QString& section)
     {
-        ctl().Label2[frmCtl::kRouteField]->setText(route);
-        ctl().Label2[frmCtl::kSectionField]->setText(section);
-        ctl().Command1_Click(1);
+        controlPanel().keypadFields[ControlPanel::kRouteField]->setText(route);
+        controlPanel().keypadFields[ControlPanel::kSectionField]->setText(section);
+        controlPanel().setRoute(1);
     }
 
-    frmCtl& ctl() { return board::ctl(); }
-    Form1& form() { return app.form1(); }
-    DataIo& data() { return app.dataIo(); }
-    QString cell(int k) { return form().Degit[k]->DisplayText(); }
+    ControlPanel& controlPanel() { return board::controlPanel(); }
+    DisplayWindow& displayWindow() { return app.displayWindow(); }
+    LoadedRoute& data() { return app.loadedRoute(); }
+    QString cell(int k) { return displayWindow().fareCellSlots[k]->displayText(); }
 
     // The strip image that a name gives, drawn on a strip of its own.
     QImage stripOf(const QString& name)
     {
-        ChimeiCtl_A other;
-        other.SetChimei(name);
+        StopNameStrip other;
+        other.showName(name);
         return other.stripImage();
     }
 

@@ -60,7 +60,7 @@ TEST_F(RouteSet, CountAgainstSectionAcceptsOrSaysWhy)
         setRoute(QString::number(route), QString::fromUtf8(c.section));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.calls.isEmpty());
-            EXPECT_EQ(data().nRecordCount, c.count);
+            EXPECT_EQ(data().recordCount, c.count);
         } else {
             ASSERT_EQ(boxes.calls.size(), 1);
             EXPECT_EQ(boxes.calls[0].prompt, c.message);
@@ -83,20 +83,20 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
 
     EXPECT_EQ(lampCells, (QStringList{"8888", "8888"}));
     EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
-    EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
-    EXPECT_EQ(data().nStartSection, 3);
-    EXPECT_EQ(data().nCurIndex, 2);
-    EXPECT_EQ(data().FareStore[3].strStopName, QStringLiteral("停留所3"));
+    EXPECT_EQ(data().routeText, QStringLiteral("00012"));
+    EXPECT_EQ(data().startSection, 3);
+    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(data().stops[3].name, QStringLiteral("停留所3"));
     // Cells below the section keep the zero of the route set; from it on,
     // the fares of stop 3.
     EXPECT_EQ(cell(1), QString());
-    EXPECT_EQ(form().Degit[2]->Value(), QVariant::fromValue<short>(0));
+    EXPECT_EQ(displayWindow().fareCellSlots[2]->value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("303"));
     EXPECT_EQ(cell(71), QStringLiteral("371"));
-    EXPECT_EQ(form().ChimeiCtl->stripImage(), stripOf(QStringLiteral("停留所3")));
-    EXPECT_TRUE(ctl().Command2[frmCtl::kStepBack]->isEnabled());
-    EXPECT_TRUE(ctl().Command2[frmCtl::kStepForward]->isEnabled());
-    EXPECT_TRUE(ctl().Check1->isEnabled());
+    EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
+    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepBack]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().displayClearSwitch->isEnabled());
 }
 
 TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
@@ -104,26 +104,26 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     writeRoute(12, plainStops(5));
     const int route[] = {0, 0, 0, 1, 2};
     for (int i = 0; i < 5; ++i)
-        ctl().List2[i]->setCurrentRow(route[i]);
+        controlPanel().routeDigitLists[i]->setCurrentRow(route[i]);
     const int section[] = {0, 0, 3};
     for (int i = 0; i < 3; ++i)
-        ctl().List3[i]->setCurrentRow(section[i]);
-    ctl().Command1_Click(0);
+        controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
+    controlPanel().setRoute(0);
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_EQ(data().strRouteText, QStringLiteral("00012"));
-    EXPECT_EQ(data().nCurIndex, 2);
+    EXPECT_EQ(data().routeText, QStringLiteral("00012"));
+    EXPECT_EQ(data().currentIndex, 2);
 
     // A digit whose selection was taken away (Ctrl+click) counts as 0, as
     // the list no longer shows it chosen.
-    ctl().List3[2]->item(3)->setSelected(false);
-    ASSERT_EQ(ctl().List3[2]->currentRow(), 3);
-    ctl().Command1_Click(0);
-    EXPECT_EQ(data().nStartSection, 1);
+    controlPanel().sectionDigitLists[2]->item(3)->setSelected(false);
+    ASSERT_EQ(controlPanel().sectionDigitLists[2]->currentRow(), 3);
+    controlPanel().setRoute(0);
+    EXPECT_EQ(data().startSection, 1);
 }
 
 TEST_F(RouteSet, MissingFileIsReportedAfterTheRouteSetSoundStarted)
 {
-    app.option().txtSelectSound[frmOption::kRouteSetSound]->setText(sound.file(QStringLiteral("set.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(sound.file(QStringLiteral("set.wav")));
     setRoute(QStringLiteral("77"), QStringLiteral("1"));
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定した系統のデータがありません..."));
@@ -135,9 +135,9 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
 {
     writeRoute(1, plainStops(4));
     setRoute(QStringLiteral("1"), QStringLiteral("1"));
-    routeset::StepData(1);
-    const auto table = data().FareStore;
-    const QImage strip = form().ChimeiCtl->stripImage();
+    routeset::step(1);
+    const auto table = data().stops;
+    const QImage strip = displayWindow().stopNameStrip->stripImage();
 
     // A section beyond the table, a cut-off file, a file of 302 records.
     writeRoute(2, plainStops(2));
@@ -152,21 +152,21 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
     for (const auto& r : rejected) {
         SCOPED_TRACE(r.route);
         boxes.calls.clear();
-        form().Degit[9]->setValue(QStringLiteral("1"));  // marks a cell no redraw may touch
+        displayWindow().fareCellSlots[9]->setValue(QStringLiteral("1"));  // marks a cell no redraw may touch
         setRoute(QString::fromUtf8(r.route), QString::fromUtf8(r.section));
         EXPECT_EQ(boxes.calls.size(), 1);
-        EXPECT_EQ(data().FareStore, table);
-        EXPECT_EQ(data().nRecordCount, 4);
-        EXPECT_EQ(data().nCurIndex, 1);
-        EXPECT_EQ(form().ChimeiCtl->stripImage(), strip);
+        EXPECT_EQ(data().stops, table);
+        EXPECT_EQ(data().recordCount, 4);
+        EXPECT_EQ(data().currentIndex, 1);
+        EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), strip);
         EXPECT_EQ(cell(9), QStringLiteral("1"));
         // The entry itself is taken over.
-        EXPECT_EQ(data().strRouteText, QString::fromUtf8(r.route));
+        EXPECT_EQ(data().routeText, QString::fromUtf8(r.route));
     }
-    EXPECT_EQ(data().nStartSection, 1);
+    EXPECT_EQ(data().startSection, 1);
     // Stepping goes on over the old table.
-    routeset::StepData(1);
-    EXPECT_EQ(data().nCurIndex, 2);
+    routeset::step(1);
+    EXPECT_EQ(data().currentIndex, 2);
     EXPECT_EQ(cell(5), QStringLiteral("305"));
 }
 
@@ -176,9 +176,9 @@ TEST_F(RouteSet, SecondRouteSetStartsAtItsOwnSection)
     writeRoute(2, plainStops(3));
     setRoute(QStringLiteral("1"), QStringLiteral("5"));
     setRoute(QStringLiteral("2"), QStringLiteral("2"));
-    EXPECT_EQ(data().nCurIndex, 1);
-    EXPECT_EQ(data().nRecordCount, 3);
-    EXPECT_EQ(data().FareStore[4], StopRecord{});  // emptied beyond the new table
+    EXPECT_EQ(data().currentIndex, 1);
+    EXPECT_EQ(data().recordCount, 3);
+    EXPECT_EQ(data().stops[4], StopRecord{});  // emptied beyond the new table
     EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::kLampTestMs), 2);
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 }
@@ -187,44 +187,44 @@ class Stepping : public RouteFixture {};
 
 TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 {
-    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
-    routeset::StepData(1);  // no route yet
-    EXPECT_EQ(data().nCurIndex, 0);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    routeset::step(1);  // no route yet
+    EXPECT_EQ(data().currentIndex, 0);
 
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("2"));
     sound.commands.clear();
-    routeset::StepData(1);
-    EXPECT_EQ(data().nCurIndex, 2);
+    routeset::step(1);
+    EXPECT_EQ(data().currentIndex, 2);
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
 
     sound.commands.clear();
-    form().Degit[5]->setValue(QStringLiteral("1"));
-    routeset::StepData(1);  // the terminal: nothing more
-    EXPECT_EQ(data().nCurIndex, 2);
+    displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
+    routeset::step(1);  // the terminal: nothing more
+    EXPECT_EQ(data().currentIndex, 2);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
 
     // Back is bounded by stop 1, not by the starting section.
-    routeset::StepData(0);
-    routeset::StepData(0);
-    EXPECT_EQ(data().nCurIndex, 0);
+    routeset::step(0);
+    routeset::step(0);
+    EXPECT_EQ(data().currentIndex, 0);
     sound.commands.clear();
-    form().Degit[5]->setValue(QStringLiteral("1"));
-    routeset::StepData(0);
-    EXPECT_EQ(data().nCurIndex, 0);
+    displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
+    routeset::step(0);
+    EXPECT_EQ(data().currentIndex, 0);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
 }
 
 TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 {
-    frmOption& option = app.option();
-    option.Option2[frmOption::kStepByColumn]->setChecked(true);
-    option.Combo1->setCurrentIndex(99);  // column 100
+    OptionsDialog& option = app.optionsDialog();
+    option.soundRuleChoices[OptionsDialog::kStepByColumn]->setChecked(true);
+    option.stepSoundColumnList->setCurrentIndex(99);  // column 100
     const QString sounds[] = {sound.file("one.wav"), sound.file("two.wav"), sound.file("three.wav")};
     for (int i = 0; i < 3; ++i)
-        option.txtSelectSound[8 + i]->setText(sounds[i]);
+        option.soundPathEdits[8 + i]->setText(sounds[i]);
 
     std::vector<TestStop> stops = plainStops(6);
     const int16_t selector[] = {0, 1, 2, 3, 4, 0};
@@ -235,12 +235,12 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     writeRoute(8, stops);
     setRoute(QStringLiteral("8"), QStringLiteral("1"));
     QStringList opened;
-    ASSERT_TRUE(option.Option2[frmOption::kStepByColumn]->isChecked());
-    ASSERT_FALSE(option.Option2[frmOption::kStepAlways]->isChecked());
-    ASSERT_EQ(data().FareStore[2].nColumn[100], 1);
+    ASSERT_TRUE(option.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
+    ASSERT_FALSE(option.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
+    ASSERT_EQ(data().stops[2].columns[100], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
-        routeset::StepData(1);
+        routeset::step(1);
         const QStringList opens = sound.commands.filter(QStringLiteral("open"));
         opened << (opens.isEmpty() ? QStringLiteral("-") : opens[0].section(u'"', 1, 1).section(u'/', -1));
     }
@@ -249,12 +249,12 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 
 TEST_F(Stepping, SynchronousStepSoundWaits)
 {
-    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
-    app.option().Option6[frmOption::kSync]->setChecked(true);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    app.optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->setChecked(true);
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("1"));
     sound.commands.clear();
-    routeset::StepData(1);
+    routeset::step(1);
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0 wait")});
 }
 

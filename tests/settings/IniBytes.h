@@ -69,10 +69,10 @@ inline QByteArray startUpFile(const char* fixedDate, int32_t ctlLeft, int32_t ct
 namespace emptyTextOffsets {
 constexpr int FolderInfo = 0;
 constexpr int PanelInfo = 4;
-constexpr int DegitInfo = 44;
-constexpr int ChimeiInfo = 76;
+constexpr int FareCellInfo = 44;
+constexpr int StopNameStripInfo = 76;
 constexpr int SoundInfo = 88;
-constexpr int SeirikenInfo = 126;
+constexpr int TicketInfo = 126;
 constexpr int CtrlInfo = 138;
 constexpr int FormPos = 160;
 constexpr int CustColors = 168;

@@ -18,22 +18,22 @@ namespace at = emptyTextOffsets;
 SettingsRecord startupRecord()
 {
     SettingsRecord r;
-    r.panelInfo.nAutoSeiriNum = 1;
-    r.panelInfo.lSeiriColor = {0x00FFFFFF, 0x00C0FFC0, 0x00C0FFC0};
-    r.panelInfo.nPanelAuto = r.panelInfo.nOffBuiltIn = r.panelInfo.nOn1BuiltIn = r.panelInfo.nOn2BuiltIn = -1;
-    r.degitInfo.lDegitBackColor = 0x00808080;
-    r.degitInfo.lDegitBaseColor = 0x00969696;
-    r.degitInfo.lDegitLitColor = 0x0072D2F8;
-    r.chimeiInfo.lChimeiBackColor = 0x00808080;
-    r.chimeiInfo.lChimeiForeColor = 0x0000FFFF;
-    r.chimeiInfo.nFontMode = -1;
-    r.soundInfo.nStepAlways = r.soundInfo.nStepAsync = r.soundInfo.nPreAlways = r.soundInfo.nPreSync = -1;
-    r.seirikenInfo.nDateEachPrint = -1;
-    r.ctrlInfo.lScrollSpeed = 1;
-    r.ctrlInfo.lCtlLeft = 15360;
-    r.ctrlInfo.lCtlTop = 8955;
+    r.panelInfo.ticketNumbersShown = 1;
+    r.panelInfo.ticketNumberColors = {0x00FFFFFF, 0x00C0FFC0, 0x00C0FFC0};
+    r.panelInfo.panelAuto = r.panelInfo.offBuiltIn = r.panelInfo.on1BuiltIn = r.panelInfo.on2BuiltIn = -1;
+    r.fareCellInfo.backColor = 0x00808080;
+    r.fareCellInfo.baseColor = 0x00969696;
+    r.fareCellInfo.litColor = 0x0072D2F8;
+    r.stopNameStripInfo.backColor = 0x00808080;
+    r.stopNameStripInfo.foreColor = 0x0000FFFF;
+    r.stopNameStripInfo.fontMode = -1;
+    r.soundInfo.stepAlways = r.soundInfo.stepAsync = r.soundInfo.preAlways = r.soundInfo.preSync = -1;
+    r.ticketInfo.dateEachPrint = -1;
+    r.controlPanelInfo.scrollSpeed = 1;
+    r.controlPanelInfo.left = 15360;
+    r.controlPanelInfo.top = 8955;
     for (int cell : {56, 58, 60, 68, 70, 72})
-        r.cell(cell).nShift = 1;
+        r.cell(cell).shift = 1;
     return r;
 }
 
@@ -42,14 +42,14 @@ SettingsRecord startupRecord()
 SettingsRecord everyFieldSet()
 {
     SettingsRecord r = changedSettings();
-    r.panelInfo.lSeiriColor = {0x00123456, INT32_MIN, INT32_MAX};
-    r.panelInfo.nOn2User = INT16_MIN;
-    r.panelInfo.strPanelFile[1].clear();
-    r.degitInfo.nColumnCell = INT16_MAX;
-    r.ctrlInfo.lCtlTop = INT32_MAX;
-    r.formPos = {INT32_MIN, 7};
+    r.panelInfo.ticketNumberColors = {0x00123456, INT32_MIN, INT32_MAX};
+    r.panelInfo.on2User = INT16_MIN;
+    r.panelInfo.panelFiles[1].clear();
+    r.fareCellInfo.columnCell = INT16_MAX;
+    r.controlPanelInfo.top = INT32_MAX;
+    r.displayPosition = {INT32_MIN, 7};
     for (int i = 1; i <= 72; ++i)
-        r.cell(i).nFillZero = static_cast<int16_t>(-i);
+        r.cell(i).fillZero = static_cast<int16_t>(-i);
     return r;
 }
 
@@ -66,7 +66,7 @@ TEST(SettingsCodec, FirstShutdownIsTheLayoutByteForByte)
     EXPECT_EQ(ini::encodeSettings(startupRecord()).size(), 670);
 
     SettingsRecord dated = startupRecord();
-    dated.seirikenInfo.strFixedDate = QStringLiteral("2008/03/05");
+    dated.ticketInfo.fixedDate = QStringLiteral("2008/03/05");
     EXPECT_EQ(ini::encodeSettings(dated), startUpFile("2008/03/05", 15360, 8955));
     EXPECT_EQ(ini::encodeSettings(dated).size(), 680);
 }
@@ -74,37 +74,37 @@ TEST(SettingsCodec, FirstShutdownIsTheLayoutByteForByte)
 TEST(SettingsCodec, TextsAddTheirCodePage932ByteCount)
 {
     SettingsRecord r = startupRecord();
-    r.folderInfo.strFareDir = QStringLiteral("運賃表");
+    r.folderInfo.fareFolder = QStringLiteral("運賃表");
     const QByteArray bytes = ini::encodeSettings(r);
     ASSERT_EQ(bytes.size(), 676);
     EXPECT_EQ(bytes.left(8), QByteArray::fromHex("0600") + cp932::encode(QStringLiteral("運賃表")));
     EXPECT_EQ(bytes.mid(8, 2), QByteArray::fromHex("0000"));  // strTapeDir, empty
 
-    r.soundInfo.strPreSound3 = QStringLiteral("ｱ①");  // half-width kana is one byte
+    r.soundInfo.preSound3 = QStringLiteral("ｱ①");  // half-width kana is one byte
     EXPECT_EQ(ini::encodeSettings(r).size(), 679);
 }
 
 TEST(SettingsCodec, EachSectionStartsAtItsOffset)
 {
     SettingsRecord r;
-    r.panelInfo.nAutoSeiriNum = 0x1111;
-    r.panelInfo.nOn2User = 0x1212;
-    r.degitInfo.lDegitBackColor = 0x22222222;
-    r.degitInfo.nColumnCell = 0x2323;
-    r.chimeiInfo.lChimeiBackColor = 0x33333333;
-    r.chimeiInfo.nFontBold = 0x3434;
-    r.soundInfo.nStepAlways = 0x4444;
-    r.soundInfo.nStepColumn = 0x4545;
-    r.soundInfo.nPreAsync = 0x4646;
-    r.seirikenInfo.nUsePreview = 0x5555;
-    r.seirikenInfo.nDateFixed = 0x5656;
-    r.ctrlInfo.nEntryFrame = 0x6666;
-    r.ctrlInfo.lCtlTop = 0x67676767;
-    r.formPos = {0x77777777, 0x78787878};
-    r.CustColors[0] = 0x08080808;
-    r.CustColors[16] = 0x09090909;
+    r.panelInfo.ticketNumbersShown = 0x1111;
+    r.panelInfo.on2User = 0x1212;
+    r.fareCellInfo.backColor = 0x22222222;
+    r.fareCellInfo.columnCell = 0x2323;
+    r.stopNameStripInfo.backColor = 0x33333333;
+    r.stopNameStripInfo.fontBold = 0x3434;
+    r.soundInfo.stepAlways = 0x4444;
+    r.soundInfo.stepColumn = 0x4545;
+    r.soundInfo.preAsync = 0x4646;
+    r.ticketInfo.previewUsed = 0x5555;
+    r.ticketInfo.dateFixed = 0x5656;
+    r.controlPanelInfo.entryFrame = 0x6666;
+    r.controlPanelInfo.top = 0x67676767;
+    r.displayPosition = {0x77777777, 0x78787878};
+    r.customColors[0] = 0x08080808;
+    r.customColors[16] = 0x09090909;
     r.cell(1) = {0x0A0A, 0x0B0B, 0x0C0C};
-    r.cell(72).nFillZero = 0x0D0D;
+    r.cell(72).fillZero = 0x0D0D;
     const QByteArray bytes = ini::encodeSettings(r);
     ASSERT_EQ(bytes.size(), at::End);
 
@@ -118,15 +118,15 @@ TEST(SettingsCodec, EachSectionStartsAtItsOffset)
         {"nAutoSeiriNum", at::PanelInfo, 2, 0x1111},
         {"nOn2User", at::PanelInfo + 32, 2, 0x1212},
         {"strPanelFile(0) length", at::PanelInfo + 34, 2, 0},
-        {"lDegitBackColor", at::DegitInfo, 4, 0x22222222},
-        {"nColumnCell", at::DegitInfo + 30, 2, 0x2323},
-        {"lChimeiBackColor", at::ChimeiInfo, 4, 0x33333333},
-        {"nFontBold", at::ChimeiInfo + 10, 2, 0x3434},
+        {"lDegitBackColor", at::FareCellInfo, 4, 0x22222222},
+        {"nColumnCell", at::FareCellInfo + 30, 2, 0x2323},
+        {"lChimeiBackColor", at::StopNameStripInfo, 4, 0x33333333},
+        {"nFontBold", at::StopNameStripInfo + 10, 2, 0x3434},
         {"nStepAlways", at::SoundInfo + 4, 2, 0x4444},
         {"nStepColumn", at::SoundInfo + 14, 2, 0x4545},
         {"nPreAsync", at::SoundInfo + 28, 2, 0x4646},
-        {"nUsePreview", at::SeirikenInfo, 2, 0x5555},
-        {"nDateFixed", at::SeirikenInfo + 8, 2, 0x5656},
+        {"nUsePreview", at::TicketInfo, 2, 0x5555},
+        {"nDateFixed", at::TicketInfo + 8, 2, 0x5656},
         {"nEntryFrame", at::CtrlInfo, 2, 0x6666},
         {"lCtlTop", at::CtrlInfo + 18, 4, 0x67676767},
         {"lLeft", at::FormPos, 4, 0x77777777},
@@ -185,10 +185,10 @@ TEST(SettingsCodec, FileCutAnywhereIsInputPastEnd)
     const Cut cuts[] = {
         {0, "742.in4 の FolderInfo の strFareDir がオフセット 0 で"},
         {at::PanelInfo + 3, "PanelInfo の lSeiriColor(0) がオフセット 6 で"},
-        {at::DegitInfo + 31, "DegitInfo の nColumnCell がオフセット 74 で"},
-        {at::ChimeiInfo + 1, "ChimeiInfo の lChimeiBackColor"},
+        {at::FareCellInfo + 31, "DegitInfo の nColumnCell がオフセット 74 で"},
+        {at::StopNameStripInfo + 1, "ChimeiInfo の lChimeiBackColor"},
         {at::SoundInfo + 37, "SoundInfo の strPreSound3"},
-        {at::SeirikenInfo + 11, "SeirikenInfo の strFixedDate"},
+        {at::TicketInfo + 11, "SeirikenInfo の strFixedDate"},
         {at::CtrlInfo + 21, "CtrlInfo の lCtlTop"},
         {at::FormPos + 5, "FormPos の lTop"},
         {at::CustColors + 67, "CustColors の CustColors(16)"},
@@ -219,12 +219,12 @@ TEST(SettingsCodec, LargestValidFileReadsAndOneByteMoreIsRefused)
     SettingsRecord r;
     const QString longest(ini::kMaxTextBytes, u'a');
     r.folderInfo = {longest, longest};
-    r.panelInfo.strPanelFile = {longest, longest, longest};
+    r.panelInfo.panelFiles = {longest, longest, longest};
     auto& s = r.soundInfo;
-    for (QString* t : {&s.strRouteSetSound, &s.strResetSound, &s.strStepSound, &s.strStepSound1, &s.strStepSound2,
-                       &s.strStepSound3, &s.strPreSound, &s.strPreSound1, &s.strPreSound2, &s.strPreSound3})
+    for (QString* t : {&s.routeSetSound, &s.resetSound, &s.stepSound, &s.stepSound1, &s.stepSound2, &s.stepSound3,
+                       &s.preSound, &s.preSound1, &s.preSound2, &s.preSound3})
         *t = longest;
-    r.seirikenInfo.strPluginFile = r.seirikenInfo.strFixedDate = longest;
+    r.ticketInfo.pluginFile = r.ticketInfo.fixedDate = longest;
     const QByteArray bytes = ini::encodeSettings(r);
     ASSERT_EQ(bytes.size(), ini::kLargestFileBytes);
     EXPECT_EQ(ini::decodeSettings(bytes, QStringLiteral("742.in4")), r);
@@ -234,7 +234,7 @@ TEST(SettingsCodec, LargestValidFileReadsAndOneByteMoreIsRefused)
 TEST(SettingsCodec, TextLongerThanItsLengthFieldIsOverflowNotCut)
 {
     SettingsRecord r;
-    r.soundInfo.strStepSound2 = QString(ini::kMaxTextBytes / 2 + 1, u'運');  // 65536 bytes
+    r.soundInfo.stepSound2 = QString(ini::kMaxTextBytes / 2 + 1, u'運');  // 65536 bytes
     const VbError e = raisedError([&] { ini::encodeSettings(r); });
     EXPECT_EQ(e.number(), vberr::Overflow);
     EXPECT_TRUE(e.description().contains(QStringLiteral("strStepSound2"))) << qPrintable(e.description());
@@ -243,7 +243,7 @@ TEST(SettingsCodec, TextLongerThanItsLengthFieldIsOverflowNotCut)
 TEST(SettingsCodec, CharacterOutsideCodePage932IsWrittenAsQuestionMark)
 {
     SettingsRecord r;
-    r.folderInfo.strFareDir = QStringLiteral("caf\u00E9");
+    r.folderInfo.fareFolder = QStringLiteral("caf\u00E9");
     const SettingsRecord back = ini::decodeSettings(ini::encodeSettings(r), QStringLiteral("742.in4"));
-    EXPECT_EQ(back.folderInfo.strFareDir, QStringLiteral("caf?"));
+    EXPECT_EQ(back.folderInfo.fareFolder, QStringLiteral("caf?"));
 }

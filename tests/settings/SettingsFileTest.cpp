@@ -32,9 +32,9 @@ bool writeRaw(const QString& path, const QByteArray& bytes)
 SettingsRecord someSettings(const QString& fareDir)
 {
     SettingsRecord r;
-    r.folderInfo.strFareDir = fareDir;
-    r.formPos = {-4500, 120000};
-    r.cell(72).nFillZero = 3;
+    r.folderInfo.fareFolder = fareDir;
+    r.displayPosition = {-4500, 120000};
+    r.cell(72).fillZero = 3;
     return r;
 }
 

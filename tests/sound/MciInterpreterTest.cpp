@@ -156,7 +156,7 @@ TEST(MciInterpreter, AHandlerReplacesTheInterpreter)
         seen << command;
         return 7;
     });
-    EXPECT_EQ(mciSendStringA("close x", nullptr, 0, nullptr), 7);
+    EXPECT_EQ(sendMciCommand("close x", nullptr, 0, nullptr), 7);
     mci::setMciHandler({});
     EXPECT_EQ(seen, QList<QByteArray>{"close x"});
 }

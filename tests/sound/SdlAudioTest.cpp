@@ -7,7 +7,7 @@
 #include "platform/MidiLength.h"
 #include "platform/SdlLibrary.h"
 #include "platform/SdlMemoryStream.h"
-#include "sound/mdlSndAPI.h"
+#include "sound/SoundPlayer.h"
 #include "tests/sound/SoundFiles.h"
 #include "tests/support/ScriptedMsgBox.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override { files::setProgramBaseName(QStringLiteral("742")); }
     void TearDown() override
     {
-        CloseAllSounds();
+        closeAllSounds();
         EXPECT_TRUE(boxes.calls.isEmpty());
         files::setProgramBaseName(QString());
     }
@@ -38,7 +38,7 @@ protected:
     static QString status(const char* suffix, const char* item)
     {
         char reply[64] = {};
-        const int32_t code = mciSendStringA(QByteArray("status 742") + suffix + ' ' + item, reply, sizeof reply);
+        const int32_t code = sendMciCommand(QByteArray("status 742") + suffix + ' ' + item, reply, sizeof reply);
         return code ? QStringLiteral("error %1").arg(code) : QString::fromLatin1(reply);
     }
 
@@ -46,7 +46,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        PlaySoundFile(path, QLatin1String(suffix), wait, 0);
+        playSoundFile(path, QLatin1String(suffix), wait, 0);
         return timer.elapsed();
     }
 
@@ -83,7 +83,7 @@ TEST_F(RealAudio, MidiAndMp3OpenAndPlay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlaySoundFile(file(QLatin1String(c.name), c.bytes), QStringLiteral("S3"), 0, 0);
+        playSoundFile(file(QLatin1String(c.name), c.bytes), QStringLiteral("S3"), 0, 0);
         EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
         EXPECT_GE(status("S3", "length").toInt(), c.minimumMs);
     }
@@ -96,7 +96,7 @@ TEST_F(RealAudio, ANoteLeftSoundingEndsWithTheFile)
     // instrument is never. The file's events end after a quarter second, so
     // the sound ends a release time later (the piano alone would ring ~20 s).
     const QByteArray held("\x00\xB0\x40\x7F\x00\x90\x3C\x64\x18\xFF\x2F\x00", 12);
-    PlaySoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), QStringLiteral("S3"), 0, 0);
+    playSoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), QStringLiteral("S3"), 0, 0);
     EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
     EXPECT_LT(status("S3", "length").toInt(), 8000);
 }
@@ -125,7 +125,7 @@ double decodedSeconds(const QByteArray& file)
 
 TEST_F(RealAudio, TheMidiBoundHoldsAgainstTheDecoder)
 {
-    PlaySoundFile(file(QStringLiteral("device.wav"), wave(10)), QStringLiteral("S4"), 0, 0);  // opens the device
+    playSoundFile(file(QStringLiteral("device.wav"), wave(10)), QStringLiteral("S4"), 0, 0);  // opens the device
     const QByteArray noteOn("\x00\x90\x3C\x64", 4);
     const QByteArray shortNoteOff("\x18\x80\x3C\x00\x00\xFF\x2F\x00", 8);  // an eighth of a second later
     const QByteArray slowestTempo("\x00\xFF\x51\x03\xFF\xFF\xFF", 7);      // 16.8 s a quarter note
@@ -165,11 +165,11 @@ TEST_F(RealAudio, AWaitedMidiPlayEndsWithinItsBound)
         midiFile(96, {kLongestRelease + QByteArray("\x00\x90\x3C\x64\x18\x80\x3C\x00\x00\xFF\x2F\x00", 12)});
     const double bound = midi::playingSecondsBound(file).value_or(0);
     const QString path = this->file(QStringLiteral("ringing.mid"), file);
-    ASSERT_EQ(mciSendStringA("open \"" + path.toUtf8() + "\" type sequencer alias 742S2 wait"), 0);
+    ASSERT_EQ(sendMciCommand("open \"" + path.toUtf8() + "\" type sequencer alias 742S2 wait"), 0);
     EXPECT_LE(status("S2", "length").toInt(), bound * 1000);
     QElapsedTimer timer;
     timer.start();
-    mciSendStringA("play 742S2 from 0 wait");
+    sendMciCommand("play 742S2 from 0 wait");
     EXPECT_LT(timer.elapsed(), bound * 1000 + 1000);
 }
 
@@ -216,12 +216,12 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
     for (const auto& [path, code] : cases) {
         SCOPED_TRACE(qPrintable(path));
         const QByteArray open = "open \"" + path.toUtf8() + "\" type waveaudio alias 742S4 wait";
-        EXPECT_EQ(mciSendStringA(open), code);
+        EXPECT_EQ(sendMciCommand(open), code);
         EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263"));
-        PlaySoundFile(path, QStringLiteral("S4"), -1, 0);
+        playSoundFile(path, QStringLiteral("S4"), -1, 0);
         EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263"));
     }
-    PlaySoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
+    playSoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
     EXPECT_EQ(status("S4", "mode"), QStringLiteral("playing"));
 }
 
@@ -241,11 +241,11 @@ TEST_F(RealAudio, AFileTheDecoderRefusesLeavesNothingAllocated)
         file(QStringLiteral("layer2.mp3"), layer2.repeated(5)),
     };
     for (const QString& path : refused)
-        PlaySoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
+        playSoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
     const int before = sdl::lib().SDL_GetNumAllocations();
     for (int round = 0; round < 3; ++round) {
         for (const QString& path : refused) {
-            PlaySoundFile(path, QStringLiteral("S4"), 0, 0);
+            playSoundFile(path, QStringLiteral("S4"), 0, 0);
             EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263")) << qPrintable(path);
         }
     }
@@ -266,7 +266,7 @@ TEST_F(RealAudio, TheSoundLibrariesLoadWithTheFirstSound)
     EXPECT_EXIT(
         {
             const bool before = mapped("libSDL2_mixer");
-            PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            playSoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
             std::exit(!before && mapped("libSDL2_mixer") && mapped("libSDL2-2.0") ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -279,7 +279,7 @@ TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            PlaySoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            playSoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
             bool untouched = true;
             for (const int signal : {SIGINT, SIGTERM}) {
                 struct sigaction action {};
@@ -292,8 +292,8 @@ TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)
 {
-    PlaySoundFile(file(QStringLiteral("route.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
-    PlaySoundFile(file(QStringLiteral("step.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
+    playSoundFile(file(QStringLiteral("route.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
+    playSoundFile(file(QStringLiteral("step.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 2);
@@ -301,8 +301,8 @@ TEST_F(RealAudio, TwoAliasesSoundTogether)
 
 TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
 {
-    PlaySoundFile(file(QStringLiteral("first.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
-    PlaySoundFile(file(QStringLiteral("second.wav"), wave(1500)), QStringLiteral("S2"), 0, 0);
+    playSoundFile(file(QStringLiteral("first.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
+    playSoundFile(file(QStringLiteral("second.wav"), wave(1500)), QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(status("S2", "length"), QStringLiteral("1500"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 1);
@@ -310,10 +310,10 @@ TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
 
 TEST_F(RealAudio, MissingFileLeavesTheSoundPlayingButAnUnplayableNameStopsIt)
 {
-    PlaySoundFile(file(QStringLiteral("key.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
-    PlaySoundFile(dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("S1"), 0, 0);
+    playSoundFile(file(QStringLiteral("key.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
+    playSoundFile(dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("S1"), 0, 0);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
-    PlaySoundFile(file(QStringLiteral("key.midi"), midiFile(96, {noteTrack(96)})), QStringLiteral("S1"), 0, 0);
+    playSoundFile(file(QStringLiteral("key.midi"), midiFile(96, {noteTrack(96)})), QStringLiteral("S1"), 0, 0);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("error 263"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 0);
 }

@@ -1,9 +1,9 @@
 // The command strings the sound player sends, recorded in place of the
 // multimedia interpreter.
+#include "sound/SoundPlayer.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Mci.h"
-#include "sound/mdlSndAPI.h"
 #include "tests/support/FakeTime.h"
 
 #include <QDir>
@@ -109,7 +109,7 @@ TEST_F(SoundPlayer, SendsTheCommandsForEachKindOfFile)
         log.commands.clear();
         time.sleeps.clear();
         const QString path = touch(QString::fromUtf8(c.fileName));
-        PlaySoundFile(path, QLatin1String(c.suffix), c.wait, c.afterWait);
+        playSoundFile(path, QLatin1String(c.suffix), c.wait, c.afterWait);
         EXPECT_EQ(log.commands, expected(c.commands, path));
         EXPECT_EQ(sleeps(), c.sleeps);
     }
@@ -118,7 +118,7 @@ TEST_F(SoundPlayer, SendsTheCommandsForEachKindOfFile)
 TEST_F(SoundPlayer, PathsAreSentInCodePage932)
 {
     const QString path = touch(QStringLiteral("駅.wav"));
-    PlaySoundFile(path, QStringLiteral("S1"), 0, 0);
+    playSoundFile(path, QStringLiteral("S1"), 0, 0);
     ASSERT_GE(log.commands.size(), 2);
     EXPECT_TRUE(log.commands[1].contains("\x89\x77.wav\""));
 }
@@ -127,7 +127,7 @@ TEST_F(SoundPlayer, EmptyOrMissingFileSendsNothing)
 {
     for (const QString& name :
          {QString(), dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("/no/such/folder/a.wav")}) {
-        PlaySoundFile(name, QStringLiteral("S1"), -1, 100);
+        playSoundFile(name, QStringLiteral("S1"), -1, 100);
         EXPECT_TRUE(log.commands.isEmpty()) << qPrintable(name);
         EXPECT_TRUE(time.sleeps.isEmpty());
     }
@@ -136,7 +136,7 @@ TEST_F(SoundPlayer, EmptyOrMissingFileSendsNothing)
 TEST_F(SoundPlayer, FindsTheFileIgnoringLetterCaseAndSendsItsRealName)
 {
     const QString onDisk = touch(QStringLiteral("KEY.WAV"));
-    PlaySoundFile(dir.filePath(QStringLiteral("key.wav")), QStringLiteral("S1"), 0, 0);
+    playSoundFile(dir.filePath(QStringLiteral("key.wav")), QStringLiteral("S1"), 0, 0);
     ASSERT_EQ(log.commands.size(), 4);
     EXPECT_EQ(log.commands[1],
               cp932::encode(QStringLiteral("open \"%1\" type waveaudio alias 742S1 wait").arg(onDisk)));
@@ -146,7 +146,7 @@ TEST_F(SoundPlayer, FailedOpenPlaysNothing)
 {
     log.answer = [](const QByteArray& command) { return command.startsWith("open") ? 296 : 0; };
     const QString path = touch(QStringLiteral("broken.wav"));
-    PlaySoundFile(path, QStringLiteral("S2"), -1, 100);
+    playSoundFile(path, QStringLiteral("S2"), -1, 100);
     EXPECT_EQ(log.commands, expected({"close 742S2", "open \"%1\" type waveaudio alias 742S2 wait"}, path));
     EXPECT_TRUE(time.sleeps.isEmpty());
 }
@@ -155,7 +155,7 @@ TEST_F(SoundPlayer, CloseAllSoundsClosesTheFourAliasesWhateverTheyAnswer)
 {
     log.answer = [](const QByteArray&) { return 263; };
     files::setProgramBaseName(QStringLiteral("board"));
-    CloseAllSounds();
+    closeAllSounds();
     EXPECT_EQ(log.commands, (QList<QByteArray>{"close boardS1", "close boardS2", "close boardS3", "close boardS4"}));
 }
 

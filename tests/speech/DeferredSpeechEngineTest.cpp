@@ -15,21 +15,21 @@ namespace {
 
 speech::DeferredSpeechEngine deferredRecording()
 {
-    return speech::DeferredSpeechEngine([] { return speech::CreateSpeechEngine(speech::kSpeechEngineClassId); });
+    return speech::DeferredSpeechEngine([] { return speech::createSpeechEngine(speech::kSpeechEngineClassId); });
 }
 
 TEST(DeferredSpeechEngine, MadeAtTheFirstTextAndOnlyOnce)
 {
     RecordingSpeech recording;
     speech::DeferredSpeechEngine engine = deferredRecording();
-    EXPECT_EQ(engine.GetEngineStatus(), speech::kEngineIdle);
-    engine.CancelSpeech();
+    EXPECT_EQ(engine.engineStatus(), speech::kEngineIdle);
+    engine.cancelSpeech();
     EXPECT_EQ(recording.log->created, 0);
 
-    engine.SpeakText(QStringLiteral("次は"));
-    engine.SpeakText(QStringLiteral("終点"));
-    engine.CancelSpeech();
-    EXPECT_EQ(engine.GetEngineStatus(), speech::kEngineSpeaking);
+    engine.speakText(QStringLiteral("次は"));
+    engine.speakText(QStringLiteral("終点"));
+    engine.cancelSpeech();
+    EXPECT_EQ(engine.engineStatus(), speech::kEngineSpeaking);
     EXPECT_EQ(recording.log->created, 1);
     EXPECT_EQ(recording.log->calls,
               QStringList({"SpeakText 次は", "SpeakText 終点", "CancelSpeech", "GetEngineStatus"}));
@@ -39,7 +39,7 @@ TEST(DeferredSpeechEngine, SettingsDialogMakesTheEngine)
 {
     RecordingSpeech recording;
     speech::DeferredSpeechEngine engine = deferredRecording();
-    engine.ShowSettingsDialog(nullptr, QStringLiteral("音声"));
+    engine.showSettingsDialog(nullptr, QStringLiteral("音声"));
     EXPECT_EQ(recording.log->calls, QStringList({"ShowSettingsDialog 音声"}));
 }
 
@@ -48,12 +48,12 @@ TEST(DeferredSpeechEngine, EngineThatCannotBeMadeFailsEveryText)
     RecordingSpeech recording;
     recording.log->creatable = false;
     speech::DeferredSpeechEngine engine = deferredRecording();
-    engine.SpeakText(QStringLiteral("次は"));
-    engine.ShowSettingsDialog(nullptr, QStringLiteral("音声"));
-    engine.CancelSpeech();
-    EXPECT_EQ(engine.GetEngineStatus(), speech::kEngineFailed);
-    engine.SpeakText(QStringLiteral("終点"));
-    EXPECT_EQ(engine.GetEngineStatus(), speech::kEngineFailed);
+    engine.speakText(QStringLiteral("次は"));
+    engine.showSettingsDialog(nullptr, QStringLiteral("音声"));
+    engine.cancelSpeech();
+    EXPECT_EQ(engine.engineStatus(), speech::kEngineFailed);
+    engine.speakText(QStringLiteral("終点"));
+    EXPECT_EQ(engine.engineStatus(), speech::kEngineFailed);
 }
 
 void touch(const QString& path)

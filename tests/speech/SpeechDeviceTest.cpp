@@ -13,13 +13,13 @@ using namespace std::chrono_literals;
 
 TEST(SpeechOnDevice, CancelSilencesWithinOneBuffer)
 {
-    const auto engine = speech::CreateSpeechEngine(speech::kSpeechEngineClassId);
+    const auto engine = speech::createSpeechEngine(speech::kSpeechEngineClassId);
     ASSERT_TRUE(engine);
     MixWatch watch;
     watch.arm();
-    engine->SpeakText(QStringLiteral("次は、中央病院前です。中央病院へおいでの方は、こちらが便利です。").repeated(20));
+    engine->speakText(QStringLiteral("次は、中央病院前です。中央病院へおいでの方は、こちらが便利です。").repeated(20));
     ASSERT_TRUE(watch.awaitLoud()) << "no speech reached the mixer";
-    engine->CancelSpeech();
+    engine->cancelSpeech();
     watch.arm();
     // Twenty buffers of 512 frames later, at most the one mixed meanwhile had sound.
     std::this_thread::sleep_for(20 * 512 * 1000ms / 44100);

@@ -19,8 +19,8 @@ TEST(SpeechEngine, ShortLineBecomesSpeechOfPlausibleLength)
     auto sink = std::make_shared<KeepingSink>();
     const auto engine = engineInto(sink);
     ASSERT_TRUE(engine);
-    EXPECT_EQ(engine->GetEngineStatus(), speech::kEngineIdle);
-    engine->SpeakText(kShortLine);
+    EXPECT_EQ(engine->engineStatus(), speech::kEngineIdle);
+    engine->speakText(kShortLine);
     EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
 
     EXPECT_EQ(sink->rate, 22050);
@@ -41,10 +41,10 @@ TEST(SpeechEngine, CallerNeverWaitsForALongText)
     ASSERT_TRUE(engine);
     sink->setGate(true);
     // Held at the gate, the engine would stall a caller that waited for it.
-    engine->SpeakText(QStringLiteral("次は、中央病院前です。").repeated(910));  // 10,010 characters
+    engine->speakText(QStringLiteral("次は、中央病院前です。").repeated(910));  // 10,010 characters
     ASSERT_TRUE(sink->awaitWriter());
-    EXPECT_EQ(engine->GetEngineStatus(), speech::kEngineSpeaking);
-    engine->CancelSpeech();
+    EXPECT_EQ(engine->engineStatus(), speech::kEngineSpeaking);
+    engine->cancelSpeech();
     EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
     EXPECT_FALSE(sink->heldTooLong);
     EXPECT_TRUE(sink->samples.empty());
@@ -56,9 +56,9 @@ TEST(SpeechEngine, NewTextCutsOffTheOld)
     const auto engine = engineInto(sink);
     ASSERT_TRUE(engine);
     sink->setGate(true);
-    engine->SpeakText(QStringLiteral("次は、中央病院前です。").repeated(100));
+    engine->speakText(QStringLiteral("次は、中央病院前です。").repeated(100));
     ASSERT_TRUE(sink->awaitWriter());
-    engine->SpeakText(kShortLine);
+    engine->speakText(kShortLine);
     sink->setGate(false);
     EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
     EXPECT_FALSE(sink->heldTooLong);
@@ -72,10 +72,10 @@ TEST(SpeechEngine, CancelWhenSilentAndReleaseWhileSpeaking)
     auto sink = std::make_shared<KeepingSink>();
     auto engine = engineInto(sink);
     ASSERT_TRUE(engine);
-    engine->CancelSpeech();
-    EXPECT_EQ(engine->GetEngineStatus(), speech::kEngineIdle);
+    engine->cancelSpeech();
+    EXPECT_EQ(engine->engineStatus(), speech::kEngineIdle);
     sink->setGate(true);
-    engine->SpeakText(kShortLine.repeated(50));
+    engine->speakText(kShortLine.repeated(50));
     ASSERT_TRUE(sink->awaitWriter());
     engine.reset();  // joins the worker held at the gate
     EXPECT_FALSE(sink->heldTooLong);
@@ -102,11 +102,11 @@ TEST(SpeechEngine, NotMadeWithoutDictionaryOrVoiceData)
 
 TEST(SpeechEngineFactory, MakesTheEngineOfItsClassIdOnly)
 {
-    EXPECT_FALSE(speech::CreateSpeechEngine(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
-    EXPECT_FALSE(speech::CreateSpeechEngine(QString()));
+    EXPECT_FALSE(speech::createSpeechEngine(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
+    EXPECT_FALSE(speech::createSpeechEngine(QString()));
     // On SDL's dummy driver: no sound device is no reason to refuse.
-    EXPECT_TRUE(speech::CreateSpeechEngine(speech::kSpeechEngineClassId));
-    EXPECT_TRUE(speech::CreateSpeechEngine(speech::kSpeechEngineClassId.toLower()));
+    EXPECT_TRUE(speech::createSpeechEngine(speech::kSpeechEngineClassId));
+    EXPECT_TRUE(speech::createSpeechEngine(speech::kSpeechEngineClassId.toLower()));
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ inline std::unique_ptr<speech::SpeechEngine> engineInto(std::shared_ptr<KeepingS
 inline int32_t awaitSilence(speech::SpeechEngine& engine, std::chrono::seconds limit = std::chrono::seconds(30))
 {
     const auto giveUp = std::chrono::steady_clock::now() + limit;
-    int32_t status = engine.GetEngineStatus();
+    int32_t status = engine.engineStatus();
     while (status == speech::kEngineSpeaking && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        status = engine.GetEngineStatus();
+        status = engine.engineStatus();
     }
     return status;
 }

@@ -36,14 +36,14 @@ TEST_F(VoiceSettingsFixture, ConfirmedValuesAreKeptAndStored)
         call.settings = {200, 70, 400};  // volume beyond its range
         return true;
     };
-    engine->ShowSettingsDialog(&owner, QStringLiteral("音声の調節"));
+    engine->showSettingsDialog(&owner, QStringLiteral("音声の調節"));
     EXPECT_EQ(dialogs.calls, 1);
     EXPECT_EQ(asked.owner, &owner);
     EXPECT_EQ(asked.title, QStringLiteral("音声の調節"));
     EXPECT_EQ(asked.settings, speech::VoiceSettings{});
 
     // The engine shows them next time, and so does a new engine.
-    engine->ShowSettingsDialog(&owner, QStringLiteral("音声の調節"));
+    engine->showSettingsDialog(&owner, QStringLiteral("音声の調節"));
     EXPECT_EQ(asked.settings, (speech::VoiceSettings{200, 70, 100}));
     EXPECT_EQ(speech::loadVoiceSettings(), (speech::VoiceSettings{200, 70, 100}));
 }
@@ -59,8 +59,8 @@ TEST_F(VoiceSettingsFixture, CancelKeepsTheValues)
         call.settings = {100, 10, 10};
         return false;
     };
-    engine->ShowSettingsDialog(nullptr, QStringLiteral("音声の調節"));
-    engine->ShowSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+    engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+    engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
     EXPECT_EQ(asked.settings, speech::VoiceSettings{});
     EXPECT_FALSE(
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fareboard"), QStringLiteral("voice"))
@@ -94,7 +94,7 @@ TEST_F(VoiceSettingsFixture, PreviewSpeaksWithTheTriedValues)
         fastSeconds = sink->seconds();
         return false;
     };
-    engine->ShowSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+    engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
     EXPECT_GT(normalSeconds, 1.0);
     EXPECT_LT(fastSeconds, normalSeconds * 0.8);
 }
@@ -105,14 +105,14 @@ TEST(VoiceDialog, SlidersStartAtTheValuesAndPreviewTakesThem)
     speech::VoiceDialog dialog(nullptr, QStringLiteral("音声の調節"), {120, 30, 80},
                                [&](const speech::VoiceSettings& s) { previews << s; });
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("音声の調節"));
-    EXPECT_EQ(dialog.cmdPreview->text(), QStringLiteral("試聴"));
+    EXPECT_EQ(dialog.previewButton->text(), QStringLiteral("試聴"));
     EXPECT_EQ(dialog.settings(), (speech::VoiceSettings{120, 30, 80}));
     for (size_t i = 0; i < speech::kVoiceFields.size(); ++i) {
         EXPECT_EQ(dialog.sliders[i]->minimum(), speech::kVoiceFields[i].parameter.minimum);
         EXPECT_EQ(dialog.sliders[i]->maximum(), speech::kVoiceFields[i].parameter.maximum);
     }
     dialog.sliders[0]->setValue(250);
-    dialog.cmdPreview->click();
+    dialog.previewButton->click();
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews[0], (speech::VoiceSettings{250, 30, 80}));
     // The value is written beside its slider.

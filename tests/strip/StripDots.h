@@ -3,8 +3,8 @@
 // dots, and where the dots of a glyph are expected.
 #include "platform/Colors.h"
 #include "platform/Cp932.h"
-#include "widgets/ChimeiCtl_A.h"
 #include "widgets/DotGlyphs.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QImage>
 #include <QPoint>
@@ -13,10 +13,10 @@
 using Dots = QSet<QPoint>;
 
 // Every pixel of the strip in the dot colour.
-inline Dots litDots(const ChimeiCtl_A& ctl)
+inline Dots litDots(const StopNameStrip& ctl)
 {
     const QImage& img = ctl.stripImage();
-    const QRgb dot = toQColor(ctl.ForeColor()).rgb();
+    const QRgb dot = toQColor(ctl.foreColor()).rgb();
     Dots dots;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {

@@ -14,8 +14,8 @@ protected:
     // Draws a name that does not scroll.
     Dots show(const QString& name)
     {
-        ctl.SetChimei(name);
-        return litDots(ctl);
+        stopNameStrip.showName(name);
+        return litDots(stopNameStrip);
     }
 
     // The dots of the characters of name, in Gothic, at the given tops.
@@ -28,7 +28,7 @@ protected:
     }
 
     FakeTime time;
-    ChimeiCtl_A ctl;
+    StopNameStrip stopNameStrip;
 };
 
 }  // namespace
@@ -51,10 +51,10 @@ TEST_F(StripDraw, NamesThatFitAreCentred)
         {QStringLiteral("中央公園入口"), 0, {0, 32, 64, 96, 128, 160}},
     };
     for (const Row& r : rows) {
-        ctl.setMode(r.mode);
+        stopNameStrip.setLayoutMode(r.mode);
         EXPECT_EQ(show(r.name), gothicCells(r.name, r.tops)) << r.name.toStdString() << " mode " << r.mode;
-        EXPECT_EQ(ctl.stripImage().height(), 192);
-        EXPECT_FALSE(ctl.isScrolling());
+        EXPECT_EQ(stopNameStrip.stripImage().height(), 192);
+        EXPECT_FALSE(stopNameStrip.isScrolling());
         EXPECT_TRUE(time.sleeps.isEmpty());
     }
 }
@@ -81,15 +81,15 @@ TEST_F(StripDraw, SevenCharactersMakeALongerStripThatScrolls)
     const QString name = QStringLiteral("中央バス営業所");
     time.onWait = [&](int) {
         // The pause before the scroll: the whole name is on the strip.
-        EXPECT_EQ(ctl.stripImage().height(), 224);
+        EXPECT_EQ(stopNameStrip.stripImage().height(), 224);
         QList<int> tops;
         for (int k = 0; k < 7; ++k)
             tops << 32 * k;
-        EXPECT_EQ(litDots(ctl), gothicCells(name, tops));
-        EXPECT_EQ(ctl.stripTop(), 0);
-        ctl.SetChimei(QStringLiteral("駅"));
+        EXPECT_EQ(litDots(stopNameStrip), gothicCells(name, tops));
+        EXPECT_EQ(stopNameStrip.stripTop(), 0);
+        stopNameStrip.showName(QStringLiteral("駅"));
     };
-    ctl.SetChimei(name);
+    stopNameStrip.showName(name);
     // Stopped in the pause, which was the first wait.
     EXPECT_EQ(time.waits, QList<int>{1500});
 }
@@ -130,25 +130,25 @@ TEST_F(StripDraw, DrawDot16ReplacesTheLongVowelMark)
 {
     QString piece = QStringLiteral("ー");
     int32_t x = 2, y = 0;
-    ctl.DrawDot16(x, y, piece);
+    stopNameStrip.drawPiece(x, y, piece);
     EXPECT_EQ(piece, QStringLiteral("丨"));
     // The scratch image holds the last piece, pure black on white.
     int black = 0;
     for (int j = 0; j < 16; ++j)
         for (int i = 0; i < 16; ++i)
-            black += ctl.scratchImage().pixel(i, j) == qRgb(0, 0, 0);
-    EXPECT_EQ(black, litDots(ctl).size());
+            black += stopNameStrip.scratchImage().pixel(i, j) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, litDots(stopNameStrip).size());
 }
 
 TEST_F(StripDraw, ShinAndYamaNudgedRightInGothicModeOnly)
 {
     for (const QString& c : {QStringLiteral("申"), QStringLiteral("山")}) {
-        ctl.setFontMode(0);
+        stopNameStrip.setFontMode(0);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic, false, {1, 0})) << c.toStdString();
         // Mode 2 draws kanji in the same Gothic face, without the nudge.
-        ctl.setFontMode(2);
+        stopNameStrip.setFontMode(2);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic)) << c.toStdString();
-        ctl.setFontMode(1);
+        stopNameStrip.setFontMode(1);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Mincho)) << c.toStdString();
     }
 }
@@ -168,8 +168,8 @@ TEST_F(StripDraw, FontModeAndBoldChooseTheGlyphs)
     };
     for (const Row& r : rows) {
         const QString c = QString::fromUtf16(r.character);
-        ctl.setFontMode(r.fontMode);
-        ctl.setFontBold(r.bold);
+        stopNameStrip.setFontMode(r.fontMode);
+        stopNameStrip.setFontBold(r.bold);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, r.face, r.bold))
             << c.toStdString() << " mode " << r.fontMode << " bold " << r.bold;
     }
@@ -192,10 +192,10 @@ TEST_F(StripDraw, HalfWidthLetters)
 TEST_F(StripDraw, SetChimeiLeavesTheTextAsCodePage932HoldsIt)
 {
     QString text = QStringLiteral("駅前〜北口");  // WAVE DASH becomes the full-width tilde
-    ctl.SetChimei(text);
+    stopNameStrip.showName(text);
     EXPECT_EQ(text, QStringLiteral("駅前～北口"));
     QString emoji = QStringLiteral("駅😀");
-    ctl.SetChimei(emoji);
+    stopNameStrip.showName(emoji);
     EXPECT_FALSE(emoji.contains(QStringLiteral("😀")));
 }
 
@@ -207,10 +207,10 @@ TEST_F(StripDraw, EmptyTextClearsTheStrip)
 
 TEST_F(StripDraw, DotsInForeColorOnBackColor)
 {
-    ctl.setBackColor(rgbValue(0, 0, 0));
-    ctl.setForeColor(rgbValue(255, 0, 0));
+    stopNameStrip.setBackColor(rgbValue(0, 0, 0));
+    stopNameStrip.setForeColor(rgbValue(255, 0, 0));
     show(QStringLiteral("駅"));
-    const QImage& img = ctl.stripImage();
+    const QImage& img = stopNameStrip.stripImage();
     QSet<QRgb> colours;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -220,11 +220,11 @@ TEST_F(StripDraw, DotsInForeColorOnBackColor)
 
 TEST_F(StripDraw, FrameShowsTheStripInsideItsBorder)
 {
-    ctl.SetChimei(QStringLiteral("駅"));
-    const QImage shot = ctl.frame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    stopNameStrip.showName(QStringLiteral("駅"));
+    const QImage shot = stopNameStrip.frame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), QSize(37, 196));
     // A 3-D border of two pixels; inside it the strip from its top-left.
-    const QImage& strip = ctl.stripImage();
+    const QImage& strip = stopNameStrip.stripImage();
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 33; ++x)
             ASSERT_EQ(shot.pixel(x + 2, y + 2), strip.pixel(x, y)) << x << "," << y;

@@ -70,7 +70,7 @@ TEST(StripPieces, CutByCharactersPairingHalfWidthNeighbours)
 class StripMixedWidth : public ::testing::Test {
 protected:
     FakeTime time;
-    ChimeiCtl_A ctl;
+    StopNameStrip stopNameStrip;
 };
 
 TEST_F(StripMixedWidth, EveryCharacterKeepsItsGlyph)
@@ -87,9 +87,9 @@ TEST_F(StripMixedWidth, EveryCharacterKeepsItsGlyph)
         {QStringLiteral("ABC駅"), {"AB", "C", "駅"}, {16, 80, 144}},
     };
     for (const Row& r : rows) {
-        ctl.SetChimei(r.name);
-        EXPECT_EQ(litDots(ctl), cells(r.pieces, r.tops)) << r.name.toStdString();
-        EXPECT_FALSE(ctl.isScrolling());
+        stopNameStrip.showName(r.name);
+        EXPECT_EQ(litDots(stopNameStrip), cells(r.pieces, r.tops)) << r.name.toStdString();
+        EXPECT_FALSE(stopNameStrip.isScrolling());
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(StripMixedWidth, SevenCellsScroll)
     const QStringList pieces = {"日", "の", "出", "町", "1", "丁", "目"};
     time.onWait = [&](int) {
         // The pause before the scroll: the whole name is on the strip.
-        EXPECT_EQ(ctl.stripImage().height(), 224);
-        EXPECT_EQ(litDots(ctl), cells(pieces, {0, 32, 64, 96, 128, 160, 192}));
-        ctl.SetChimei(QStringLiteral("駅"));
+        EXPECT_EQ(stopNameStrip.stripImage().height(), 224);
+        EXPECT_EQ(litDots(stopNameStrip), cells(pieces, {0, 32, 64, 96, 128, 160, 192}));
+        stopNameStrip.showName(QStringLiteral("駅"));
     };
-    ctl.SetChimei(QStringLiteral("日の出町1丁目"));
+    stopNameStrip.showName(QStringLiteral("日の出町1丁目"));
     // Stopped in the pause, which was the first wait.
     EXPECT_EQ(time.waits, QList<int>{1500});
 }

@@ -7,15 +7,15 @@
 
 TEST(StripProperties, DefaultsOfANewInstance)
 {
-    ChimeiCtl_A ctl;
-    EXPECT_EQ(ctl.BackColor(), 0x00808080);
-    EXPECT_EQ(ctl.ForeColor(), 0x0000BEFF);
-    EXPECT_EQ(ctl.Speed(), 5);
-    EXPECT_EQ(ctl.ScrollStartWait(), 1500);
-    EXPECT_EQ(ctl.Mode(), 0);
-    EXPECT_EQ(ctl.Appearance(), 1);
-    EXPECT_EQ(ctl.FontMode(), 0);
-    EXPECT_FALSE(ctl.FontBold());
+    StopNameStrip ctl;
+    EXPECT_EQ(ctl.backColor(), 0x00808080);
+    EXPECT_EQ(ctl.foreColor(), 0x0000BEFF);
+    EXPECT_EQ(ctl.speed(), 5);
+    EXPECT_EQ(ctl.scrollStartWait(), 1500);
+    EXPECT_EQ(ctl.layoutMode(), 0);
+    EXPECT_EQ(ctl.appearance(), 1);
+    EXPECT_EQ(ctl.fontMode(), 0);
+    EXPECT_FALSE(ctl.fontBold());
     EXPECT_EQ(ctl.frame()->size(), QSize(37, 196));
     EXPECT_EQ(ctl.stripImage().size(), QSize(37, 192));
     EXPECT_FALSE(ctl.isScrolling());
@@ -23,14 +23,14 @@ TEST(StripProperties, DefaultsOfANewInstance)
 
 TEST(StripProperties, EveryAssignmentIsReported)
 {
-    ChimeiCtl_A ctl;
-    QSignalSpy changes(&ctl, &ChimeiCtl_A::PropertyChanged);
+    StopNameStrip ctl;
+    QSignalSpy changes(&ctl, &StopNameStrip::propertyChanged);
     const std::pair<const char*, std::function<void()>> assignments[] = {
         {"BackColor", [&] { ctl.setBackColor(0x00808080); }},  // also the same value
         {"ForeColor", [&] { ctl.setForeColor(0x000000FF); }},
         {"Speed", [&] { ctl.setSpeed(30); }},
         {"ScrollStartWait", [&] { ctl.setScrollStartWait(100); }},
-        {"Mode", [&] { ctl.setMode(2); }},
+        {"Mode", [&] { ctl.setLayoutMode(2); }},
         {"Appearance", [&] { ctl.setAppearance(0); }},
         {"FontMode", [&] { ctl.setFontMode(3); }},
         {"FontBold", [&] { ctl.setFontBold(true); }},
@@ -41,39 +41,39 @@ TEST(StripProperties, EveryAssignmentIsReported)
         ASSERT_EQ(changes.size(), 1) << name;
         EXPECT_EQ(changes[0][0].toString(), QString::fromLatin1(name));
     }
-    EXPECT_EQ(ctl.ForeColor(), 0x000000FF);
-    EXPECT_EQ(ctl.Speed(), 30);
-    EXPECT_EQ(ctl.ScrollStartWait(), 100);
-    EXPECT_EQ(ctl.Mode(), 2);
-    EXPECT_EQ(ctl.FontMode(), 3);
-    EXPECT_TRUE(ctl.FontBold());
+    EXPECT_EQ(ctl.foreColor(), 0x000000FF);
+    EXPECT_EQ(ctl.speed(), 30);
+    EXPECT_EQ(ctl.scrollStartWait(), 100);
+    EXPECT_EQ(ctl.layoutMode(), 2);
+    EXPECT_EQ(ctl.fontMode(), 3);
+    EXPECT_TRUE(ctl.fontBold());
 }
 
 TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
 {
-    ChimeiCtl_A ctl;
+    StopNameStrip ctl;
     const std::pair<const char*, std::function<void()>> erasing[] = {
         {"BackColor", [&] { ctl.setBackColor(rgbValue(0, 0, 64)); }},
         {"Appearance", [&] { ctl.setAppearance(1); }},
     };
     for (const auto& [name, assign] : erasing) {
-        ctl.SetChimei(QStringLiteral("駅"));
+        ctl.showName(QStringLiteral("駅"));
         ASSERT_FALSE(litDots(ctl).isEmpty());
         assign();
         EXPECT_TRUE(litDots(ctl).isEmpty()) << name;
         EXPECT_EQ(ctl.stripImage().pixel(0, 0), qRgb(0, 0, 64)) << name;
     }
     // The dot colour applies from the next name on.
-    ctl.SetChimei(QStringLiteral("駅"));
+    ctl.showName(QStringLiteral("駅"));
     ctl.setForeColor(rgbValue(0, 255, 0));
     EXPECT_TRUE(litDots(ctl).isEmpty());
-    ctl.SetChimei(QStringLiteral("駅"));
+    ctl.showName(QStringLiteral("駅"));
     EXPECT_FALSE(litDots(ctl).isEmpty());
 }
 
 TEST(StripProperties, AppearanceSizesTheFrame)
 {
-    ChimeiCtl_A ctl;
+    StopNameStrip ctl;
     ctl.setAppearance(0);
     EXPECT_EQ(ctl.frame()->size(), QSize(35, 185));
     ctl.setAppearance(1);
@@ -88,55 +88,55 @@ TEST(StripProperties, AppearanceSizesTheFrame)
 
 TEST(StripProperties, PersistedWithDefaultsLeftOut)
 {
-    ChimeiCtl_A ctl;
+    StopNameStrip ctl;
     PropertyBag defaults;
-    ctl.WriteProperties(defaults);
+    ctl.writeProperties(defaults);
     EXPECT_TRUE(defaults.isEmpty());
 
     ctl.setBackColor(0x00112233);
     ctl.setForeColor(0x00445566);
     ctl.setSpeed(40);
     ctl.setScrollStartWait(300);
-    ctl.setMode(2);
+    ctl.setLayoutMode(2);
     ctl.setAppearance(0);
     ctl.setFontMode(4);
     ctl.setFontBold(true);
     PropertyBag bag;
-    ctl.WriteProperties(bag);
+    ctl.writeProperties(bag);
     EXPECT_EQ(bag.size(), 8);
 
-    ChimeiCtl_A restored;
-    QSignalSpy changes(&restored, &ChimeiCtl_A::PropertyChanged);
-    restored.ReadProperties(bag);
-    EXPECT_EQ(restored.BackColor(), 0x00112233);
+    StopNameStrip restored;
+    QSignalSpy changes(&restored, &StopNameStrip::propertyChanged);
+    restored.readProperties(bag);
+    EXPECT_EQ(restored.backColor(), 0x00112233);
     EXPECT_EQ(restored.stripImage().pixel(0, 0), qRgb(0x33, 0x22, 0x11));
-    EXPECT_EQ(restored.ForeColor(), 0x00445566);
-    EXPECT_EQ(restored.Speed(), 40);
-    EXPECT_EQ(restored.ScrollStartWait(), 300);
-    EXPECT_EQ(restored.Mode(), 2);
-    EXPECT_EQ(restored.Appearance(), 0);
+    EXPECT_EQ(restored.foreColor(), 0x00445566);
+    EXPECT_EQ(restored.speed(), 40);
+    EXPECT_EQ(restored.scrollStartWait(), 300);
+    EXPECT_EQ(restored.layoutMode(), 2);
+    EXPECT_EQ(restored.appearance(), 0);
     EXPECT_EQ(restored.frame()->size(), QSize(37, 196));  // the border style only
-    EXPECT_EQ(restored.FontMode(), 4);
-    EXPECT_TRUE(restored.FontBold());
+    EXPECT_EQ(restored.fontMode(), 4);
+    EXPECT_TRUE(restored.fontBold());
     EXPECT_TRUE(changes.isEmpty());
 
     // Entries are found whatever their case; a missing entry is the default.
     PropertyBag some;
-    some.WriteProperty(QStringLiteral("speed"), 12, 5);
-    ChimeiCtl_A other;
-    other.setMode(2);
-    other.ReadProperties(some);
-    EXPECT_EQ(other.Speed(), 12);
-    EXPECT_EQ(other.Mode(), 0);
+    some.write(QStringLiteral("speed"), 12, 5);
+    StopNameStrip other;
+    other.setLayoutMode(2);
+    other.readProperties(some);
+    EXPECT_EQ(other.speed(), 12);
+    EXPECT_EQ(other.layoutMode(), 0);
 }
 
 TEST(StripProperties, DamagedEntriesStayInRange)
 {
     PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("Speed"), 100000, 5);
-    bag.WriteProperty(QStringLiteral("FontMode"), QStringLiteral("x"), 0);
-    ChimeiCtl_A ctl;
-    ctl.ReadProperties(bag);
-    EXPECT_EQ(ctl.Speed(), 32767);
-    EXPECT_EQ(ctl.FontMode(), 0);
+    bag.write(QStringLiteral("Speed"), 100000, 5);
+    bag.write(QStringLiteral("FontMode"), QStringLiteral("x"), 0);
+    StopNameStrip ctl;
+    ctl.readProperties(bag);
+    EXPECT_EQ(ctl.speed(), 32767);
+    EXPECT_EQ(ctl.fontMode(), 0);
 }

@@ -17,11 +17,11 @@ class StripScroll : public ::testing::Test {
 protected:
     StripScroll()
     {
-        ctl.show();
+        stopNameStrip.show();
         // A test must always end its scroll; this ends a runaway one.
         time.onWait = [this](int) {
             if (++waits > 100000)
-                ctl.SetChimei(kShort);
+                stopNameStrip.showName(kShort);
         };
     }
 
@@ -32,11 +32,11 @@ protected:
         time.onWait = [this, eachWait](int) {
             ++waits;
             if (waits > 100000)
-                ctl.SetChimei(kShort);
+                stopNameStrip.showName(kShort);
             else
                 eachWait(waits);
         };
-        ctl.SetChimei(name);
+        stopNameStrip.showName(name);
     }
 
     // The pauses at the top: the waits longer than a frame.
@@ -51,7 +51,7 @@ protected:
     }
 
     FakeTime time;
-    ChimeiCtl_A ctl;
+    StopNameStrip stopNameStrip;
     int waits = 0;
 };
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
 {
-    ctl.setSpeed(200);  // 1 px a step, a step a millisecond
+    stopNameStrip.setSpeed(200);  // 1 px a step, a step a millisecond
     qint64 moving = 0;
     QList<int> tops;
     QList<qint64> times;
@@ -68,10 +68,10 @@ TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
             moving = time.now;
             return;
         }
-        tops << ctl.stripTop();
+        tops << stopNameStrip.stripTop();
         times << time.now;
         if (n == 9)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     EXPECT_EQ(pauses(), QList<int>{1500});
     EXPECT_EQ(time.waits.first(), 1500);
@@ -85,22 +85,22 @@ TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
     // Sixty frames a second.
     EXPECT_NEAR(double(times.last() - moving), 8 * 1000.0 / 60, 1.0);
     // Stopped: back at the top with the later name.
-    EXPECT_FALSE(ctl.isScrolling());
-    EXPECT_EQ(ctl.stripTop(), 0);
-    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+    EXPECT_FALSE(stopNameStrip.isScrolling());
+    EXPECT_EQ(stopNameStrip.stripTop(), 0);
+    EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
 TEST_F(StripScroll, SlowSpeedMovesFractionsOfAPixel)
 {
-    ctl.setSpeed(5);  // 25 px a second
+    stopNameStrip.setSpeed(5);  // 25 px a second
     qint64 start = 0;
     int topAfterOneSecond = 1;
     scroll(kLong, [&](int n) {
         if (n == 1)
             start = time.now;
         if (time.now - start >= 1000 && topAfterOneSecond == 1) {
-            topAfterOneSecond = ctl.stripTop();
-            ctl.SetChimei(kShort);
+            topAfterOneSecond = stopNameStrip.stripTop();
+            stopNameStrip.showName(kShort);
         }
     });
     EXPECT_NEAR(topAfterOneSecond, -25, 1);
@@ -108,17 +108,17 @@ TEST_F(StripScroll, SlowSpeedMovesFractionsOfAPixel)
 
 TEST_F(StripScroll, WrapsOnceAFrameHeightAboveTheTopAndPausesAgain)
 {
-    ctl.setSpeed(200);
-    ctl.setScrollStartWait(700);
+    stopNameStrip.setSpeed(200);
+    stopNameStrip.setScrollStartWait(700);
     QList<int> topsInPauses;
     int lowest = 0;
     scroll(kLong, [&](int) {
-        lowest = std::min(lowest, ctl.stripTop());
+        lowest = std::min(lowest, stopNameStrip.stripTop());
         if (time.waits.last() != 700)
             return;
-        topsInPauses << ctl.stripTop();
+        topsInPauses << stopNameStrip.stripTop();
         if (topsInPauses.size() == 3)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     EXPECT_EQ(pauses(), (QList<int>{700, 700, 700}));
     EXPECT_EQ(topsInPauses, (QList<int>{0, 0, 0}));
@@ -135,27 +135,27 @@ TEST_F(StripScroll, AStopChangeDuringThePauseTakesEffectAtOnce)
     // nothing blocked.
     const qint64 start = time.now;
     int lowest = 0;
-    time.at(start + 300, [&] { ctl.SetChimei(kShort); });
-    scroll(kLong, [&](int) { lowest = std::min(lowest, ctl.stripTop()); });
+    time.at(start + 300, [&] { stopNameStrip.showName(kShort); });
+    scroll(kLong, [&](int) { lowest = std::min(lowest, stopNameStrip.stripTop()); });
     EXPECT_EQ(time.now, start + 300);
     EXPECT_EQ(lowest, 0);
-    EXPECT_FALSE(ctl.isScrolling());
+    EXPECT_FALSE(stopNameStrip.isScrolling());
     EXPECT_TRUE(time.sleeps.isEmpty());
-    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+    EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
 TEST_F(StripScroll, EventsDuringThePauseDoNotShortenIt)
 {
     // Something else happens 300 ms into the pause: the strip stands still
     // at the top until the whole pause has passed.
-    ctl.setSpeed(200);
+    stopNameStrip.setSpeed(200);
     const qint64 start = time.now;
     time.at(start + 300, [] {});
     qint64 firstMoved = 0;
     scroll(kLong, [&](int) {
-        if (ctl.stripTop() != 0 && firstMoved == 0) {
+        if (stopNameStrip.stripTop() != 0 && firstMoved == 0) {
             firstMoved = time.now;
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
         }
     });
     EXPECT_EQ(time.waits.mid(0, 2), (QList<int>{1500, 1200}));
@@ -164,37 +164,37 @@ TEST_F(StripScroll, EventsDuringThePauseDoNotShortenIt)
 
 TEST_F(StripScroll, ZeroSpeedBecomesOneAndIsReported)
 {
-    ctl.setSpeed(0);
-    QSignalSpy changes(&ctl, &ChimeiCtl_A::PropertyChanged);
+    stopNameStrip.setSpeed(0);
+    QSignalSpy changes(&stopNameStrip, &StopNameStrip::propertyChanged);
     scroll(kLong, [&](int n) {
         if (n == 2)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
-    EXPECT_EQ(ctl.Speed(), 1);
+    EXPECT_EQ(stopNameStrip.speed(), 1);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0][0].toString(), QStringLiteral("Speed"));
 }
 
 TEST_F(StripScroll, EmptyTextClearsWithoutStopping)
 {
-    ctl.setSpeed(200);
+    stopNameStrip.setSpeed(200);
     QList<int> topsAfterClear;
     scroll(kLong, [&](int n) {
         if (n == 3) {
-            ctl.SetChimei(QString());
-            EXPECT_TRUE(litDots(ctl).isEmpty());
-            EXPECT_TRUE(ctl.isScrolling());
+            stopNameStrip.showName(QString());
+            EXPECT_TRUE(litDots(stopNameStrip).isEmpty());
+            EXPECT_TRUE(stopNameStrip.isScrolling());
         }
         if (n > 3)
-            topsAfterClear << ctl.stripTop();
+            topsAfterClear << stopNameStrip.stripTop();
         if (n == 6)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     ASSERT_EQ(topsAfterClear.size(), 3);
     EXPECT_GT(topsAfterClear[0], topsAfterClear[1]);  // the empty strip still moves
     EXPECT_GT(topsAfterClear[1], topsAfterClear[2]);
     EXPECT_EQ(pauses(), QList<int>{1500});
-    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+    EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
 TEST_F(StripScroll, LongNamesFromInsideTakeTheOneLoopOver)
@@ -209,14 +209,15 @@ TEST_F(StripScroll, LongNamesFromInsideTakeTheOneLoopOver)
     scroll(kLong, [&](int) {
         ++inWait;
         deepestWait = std::max(deepestWait, inWait);
-        deepest = std::max(deepest, ctl.scrollDepth());
+        deepest = std::max(deepest, stopNameStrip.scrollDepth());
         if (names < 1000) {
             const int length = 7 + names % 5;
             ++names;
-            ctl.SetChimei(base.left(length));
-            newStripShown = newStripShown && ctl.stripImage().height() == 32 * length && ctl.stripTop() == 0;
+            stopNameStrip.showName(base.left(length));
+            newStripShown =
+                newStripShown && stopNameStrip.stripImage().height() == 32 * length && stopNameStrip.stripTop() == 0;
         } else {
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
         }
         --inWait;
     });
@@ -226,27 +227,27 @@ TEST_F(StripScroll, LongNamesFromInsideTakeTheOneLoopOver)
     EXPECT_TRUE(newStripShown);
     // Each long name paused at the top again.
     EXPECT_EQ(pauses().size(), 1001);
-    EXPECT_EQ(ctl.scrollDepth(), 0);
-    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+    EXPECT_EQ(stopNameStrip.scrollDepth(), 0);
+    EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
 TEST_F(StripScroll, TakenOverStripShowsTheNewName)
 {
-    ctl.setSpeed(200);
+    stopNameStrip.setSpeed(200);
     const QString next = QStringLiteral("市立中央図書館前");
     bool checked = false;
     scroll(kLong, [&](int n) {
         if (n == 3)
-            ctl.SetChimei(next);
+            stopNameStrip.showName(next);
         if (n == 4) {
             // The pause after the take-over, at the top with the new name.
-            EXPECT_EQ(ctl.stripTop(), 0);
+            EXPECT_EQ(stopNameStrip.stripTop(), 0);
             Dots first = expectedDots(next.left(1), 2, 0);
-            EXPECT_EQ(litDots(ctl) & first, first);
+            EXPECT_EQ(litDots(stopNameStrip) & first, first);
             checked = true;
         }
         if (n == 6)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     EXPECT_TRUE(checked);
     EXPECT_EQ(pauses(), (QList<int>{1500, 1500}));
@@ -259,32 +260,32 @@ TEST_F(StripScroll, TakeOverStoppedBeforeItStartsIsForgotten)
     // The next scroll pauses once, not once more for the forgotten name.
     scroll(kLong, [&](int n) {
         if (n == 2) {
-            ctl.SetChimei(QStringLiteral("市立中央図書館前"));
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(QStringLiteral("市立中央図書館前"));
+            stopNameStrip.showName(kShort);
         }
     });
-    ASSERT_FALSE(ctl.isScrolling());
+    ASSERT_FALSE(stopNameStrip.isScrolling());
     EXPECT_EQ(pauses(), QList<int>{1500});
 
     time.waits.clear();
     waits = 0;
     scroll(kLong, [&](int n) {
         if (n == 3)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     EXPECT_EQ(pauses(), QList<int>{1500});
 }
 
 TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
 {
-    ctl.setSpeed(200);
+    stopNameStrip.setSpeed(200);
     QList<int> tops;
     scroll(kLong, [&](int n) {
-        tops << ctl.stripTop();
+        tops << stopNameStrip.stripTop();
         if (n == 3)
             time.now += 10000;  // a long blocking wait ran inside the scroll
         if (n == 5)
-            ctl.SetChimei(kShort);
+            stopNameStrip.showName(kShort);
     });
     ASSERT_EQ(tops.size(), 5);
     EXPECT_GE(tops[3] - tops[4], 1);
@@ -298,29 +299,29 @@ TEST_F(StripScroll, ALaterNameDuringSetChimeiWins)
     // scrolling the short one's strip.
     bool ranAfterDrawing = false;
     QMetaObject::invokeMethod(
-        &ctl,
+        &stopNameStrip,
         [&] {
             QMetaObject::invokeMethod(
-                &ctl,
+                &stopNameStrip,
                 [&] {
-                    ranAfterDrawing = ctl.stripImage().height() == 256;
-                    ctl.SetChimei(kShort);
+                    ranAfterDrawing = stopNameStrip.stripImage().height() == 256;
+                    stopNameStrip.showName(kShort);
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
-    ctl.SetChimei(kLong);
+    stopNameStrip.showName(kLong);
     EXPECT_TRUE(ranAfterDrawing);
-    EXPECT_FALSE(ctl.isScrolling());
+    EXPECT_FALSE(stopNameStrip.isScrolling());
     EXPECT_EQ(waits, 0);
-    EXPECT_EQ(litDots(ctl), expectedDots(kShort, 2, 80));
+    EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
 TEST_F(StripScroll, DestroyedFromInsideTheScroll)
 {
-    auto* heap = new ChimeiCtl_A;
+    auto* heap = new StopNameStrip;
     time.onWait = [&](int) { delete heap; };
-    heap->SetChimei(kLong);  // returns without touching the deleted control
+    heap->showName(kLong);  // returns without touching the deleted control
     SUCCEED();
 }
 
@@ -329,7 +330,7 @@ TEST_F(StripScroll, ProcessCanEndFromInsideTheScroll)
     EXPECT_EXIT(
         {
             time.onWait = [](int) { std::exit(7); };
-            ctl.SetChimei(kLong);
+            stopNameStrip.showName(kLong);
         },
         ::testing::ExitedWithCode(7), "");
 }

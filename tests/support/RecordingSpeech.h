@@ -47,14 +47,14 @@ private:
     class Engine : public speech::SpeechEngine {
     public:
         explicit Engine(std::shared_ptr<Log> log) : log(std::move(log)) {}
-        void SpeakText(const QString& text) override { log->calls << QStringLiteral("SpeakText ") + text; }
-        void CancelSpeech() override { log->calls << QStringLiteral("CancelSpeech"); }
-        int32_t GetEngineStatus() override
+        void speakText(const QString& text) override { log->calls << QStringLiteral("SpeakText ") + text; }
+        void cancelSpeech() override { log->calls << QStringLiteral("CancelSpeech"); }
+        int32_t engineStatus() override
         {
             log->calls << QStringLiteral("GetEngineStatus");
             return log->status;
         }
-        void ShowSettingsDialog(QWidget* owner, const QString& title) override
+        void showSettingsDialog(QWidget* owner, const QString& title) override
         {
             log->calls << QStringLiteral("ShowSettingsDialog ") + title;
             log->dialogOwner = owner;

@@ -32,12 +32,12 @@ public:
     QList<QString> versionTexts;
     int calls = 0;
 
-    int32_t digitSettings(HWND, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
+    int32_t editDigitSettings(HWND, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
     {
         ++calls;
         return onDigits ? onDigits(keta, zeroMode, shift, fillZero) : 0;
     }
-    void versionBox(HWND, const QString& text) override
+    void showVersionBox(HWND, const QString& text) override
     {
         ++calls;
         versionTexts.append(text);

@@ -1,6 +1,6 @@
 #pragma once
 // Answers message boxes by script and records every box shown.
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 
 #include <QList>
 
@@ -8,13 +8,13 @@ class ScriptedMsgBox {
 public:
     explicit ScriptedMsgBox(int answer = msgbox::OK) : answer(answer)
     {
-        setMsgBoxHandler([this](const MsgBoxCall& call) {
+        setMessageBoxHandler([this](const MessageBoxCall& call) {
             calls.append(call);
             return this->answer;
         });
     }
-    ~ScriptedMsgBox() { setMsgBoxHandler(nullptr); }
+    ~ScriptedMsgBox() { setMessageBoxHandler(nullptr); }
 
     int answer;
-    QList<MsgBoxCall> calls;
+    QList<MessageBoxCall> calls;
 };

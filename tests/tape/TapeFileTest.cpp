@@ -43,9 +43,9 @@ TEST(TapeFile, Fields)
     for (const Case& c : cases) {
         const QByteArray bytes = cp932::encode(QString::fromUtf8(c.line));
         const tape::TapeLine line = parseTapeLine(bytes);
-        EXPECT_EQ(line.strSpeech, QString::fromUtf8(c.text)) << c.line;
-        EXPECT_EQ(line.nStepFlag, c.step) << c.line;
-        EXPECT_EQ(line.nSoundFlag, c.sound) << c.line;
+        EXPECT_EQ(line.text, QString::fromUtf8(c.text)) << c.line;
+        EXPECT_EQ(line.stepFlag, c.step) << c.line;
+        EXPECT_EQ(line.soundFlag, c.sound) << c.line;
     }
 }
 

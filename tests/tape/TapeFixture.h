@@ -5,7 +5,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Mci.h"
-#include "sound/mdlQ_Tape.h"
+#include "sound/Tape.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/RecordingSpeech.h"
 #include "tests/support/SoundLog.h"
@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-class FakeTapeHost : public mdlQ_Tape::TapeHost {
+class FakeTapeHost : public tape::TapeHost {
 public:
     QString osName() override { return os; }
     QString soundFile(int place) override { return sounds.value(place); }
@@ -45,13 +45,13 @@ protected:
             log->calls << QStringLiteral("mci ") + cp932::decode(command);
             return 0;
         });
-        mdlQ_Tape::setTapeHost(&host);
+        tape::setTapeHost(&host);
     }
 
     void TearDown() override
     {
-        ReleaseSpeech();
-        mdlQ_Tape::setTapeHost(nullptr);
+        releaseSpeech();
+        tape::setTapeHost(nullptr);
         files::setProgramBaseName(QString());
     }
 
@@ -64,7 +64,7 @@ protected:
         file.write(bytes);
     }
     QString folder() const { return sounds.dir.path() + u'/'; }
-    void load(const QString& route) { mdlQ_Tape::LoadTapeData(folder(), route); }
+    void load(const QString& route) { tape::load(folder(), route); }
 
     // The calls since the last look, and forget them.
     QStringList takeCalls()

@@ -6,7 +6,7 @@
 #include "core/Lifecycle.h"
 #include "platform/Mci.h"
 #include "platform/Process.h"
-#include "sound/mdlQ_Tape.h"
+#include "sound/Tape.h"
 #include "tests/support/MixWatch.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/RecordingSpeech.h"
@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr int RouteKey = frmCtl::kRouteKey;
-constexpr int SectionKey = frmCtl::kSectionKey;
+constexpr int RouteKey = ControlPanel::kRouteKey;
+constexpr int SectionKey = ControlPanel::kSectionKey;
 
 class TapePanel : public RouteFixture {
 protected:
     void SetUp() override
     {
         platform::setProcessEnder([] {});
-        app.option().Text2[frmOption::kBroadcastFolder]->setText(fares.path());
-        Form1_Load();
-        form().show();
+        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(fares.path());
+        loadBoard();
+        displayWindow().show();
     }
     void TearDown() override
     {
-        ReleaseSpeech();
+        releaseSpeech();
         platform::setProcessEnder(nullptr);
     }
 
@@ -53,16 +53,16 @@ protected:
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setRouteByKeys(int route, int section)
     {
-        ctl().CommandButton1_Click(RouteKey);
+        controlPanel().pressKeypadKey(RouteKey);
         for (QChar digit : QString::number(route))
-            click(ctl().CommandButton1[digit.digitValue()]);
-        ctl().CommandButton1_Click(SectionKey);
+            click(controlPanel().keypadKeys[digit.digitValue()]);
+        controlPanel().pressKeypadKey(SectionKey);
         for (QChar digit : QString::number(section))
-            click(ctl().CommandButton1[digit.digitValue()]);
-        click(ctl().Command1[frmCtl::kKeypadEntry]);
+            click(controlPanel().keypadKeys[digit.digitValue()]);
+        click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
     }
-    int16_t stop() { return int16_t(data().nCurIndex + 1); }
-    bool tapeUsable() { return ctl().cmdTapeNext->isEnabled(); }
+    int16_t stop() { return int16_t(data().currentIndex + 1); }
+    bool tapeUsable() { return controlPanel().tapeForwardButton->isEnabled(); }
 
     RecordingSpeech speech;
 };
@@ -80,28 +80,28 @@ protected:
 
 TEST_F(TapePanelRoute, SpeechReadyThenARouteSetEnablesTheButtons)
 {
-    EXPECT_EQ(ctl().grpQ_Tape->title(), QStringLiteral("音合使用可"));
-    EXPECT_TRUE(ctl().grpQ_Tape->isEnabled());
+    EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用可"));
+    EXPECT_TRUE(controlPanel().tapeGroup->isEnabled());
     EXPECT_FALSE(tapeUsable());
     setRouteByKeys(12, 1);
     EXPECT_TRUE(tapeUsable());
-    EXPECT_TRUE(ctl().cmdTapeBack->isEnabled());
-    EXPECT_TRUE(ctl().cmdTapeStop->isEnabled());
-    EXPECT_TRUE(ctl().cmdTapeSet->isEnabled());
+    EXPECT_TRUE(controlPanel().tapeBackButton->isEnabled());
+    EXPECT_TRUE(controlPanel().tapeStopButton->isEnabled());
+    EXPECT_TRUE(controlPanel().tapeAdjustButton->isEnabled());
 }
 
 TEST_F(TapePanelRoute, ForwardSpeaksAndStepsByTheLinesFlags)
 {
     setRouteByKeys(12, 1);
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("一")});
     EXPECT_EQ(stop(), 2);
-    click(ctl().cmdTapeNext);  // flag 0: the board stays
+    click(controlPanel().tapeForwardButton);  // flag 0: the board stays
     EXPECT_EQ(stop(), 2);
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     EXPECT_EQ(stop(), 3);
     // At the end nothing more is spoken, but line 3's flag steps once more.
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     EXPECT_EQ(speech.spoken(), (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}));
     EXPECT_EQ(stop(), 4);
 }
@@ -110,23 +110,23 @@ TEST_F(TapePanelRoute, BackRightAfterARouteSetIsSilentAndStepsBack)
 {
     setRouteByKeys(12, 3);
     ASSERT_EQ(stop(), 3);
-    click(ctl().cmdTapeBack);
-    EXPECT_EQ(mdlQ_Tape::GetTapePos(), 1);
+    click(controlPanel().tapeBackButton);
+    EXPECT_EQ(tape::position(), 1);
     EXPECT_TRUE(speech.spoken().isEmpty());
     EXPECT_EQ(stop(), 2);  // line 1 steps
 }
 
 TEST_F(TapePanelRoute, SoundThenSpeechThenTheBoardsStep)
 {
-    app.option().Option2[frmOption::kPreByFlag]->setChecked(true);
-    app.option().txtSelectSound[frmOption::kPreSound2]->setText(sound.file(QStringLiteral("pre2.wav")));
-    app.option().txtSelectSound[frmOption::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    app.optionsDialog().soundRuleChoices[OptionsDialog::kPreByFlag]->setChecked(true);
+    app.optionsDialog().soundPathEdits[OptionsDialog::kPreSound2]->setText(sound.file(QStringLiteral("pre2.wav")));
+    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
     setRouteByKeys(12, 1);
-    click(ctl().cmdTapeNext);
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
+    click(controlPanel().tapeForwardButton);
     logSoundsWithSpeech();
     speech.log->calls.clear();
-    click(ctl().cmdTapeNext);  // line 3: sound flag 2 and step flag 1
+    click(controlPanel().tapeForwardButton);  // line 3: sound flag 2 and step flag 1
     const QStringList calls = speech.log->calls;
     const qsizetype preSound = calls.indexOf(QStringLiteral("mci play 742S3 from 0 wait"));
     const qsizetype spoken = calls.indexOf(QStringLiteral("SpeakText 三"));
@@ -140,16 +140,16 @@ TEST_F(TapePanelRoute, SoundThenSpeechThenTheBoardsStep)
 TEST_F(TapePanelRoute, StopThenForwardAndAdjust)
 {
     setRouteByKeys(12, 1);
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     speech.log->calls.clear();
-    click(ctl().cmdTapeStop);
+    click(controlPanel().tapeStopButton);
     EXPECT_EQ(speech.log->calls, QStringList{QStringLiteral("CancelSpeech")});
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("二")});
     speech.log->calls.clear();
-    click(ctl().cmdTapeSet);
+    click(controlPanel().tapeAdjustButton);
     EXPECT_EQ(speech.log->calls, QStringList{QStringLiteral("ShowSettingsDialog 音声の調節")});
-    EXPECT_EQ(speech.log->dialogOwner, &ctl());
+    EXPECT_EQ(speech.log->dialogOwner, &controlPanel());
 }
 
 TEST_F(TapePanelRoute, MissingTapeDisablesTheGroupButTheBoardGoesOn)
@@ -157,20 +157,20 @@ TEST_F(TapePanelRoute, MissingTapeDisablesTheGroupButTheBoardGoesOn)
     writeRoute(13, plainStops(3));
     setRouteByKeys(12, 1);
     setRouteByKeys(13, 1);
-    EXPECT_FALSE(ctl().grpQ_Tape->isEnabled());
-    EXPECT_EQ(ctl().grpQ_Tape->title(), QStringLiteral("音合使用可"));
-    click(ctl().Command2[frmCtl::kStepForward]);
+    EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
+    EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用可"));
+    click(controlPanel().stepButtons[ControlPanel::kStepForward]);
     EXPECT_EQ(stop(), 2);
     // A display clear and restore leave it disabled; the next good tape enables it.
-    click(ctl().Check1);
-    click(ctl().Check1);
-    EXPECT_FALSE(ctl().grpQ_Tape->isEnabled());
+    click(controlPanel().displayClearSwitch);
+    click(controlPanel().displayClearSwitch);
+    EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
     setRouteByKeys(12, 1);
-    EXPECT_TRUE(ctl().grpQ_Tape->isEnabled());
-    click(ctl().Check1);
-    EXPECT_FALSE(ctl().grpQ_Tape->isEnabled());
-    click(ctl().Check1);
-    EXPECT_TRUE(ctl().grpQ_Tape->isEnabled());
+    EXPECT_TRUE(controlPanel().tapeGroup->isEnabled());
+    click(controlPanel().displayClearSwitch);
+    EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
+    click(controlPanel().displayClearSwitch);
+    EXPECT_TRUE(controlPanel().tapeGroup->isEnabled());
 }
 
 TEST_F(TapePanelRoute, TapeOfARouteWhoseTableIsRefused)
@@ -179,9 +179,9 @@ TEST_F(TapePanelRoute, TapeOfARouteWhoseTableIsRefused)
     setRouteByKeys(14, 1);  // no 14.hy3
     ASSERT_FALSE(boxes.calls.isEmpty());
     EXPECT_TRUE(tapeUsable());
-    click(ctl().cmdTapeNext);
+    click(controlPanel().tapeForwardButton);
     EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("十四")});
-    EXPECT_EQ(data().nRecordCount, 0);  // the step asked for does nothing
+    EXPECT_EQ(data().recordCount, 0);  // the step asked for does nothing
 }
 
 class TapePanelWithoutEngine : public RouteFixture {
@@ -189,9 +189,9 @@ protected:
     void SetUp() override
     {
         speech.log->creatable = false;
-        Form1_Load();
+        loadBoard();
     }
-    void TearDown() override { ReleaseSpeech(); }
+    void TearDown() override { releaseSpeech(); }
     RecordingSpeech speech;
 };
 
@@ -199,13 +199,13 @@ TEST_F(TapePanelWithoutEngine, GroupStaysUnavailable)
 {
     writeRoute(12, plainStops(4));
     writeFile(QStringLiteral("12tp.csv"), "a,1,0\r\n");
-    app.option().Text2[frmOption::kBroadcastFolder]->setText(fares.path());
-    EXPECT_EQ(ctl().grpQ_Tape->title(), QStringLiteral("音合使用不可"));
+    app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(fares.path());
+    EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用不可"));
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_FALSE(ctl().grpQ_Tape->isEnabled());
-    ctl().Check1->setChecked(true);
-    ctl().Check1->setChecked(false);
-    EXPECT_FALSE(ctl().grpQ_Tape->isEnabled());
+    EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
+    controlPanel().displayClearSwitch->setChecked(true);
+    controlPanel().displayClearSwitch->setChecked(false);
+    EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
 }
 
 // The demo route as scripts/run.sh starts it: route 12, section 1, リセット,
@@ -217,8 +217,8 @@ protected:
     {
         TapePanel::SetUp();
         const QString demo = QStringLiteral(FB_SOURCE_DIR "/data/demo");
-        app.option().Text2[frmOption::kFareFolder]->setText(demo);
-        app.option().Text2[frmOption::kBroadcastFolder]->setText(demo);
+        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(demo);
+        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(demo);
     }
 
     // Presses 送り; while stop 2's name scrolls, runs whileScrolling and then
@@ -227,13 +227,13 @@ protected:
     {
         bool pressed = false;
         time.onWait = [&](int) {
-            if (pressed || !form().ChimeiCtl->isScrolling())
+            if (pressed || !displayWindow().stopNameStrip->isScrolling())
                 return;
             pressed = true;
             whileScrolling();
-            click(ctl().cmdTapeBack);
+            click(controlPanel().tapeBackButton);
         };
-        click(ctl().cmdTapeNext);
+        click(controlPanel().tapeForwardButton);
         EXPECT_TRUE(pressed);
     }
 
@@ -245,7 +245,7 @@ TEST_F(DemoTape, ForwardSpeaksLineOneAndStepsTheBoard)
 {
     setRouteByKeys(12, 1);
     ASSERT_TRUE(boxes.calls.isEmpty());
-    ASSERT_EQ(mdlQ_Tape::GetTapeCount(), 30);
+    ASSERT_EQ(tape::lineCount(), 30);
     forwardThenBack([&] {
         EXPECT_EQ(speech.spoken(), QStringList{lineOne});
         EXPECT_EQ(stop(), 2);
@@ -265,12 +265,12 @@ protected:
 
 TEST_F(DemoTapeAloud, SpeechReachesTheMixer)
 {
-    ASSERT_EQ(mdlQ_Tape::SpeechReady(), -1);
+    ASSERT_EQ(tape::speechReady(), -1);
     setRouteByKeys(12, 1);
     MixWatch watch;
     watch.arm();
     forwardThenBack([&] { EXPECT_TRUE(watch.awaitLoud()) << "no speech reached the mixer"; });
-    click(ctl().cmdTapeStop);
+    click(controlPanel().tapeStopButton);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace mdlQ_Tape;
+using namespace tape;
 
 // Ten lines: line n says "n行目"; line 4 holds a comma in its quoted text.
 QString tenLines()
@@ -28,15 +28,15 @@ protected:
         for (int place = 3; place <= 6; ++place)
             host.sounds[place] = sounds.file(QStringLiteral("pre%1.wav").arg(place));
         writeTape(QStringLiteral("12tp.csv"), tenLines());
-        InitSpeech();
+        startSpeech();
         load(QStringLiteral("12"));
         takeCalls();
     }
 
     void windTo(int pos)
     {
-        while (GetTapePos() < pos)
-            TapeNext();
+        while (position() < pos)
+            windForward();
         takeCalls();
     }
 
@@ -56,45 +56,45 @@ protected:
 TEST_F(Tape, SpeechStartsReadyAndALoadEnablesTheButtons)
 {
     EXPECT_EQ(speech.log->created, 1);
-    EXPECT_EQ(SpeechReady(), -1);
+    EXPECT_EQ(speechReady(), -1);
     EXPECT_EQ(host.caption, QStringLiteral("音合使用可"));
     EXPECT_TRUE(host.groupEnabled);
     EXPECT_TRUE(host.buttonsEnabled);
-    EXPECT_EQ(GetTapeCount(), 10);
-    EXPECT_EQ(GetTapePos(), 0);
-    EXPECT_TRUE(TapeGroupUsable());
+    EXPECT_EQ(lineCount(), 10);
+    EXPECT_EQ(position(), 0);
+    EXPECT_TRUE(groupUsable());
 }
 
 TEST_F(Tape, ForwardAfterALoadSpeaksLineOne)
 {
-    TapeNext();
-    EXPECT_EQ(GetTapePos(), 1);
+    windForward();
+    EXPECT_EQ(position(), 1);
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")));
-    EXPECT_EQ(GetTapeStepFlag(GetTapePos()), 1);
+    EXPECT_EQ(stepFlagAt(position()), 1);
 }
 
 TEST_F(Tape, BackAfterALoadMovesToLineOneSilently)
 {
-    TapeBack();
-    EXPECT_EQ(GetTapePos(), 1);
+    windBack();
+    EXPECT_EQ(position(), 1);
     EXPECT_TRUE(takeCalls().isEmpty());
-    EXPECT_EQ(GetTapeStepFlag(GetTapePos()), 1);  // so the board steps back too
+    EXPECT_EQ(stepFlagAt(position()), 1);  // so the board steps back too
 }
 
 TEST_F(Tape, EndsKeepThePositionAndSpeakNothing)
 {
     windTo(10);
-    TapeNext();
-    EXPECT_EQ(GetTapePos(), 10);
+    windForward();
+    EXPECT_EQ(position(), 10);
     EXPECT_TRUE(takeCalls().isEmpty());
-    EXPECT_EQ(GetTapeStepFlag(GetTapePos()), 1);
+    EXPECT_EQ(stepFlagAt(position()), 1);
 
     windTo(10);
-    while (GetTapePos() > 1)
-        TapeBack();
+    while (position() > 1)
+        windBack();
     takeCalls();
-    TapeBack();
-    EXPECT_EQ(GetTapePos(), 1);
+    windBack();
+    EXPECT_EQ(position(), 1);
     EXPECT_TRUE(takeCalls().isEmpty());
 }
 
@@ -119,18 +119,18 @@ TEST_F(Tape, PreBroadcastSoundBeforeTheSpeech)
     for (const Case& c : cases) {
         host.always = c.always;
         host.wait = c.wait;
-        const QString text = GetTapeText(c.line);
+        const QString text = textAt(c.line);
         QStringList expected;
         if (c.forward) {
             windTo(c.line - 1);
             if (c.place)
                 expected = playing(c.place, QStringLiteral("S3"), c.wait);
-            TapeNext();
+            windForward();
         } else {
             windTo(c.line + 1);
             if (c.place)
                 expected = playing(c.place, QStringLiteral("S2"), c.wait);
-            TapeBack();
+            windBack();
         }
         expected << speaking(text);
         EXPECT_EQ(takeCalls(), expected) << "line " << c.line << (c.forward ? " forward" : " back");
@@ -142,26 +142,26 @@ TEST_F(Tape, EmptySoundFileOrMissingSoundStillSpeaks)
 {
     host.always = true;
     host.sounds[3] = QString();
-    TapeNext();
+    windForward();
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")));
     host.sounds[3] = folder() + QStringLiteral("missing.wav");
-    TapeNext();
+    windForward();
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("2行目")));
 }
 
 TEST_F(Tape, QuotedCommaIsSpoken)
 {
     windTo(3);
-    TapeNext();
+    windForward();
     EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("4行目、市民センター,です")});
 }
 
 TEST_F(Tape, EngineFailureCancelsAgain)
 {
     speech.log->status = speech::kEngineFailed;
-    TapeNext();
+    windForward();
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")) << QStringLiteral("CancelSpeech"));
-    EXPECT_EQ(GetTapePos(), 1);
+    EXPECT_EQ(position(), 1);
 }
 
 TEST_F(Tape, ShorterTapeOfAnotherRoute)
@@ -169,28 +169,28 @@ TEST_F(Tape, ShorterTapeOfAnotherRoute)
     writeTape(QStringLiteral("7tp.csv"), QStringLiteral("a,0,0\r\nb,0,0\r\nc,0,0\r\nd,1,0\r\n"));
     windTo(6);
     load(QStringLiteral("7"));
-    EXPECT_EQ(GetTapeCount(), 4);
-    EXPECT_EQ(GetTapePos(), 0);
+    EXPECT_EQ(lineCount(), 4);
+    EXPECT_EQ(position(), 0);
     windTo(4);
-    TapeNext();
-    EXPECT_EQ(GetTapePos(), 4);
+    windForward();
+    EXPECT_EQ(position(), 4);
     EXPECT_EQ(speech.spoken(), QStringList());
-    EXPECT_EQ(GetTapeText(4), QStringLiteral("d"));
+    EXPECT_EQ(textAt(4), QStringLiteral("d"));
 }
 
 TEST_F(Tape, StopThenForwardSpeaksTheNextLine)
 {
-    TapeNext();
+    windForward();
     takeCalls();
-    TapeStop();
+    stopSpeaking();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("CancelSpeech")});
-    TapeNext();
+    windForward();
     EXPECT_EQ(takeCalls(), playing(5, QStringLiteral("S3"), true) << speaking(QStringLiteral("2行目")));
 }
 
 TEST_F(Tape, AdjustOpensTheVoiceSettingsOverTheWindow)
 {
-    TapeAdjust();
+    showVoiceSettings();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("ShowSettingsDialog 音声の調節")});
     EXPECT_EQ(speech.log->dialogOwner, &host.window);
 }
@@ -199,8 +199,8 @@ TEST_F(Tape, FileWithCapitalTIsFound)
 {
     writeTape(QStringLiteral("30Tp.csv"), QStringLiteral("大文字,0,0\r\n"));
     load(QStringLiteral("30"));
-    EXPECT_EQ(GetTapeCount(), 1);
-    EXPECT_EQ(GetTapeText(1), QStringLiteral("大文字"));
+    EXPECT_EQ(lineCount(), 1);
+    EXPECT_EQ(textAt(1), QStringLiteral("大文字"));
 }
 
 TEST_F(Tape, FailedLoadDisablesTheGroupUntilALoadSucceeds)
@@ -219,24 +219,24 @@ TEST_F(Tape, FailedLoadDisablesTheGroupUntilALoadSucceeds)
         if (QByteArray(route) != "missing")
             writeBytes(QStringLiteral("%1tp.csv").arg(QLatin1String(route)), bytes);
         load(QStringLiteral("12"));
-        TapeNext();
+        windForward();
         ASSERT_TRUE(host.groupEnabled);
         takeCalls();
 
         load(QLatin1String(route));
         EXPECT_FALSE(host.groupEnabled) << route;
         EXPECT_TRUE(host.buttonsEnabled) << route;  // the buttons keep their state
-        EXPECT_FALSE(TapeGroupUsable()) << route;
-        EXPECT_EQ(GetTapeCount(), 0) << route;
+        EXPECT_FALSE(groupUsable()) << route;
+        EXPECT_EQ(lineCount(), 0) << route;
         // Nothing of route 12's tape or of the part that was read is spoken.
-        TapeNext();
-        TapeBack();
+        windForward();
+        windBack();
         EXPECT_TRUE(takeCalls().isEmpty()) << route;
-        EXPECT_EQ(GetTapeStepFlag(GetTapePos()), 0) << route;
+        EXPECT_EQ(stepFlagAt(position()), 0) << route;
     }
     load(QStringLiteral("12"));
     EXPECT_TRUE(host.groupEnabled);
-    EXPECT_TRUE(TapeGroupUsable());
+    EXPECT_TRUE(groupUsable());
 }
 
 class TapeWithoutSpeech : public TapeFixture {};
@@ -245,33 +245,33 @@ TEST_F(TapeWithoutSpeech, EngineThatCannotBeMade)
 {
     speech.log->creatable = false;
     host.groupEnabled = true;
-    InitSpeech();
-    EXPECT_EQ(SpeechReady(), 0);
+    startSpeech();
+    EXPECT_EQ(speechReady(), 0);
     EXPECT_EQ(host.caption, QStringLiteral("音合使用不可"));
     EXPECT_FALSE(host.groupEnabled);
 
     writeTape(QStringLiteral("12tp.csv"), tenLines());
     load(QStringLiteral("12"));
-    EXPECT_EQ(GetTapeCount(), 10);  // read, but the group stays as it is
+    EXPECT_EQ(lineCount(), 10);  // read, but the group stays as it is
     EXPECT_FALSE(host.groupEnabled);
     EXPECT_FALSE(host.buttonsEnabled);
-    EXPECT_FALSE(TapeGroupUsable());
-    TapeNext();  // no engine: ends quietly
-    TapeStop();
-    TapeAdjust();
+    EXPECT_FALSE(groupUsable());
+    windForward();  // no engine: ends quietly
+    stopSpeaking();
+    showVoiceSettings();
     EXPECT_TRUE(takeCalls().isEmpty());
 }
 
 TEST_F(TapeWithoutSpeech, NoSpeechSystemNeverStartsItNorLoads)
 {
     host.os = QStringLiteral("Windows Vista");
-    InitSpeech();
+    startSpeech();
     EXPECT_EQ(speech.log->created, 0);
     EXPECT_EQ(host.caption, QStringLiteral("音合使用不可"));
     writeTape(QStringLiteral("12tp.csv"), tenLines());
-    const int32_t before = GetTapeCount();
+    const int32_t before = lineCount();
     load(QStringLiteral("12"));
-    EXPECT_EQ(GetTapeCount(), before);
+    EXPECT_EQ(lineCount(), before);
     EXPECT_FALSE(host.groupEnabled);
 }
 
@@ -281,9 +281,9 @@ TEST(TapeFileExists, FindsFilesInAnyLetterCase)
     QFile file(dir.filePath(QStringLiteral("Light.BMP")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_EQ(FileExists(dir.filePath(QStringLiteral("light.bmp"))), -1);
-    EXPECT_EQ(FileExists(dir.filePath(QStringLiteral("dark.bmp"))), 0);
-    EXPECT_EQ(FileExists(dir.path()), 0);
+    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("light.bmp"))), -1);
+    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("dark.bmp"))), 0);
+    EXPECT_EQ(fileExists(dir.path()), 0);
 }
 
 }  // namespace

@@ -8,18 +8,18 @@
 
 namespace {
 
-PlgInfo barcodePlugin()
+PluginInfo barcodePlugin()
 {
-    PlgInfo info;
-    info.lPrevWidth = 300;
-    info.lPrevHeight = 120;
-    info.lCanDate = info.lCanTime = info.lCanRouteNo = info.lCanStopName = info.lCanBarcode = 1;
-    info.lBarcodeCount = 2;
-    info.lRouteMax = 30;
-    info.lBarcodeMode = 1;
-    info.lStopFrom = 1;
-    info.lStopTo = 99;
-    info.lCorpCount = 3;
+    PluginInfo info;
+    info.previewWidth = 300;
+    info.previewHeight = 120;
+    info.printsDate = info.printsTime = info.printsRoute = info.printsStopName = info.hasBarcodes = 1;
+    info.barcodeCount = 2;
+    info.routeMax = 30;
+    info.barcodeMode = 1;
+    info.stopFrom = 1;
+    info.stopTo = 99;
+    info.companyCount = 3;
     return info;
 }
 
@@ -27,20 +27,20 @@ TEST(CapabilityLines, TenLinesForABarcodePlugin) { EXPECT_EQ(capabilityLines(bar
 
 TEST(CapabilityLines, SixLinesWithoutBarcodesAndOnlyOneIsYes)
 {
-    PlgInfo info = barcodePlugin();
-    info.lCanBarcode = 0;
-    info.lCanTime = 2;  // only exactly 1 is yes
-    info.lCorpCount = 0;
+    PluginInfo info = barcodePlugin();
+    info.hasBarcodes = 0;
+    info.printsTime = 2;  // only exactly 1 is yes
+    info.companyCount = 0;
     EXPECT_EQ(capabilityLines(info),
               QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
                            QStringLiteral("系統番号の印字 ---> 可能"), QStringLiteral("停名の印字 ---> 可能"),
                            QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可")}));
 
     info = barcodePlugin();
-    info.lCanBarcode = 2;
+    info.hasBarcodes = 2;
     EXPECT_EQ(capabilityLines(info).size(), 6);
     info = barcodePlugin();
-    info.lBarcodeMode = 2;
+    info.barcodeMode = 2;
     EXPECT_EQ(capabilityLines(info).at(6), QStringLiteral("バーコード系統方式 ---> 系統番号＋往復フラグ"));
 }
 

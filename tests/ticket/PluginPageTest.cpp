@@ -2,10 +2,10 @@
 // what SetPlgin shows and where, the preview switch and the fixed date.
 #include "companion/plugin/PluginFile.h"
 #include "core/BoardApp.h"
-#include "panel/frmCtl.h"
-#include "settings/frmOption.h"
+#include "panel/ControlPanel.h"
+#include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
-#include "tests/support/RecordingSeiriken.h"
+#include "tests/support/RecordingTicketPlugin.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempFolder.h"
@@ -44,14 +44,14 @@ QStringList items(const QComboBox* list)
 
 class PluginPage : public ::testing::Test {
 protected:
-    frmOption& option() { return app.option(); }
-    frmCtl& ctl() { return board::ctl(); }
+    OptionsDialog& optionsDialog() { return app.optionsDialog(); }
+    ControlPanel& controlPanel() { return board::controlPanel(); }
 
     // "..." with the file dialog answering path.
     void choose(const QString& path)
     {
         dialogs.onFile = [path](const QList<FileFilter>&, const QString&) { return path; };
-        option().Command1_Click();
+        optionsDialog().choosePlugin();
     }
 
     FakeTime time;
@@ -69,43 +69,43 @@ TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
         title = t;
         return kBarcode;
     };
-    ctl().Combo1->addItem(QStringLiteral("前のプラグインの社名"));
-    option().Command1_Click();
+    controlPanel().companyCombo->addItem(QStringLiteral("前のプラグインの社名"));
+    optionsDialog().choosePlugin();
 
     ASSERT_EQ(filters.size(), 1);
     EXPECT_EQ(filters[0].description, QStringLiteral("整理券プラグイン(*.4SP)"));
     EXPECT_EQ(filters[0].pattern, QStringLiteral("*.4SP"));
     EXPECT_EQ(title, QStringLiteral("プラグインの選択"));
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
-    EXPECT_EQ(items(option().List1), tenLines());
-    EXPECT_EQ(option().txtPlginComment->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
-    EXPECT_EQ(items(ctl().Combo1), QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
-                                                QStringLiteral("雲雀観光自動車")}));
-    EXPECT_EQ(ctl().Combo1->currentIndex(), -1);
+    EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
+    EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), tenLines());
+    EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
+    EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
+    EXPECT_EQ(items(controlPanel().companyCombo), QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
+                                                               QStringLiteral("雲雀観光自動車")}));
+    EXPECT_EQ(controlPanel().companyCombo->currentIndex(), -1);
 }
 
 TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
 {
-    RecordingSeiriken calls;
-    PlgInfo info{};
-    info.lPrevWidth = 300;
-    info.lPrevHeight = 120;
-    info.lCanDate = 1;
-    info.lCanTime = 2;  // only exactly 1 is yes
-    info.lCanStopName = 1;
-    info.lCorpCount = 0;
+    RecordingTicketPlugin calls;
+    PluginInfo info{};
+    info.previewWidth = 300;
+    info.previewHeight = 120;
+    info.printsDate = 1;
+    info.printsTime = 2;  // only exactly 1 is yes
+    info.printsStopName = 1;
+    info.companyCount = 0;
     calls.scriptedInfo = info;
-    ASSERT_FALSE(ctl().Check4->isChecked()) << "the panel is narrow: the box is out of sight";
+    ASSERT_FALSE(controlPanel().previewSwitch->isChecked()) << "the panel is narrow: the box is out of sight";
 
-    EXPECT_NE(option().SetPlgin(QStringLiteral("/plugins/何か.4SP")), 0);
-    EXPECT_EQ(items(option().List1),
+    EXPECT_NE(optionsDialog().offerPlugin(QStringLiteral("/plugins/何か.4SP")), 0);
+    EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList),
               QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
                            QStringLiteral("系統番号の印字 ---> 不可"), QStringLiteral("停名の印字 ---> 可能"),
                            QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可")}));
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(300, 120));
-    EXPECT_EQ(ctl().Combo1->count(), 0);
+    EXPECT_EQ(controlPanel().previewBox->size(), QSize(300, 120));
+    EXPECT_EQ(controlPanel().companyCombo->count(), 0);
     EXPECT_TRUE(calls.companyPaths.empty()) << "no company list to fill";
     ASSERT_EQ(calls.commentPaths.size(), 1u);
     EXPECT_EQ(calls.infoPaths.at(0), QByteArray("/plugins/\x89\xbd\x82\xa9.4SP")) << "the path in code page 932";
@@ -114,8 +114,8 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
 TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
 {
     choose(kBarcode);
-    const QStringList lines = items(option().List1);
-    const QString notes = option().txtPlginComment->toPlainText();
+    const QStringList lines = items(optionsDialog().pluginCapabilitiesList);
+    const QString notes = optionsDialog().pluginNotesText->toPlainText();
     TempFolder dir;
     for (const QString& refused : {dir.write("broken.4sp", "format = 1\n"), QString()}) {
         boxes.calls.clear();
@@ -124,76 +124,79 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
         EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
-        EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
-        EXPECT_EQ(items(option().List1), lines);
-        EXPECT_EQ(option().txtPlginComment->toPlainText(), notes);
-        EXPECT_EQ(ctl().Combo1->count(), 0) << "emptied before the plug-in was asked";
-        EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
+        EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
+        EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), lines);
+        EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), notes);
+        EXPECT_EQ(controlPanel().companyCombo->count(), 0) << "emptied before the plug-in was asked";
+        EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
     }
 }
 
 TEST_F(PluginPage, AnEmptyPathAsksNothing)
 {
-    RecordingSeiriken calls;
-    EXPECT_EQ(option().SetPlgin(QString()), 0);
+    RecordingTicketPlugin calls;
+    EXPECT_EQ(optionsDialog().offerPlugin(QString()), 0);
     EXPECT_TRUE(calls.infoPaths.empty());
 }
 
 TEST_F(PluginPage, ClearingEmptiesThePageButNotThePanel)
 {
     choose(kBarcode);
-    option().Command11_Click();
-    EXPECT_TRUE(option().txtSeiriPlgDir->text().isEmpty());
-    EXPECT_EQ(option().List1->count(), 0);
-    EXPECT_TRUE(option().txtPlginComment->toPlainText().isEmpty());
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(232, 116));
-    EXPECT_EQ(ctl().Combo1->count(), 3);
+    optionsDialog().clearPlugin();
+    EXPECT_TRUE(optionsDialog().pluginPathEdit->text().isEmpty());
+    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 0);
+    EXPECT_TRUE(optionsDialog().pluginNotesText->toPlainText().isEmpty());
+    EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
+    EXPECT_EQ(controlPanel().companyCombo->count(), 3);
 
     choose(kPlain);  // no companies: the list stays empty
-    EXPECT_EQ(ctl().picSeirikenPrev->size(), QSize(220, 93));
-    EXPECT_EQ(ctl().Combo1->count(), 0);
-    EXPECT_EQ(option().List1->count(), 6);
+    EXPECT_EQ(controlPanel().previewBox->size(), QSize(220, 93));
+    EXPECT_EQ(controlPanel().companyCombo->count(), 0);
+    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 6);
 }
 
 TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
 {
-    const auto shown = [&](QGroupBox* frame) { return frame->isVisibleTo(&option()) && frame->isEnabledTo(&option()); };
-    option().Option1[frmOption::kTicketPage]->setChecked(true);
-    EXPECT_FALSE(shown(option().Frame10));
-    EXPECT_FALSE(shown(option().Frame7));
-    option().chkUseSeiriPrev->setChecked(true);
-    EXPECT_TRUE(shown(option().Frame10));
-    EXPECT_TRUE(shown(option().Frame7));
+    const auto shown = [&](QGroupBox* frame) {
+        return frame->isVisibleTo(&optionsDialog()) && frame->isEnabledTo(&optionsDialog());
+    };
+    optionsDialog().pageButtons[OptionsDialog::kTicketPage]->setChecked(true);
+    EXPECT_FALSE(shown(optionsDialog().pluginFrame));
+    EXPECT_FALSE(shown(optionsDialog().ticketDateFrame));
+    optionsDialog().ticketPreviewSwitch->setChecked(true);
+    EXPECT_TRUE(shown(optionsDialog().pluginFrame));
+    EXPECT_TRUE(shown(optionsDialog().ticketDateFrame));
 
     choose(kBarcode);
-    option().Option4[frmOption::kDateFixed]->setChecked(true);
-    option().chkUseSeiriPrev->setChecked(false);
-    EXPECT_FALSE(option().Frame10->isVisibleTo(&option()));
-    EXPECT_FALSE(option().Frame7->isEnabledTo(&option()));
-    option().chkUseSeiriPrev->setCheckState(Qt::Checked);
-    EXPECT_TRUE(shown(option().Frame10));
-    EXPECT_EQ(option().txtSeiriPlgDir->text(), kBarcode);
-    EXPECT_EQ(option().List1->count(), 10);
-    EXPECT_TRUE(option().Option4[frmOption::kDateFixed]->isChecked());
+    optionsDialog().ticketDateChoices[OptionsDialog::kDateFixed]->setChecked(true);
+    optionsDialog().ticketPreviewSwitch->setChecked(false);
+    EXPECT_FALSE(optionsDialog().pluginFrame->isVisibleTo(&optionsDialog()));
+    EXPECT_FALSE(optionsDialog().ticketDateFrame->isEnabledTo(&optionsDialog()));
+    optionsDialog().ticketPreviewSwitch->setCheckState(Qt::Checked);
+    EXPECT_TRUE(shown(optionsDialog().pluginFrame));
+    EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
+    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 10);
+    EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateFixed]->isChecked());
 }
 
 TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
 {
-    EXPECT_EQ(option().Label10->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
+    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
     dialogs.onDate = [](QDate& date) {
         date = QDate(2008, 3, 5);
         return true;
     };
-    option().Command7_Click();
-    EXPECT_EQ(option().Label10->text(), QStringLiteral("2008/03/05"));
-    EXPECT_TRUE(option().Option4[frmOption::kDateEachPrint]->isChecked()) << "choosing a date selects nothing";
+    optionsDialog().chooseFixedDate();
+    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+    EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
+        << "choosing a date selects nothing";
 
     dialogs.onDate = [](QDate& date) {
         date = QDate(2010, 12, 24);
         return false;
     };
-    option().Command7_Click();
-    EXPECT_EQ(option().Label10->text(), QStringLiteral("2008/03/05"));
+    optionsDialog().chooseFixedDate();
+    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
 #include "tests/routeset/RouteFixture.h"
-#include "tests/support/RecordingSeiriken.h"
+#include "tests/support/RecordingTicketPlugin.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,14 +23,17 @@ protected:
     TicketPreview()
     {
         writeRoute(12, plainStops(5));
-        option().txtSeiriPlgDir->setText(kBarcode);
-        option().SetPlgin(kBarcode);
+        optionsDialog().pluginPathEdit->setText(kBarcode);
+        optionsDialog().offerPlugin(kBarcode);
     }
 
-    frmOption& option() { return app.option(); }
-    void previewOn(bool on) { option().chkUseSeiriPrev->setChecked(on); }
-    void step(int16_t index) { ctl().Command2_Click(index); }
-    QImage picture() { return ctl().picSeirikenPrev->Image().copy(QRect(QPoint(0, 0), ctl().picSeirikenPrev->size())); }
+    OptionsDialog& optionsDialog() { return app.optionsDialog(); }
+    void previewOn(bool on) { optionsDialog().ticketPreviewSwitch->setChecked(on); }
+    void step(int16_t index) { controlPanel().step(index); }
+    QImage picture()
+    {
+        return controlPanel().previewBox->image().copy(QRect(QPoint(0, 0), controlPanel().previewBox->size()));
+    }
 
     static QImage white(const QSize& size)
     {
@@ -39,7 +42,7 @@ protected:
         return image;
     }
 
-    RecordingSeiriken calls;
+    RecordingTicketPlugin calls;
 };
 
 TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
@@ -50,8 +53,8 @@ TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
     EXPECT_NE(picture(), white(QSize(232, 116)));
 
     previewOn(false);
-    step(frmCtl::kStepForward);
-    step(frmCtl::kStepBack);
+    step(ControlPanel::kStepForward);
+    step(ControlPanel::kStepBack);
     EXPECT_EQ(calls.draws.size(), 1u);
     EXPECT_EQ(picture(), white(QSize(232, 116)));
 }
@@ -63,7 +66,7 @@ TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
     time.clock = QTime(14, 7, 9);
     setRoute(QStringLiteral("00012"), QStringLiteral("2"));
     ASSERT_EQ(calls.draws.size(), 1u);
-    const RecordingSeiriken::Draw first = calls.draws[0];
+    const RecordingTicketPlugin::Draw first = calls.draws[0];
     EXPECT_EQ(first.path, cp932::encode(kBarcode));
     EXPECT_EQ(first.stopName, cp932::encode(QStringLiteral("停留所2")));
     EXPECT_EQ(first.date, QByteArray("03-05-2008"));
@@ -78,17 +81,17 @@ TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
         QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 2, 2, -1};
     EXPECT_EQ(picture(), ticket::renderTicket(*plugin, values));
 
-    ctl().Combo1->setCurrentIndex(1);  // takes effect at the next stop change
-    ctl().Check4->setChecked(true);
+    controlPanel().companyCombo->setCurrentIndex(1);  // takes effect at the next stop change
+    controlPanel().previewSwitch->setChecked(true);
     EXPECT_EQ(calls.draws.size(), 1u);
-    step(frmCtl::kStepForward);
+    step(ControlPanel::kStepForward);
     ASSERT_EQ(calls.draws.size(), 2u);
     EXPECT_EQ(calls.draws[1].stopNo, 3);
     EXPECT_EQ(calls.draws[1].ticketNo, 3);
     EXPECT_EQ(calls.draws[1].corp, 1);
-    step(frmCtl::kStepBack);
-    ctl().Check1->setChecked(true);   // display clear
-    ctl().Check1->setChecked(false);  // restore
+    step(ControlPanel::kStepBack);
+    controlPanel().displayClearSwitch->setChecked(true);   // display clear
+    controlPanel().displayClearSwitch->setChecked(false);  // restore
     ASSERT_EQ(calls.draws.size(), 4u);
     EXPECT_EQ(calls.draws[3].stopNo, 2);
 }
@@ -96,34 +99,34 @@ TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
 TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
 {
     previewOn(true);
-    option().Label10->setText(QStringLiteral("2008/03/05"));
+    optionsDialog().fixedDateLabel->setText(QStringLiteral("2008/03/05"));
     struct Case {
         int choice;
         const char* beforeMidnight;
         const char* afterMidnight;
     };
     const Case cases[] = {
-        {frmOption::kDateEachPrint, "12-31-2009", "01-01-2010"},
-        {frmOption::kDateRouteSet, "12-31-2009", "12-31-2009"},
-        {frmOption::kDateFixed, "2008/03/05", "2008/03/05"},
+        {OptionsDialog::kDateEachPrint, "12-31-2009", "01-01-2010"},
+        {OptionsDialog::kDateRouteSet, "12-31-2009", "12-31-2009"},
+        {OptionsDialog::kDateFixed, "2008/03/05", "2008/03/05"},
     };
     for (const Case& c : cases) {
-        option().Option4[c.choice]->setChecked(true);
+        optionsDialog().ticketDateChoices[c.choice]->setChecked(true);
         time.date = QDate(2009, 12, 31);
         time.clock = QTime(23, 59, 59);
         calls.draws.clear();
         setRoute(QStringLiteral("12"), QStringLiteral("1"));
         time.date = QDate(2010, 1, 1);
         time.clock = QTime(0, 0, 1);
-        step(frmCtl::kStepForward);
+        step(ControlPanel::kStepForward);
         ASSERT_EQ(calls.draws.size(), 2u);
         EXPECT_EQ(calls.draws[0].date, QByteArray(c.beforeMidnight)) << c.choice;
         EXPECT_EQ(calls.draws[1].date, QByteArray(c.afterMidnight)) << c.choice;
         EXPECT_EQ(calls.draws[1].time, QByteArray("00:00:01"));
     }
     // The date kept at a route set with the date fixed is the fixed one.
-    option().Option4[frmOption::kDateRouteSet]->setChecked(true);
-    step(frmCtl::kStepForward);
+    optionsDialog().ticketDateChoices[OptionsDialog::kDateRouteSet]->setChecked(true);
+    step(ControlPanel::kStepForward);
     EXPECT_EQ(calls.draws.back().date, QByteArray("2008/03/05"));
 }
 
@@ -132,27 +135,27 @@ TEST_F(TicketPreview, ThePluginMayChangeTheStopNameItTakesByReference)
     previewOn(true);
     calls.onDraw = [](QByteArray& stopName, QByteArray&) { stopName = cp932::encode(QStringLiteral("駅前")); };
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_EQ(data().FareStore[1].strStopName, QStringLiteral("駅前"));
-    EXPECT_EQ(data().FareStore[2].strStopName, QStringLiteral("停留所2"));
+    EXPECT_EQ(data().stops[1].name, QStringLiteral("駅前"));
+    EXPECT_EQ(data().stops[2].name, QStringLiteral("停留所2"));
 }
 
 TEST_F(TicketPreview, TheRightButtonOffersCopyWhichPutsThePictureOnTheClipboard)
 {
-    ctl().show();
-    QTest::mouseClick(ctl().picSeirikenPrev, Qt::LeftButton);
-    EXPECT_FALSE(ctl().MnuHide->isVisible());
-    QTest::mouseClick(ctl().picSeirikenPrev, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(ctl().MnuHide->isVisible());
-    ASSERT_EQ(ctl().MnuHide->actions().size(), 1);
-    EXPECT_EQ(ctl().MnuHide->actions()[0]->text(), QStringLiteral("コピー(&C)"));
-    ctl().MnuHide->hide();
+    controlPanel().show();
+    QTest::mouseClick(controlPanel().previewBox, Qt::LeftButton);
+    EXPECT_FALSE(controlPanel().previewMenu->isVisible());
+    QTest::mouseClick(controlPanel().previewBox, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(controlPanel().previewMenu->isVisible());
+    ASSERT_EQ(controlPanel().previewMenu->actions().size(), 1);
+    EXPECT_EQ(controlPanel().previewMenu->actions()[0]->text(), QStringLiteral("コピー(&C)"));
+    controlPanel().previewMenu->hide();
 
-    ctl().MnuHideCopy->trigger();  // never drawn: a white picture of the box's size
+    controlPanel().copyPreviewAction->trigger();  // never drawn: a white picture of the box's size
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), white(QSize(232, 116)));
 
     previewOn(true);
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
-    ctl().MnuHideCopy->trigger();
+    controlPanel().copyPreviewAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture());
 }
 

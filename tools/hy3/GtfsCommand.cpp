@@ -166,7 +166,7 @@ QString summary(const ImportedRoute& route, const std::vector<OutputFile>& files
     const QString name = route.route.name.isEmpty() ? QString() : QStringLiteral(" (") + route.route.name + u')';
     QString text = QStringLiteral("route ") + route.route.id + name + QStringLiteral(", trip ") + route.tripId +
                    QStringLiteral(": ") + QString::number(route.stops.size()) + QStringLiteral(" stops, ") +
-                   route.stops.front().strStopName + QStringLiteral(" to ") + route.stops.back().strStopName + u'\n';
+                   route.stops.front().name + QStringLiteral(" to ") + route.stops.back().name + u'\n';
     text += route.lowestFare == 0 && route.highestFare == 0
                 ? QStringLiteral("fares: none\n")
                 : QStringLiteral("fares ") + QString::number(route.lowestFare) + QStringLiteral(" to ") +

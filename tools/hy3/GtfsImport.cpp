@@ -117,7 +117,7 @@ public:
     {
         for (int to = 1; to < static_cast<int>(records.size()); ++to) {
             for (int from = 0; from < std::min(to, kCells); ++from)
-                records[to].nColumn[from + 1] = fareFor(from, to, out);
+                records[to].columns[from + 1] = fareFor(from, to, out);
         }
         addWarnings(out);
     }
@@ -250,8 +250,8 @@ ImportedRoute importRoute(const GtfsFeed& feed, const ImportRequest& request)
 
     out.stops.resize(onTrip.size());
     for (size_t k = 0; k < onTrip.size(); ++k) {
-        out.stops[k].strStopName = onTrip[k].name;
-        out.stops[k].nTicketNo = static_cast<int16_t>(k + 1);
+        out.stops[k].name = onTrip[k].name;
+        out.stops[k].ticketNo = static_cast<int16_t>(k + 1);
     }
     CellFares(feed, request, onTrip, stops.hasZones).fill(out.stops, out);
     if (onTrip.size() > size_t(kCells))

@@ -115,8 +115,8 @@ Diagnostics csvLosses(const Hy3Diagnosis& table)
             d.errors.append(
                 QStringLiteral("record %1: the name \"%2\" holds a character that Shift-JIS (CP932) writes with "
                                "other bytes (an NEC or IBM duplicate); a CSV cannot give back its bytes")
-                    .arg(number, table.stops[i].strStopName));
-        if (table.stops[i].strStopName.contains(u'\n'))
+                    .arg(number, table.stops[i].name));
+        if (table.stops[i].name.contains(u'\n'))
             d.errors.append(
                 QStringLiteral("record %1: the name holds a line break, which a CSV line cannot").arg(number));
     }

@@ -24,14 +24,14 @@ QByteArray writeHy3(const std::vector<StopRecord>& stops)
     append16(out, static_cast<uint16_t>(stops.size()));
     for (const StopRecord& stop : stops) {
         bool ok = false;
-        const QByteArray name = cp932::encode(stop.strStopName, &ok);
+        const QByteArray name = cp932::encode(stop.name, &ok);
         if (!ok || name.size() > 0xFFFF)
             throw std::invalid_argument("a stop name that the file cannot hold");
         append16(out, static_cast<uint16_t>(name.size()));
         out.append(name);
-        append16(out, static_cast<uint16_t>(stop.nTicketNo));
+        append16(out, static_cast<uint16_t>(stop.ticketNo));
         for (int k = 1; k <= fare::kColumns; ++k)
-            append16(out, static_cast<uint16_t>(stop.nColumn[k]));
+            append16(out, static_cast<uint16_t>(stop.columns[k]));
     }
     return out;
 }

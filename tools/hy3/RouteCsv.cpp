@@ -147,10 +147,10 @@ void readName(const QString& name, StopRecord& stop, LineFindings& findings)
         findings.add(1, QStringLiteral("the name is longer than 65535 bytes"));
         return;
     }
-    stop.strStopName = cp932::decode(bytes);
+    stop.name = cp932::decode(bytes);
     if (!characters.changes.isEmpty())
         findings.warn(1, QStringLiteral("%1 in Shift-JIS (CP932): the board shows \"%2\"")
-                             .arg(characters.changes.join(QStringLiteral(", ")), stop.strStopName));
+                             .arg(characters.changes.join(QStringLiteral(", ")), stop.name));
 }
 
 // A 16-bit number; an empty field is 0 where allowEmpty.
@@ -184,9 +184,9 @@ bool isSkipped(const QString& line) { return line.trimmed().isEmpty() || line.st
 void readStop(const QStringList& fields, StopRecord& stop, LineFindings& findings)
 {
     readName(fields.at(0), stop, findings);
-    readNumber(fields.at(1), 2, false, stop.nTicketNo, findings);
+    readNumber(fields.at(1), 2, false, stop.ticketNo, findings);
     for (int f = 3; f <= fields.size(); ++f)
-        readNumber(fields.at(f - 1), f, true, stop.nColumn[f - 2], findings);
+        readNumber(fields.at(f - 1), f, true, stop.columns[f - 2], findings);
 }
 
 }  // namespace
@@ -254,11 +254,11 @@ QString writeRouteCsv(const std::vector<StopRecord>& stops, const QStringList& c
         text += QStringLiteral("# ") + comment + u'\n';
     for (const StopRecord& stop : stops) {
         int last = fare::kColumns;
-        while (last > 0 && stop.nColumn[last] == 0)
+        while (last > 0 && stop.columns[last] == 0)
             --last;
-        text += csv::quote(stop.strStopName) + u',' + QString::number(stop.nTicketNo);
+        text += csv::quote(stop.name) + u',' + QString::number(stop.ticketNo);
         for (int k = 1; k <= last; ++k)
-            text += u',' + QString::number(stop.nColumn[k]);
+            text += u',' + QString::number(stop.columns[k]);
         text += u'\n';
     }
     return text;

@@ -16,14 +16,14 @@
 // put together from the two windows.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
+#include "panel/ControlPanel.h"
 #include "panel/GraphicalButton.h"
-#include "panel/frmCtl.h"
 #include "platform/Fonts.h"
 #include "platform/Grab.h"
 #include "platform/QtTranslations.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "widgets/Backlight.h"
-#include "widgets/Form1.h"
+#include "widgets/DisplayWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +58,7 @@ QImage screenPicture()
     QImage screen(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter p(&screen);
-    for (QWidget* w : {static_cast<QWidget*>(&board::form1()), static_cast<QWidget*>(&board::ctl())})
+    for (QWidget* w : {static_cast<QWidget*>(&board::displayWindow()), static_cast<QWidget*>(&board::controlPanel())})
         p.drawImage(w->pos(), grabWidget(w));
     return screen;
 }
@@ -68,30 +68,30 @@ struct Action {
     std::function<void()> run;
 };
 
-frmCtl& ctl() { return board::ctl(); }
+ControlPanel& controlPanel() { return board::controlPanel(); }
 
 // The ticket preview switched on with the barcode sample, as an operator
 // sets it on the options dialog's last page.
 void choosePlugin()
 {
-    frmOption& option = board::option();
+    OptionsDialog& option = board::optionsDialog();
     const QString plugin = QDir::current().absoluteFilePath(QStringLiteral("../plugins/barcode/barcode.4sp"));
-    option.chkUseSeiriPrev->setChecked(true);
-    if (option.SetPlgin(QDir::cleanPath(plugin)) != 0)
-        option.txtSeiriPlgDir->setText(QDir::cleanPath(plugin));
+    option.ticketPreviewSwitch->setChecked(true);
+    if (option.offerPlugin(QDir::cleanPath(plugin)) != 0)
+        option.pluginPathEdit->setText(QDir::cleanPath(plugin));
     else
         std::fprintf(stderr, "shots: the barcode sample plug-in is not accepted\n");
-    ctl().Combo1->setCurrentIndex(0);
+    controlPanel().companyCombo->setCurrentIndex(0);
 }
 
 // The digit lists in front, with a route and section chosen in them.
 void showListsWith(const std::vector<int>& route, const std::vector<int>& section)
 {
     for (size_t i = 0; i < route.size(); ++i)
-        ctl().List2[i]->setCurrentRow(route[i]);
+        controlPanel().routeDigitLists[i]->setCurrentRow(route[i]);
     for (size_t i = 0; i < section.size(); ++i)
-        ctl().List3[i]->setCurrentRow(section[i]);
-    ctl().Frame1_DblClick(frmCtl::kKeypadEntry);
+        controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
+    controlPanel().sendEntryBehind(ControlPanel::kKeypadEntry);
 }
 
 // The operator's session. Actions run from timers, so that each one also
@@ -107,46 +107,46 @@ const std::vector<Action>& session()
         // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
         a.push_back({300, [] {
                          for (int key : {10, 1, 2, 11, 1})
-                             ctl().CommandButton1_Click(static_cast<int16_t>(key));
-                         ctl().Command1_Click(1);
+                             controlPanel().pressKeypadKey(static_cast<int16_t>(key));
+                         controlPanel().setRoute(1);
                      }});
         // データ送り to stop 6.
         for (int i = 0; i < 5; ++i)
-            a.push_back({i == 0 ? 3500 : 400, [] { ctl().Command2_Click(1); }});
+            a.push_back({i == 0 ? 3500 : 400, [] { controlPanel().step(1); }});
         a.push_back({600, [] {
                          save(screenPicture(), "screen.png");
-                         save(grabWidget(&board::form1()), "board.png");
-                         save(grabWidget(&ctl()), "panel.png");
+                         save(grabWidget(&board::displayWindow()), "board.png");
+                         save(grabWidget(&controlPanel()), "panel.png");
                          showListsWith({0, 0, 0, 1, 2}, {0, 0, 6});
                      }});
         a.push_back({300, [] {
-                         save(grabWidget(&ctl()), "panel-lists.png");
-                         ctl().Frame1_DblClick(frmCtl::kListsEntry);
-                         ctl().Option4[backlight::kOn1]->setChecked(true);
+                         save(grabWidget(&controlPanel()), "panel-lists.png");
+                         controlPanel().sendEntryBehind(ControlPanel::kListsEntry);
+                         controlPanel().backlightSwitches[backlight::kOn1]->setChecked(true);
                      }});
         a.push_back({300, [] {
-                         save(grabWidget(&board::form1()), "backlight-on1.png");
-                         ctl().Option4[backlight::kOn2]->setChecked(true);
+                         save(grabWidget(&board::displayWindow()), "backlight-on1.png");
+                         controlPanel().backlightSwitches[backlight::kOn2]->setChecked(true);
                      }});
         a.push_back({300, [] {
-                         save(grabWidget(&board::form1()), "backlight-on2.png");
-                         ctl().Option4[backlight::kOff]->setChecked(true);
-                         ctl().Check4->setChecked(true);
+                         save(grabWidget(&board::displayWindow()), "backlight-on2.png");
+                         controlPanel().backlightSwitches[backlight::kOff]->setChecked(true);
+                         controlPanel().previewSwitch->setChecked(true);
                      }});
         a.push_back({400, [] {
-                         const QImage wide = grabWidget(&ctl());
+                         const QImage wide = grabWidget(&controlPanel());
                          save(wide, "panel-wide.png");
-                         save(wide.copy(QRect(frmCtl::NarrowClientWidth, 0, wide.width() - frmCtl::NarrowClientWidth,
-                                              wide.height())),
+                         save(wide.copy(QRect(ControlPanel::kNarrowClientWidth, 0,
+                                              wide.width() - ControlPanel::kNarrowClientWidth, wide.height())),
                               "ticket-preview.png");
                          save(screenPicture(), "screen-wide.png");
-                         ctl().Check4->setChecked(false);
+                         controlPanel().previewSwitch->setChecked(false);
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.
         for (int i = 0; i < 3; ++i)
-            a.push_back({400, [] { ctl().Command2_Click(1); }});
+            a.push_back({400, [] { controlPanel().step(1); }});
         a.push_back({3000, [] {
-                         save(grabWidget(&board::form1()), "scrolling.png");
+                         save(grabWidget(&board::displayWindow()), "scrolling.png");
                          std::_Exit(0);
                      }});
         return a;
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     installFontSubstitutions();
     installQtTranslations();
     BoardApp app{makeControlPanel};
-    StartBoard();
+    startBoard();
     QTimer::singleShot(session().front().delayMs, [] { runFrom(0); });
     return qt.exec();
 }

@@ -1,0 +1,76 @@
+#pragma once
+// The companion library: dialogs, byte-string functions, the system's name
+// and the ticket plug-in host, called by the board with the library's own
+// function names and argument order. Texts cross this boundary as code page
+// 932 byte strings; a window handle is the widget itself.
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+class QWidget;
+class QPainter;
+
+using HWND = QWidget*;
+using HDC = QPainter*;
+
+// The date record filled by Call_dlg111 (the layout of a date-and-time
+// record: year, month, day of week, day, hour, minute, second, ms).
+struct DateRecord {
+    int16_t year = 0;
+    int16_t month = 0;
+    int16_t dayOfWeek = 0;
+    int16_t day = 0;
+    int16_t hour = 0;
+    int16_t minute = 0;
+    int16_t second = 0;
+    int16_t milliseconds = 0;
+};
+
+// The plug-in description filled by ZT4_GetPlgInfo.
+struct PluginInfo {
+    int32_t reserved = 0;
+    int32_t previewWidth = 0;
+    int32_t previewHeight = 0;
+    int32_t printsDate = 0;
+    int32_t printsTime = 0;
+    int32_t printsRoute = 0;
+    int32_t printsStopName = 0;
+    int32_t hasBarcodes = 0;
+    int32_t barcodeCount = 0;
+    int32_t routeMax = 0;
+    int32_t barcodeMode = 0;
+    int32_t stopFrom = 0;
+    int32_t stopTo = 0;
+    int32_t companyCount = 0;
+};
+
+using CustomColors = std::array<int32_t, 17>;
+
+// Digit settings dialog: zero mode 0..3, shift 0..keta-1, zero fill
+// 0..keta; may change the three values; 1 when confirmed.
+int32_t runDigitSettingsDialog(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero);
+// Version box showing text (CR LF line breaks) until closed.
+int32_t runVersionBox(HWND owner, int32_t kind, const QByteArray& text);
+// Date dialog; nonzero when a date was confirmed into the record.
+int32_t runDateDialog(HWND owner, DateRecord& date);
+// Colour chooser on color (0x00BBGGRR, in and out); keeps the custom
+// colours in table; nonzero when a colour was chosen.
+int32_t runColorDialog(HWND owner, int32_t& color, CustomColors& table);
+// File chooser for one file; filter is description/pattern pairs, each part
+// ended by NUL, one more NUL at the end. Empty when cancelled.
+QByteArray runFileDialog(HWND owner, int32_t flags, const QByteArray& filter, const QByteArray& initialFile,
+                         const QByteArray& title);
+// Folder chooser; empty when cancelled.
+QByteArray runFolderDialog(HWND owner, const QByteArray& prompt);
+// The name of the running operating system.
+QByteArray operatingSystemName();
+// Length in bytes; bytes from a 1-based position (fewer or none past the end).
+int32_t byteLength(const QByteArray& text);
+QByteArray bytesFrom(const QByteArray& text, int32_t start, int32_t count);
+
+// Ticket plug-in host.
+int32_t describePlugin(const QByteArray& path, PluginInfo& info);
+int32_t writePluginNotes(const QByteArray& path, HWND textBox);
+int32_t appendPluginCompanies(const QByteArray& path, HWND comboBox);
+int32_t drawPluginTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
+                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);

@@ -1,0 +1,34 @@
+#pragma once
+// mdl742_000: the board's own start-up settings. Blanking the 72 fare cells,
+// writing the ticket-number labels above them for a numbering mode, and the
+// built-in defaults of the ticket-number options and panel pictures.
+#include <QString>
+#include <cstdint>
+
+// ResetDegit(false) on Form1.Degit(1) to Degit(72), in ascending order: every
+// fare cell shows only its dim row. The hidden cell 0 is left alone.
+void blankFareCells();
+
+// Writes the ticket-number labels Form1.lblSeiriNum(1..72) for one of the
+// twelve numbering modes (the positions of frmOption.Combo2):
+//   0: 1, 2 .. 72           1: 0, 1 .. 71
+//   2..11 in pairs: label 1 carries the pair's word ("な し", "無 券",
+//   "券なし", "券無し", nothing); labels 2..72 carry 1..71 in the even mode
+//   and 2..72 in the odd one.
+// Numbers are written in full-width digits, with a leading zero on one-digit
+// numbers when zeroSwitch is not 0. Label 1 takes the numeral face in modes
+// 0 and 1 and a Gothic face otherwise, as it may carry a word. Any other
+// mode only sets label 1's face (and, above 11, empties its caption).
+// A failure is shown in an error box; labels already written stay written.
+void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch);
+
+// The built-in defaults, set before the settings file is read: ticket-number
+// labels shown (frmOption.Check1), their colours white / pale green / pale
+// green for backlight OFF / ON1 / ON2, numbering mode 0 without zeros, and
+// the built-in panel picture (Form1.imgRes(0)) as the display window's
+// background and in the two other picture slots.
+void applyDefaults();
+
+// The text of a ticket number: "00"-padded when zero is set, in full-width
+// digits (5 -> "５", or "０５" with zero; 12 -> "１２").
+QString ticketNumberText(int number, bool zero);

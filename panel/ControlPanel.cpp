@@ -1,0 +1,554 @@
+#include "panel/ControlPanel.h"
+
+#include "companion/CompanionLibrary.h"
+#include "core/BoardApp.h"
+#include "core/BoardComposition.h"
+#include "core/Lifecycle.h"
+#include "core/LoadedRoute.h"
+#include "panel/BackwardScrollBar.h"
+#include "panel/GraphicalButton.h"
+#include "panel/ModalShow.h"
+#include "panel/PanelKeys.h"
+#include "panel/PanelLook.h"
+#include "panel/PictureBox.h"
+#include "panel/VersionText.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/Timing.h"
+#include "platform/VbError.h"
+#include "platform/WindowShape.h"
+#include "settings/OptionsDialog.h"
+#include "sound/SoundPlayer.h"
+#include "sound/Tape.h"
+#include "widgets/Backlight.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/StopNameStrip.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+using namespace panellook;
+
+namespace {
+
+constexpr int32_t kBlack = 0x00000000;
+constexpr int32_t kWhite = 0x00FFFFFF;
+constexpr int32_t kYellow = 0x0000FFFF;
+constexpr int32_t kOrange = 0x000080FF;
+constexpr int32_t kLightOrange = 0x0080C0FF;
+constexpr int32_t kKeyGrey = 0x00E0E0E0;
+constexpr int32_t kTapeGreen = 0x0000C000;
+
+const char* const kGothicFace = "ＭＳ ゴシック";
+const char* const kPGothicFace = "ＭＳ Ｐゴシック";
+
+struct KeySpec {
+    int index;
+    const char* caption;
+    QRect place;
+};
+
+// The keypad as laid out in its frame: digits in telephone order upside
+// down (7 8 9 on top), "0" with the two field keys on the bottom row.
+const KeySpec kKeypadLayout[] = {
+    {7, "7", {22, 38, 30, 26}},  {8, "8", {54, 38, 30, 26}},      {9, "9", {86, 38, 30, 26}},
+    {4, "4", {22, 65, 30, 26}},  {5, "5", {54, 65, 30, 26}},      {6, "6", {86, 65, 30, 26}},
+    {1, "1", {22, 93, 30, 26}},  {2, "2", {54, 93, 30, 26}},      {3, "3", {86, 93, 30, 26}},
+    {0, "0", {22, 121, 30, 27}}, {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
+};
+
+struct BacklightButton {
+    const char* caption;
+    int x;
+    int32_t foreColor;
+};
+
+const BacklightButton kBacklightButtons[] = {
+    {"OFF", 5, 0x00000000},
+    {"ON1", 41, 0x000000FF},
+    {"ON2", 76, 0x00FF0000},
+};
+
+// The digit a digit list shows as selected; a list without a selection
+// counts as 0, the digit it starts on.
+QString selectedDigit(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QStringLiteral("0") : selected.first()->text();
+}
+
+template <size_t N>
+QString joinedDigits(const std::array<QListWidget*, N>& lists)
+{
+    QString text;
+    for (const QListWidget* list : lists)
+        text += selectedDigit(list);
+    return text;
+}
+
+QListWidget* digitList(QWidget* parent, const QRect& place)
+{
+    auto* list = new QListWidget(parent);
+    QStringList digits;
+    for (int digit = 0; digit <= 9; ++digit)
+        digits << QString::number(digit);
+    list->addItems(digits);
+    list->setGeometry(place);
+    list->setFont(face(kGothicFace, 12.75));
+    // The boxes are narrower than a scroll bar: the digit shows, and the
+    // wheel or the arrow keys reach the others.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every digit takes the same room: the view lays its rows out from the
+    // first instead of measuring each one when the panel is shown.
+    list->setUniformItemSizes(true);
+    // No digit chosen. Set through the view, so that the view counts the
+    // entry as chosen by the program and a Tab into the list leaves it
+    // alone (otherwise focus moves the current row to "0" and clicks).
+    list->setCurrentIndex(QModelIndex());
+    return list;
+}
+
+GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, int32_t backColor,
+                                 bool checkable = false)
+{
+    auto* button = new GraphicalButton(caption, parent);
+    button->setGeometry(place);
+    button->setBackColor(backColor);
+    button->setCheckable(checkable);
+    return button;
+}
+
+QPushButton* standardButton(QWidget* parent, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+QFrame* captionlessFrame(QWidget* parent, const QRect& place)
+{
+    auto* frame = new QFrame(parent);
+    frame->setGeometry(place);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setColors(frame, kWhite, kBlack);
+    return frame;
+}
+
+QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, int32_t foreColor,
+                          int32_t backColor)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(place);
+    setColors(group, foreColor, backColor);
+    return group;
+}
+
+}  // namespace
+
+ControlPanel::ControlPanel(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(kNarrowClientWidth, kClientHeight);
+    setColors(this, kWhite, kBlack);
+
+    createEntryFrames();
+    createDataButtons();
+    createTapeGroup();
+    createBacklight();
+    createScrollSettings();
+    createPreview();
+    connectHandlers();
+    tape::setTapeHost(this);
+    new PanelKeys(*this);
+}
+
+ControlPanel::~ControlPanel()
+{
+    if (tape::tapeHost() == this)
+        tape::setTapeHost(nullptr);
+}
+
+void ControlPanel::createEntryFrames()
+{
+    // The lists frame is made first, so the keypad frame is in front of it.
+    const QRect place(2, -4, 133, 175);
+    entryFrames[kListsEntry] = captionlessFrame(this, place);
+    entryFrames[kKeypadEntry] = captionlessFrame(this, place);
+    createDigitLists(entryFrames[kListsEntry]);
+    createKeypad(entryFrames[kKeypadEntry]);
+    for (QFrame* frame : entryFrames)
+        frame->installEventFilter(this);
+}
+
+void ControlPanel::createKeypad(QFrame* frame)
+{
+    keypadDisplayBox = label(frame, QString(), {17, 11, 103, 22}, kWhite, kTransparent);
+    keypadDisplayBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    const QFont fieldFont = face(kGothicFace, 14.25);
+    keypadFields[kRouteField] =
+        label(frame, QString(), {15, 12, 54, 21}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+    keypadFields[kDashField] =
+        label(frame, QStringLiteral("-"), {75, 12, 10, 10}, kOrange, kBlack, Qt::AlignRight, fieldFont);
+    keypadFields[kSectionField] =
+        label(frame, QString(), {86, 12, 31, 18}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+
+    for (const KeySpec& key : kKeypadLayout) {
+        const bool digit = key.index <= 9;
+        auto* button = graphicalButton(frame, QString::fromUtf8(key.caption), key.place, digit ? kKeyGrey : kYellow);
+        button->setFont(digit ? face(kPGothicFace, 15.75, true) : face(kPGothicFace, 8.25));
+        keypadKeys[key.index] = button;
+    }
+    routeSetButtons[kKeypadEntry] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+}
+
+void ControlPanel::createDigitLists(QFrame* frame)
+{
+    routeSettingTitle = label(frame, QStringLiteral("系統設定"), {15, 17, 102, 25}, kWhite, kTransparent,
+                              Qt::AlignHCenter, face(kPGothicFace, 14.25));
+    routeDigitsCaption = label(frame, QStringLiteral("系　統"), {16, 47, 47, 16}, kWhite, kBlack, Qt::AlignHCenter);
+    sectionDigitsCaption = label(frame, QStringLiteral("区間"), {95, 47, 24, 16}, kWhite, kBlack);
+
+    // Later lists overlap the earlier ones from the right, so each route
+    // list shows its digit and the last one's right part is covered by the
+    // separator.
+    for (int i = 0; i < 5; ++i)
+        routeDigitLists[i] = digitList(frame, {6 + 13 * i, 61, 31, 21});
+    digitListSeparator = new PictureBox(kBlack, frame);
+    digitListSeparator->setGeometry(71, 55, 11, 31);
+    for (int i = 0; i < 3; ++i)
+        sectionDigitLists[i] = digitList(frame, {82 + 16 * i, 61, 15, 21});
+    routeSetButtons[kListsEntry] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+}
+
+void ControlPanel::createDataButtons()
+{
+    displayClearSwitch =
+        graphicalButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25}, GraphicalButton::kButtonFace, true);
+    stepButtons[kStepBack] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow);
+    stepButtons[kStepForward] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow);
+    // Usable only once a route is set.
+    displayClearSwitch->setEnabled(false);
+    stepButtons[kStepBack]->setEnabled(false);
+    stepButtons[kStepForward]->setEnabled(false);
+}
+
+void ControlPanel::createTapeGroup()
+{
+    tapeGroup = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, kYellow, 0x00969696);
+    tapeBackButton = graphicalButton(tapeGroup, QStringLiteral("戻し"), {5, 15, 39, 46}, kTapeGreen);
+    tapeForwardButton = graphicalButton(tapeGroup, QStringLiteral("送り"), {44, 15, 38, 46}, kTapeGreen);
+    tapeStopButton = standardButton(tapeGroup, QStringLiteral("■"), {5, 62, 39, 20});
+    tapeAdjustButton = standardButton(tapeGroup, QStringLiteral("調整"), {44, 62, 38, 20});
+    // The speech engine and a broadcast data file make them usable.
+    for (QWidget* w : std::initializer_list<QWidget*>{tapeGroup, tapeBackButton, tapeForwardButton, tapeStopButton,
+                                                      tapeAdjustButton})
+        w->setEnabled(false);
+}
+
+void ControlPanel::createBacklight()
+{
+    backlightGroup = captionedFrame(this, QStringLiteral("バックライト"), {231, 4, 113, 48}, kWhite, kBlack);
+    for (int i = 0; i < 3; ++i) {
+        const BacklightButton& button = kBacklightButtons[i];
+        backlightSwitches[i] = graphicalButton(backlightGroup, QString::fromUtf8(button.caption),
+                                               {button.x, 22, 34, 22}, GraphicalButton::kButtonFace, true);
+        backlightSwitches[i]->setForeColor(button.foreColor);
+        backlightSwitches[i]->setAutoExclusive(true);
+    }
+    backlightSwitches[backlight::kOff]->setChecked(true);
+}
+
+void ControlPanel::createScrollSettings()
+{
+    scrollSettingsFrame = captionlessFrame(this, {230, 52, 115, 94});
+    scrollCaptions[kScrollSpeed] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite,
+                                         kTransparent, Qt::AlignHCenter);
+    scrollCaptions[kScrollInterval] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite,
+                                            kTransparent, Qt::AlignHCenter);
+
+    struct BarSpec {
+        QRect place;
+        int leftEnd;
+        int rightEnd;
+        QRect labelPlace;
+    };
+    const BarSpec bars[] = {
+        {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}},
+        {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        scrollBars[i] = new BackwardScrollBar(bars[i].leftEnd, bars[i].rightEnd, scrollSettingsFrame);
+        scrollBars[i]->setGeometry(bars[i].place);
+        scrollValueLabels[i] = label(scrollSettingsFrame, QString::number(bars[i].rightEnd), bars[i].labelPlace,
+                                     kLightOrange, kBlack, Qt::AlignRight);
+        scrollValueLabels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+
+    lateNightSwitch = new QCheckBox(QStringLiteral("深夜料金"), scrollSettingsFrame);
+    lateNightSwitch->setGeometry(7, 75, 101, 18);
+    setCheckBoxColors(lateNightSwitch, 0x00C0FFFF, 0x00800000);
+
+    settingsButton = standardButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
+    versionButton = standardButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
+}
+
+void ControlPanel::createPreview()
+{
+    previewSwitch = graphicalButton(this, QStringLiteral(">>"), {329, 3, 22, 20}, GraphicalButton::kButtonFace, true);
+    previewSwitch->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    previewCaption = label(this, QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, kWhite, kTransparent);
+
+    previewBox = new PictureBox(kWhite, this);
+    previewBox->setGeometry(361, 26, 220, 93);
+
+    companyCombo = new QComboBox(this);
+    companyCombo->setGeometry(362, 144, 200, 20);
+
+    previewMenu = new QMenu(QStringLiteral("MnuHide"), this);
+    copyPreviewAction = previewMenu->addAction(QStringLiteral("コピー(&C)"));
+    connectPreview();
+}
+
+void ControlPanel::connectHandlers()
+{
+    for (int16_t i = 0; i < 12; ++i)
+        connect(keypadKeys[i], &QPushButton::clicked, this, [this, i] { pressKeypadKey(i); });
+    for (int16_t i = 0; i < 5; ++i)
+        connect(routeDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playRouteDigitClick(i); });
+    for (int16_t i = 0; i < 3; ++i)
+        connect(sectionDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playSectionDigitClick(i); });
+    for (int16_t i = 0; i < 2; ++i)
+        connect(scrollBars[i], &QScrollBar::valueChanged, this, [this, i] { applyScrollSettings(i); });
+    connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
+    connect(versionButton, &QPushButton::clicked, this, &ControlPanel::showVersion);
+    connect(previewSwitch, &QPushButton::toggled, this, &ControlPanel::applyPreviewSwitch);
+    for (int16_t i = 0; i < 2; ++i) {
+        connect(routeSetButtons[i], &QPushButton::clicked, this, [this, i] { setRoute(i); });
+        connect(stepButtons[i], &QPushButton::clicked, this, [this, i] { step(i); });
+    }
+    connect(displayClearSwitch, &QPushButton::toggled, this, &ControlPanel::applyDisplayClearSwitch);
+    connectTapeButtons();
+    for (int16_t i = 0; i < backlight::kStates; ++i) {
+        connect(backlightSwitches[i], &QPushButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                showBacklight(i);
+        });
+    }
+}
+
+// --- Load and close ---------------------------------------------------------
+
+void ControlPanel::load()
+{
+    lifecycle::runSteps({
+        {"CaptionDisplay",
+         [] { board::displayWindow().setWindowTitle(QStringLiteral("ルミトラ - 型番:") + files::programBaseName()); }},
+        {"RoundKeys",
+         [this] {
+             for (int i = 0; i < 12; ++i) {
+                 keyRegions[i] = roundedRectRegion(2, 2, 28, 25, 2, 2);
+                 setWindowShape(keypadKeys[i], keyRegions[i]);
+             }
+         }},
+        {"InitSpeech", startSpeech},
+    });
+}
+
+void ControlPanel::confirmQuit(int16_t& Cancel, int16_t /*UnloadMode*/)
+{
+    const int answer = showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::YesNo | msgbox::Question,
+                                      QStringLiteral("ルミトラの終了確認"));
+    if (answer != msgbox::Yes) {
+        Cancel = 1;
+        return;
+    }
+    shutdownBoard();
+}
+
+void ControlPanel::closeEvent(QCloseEvent* event)
+{
+    // A second close while the question is open is not asked again.
+    if (askingToClose_) {
+        event->ignore();
+        return;
+    }
+    askingToClose_ = true;
+    int16_t Cancel = 0;
+    confirmQuit(Cancel, 0);
+    askingToClose_ = false;
+    if (Cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+// --- Route entry ------------------------------------------------------------
+
+namespace {
+void playClick(int soundIndex)
+{
+    playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), QStringLiteral("S1"), 0, 0);
+}
+}  // namespace
+
+void ControlPanel::pressKeypadKey(int16_t Index)
+{
+    playClick(OptionsDialog::kResetSound);
+    if (Index >= 0 && Index <= 9) {
+        const bool route = keypadTarget == -1;
+        QLabel* field = route ? keypadFields[kRouteField] : keypadFields[kSectionField];
+        const int limit = route ? 5 : 3;
+        if (field->text().size() < limit)
+            field->setText(field->text() + QString::number(Index));
+    } else if (Index == kRouteKey) {
+        keypadTarget = -1;
+        keypadFields[kRouteField]->clear();
+    } else if (Index == kSectionKey) {
+        keypadTarget = 0;
+        keypadFields[kSectionField]->clear();
+    }
+}
+
+void ControlPanel::playRouteDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kResetSound); }
+
+void ControlPanel::playSectionDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kRouteSetSound); }
+
+void ControlPanel::sendEntryBehind(int16_t Index)
+{
+    // Also called with a stored index when the settings are restored.
+    if (Index < 0 || Index > 1)
+        throw VbError(vberr::SubscriptOutOfRange);
+    entryFrameBehind = Index;
+    entryFrames[Index]->lower();
+}
+
+bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int16_t i = 0; i < 2; ++i) {
+            // Only the frame's empty area: a double-click that reached the
+            // frame from one of its labels does not count.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched == entryFrames[i] && !entryFrames[i]->childAt(mouse->position().toPoint())) {
+                sendEntryBehind(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Scroll settings --------------------------------------------------------
+
+void ControlPanel::applyScrollSettings(int16_t Index)
+{
+    scrollValueLabels[Index]->setText(QString::number(scrollBars[Index]->value()));
+    StopNameStrip& strip = *board::displayWindow().stopNameStrip;
+    strip.setSpeed(static_cast<int16_t>(scrollBars[kScrollSpeed]->value()));
+    strip.setScrollStartWait(static_cast<int32_t>(scrollBars[kScrollInterval]->value()));
+}
+
+// --- Settings, version, preview ---------------------------------------------
+
+void ControlPanel::showOptions()
+{
+    DisplayWindow& display = board::displayWindow();
+    display.setEnabled(false);
+    setEnabled(false);
+    showModal(board::optionsDialog());
+    display.setEnabled(true);
+    setEnabled(true);
+
+    // Changed stop-name options take effect at once: clear the strip, then
+    // show the current stop's name again.
+    const LoadedRoute& data = board::loadedRoute();
+    const int stop = data.currentIndex + 1;
+    const bool known = stop >= 1 && stop < static_cast<int>(data.stops.size());
+    display.stopNameStrip->showName(QString());
+    display.stopNameStrip->showName(known ? data.stops[stop].name : QString());
+}
+
+void ControlPanel::setRoute(int16_t Index) { routeset::setRoute(routeEntry(Index)); }
+
+routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
+{
+    if (Index == 0)
+        return {joinedDigits(routeDigitLists), joinedDigits(sectionDigitLists)};
+    return {keypadFields[kRouteField]->text(), keypadFields[kSectionField]->text()};
+}
+
+void ControlPanel::step(int16_t Index) { routeset::step(Index); }
+
+void ControlPanel::applyDisplayClearSwitch() { board::setDisplayCleared(displayClearSwitch->isChecked()); }
+
+void ControlPanel::showStop(int16_t s) { board::showStop(s); }
+
+void ControlPanel::showVersion()
+{
+    const QString text = versionText(files::programBaseName(), platform::today().year());
+    DisplayWindow& display = board::displayWindow();
+    display.setEnabled(false);
+    runVersionBox(this, 1, cp932::encode(text));
+    display.setEnabled(true);
+}
+
+void ControlPanel::applyPreviewSwitch()
+{
+    const bool open = previewSwitch->isChecked();
+    widthOnScreen_.setFixedWidth(*this, open ? kWideClientWidth : kNarrowClientWidth);
+    previewSwitch->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    previewSwitch->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                                   : QStringLiteral("整理券プレビューを開きます"));
+}
+
+// --- Verbs for the board's procedures ---------------------------------------
+
+void ControlPanel::enableStepping()
+{
+    stepButtons[kStepBack]->setEnabled(true);
+    stepButtons[kStepForward]->setEnabled(true);
+    displayClearSwitch->setEnabled(true);
+}
+
+void ControlPanel::setRouteControlsEnabled(bool enabled)
+{
+    entryFrames[kListsEntry]->setEnabled(enabled);
+    entryFrames[kKeypadEntry]->setEnabled(enabled);
+    stepButtons[kStepBack]->setEnabled(enabled);
+    stepButtons[kStepForward]->setEnabled(enabled);
+    scrollSettingsFrame->setEnabled(enabled);
+}
+
+void ControlPanel::setTapeEnabled(bool enabled) { tapeGroup->setEnabled(enabled); }
+
+bool ControlPanel::lateNightFares() const { return lateNightSwitch->checkState() == Qt::Checked; }
+
+void ControlPanel::releaseKeyRegions() { keyRegions.fill(QRegion()); }
+
+std::unique_ptr<PanelVerbs> makeControlPanel() { return std::make_unique<ControlPanel>(); }
+
+ControlPanel& board::controlPanel()
+{
+    auto* panel = dynamic_cast<ControlPanel*>(&BoardApp::current().panel());
+    if (!panel)
+        std::abort();  // the application was given another panel
+    return *panel;
+}

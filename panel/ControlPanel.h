@@ -1,0 +1,229 @@
+#pragma once
+// frmCtl: the operator's control panel (集中操作盤). A fixed-size tool window
+// with the route entry (keypad or digit lists, one in front of the other),
+// the stepping and display-clear buttons, the announcement tape, the
+// backlight switches, the strip's scroll settings, the settings and version
+// buttons and the ticket preview revealed by widening the window.
+//
+// Controls keep their design names; control arrays keep their design
+// indices. Places are pixels inside each control's container.
+#include <QRegion>
+#include <QWidget>
+
+#include "core/PanelVerbs.h"
+#include "core/RouteSet.h"
+#include "panel/GraphicalButton.h"
+#include "panel/PictureBox.h"
+#include "platform/ScreenFit.h"
+#include "sound/TapeHost.h"
+#include "ticket/TicketPreviewBox.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+class ControlPanel : public QWidget, public PanelVerbs, public tape::TapeHost, public TicketPreviewBox {
+    Q_OBJECT
+public:
+    explicit ControlPanel(QWidget* parent = nullptr);
+    ~ControlPanel() override;
+
+    // Client widths: narrow shows everything up to x = 353, wide also the
+    // ticket preview. The outer widths are 5385 and 9000 twips with the
+    // 3-pixel dialog border on each side.
+    static constexpr int kNarrowClientWidth = 353;
+    static constexpr int kWideClientWidth = 594;
+    static constexpr int kClientHeight = 173;
+
+    // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
+    // share one rectangle and the keypad is in front at creation.
+    // The two entries, the index of Frame1 and Command1.
+    static constexpr int kListsEntry = 0;
+    static constexpr int kKeypadEntry = 1;
+    std::array<QFrame*, 2> entryFrames;
+    QLabel* keypadDisplayBox;              // box around the entry display
+    static constexpr int kRouteField = 0;  // index of Label2
+    static constexpr int kDashField = 1;
+    static constexpr int kSectionField = 2;
+    std::array<QLabel*, 3> keypadFields;  // 0 route digits, 1 "-", 2 section digits
+    static constexpr int kRouteKey = 10;  // CommandButton1: after the digits 0..9
+    static constexpr int kSectionKey = 11;
+    std::array<GraphicalButton*, 12> keypadKeys;  // 0..9 digits, 10 "系統", 11 "区間"
+    std::array<QPushButton*, 2> routeSetButtons;  // "リセット": 0 lists, 1 keypad
+    QLabel* routeSettingTitle;                    // "系統設定"
+    QLabel* routeDigitsCaption;                   // "系　統"
+    QLabel* sectionDigitsCaption;                 // "区間"
+    // Each list holds "0".."9"; the selected digit is currentRow(), -1 when
+    // none is selected (as at creation).
+    std::array<QListWidget*, 5> routeDigitLists;    // route digits, most significant first
+    PictureBox* digitListSeparator;                 // separator between the two lists
+    std::array<QListWidget*, 3> sectionDigitLists;  // section digits
+
+    GraphicalButton* displayClearSwitch;  // "表示消去", graphical check (checkable)
+    static constexpr int kStepBack = 0;   // index of Command2
+    static constexpr int kStepForward = 1;
+    std::array<GraphicalButton*, 2> stepButtons;  // 0 "データ戻し", 1 "データ送り"
+
+    QGroupBox* tapeGroup;                // announcement tape, "音合使用不可"
+    GraphicalButton* tapeBackButton;     // "戻し"
+    GraphicalButton* tapeForwardButton;  // "送り"
+    QPushButton* tapeStopButton;         // "■"
+    QPushButton* tapeAdjustButton;       // "調整"
+
+    QGroupBox* backlightGroup;                          // "バックライト"
+    std::array<GraphicalButton*, 3> backlightSwitches;  // "OFF", "ON1", "ON2" by backlight:: state; exclusive
+
+    QFrame* scrollSettingsFrame;            // scroll settings and night fare
+    static constexpr int kScrollSpeed = 0;  // index of Label3, HScroll1 and Label1
+    static constexpr int kScrollInterval = 1;
+    std::array<QLabel*, 2> scrollCaptions;  // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
+    // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
+    // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
+    // the strip receives. Both start at their right end.
+    std::array<QScrollBar*, 2> scrollBars;
+    std::array<QLabel*, 2> scrollValueLabels;  // the two values as text
+    QCheckBox* lateNightSwitch;                // "深夜料金"
+
+    QPushButton* settingsButton;     // "設定..."
+    QPushButton* versionButton;      // "ﾊﾞｰｼﾞｮﾝ"
+    GraphicalButton* previewSwitch;  // ">>"/"<<", graphical check (checkable)
+
+    QLabel* previewCaption;      // "整理券プレビュー"
+    PictureBox* previewBox;      // the ticket preview, keeps its drawing
+    QComboBox* companyCombo;     // company names of the ticket plug-in
+    QMenu* previewMenu;          // pop-up menu of the preview
+    QAction* copyPreviewAction;  // "コピー(&C)"
+    QString keptRouteDate;       // the ticket date kept at the last route set
+
+    // Where keypad digits go: -1 the route field Label2(0), anything else
+    // the section field Label2(2).
+    int16_t keypadTarget = 0;
+    // The entry frame last sent behind: 0 lists behind (keypad shows),
+    // 1 keypad behind (lists show).
+    int16_t entryFrameBehind = 0;
+    // The keypad keys' rounded outlines, made by the load.
+    std::array<QRegion, 12> keyRegions;
+
+    // The window's load, run once by the start-up before the panel is
+    // first shown: captions the display window, rounds the keypad keys and
+    // starts the speech engine.
+    void load() override;
+    // Asks whether to end the program; on Yes runs the shutdown, which ends
+    // the process. Cancel becomes 1 when the user declines. The unload mode
+    // is ignored: every kind of close asks.
+    void confirmQuit(int16_t& Cancel, int16_t UnloadMode);
+
+    void pressKeypadKey(int16_t Index);
+    void playRouteDigitClick(int16_t Index);
+    void playSectionDigitClick(int16_t Index);
+    void sendEntryBehind(int16_t Index);
+    void applyScrollSettings(int16_t Index);
+    void showOptions();
+    void showVersion();
+    void applyPreviewSwitch();
+    // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
+    void setRoute(int16_t Index);
+    // The entry of the digit lists (0) or of the keypad (1).
+    routeset::RouteEntry routeEntry(int16_t Index) const;
+    // One stop back (0, "データ戻し") or forward (1, "データ送り").
+    void step(int16_t Index);
+    // Display clear while "表示消去" is checked, restore when it is not.
+    void applyDisplayClearSwitch();
+    // Puts stop s (1-based) on the board.
+    void showStop(int16_t s);
+    // The announcement tape: a line forward ("送り") or back ("戻し"), each
+    // stepping the board the same way when the line reached (or kept at
+    // either end) has step flag 1; stop the speech ("■"); the voice
+    // settings ("調整").
+    void stepTapeForward();
+    void stepTapeBack();
+    void stopTape();
+    void adjustTape();
+    // The preview's pop-up menu on the right button (Button 2); Shift and
+    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
+    // pixels).
+    void popUpPreviewMenu(int16_t Button, int16_t Shift, float X, float Y);
+    // Puts the preview's picture, at the box's size, on the clipboard.
+    void copyPreview();
+
+    // The verbs the board's procedures use.
+    QWidget& panelWindow() override { return *this; }
+    void enableStepping() override;
+    void setRouteControlsEnabled(bool enabled) override;
+    void setTapeEnabled(bool enabled) override;  // also the tape's own verb
+    bool lateNightFares() const override;
+    void releaseKeyRegions() override;
+    TicketPreviewBox& ticketPreview() override { return *this; }
+
+    // The ticket preview as the options dialog and the composition reach it.
+    void setPreviewSize(int width, int height) override;
+    QImage& previewPicture() override;
+    void clearPreview() override;
+    void refreshPreview() override;
+    QComboBox& companyList() override;
+    QString routeDate() const override { return keptRouteDate; }
+    void setRouteDate(const QString& date) override { keptRouteDate = date; }
+
+    // What the announcement tape asks of the panel and the options.
+    QString osName() override;
+    QString soundFile(int place) override;
+    bool alwaysPreSound() override;
+    bool waitForPreSound() override;
+    void setTapeCaption(const QString& caption) override;
+    void setTapeButtonsEnabled(bool enabled) override;
+    QWidget* tapeWindow() override { return this; }
+
+    int16_t selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of state
+    // Index (built in, or the user's file where the options say so; the
+    // picture stays when that file is missing) and the ticket-number labels
+    // its colour. A failing picture shows its error box; the labels are
+    // recoloured all the same.
+    void showBacklight(int16_t Index) override;
+    // The panel's place in twips, its scroll values, entry frame, preview
+    // and late-night switches; set as a user's changes, so their handling
+    // runs. A value a control refuses raises VbError: scroll values beyond
+    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
+    void storePanelState(ControlPanelInfo& info) const override;
+    void restorePanelState(const ControlPanelInfo& info) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createEntryFrames();
+    void createKeypad(QFrame* frame);
+    void createDigitLists(QFrame* frame);
+    void createDataButtons();
+    void createTapeGroup();
+    void createBacklight();
+    void createScrollSettings();
+    void createPreview();
+    void connectPreview();
+    void connectHandlers();
+    void connectTapeButtons();
+
+    bool askingToClose_ = false;
+    // Widened at the right edge of the screen, the panel moves left.
+    screenfit::WidthOnScreen widthOnScreen_;
+};
+
+// The control panel for the application object (BoardApp's maker).
+std::unique_ptr<PanelVerbs> makeControlPanel();
+
+namespace board {
+// The application's control panel, made at its first use.
+ControlPanel& controlPanel();
+}  // namespace board

@@ -1,0 +1,58 @@
+// The control panel's place and state to and from the settings record.
+#include "panel/ControlPanel.h"
+
+#include "platform/Twips.h"
+#include "platform/VbError.h"
+#include "settings/ControlValues.h"
+#include "settings/SettingsRecord.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <limits>
+
+namespace {
+
+// A stored scroll value for bar: narrowed to 16 bits (6 when it does not
+// fit), then within the bar's ends (380 when it is not).
+int scrollValueFor(const QScrollBar& bar, int32_t stored)
+{
+    if (stored < std::numeric_limits<int16_t>::min() || stored > std::numeric_limits<int16_t>::max())
+        throw VbError(vberr::Overflow);
+    if (stored < bar.minimum() || stored > bar.maximum())
+        throw VbError(vberr::InvalidPropertyValue);
+    return stored;
+}
+
+// A stored check box value 0, 1 or 2 (grayed) for a push-button switch,
+// which is down for 1 and 2.
+bool switchDown(int16_t stored)
+{
+    if (stored < 0 || stored > 2)
+        throw VbError(vberr::InvalidPropertyValue);
+    return stored != 0;
+}
+
+}  // namespace
+
+void ControlPanel::storePanelState(ControlPanelInfo& info) const
+{
+    info.left = pxToTwips(pos().x());
+    info.top = pxToTwips(pos().y());
+    info.scrollSpeed = scrollBars[kScrollSpeed]->value();
+    info.scrollInterval = scrollBars[kScrollInterval]->value();
+    info.entryFrame = entryFrameBehind;
+    info.previewOpen = previewSwitch->isChecked() ? 1 : 0;
+    info.lateNightFare = checkValue(lateNightSwitch);
+}
+
+void ControlPanel::restorePanelState(const ControlPanelInfo& info)
+{
+    move(storedPositionToPx(info.left), y());
+    move(x(), storedPositionToPx(info.top));
+    scrollBars[kScrollSpeed]->setValue(scrollValueFor(*scrollBars[kScrollSpeed], info.scrollSpeed));
+    scrollBars[kScrollInterval]->setValue(scrollValueFor(*scrollBars[kScrollInterval], info.scrollInterval));
+    entryFrameBehind = info.entryFrame;
+    previewSwitch->setChecked(switchDown(info.previewOpen));
+    setCheckValue(lateNightSwitch, info.lateNightFare);
+    sendEntryBehind(info.entryFrame);
+}

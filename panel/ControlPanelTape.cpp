@@ -1,0 +1,81 @@
+// The control panel's side of the announcement tape: the four buttons of
+// grpQ_Tape and what the tape reads from the options and sets on the group.
+#include "panel/ControlPanel.h"
+
+#include "companion/CompanionLibrary.h"
+#include "core/BoardApp.h"
+#include "platform/Cp932.h"
+#include "settings/OptionsDialog.h"
+#include "sound/Tape.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+static_assert(tape::kPreSoundAlways == OptionsDialog::kPreSound);
+static_assert(tape::kPreSoundForFlag1 == OptionsDialog::kPreSound1);
+static_assert(tape::kPreSoundForFlag1 + tape::kPreSoundFlags - 1 == OptionsDialog::kPreSound3);
+
+namespace {
+
+// The engine reports no faults when it stops or shows its dialog; should
+// one ever do, the button does nothing more.
+void ignoringFaults(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception&) {}
+}
+
+}  // namespace
+
+void ControlPanel::connectTapeButtons()
+{
+    connect(tapeForwardButton, &QPushButton::clicked, this, &ControlPanel::stepTapeForward);
+    connect(tapeBackButton, &QPushButton::clicked, this, &ControlPanel::stepTapeBack);
+    connect(tapeStopButton, &QPushButton::clicked, this, &ControlPanel::stopTape);
+    connect(tapeAdjustButton, &QPushButton::clicked, this, &ControlPanel::adjustTape);
+}
+
+void ControlPanel::stepTapeForward()
+{
+    tape::windForward();
+    if (tape::stepFlagAt(tape::position()) == 1)
+        step(kStepForward);
+}
+
+void ControlPanel::stepTapeBack()
+{
+    tape::windBack();
+    if (tape::stepFlagAt(tape::position()) == 1)
+        step(kStepBack);
+}
+
+void ControlPanel::stopTape() { ignoringFaults(tape::stopSpeaking); }
+
+void ControlPanel::adjustTape() { ignoringFaults(tape::showVoiceSettings); }
+
+QString ControlPanel::osName() { return cp932::decode(operatingSystemName()); }
+
+QString ControlPanel::soundFile(int place) { return board::optionsDialog().soundPathEdits[size_t(place)]->text(); }
+
+bool ControlPanel::alwaysPreSound()
+{
+    return board::optionsDialog().soundRuleChoices[OptionsDialog::kPreAlways]->isChecked();
+}
+
+bool ControlPanel::waitForPreSound()
+{
+    return board::optionsDialog().preBroadcastPlaybackChoices[OptionsDialog::kSync]->isChecked();
+}
+
+void ControlPanel::setTapeCaption(const QString& caption) { tapeGroup->setTitle(caption); }
+
+void ControlPanel::setTapeButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : {static_cast<QPushButton*>(tapeForwardButton), static_cast<QPushButton*>(tapeBackButton),
+                                tapeStopButton, tapeAdjustButton})
+        button->setEnabled(enabled);
+}

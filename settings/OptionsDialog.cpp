@@ -1,0 +1,314 @@
+#include "settings/OptionsDialog.h"
+
+#include "companion/CompanionLibrary.h"
+#include "platform/Colors.h"
+#include "platform/Cp932.h"
+#include "platform/MessageBox.h"
+#include "platform/Timing.h"
+#include "platform/Twips.h"
+#include "platform/VbError.h"
+#include "settings/ChooserFilters.h"
+#include "settings/ColorButton.h"
+#include "settings/SettingsErrorText.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsRecord.h"
+#include "settings/SoundPathGuard.h"
+#include "widgets/FareCell.h"
+#include "widgets/FareCells.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kOuterWidthTwips = 9570;
+constexpr int kOuterHeightTwips = 5610;
+constexpr int32_t kBackgroundColor = 0x00C0C0C0;
+constexpr int32_t kDisabledTextColor = 0x00808080;
+
+// A control of an array by its design index; an index outside the array,
+// or one the design leaves unused, is a subscript error.
+template <typename Control, size_t N>
+Control* at(const std::array<Control*, N>& controls, int Index)
+{
+    if (Index < 0 || Index >= static_cast<int>(N) || !controls[Index])
+        throw VbError(vberr::SubscriptOutOfRange);
+    return controls[Index];
+}
+
+// The enabled state a widget has of its own, whatever its containers say.
+void invertEnabled(QWidget* widget) { widget->setEnabled(!widget->isEnabledTo(widget->parentWidget())); }
+
+template <typename Button, size_t N, typename Handler>
+void onClicks(const std::array<Button*, N>& buttons, Handler handler)
+{
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        if (buttons[i])
+            QObject::connect(buttons[i], &QAbstractButton::clicked, buttons[i], [handler, i] { handler(i); });
+}
+
+// An option button runs its handler when it becomes selected, by the user
+// or by code; becoming deselected runs nothing.
+template <size_t N, typename Handler>
+void onSelections(const std::array<QRadioButton*, N>& options, Handler handler)
+{
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        QObject::connect(options[i], &QAbstractButton::toggled, options[i], [handler, i](bool selected) {
+            if (selected)
+                handler(i);
+        });
+}
+
+// A check box runs its handler on every change of its value.
+template <size_t N, typename Handler>
+void onValueChanges(const std::array<QCheckBox*, N>& boxes, Handler handler)
+{
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        QObject::connect(boxes[i], &QCheckBox::stateChanged, boxes[i], [handler, i] { handler(i); });
+}
+
+void addNumbers(QComboBox* list, int last)
+{
+    // In one insertion: item by item, each one is announced to the view.
+    QStringList numbers;
+    for (int i = 1; i <= last; ++i)
+        numbers << QString::number(i);
+    list->addItems(numbers);
+    list->setCurrentIndex(0);
+}
+
+struct NumberingMode {
+    const char* beginning;
+    int lastNumber;
+};
+
+// In the order of the modes: the item's position is the mode.
+constexpr NumberingMode kNumberingModes[12] = {
+    {"1,2,3...", kFareCells},
+    {"0,1,2...", kFareCells - 1},
+    {"「なし」、1,2...", kFareCells - 1},
+    {"「なし」、2,3...", kFareCells},
+    {"「無券」、1,2...", kFareCells - 1},
+    {"「無券」、2,3...", kFareCells},
+    {"「券なし」、1,2...", kFareCells - 1},
+    {"「券なし」、2,3...", kFareCells},
+    {"「券無し」、1,2...", kFareCells - 1},
+    {"「券無し」、2,3...", kFareCells},
+    {"(無地)、1,2...", kFareCells - 1},
+    {"(無地)、2,3...", kFareCells},
+};
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(SettingsHost& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    setWindowTitle(QStringLiteral("オプション"));
+    // A fixed dialog frame with a caption and no system buttons: OK is the
+    // only way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowModality(Qt::ApplicationModal);
+    // The design's outer size is taken as the window's own area: the pages
+    // and the OK button fill it to within a few pixels of its edges, so no
+    // room is left for a caption and border inside it.
+    setFixedSize(twipsToPx(kOuterWidthTwips), twipsToPx(kOuterHeightTwips));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, toQColor(kBackgroundColor));
+    // Disabled captions in dark grey, readable on the grey background.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, toQColor(kDisabledTextColor));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    buildWindow();
+    connectHandlers();
+    load();
+}
+
+OptionsDialog::~OptionsDialog() = default;
+
+void OptionsDialog::connectHandlers()
+{
+    onSelections(pageButtons, [this](int i) { showPage(i); });
+    onSelections(soundPageButtons, [this](int i) { showSoundPage(i); });
+    onSelections(panelPictureChoices, [this](int i) { updateBacklightPictureFrames(i); });
+    connect(ticketNumbersSwitch, &QCheckBox::stateChanged, this, [this] { toggleTicketNumberOptions(); });
+    onValueChanges(infoDigitSwitches, [this](int i) { toggleInfoDigitControls(i); });
+    onClicks(folderChooserButtons, [this](int i) { chooseFolder(i); });
+    onClicks(folderOpenButtons, [this](int i) { openFolder(i); });
+    onClicks(soundChooserButtons, [this](int i) { chooseSound(i); });
+    for (QLineEdit* box : soundPathEdits)
+        if (box)
+            guardSoundPathBox(box);
+    onClicks(panelChooserButtons, [this](int i) { choosePanelPicture(i); });
+    onClicks(ticketNumberColorButtons, [this](int i) { chooseTicketNumberColor(i); });
+    onClicks(digitColorButtons, [this](int i) { chooseDigitColor(i); });
+    onClicks(stripColorButtons, [this](int i) { chooseStripColor(i); });
+    connect(okButton, &QPushButton::clicked, this, [this] { accept(); });
+    connectTicketPage();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event)
+{
+    // The window system's close request is refused: only OK hides the
+    // dialog, and it is never destroyed while the program runs.
+    event->ignore();
+}
+
+void OptionsDialog::load()
+{
+    colorPreviewCell->setDigitSize(0);
+    for (int i = 0; i <= 3; ++i)
+        addNumbers(infoDigitLists[i], kFareCells);
+    addNumbers(stepSoundColumnList, 150);
+    addNumbers(infoDigitLists[kDataColumnChoice], 150);
+    fillNumberingModes();
+    fixedDateLabel->setText(platform::today().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+int32_t OptionsDialog::buttonColor(const QPushButton* button)
+{
+    const auto* colorButton = qobject_cast<const ColorButton*>(button);
+    return colorButton ? colorButton->backColor() : 0;
+}
+
+void OptionsDialog::setButtonColor(QPushButton* button, int32_t color)
+{
+    if (auto* colorButton = qobject_cast<ColorButton*>(button))
+        colorButton->setBackColor(color);
+}
+
+QString OptionsDialog::askForFolder(const QString& strDefPath)
+{
+    Q_UNUSED(strDefPath);
+    return cp932::decode(runFolderDialog(this, cp932::encode(QStringLiteral("フォルダーを選択してください"))));
+}
+
+void OptionsDialog::chooseButtonColor(QPushButton* objBtn)
+{
+    int32_t color = buttonColor(objBtn);
+    if (runColorDialog(this, color, host_.record().customColors) != 0)
+        setButtonColor(objBtn, color);
+}
+
+void OptionsDialog::fillNumberingModes()
+{
+    numberingModeList->clear();
+    for (const NumberingMode& mode : kNumberingModes) {
+        QString item = QString::fromUtf8(mode.beginning) + u' ' + QString::number(mode.lastNumber);
+        if (numberingModeList->count() == 0)
+            item += QStringLiteral(" （既定の表示）");
+        numberingModeList->addItem(item);
+    }
+    numberingModeList->setCurrentIndex(0);
+}
+
+void OptionsDialog::showPage(int Index) { at(pages, Index)->raise(); }
+
+void OptionsDialog::showSoundPage(int Index) { at(soundPages, Index)->raise(); }
+
+void OptionsDialog::updateBacklightPictureFrames(int Index)
+{
+    Q_UNUSED(Index);
+    const bool each = !panelPictureChoices[0]->isChecked();
+    for (QGroupBox* frame : backlightPictureFrames) {
+        frame->setEnabled(each);
+        frame->setVisible(each);
+    }
+}
+
+// The enabling rules invert on every change of the check box's value; as
+// each change runs them once, the controls stay enabled exactly while the
+// box is checked.
+void OptionsDialog::toggleTicketNumberOptions() { invertEnabled(ticketNumbersFrame); }
+
+void OptionsDialog::toggleInfoDigitControls(int Index)
+{
+    switch (Index) {
+    case 0:
+        invertEnabled(infoDigitLists[kStopOrderDigit]);
+        invertEnabled(infoDigitSwitches[kCountFromZero]);
+        break;
+    case 1:
+        invertEnabled(infoDigitLists[kTicketNoDigit]);
+        break;
+    case 2:
+        invertEnabled(infoDigitLists[kRouteNoDigit]);
+        break;
+    case 3:
+        invertEnabled(infoDigitLists[kDataColumnDigit]);
+        invertEnabled(infoDigitLists[kDataColumnChoice]);
+        break;
+    default:
+        break;
+    }
+}
+
+void OptionsDialog::chooseFolder(int Index)
+{
+    QLineEdit* box = at(folderPathEdits, Index);
+    const QString folder = askForFolder(QString());
+    if (!folder.isEmpty())
+        box->setText(folder);
+}
+
+void OptionsDialog::openFolder(int Index)
+{
+    // Whether the file manager opens is not reported: an empty or wrong
+    // folder simply opens nothing.
+    const QString folder = at(folderPathEdits, Index)->text();
+    if (!folder.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void OptionsDialog::chooseSound(int Index)
+{
+    chooseFileInto(at(soundPathEdits, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
+                   &acceptSoundPath);
+}
+
+void OptionsDialog::choosePanelPicture(int Index)
+{
+    chooseFileInto(at(panelPathEdits, Index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
+}
+
+void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                                   bool (*accept)(const QString&))
+{
+    const QByteArray chosen = runFileDialog(this, 0, cp932::encode(filter), QByteArray(), cp932::encode(title));
+    if (chosen.isEmpty())
+        return;
+    const QString path = cp932::decode(chosen);
+    if (!accept || accept(path))
+        target->setText(path);
+}
+
+void OptionsDialog::chooseTicketNumberColor(int Index) { chooseButtonColor(at(ticketNumberColorButtons, Index)); }
+
+void OptionsDialog::chooseStripColor(int Index) { chooseButtonColor(at(stripColorButtons, Index)); }
+
+void OptionsDialog::chooseDigitColor(int Index)
+{
+    chooseButtonColor(at(digitColorButtons, Index));
+    colorPreviewCell->setBackColor(digitColorButtons[kCellBackColor]->backColor());
+    colorPreviewCell->setBaseColor(digitColorButtons[kUnlitColor]->backColor());
+    colorPreviewCell->setLitColor(digitColorButtons[kLitColor]->backColor());
+}
+
+void OptionsDialog::accept()
+{
+    // Applying is not expected to fail; should it, the operator is told,
+    // and the dialog closes all the same.
+    try {
+        applyOptions();
+    } catch (const VbError& e) {
+        showMessageBox(settingsErrorText(e), msgbox::OKOnly);
+    }
+    hide();
+}

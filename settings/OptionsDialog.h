@@ -1,0 +1,267 @@
+#pragma once
+// frmOption: the options dialog (オプション). Its controls are the board's
+// option store: every part of the program reads an option straight from the
+// control that holds it, at the moment it needs it. The dialog is created
+// hidden at first use (its constructor runs the load), shown modally from
+// the control panel and hidden only by OK; it is never destroyed while the
+// application runs.
+//
+// Controls keep their design names; control arrays keep their design
+// indices (unused indices are nullptr). Places are pixels inside each
+// control's container, converted from the design's twips.
+//
+// Value conventions:
+// - a check box holds Qt::Unchecked / Checked / PartiallyChecked = 0 / 1 / 2
+//   (2 only when set from code, as a settings file may store it);
+// - an option button is selected when isChecked();
+// - a drop-down list holds currentIndex(), -1 when nothing is selected;
+// - a colour button's value is its background colour, 0x00BBGGRR
+//   (ColorButton::BackColor, or buttonColor()).
+#include "companion/CompanionLibrary.h"
+#include "settings/ColorButton.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class FareCell;
+class TicketPreviewBox;
+class SettingsHost;
+struct SettingsRecord;
+
+class OptionsDialog : public QWidget {
+    Q_OBJECT
+public:
+    // The colour choosers work on the custom colours of host's settings
+    // record; applying the options reaches the other windows through host,
+    // which must outlive the dialog.
+    explicit OptionsDialog(SettingsHost& host, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
+
+    // --- The window: page buttons, pages, OK --------------------------------
+    // Pages, the index of Option1 and Frame1.
+    static constexpr int kFoldersPage = 0;
+    static constexpr int kPanelPage = 1;
+    static constexpr int kDigitsPage = 2;
+    static constexpr int kStripPage = 3;
+    static constexpr int kSoundsPage = 4;
+    static constexpr int kTicketPage = 5;
+    std::array<QRadioButton*, 6> pageButtons{};  // page buttons (push-button look)
+    std::array<QGroupBox*, 6> pages{};           // the pages, one place, front one seen
+    QPushButton* okButton{};                     // "OK"
+
+    // --- Page 0: fare and broadcast data folders ----------------------------
+    // Folders, the index of Label3, Text2, Command3 and Command10.
+    static constexpr int kFareFolder = 0;
+    static constexpr int kBroadcastFolder = 1;
+    std::array<QLabel*, 2> folderCaptions{};
+    std::array<QLineEdit*, 2> folderPathEdits{};         // 0 fare data folder, 1 broadcast data folder
+    std::array<QPushButton*, 2> folderChooserButtons{};  // "..." folder choosers
+    std::array<QPushButton*, 2> folderOpenButtons{};     // open the folder in the file manager
+
+    // --- Page 1: panel and ticket-number labels -----------------------------
+    QCheckBox* ticketNumbersSwitch{};  // ticket-number labels shown
+    QGroupBox* ticketNumbersFrame{};   // no caption; enabled while Check1 checked
+    QLabel* ticketNumbersNote{};
+    std::array<QLabel*, 6> ticketNumberCaptions{};           // 1..5 used
+    std::array<ColorButton*, 3> ticketNumberColorButtons{};  // label text colour by backlight:: state
+    QComboBox* numberingModeList{};                          // numbering mode 0..11
+    QCheckBox* leadingZeroSwitch{};                          // leading zero for one-digit numbers
+    QGroupBox* panelPictureFrame{};                          // "本体パネル"
+    // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
+    // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    static constexpr int kPanelAuto = 0;  // built-in pictures for every state
+    static constexpr int kPanelEach = 1;  // a choice per state
+    static constexpr int kOn1User = 2;
+    static constexpr int kOn1BuiltIn = 3;
+    static constexpr int kOn2BuiltIn = 4;
+    static constexpr int kOn2User = 5;
+    static constexpr int kOffUser = 6;
+    static constexpr int kOffBuiltIn = 7;
+    // The "ユーザーパネル" button of each backlight:: state.
+    static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
+    std::array<QRadioButton*, 8> panelPictureChoices{};
+    std::array<QGroupBox*, 3> backlightPictureFrames{};  // picture per backlight:: state
+    std::array<QLineEdit*, 3> panelPathEdits{};
+    std::array<QPushButton*, 3> panelChooserButtons{};  // "..." picture choosers
+    std::array<QLabel*, 2> userPanelNotes{};            // 1 used
+    QLabel* userPanelNoteBar{};                         // yellow bar behind Label5(1)
+
+    // --- Page 2: digit colours and information digits -----------------------
+    std::array<QGroupBox*, 2> digitFrames{};
+    std::array<QLabel*, 4> digitColorCaptions{};
+    // Digit colours, the index of Command8.
+    static constexpr int kCellBackColor = 0;
+    static constexpr int kUnlitColor = 1;
+    static constexpr int kLitColor = 2;
+    std::array<ColorButton*, 3> digitColorButtons{};  // cell background, unlit, lit
+    FareCell* colorPreviewCell{};                     // colour preview showing 123
+    // Information digits: Check3 switches each on, Combo4 chooses its cell.
+    static constexpr int kStopOrderDigit = 0;
+    static constexpr int kTicketNoDigit = 1;
+    static constexpr int kRouteNoDigit = 2;
+    static constexpr int kDataColumnDigit = 3;
+    static constexpr int kCountFromZero = 4;     // Check3: the stop order counts from 0
+    static constexpr int kDataColumnChoice = 4;  // Combo4: the data column shown
+    std::array<QCheckBox*, 5> infoDigitSwitches{};
+    std::array<QComboBox*, 5> infoDigitLists{};  // 0..3 cell "1".."72", 4 column "1".."150"
+    QLabel* infoDigitNote{};
+
+    // --- Page 3: stop-name strip --------------------------------------------
+    std::array<QLabel*, 2> stripColorCaptions{};
+    static constexpr int kStripBackColor = 0;  // index of Command9
+    static constexpr int kStripCharColor = 1;
+    std::array<ColorButton*, 2> stripColorButtons{};  // strip background, characters
+    QLabel* stripFontCaption{};
+    QComboBox* stripFontList{};    // font mode, -1 at first start
+    QCheckBox* stripBoldSwitch{};  // bold
+
+    // --- Page 4: sounds ------------------------------------------------------
+    // Sounds, the index of txtSelectSound and cmdSelectSound (2 unused).
+    static constexpr int kRouteSetSound = 0;
+    static constexpr int kResetSound = 1;
+    static constexpr int kPreSound = 3;   // the fixed pre-broadcast sound
+    static constexpr int kPreSound1 = 4;  // pre-broadcast sounds for flags 1, 2, 3
+    static constexpr int kPreSound2 = 5;
+    static constexpr int kPreSound3 = 6;
+    static constexpr int kStepSound = 7;   // the fixed step sound
+    static constexpr int kStepSound1 = 8;  // step sounds for column values 1, 2, 3
+    static constexpr int kStepSound2 = 9;
+    static constexpr int kStepSound3 = 10;
+    std::array<QLabel*, 12> soundCaptions{};             // 6 and 8 unused
+    std::array<QLineEdit*, 11> soundPathEdits{};         // 2 unused
+    std::array<QPushButton*, 11> soundChooserButtons{};  // 2 unused
+    static constexpr int kPreBroadcastSounds = 0;        // sub-pages, index of Option5 and Frame2
+    static constexpr int kStepSounds = 1;
+    std::array<QRadioButton*, 2> soundPageButtons{};             // sub-page buttons: 1 step sounds, 0 pre-broadcast
+    std::array<QGroupBox*, 2> soundPages{};                      // 1 step sounds, 0 pre-broadcast sounds
+    QGroupBox* stepPlaybackFrame{};                              // "再生方法" of the step sound
+    QGroupBox* preBroadcastPlaybackFrame{};                      // "再生方法" of the pre-broadcast sound
+    static constexpr int kSync = 0;                              // Option6, Option7: played to the end first
+    static constexpr int kAsync = 1;                             // played while the board goes on
+    std::array<QRadioButton*, 2> stepPlaybackChoices{};          // step sound: 0 synchronous, 1 asynchronous
+    std::array<QRadioButton*, 2> preBroadcastPlaybackChoices{};  // pre-broadcast: 0 synchronous, 1 asynchronous
+    static constexpr int kStepAlways = 0;                        // Option2: which sound plays
+    static constexpr int kStepByColumn = 1;
+    static constexpr int kPreAlways = 2;
+    static constexpr int kPreByFlag = 3;
+    std::array<QRadioButton*, 4> soundRuleChoices{};  // (0, 1) step sound choice, (2, 3) pre-broadcast choice
+    QComboBox* stepSoundColumnList{};                 // step sound data column "1".."150"
+
+    // --- Page 5: ticket preview ---------------------------------------------
+    QCheckBox* ticketPreviewSwitch{};
+    QGroupBox* pluginFrame{};  // plug-in frame, disabled and hidden at start
+    QLabel* pluginCaption{};
+    QLineEdit* pluginPathEdit{};
+    QPushButton* pluginChooserButton{};  // "..."
+    QPushButton* pluginClearButton{};    // clear (a cross)
+    QLabel* pluginCapabilitiesCaption{};
+    QListWidget* pluginCapabilitiesList{};
+    QLabel* pluginNotesCaption{};
+    QPlainTextEdit* pluginNotesText{};
+    QGroupBox* ticketDateFrame{};             // date frame, disabled and hidden at start
+    static constexpr int kDateEachPrint = 0;  // Option4: the ticket date
+    static constexpr int kDateRouteSet = 1;
+    static constexpr int kDateFixed = 2;
+    std::array<QRadioButton*, 3> ticketDateChoices{};  // date: 0 each print, 1 at route set, 2 fixed
+    QLabel* routeSetDateNote{};
+    QLabel* fixedDateLabel{};        // the fixed date, yyyy/mm/dd
+    QPushButton* fixedDateButton{};  // "日付選択..."
+
+    // --- Colour buttons ------------------------------------------------------
+    // The colour of a colour button (0 for any other button).
+    static int32_t buttonColor(const QPushButton* button);
+    static void setButtonColor(QPushButton* button, int32_t color);
+
+    // --- Public methods -----------------------------------------------------
+    // Runs the folder chooser; the chosen folder, empty when cancelled.
+    // strDefPath is accepted and not used: the chooser gets no start folder.
+    QString askForFolder(const QString& strDefPath);
+    // Runs the colour chooser on the button's colour; a chosen colour is
+    // stored in the button, a cancel changes nothing.
+    void chooseButtonColor(QPushButton* objBtn);
+    // Fills Combo2 with the twelve numbering modes and selects the first.
+    void fillNumberingModes();
+    // Sections 1 to 6 of the settings record from the controls; no
+    // control changes.
+    void storeOptions(SettingsRecord& record) const;
+    // The controls from sections 1 to 6, in a fixed order, each as a
+    // user's change (handlers run, lists follow their check boxes), with
+    // the backlight refreshed once the panel options are in and the stored
+    // plug-in offered to SetPlgin last. A value a control refuses raises
+    // VbError: the controls set before it keep their new values.
+    void restoreOptions(const SettingsRecord& record);
+    // The apply step of OK and of loading the settings: the ticket-number
+    // labels, the digit and strip colours, the strip's font and the
+    // backlight's picture and label colour pushed into the display window.
+    void applyOptions();
+    // Asks the companion library about the plug-in strFileName (a full
+    // path) and, when it is one, shows its capabilities and notes, sizes the
+    // control panel's preview box and fills its company list. Nonzero when
+    // the plug-in was accepted; otherwise nothing changes.
+    int32_t offerPlugin(const QString& strFileName);
+    // How the dialog reaches the control panel's ticket preview, which
+    // lives above it (nullptr while there is no control panel).
+    void setTicketPreview(std::function<TicketPreviewBox*()> preview);
+
+    // --- Handlers -----------------------------------------------------------
+    void showPage(int Index);
+    void showSoundPage(int Index);
+    void updateBacklightPictureFrames(int Index);
+    void toggleTicketNumberOptions();
+    void toggleInfoDigitControls(int Index);
+    void chooseFolder(int Index);
+    void openFolder(int Index);
+    void chooseSound(int Index);
+    void choosePanelPicture(int Index);
+    void chooseTicketNumberColor(int Index);
+    void chooseDigitColor(int Index);
+    void chooseStripColor(int Index);
+    void accept();
+    // Page 5: the preview switch shows and hides the plug-in and date
+    // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
+    // chooses the fixed date.
+    void updateTicketPreviewFrames();
+    void choosePlugin();
+    void clearPlugin();
+    void chooseFixedDate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The load: runs once, from the constructor.
+    void load();
+    void buildWindow();
+    void buildFoldersPage();
+    void buildPanelPage();
+    void buildPanelPictureFrame();
+    void buildDigitsPage();
+    void buildStripPage();
+    void buildSoundsPage();
+    void buildStepSoundFrame();
+    void buildPreBroadcastFrame();
+    void buildTicketPage();
+    void connectHandlers();
+    void connectTicketPage();
+    TicketPreviewBox* previewBox() const;
+    // accept, when given, may refuse the chosen path (it says why itself).
+    void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
+                        bool (*accept)(const QString&) = nullptr);
+
+    SettingsHost& host_;
+    std::function<TicketPreviewBox*()> ticketPreview_;
+};

@@ -1,0 +1,79 @@
+// The options dialog's page 5 (整理券プレビュー): the preview switch, the
+// plug-in chooser and its clear button, the fixed date, and SetPlgin.
+#include "settings/OptionsDialog.h"
+
+#include "companion/CompanionLibrary.h"
+#include "platform/Cp932.h"
+#include "platform/MessageBox.h"
+#include "settings/ChooserFilters.h"
+#include "ticket/PluginSelection.h"
+#include "ticket/TicketDates.h"
+#include "ticket/TicketPreviewBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void OptionsDialog::connectTicketPage()
+{
+    connect(ticketPreviewSwitch, &QCheckBox::stateChanged, this, [this] { updateTicketPreviewFrames(); });
+    connect(pluginChooserButton, &QPushButton::clicked, this, [this] { choosePlugin(); });
+    connect(pluginClearButton, &QPushButton::clicked, this, [this] { clearPlugin(); });
+    connect(fixedDateButton, &QPushButton::clicked, this, [this] { chooseFixedDate(); });
+}
+
+void OptionsDialog::setTicketPreview(std::function<TicketPreviewBox*()> preview)
+{
+    ticketPreview_ = std::move(preview);
+}
+
+TicketPreviewBox* OptionsDialog::previewBox() const { return ticketPreview_ ? ticketPreview_() : nullptr; }
+
+int32_t OptionsDialog::offerPlugin(const QString& strFileName)
+{
+    return ticket::selectPlugin(strFileName, {*pluginCapabilitiesList, *pluginNotesText}, previewBox());
+}
+
+void OptionsDialog::updateTicketPreviewFrames()
+{
+    const bool on = ticketPreviewSwitch->checkState() == Qt::Checked;
+    for (QGroupBox* frame : {pluginFrame, ticketDateFrame}) {
+        frame->setEnabled(on);
+        frame->setVisible(on);
+    }
+}
+
+void OptionsDialog::choosePlugin()
+{
+    const QByteArray chosen = runFileDialog(this, 0, cp932::encode(chooser::pluginFilter()), QByteArray(),
+                                            cp932::encode(QStringLiteral("プラグインの選択")));
+    if (TicketPreviewBox* preview = previewBox())
+        preview->companyList().clear();
+    const QString path = cp932::decode(chosen);
+    if (offerPlugin(path) != 0) {
+        pluginPathEdit->setText(path);
+        return;
+    }
+    showMessageBox(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), msgbox::Critical,
+                   QStringLiteral("プラグインロードエラー"));
+}
+
+void OptionsDialog::clearPlugin()
+{
+    pluginPathEdit->clear();
+    pluginCapabilitiesList->clear();
+    pluginNotesText->clear();
+}
+
+void OptionsDialog::chooseFixedDate()
+{
+    DateRecord date{};
+    if (runDateDialog(this, date) == 0)
+        return;
+    fixedDateLabel->setText(ticketdate::fixedDateText(date.year, date.month, date.day));
+}

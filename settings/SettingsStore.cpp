@@ -1,0 +1,105 @@
+#include "settings/SettingsStore.h"
+
+#include "platform/MessageBox.h"
+#include "platform/VbError.h"
+#include "settings/CellColors.h"
+#include "settings/OptionsDialog.h"
+#include "settings/SettingsErrorText.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsLocation.h"
+#include "settings/SettingsRecord.h"
+#include "widgets/DisplayWindow.h"
+#include "widgets/FareCell.h"
+#include "widgets/StopNameStrip.h"
+
+#include <QString>
+
+namespace settings {
+namespace {
+
+// Runs action; a failure of any kind becomes a VbError for the box.
+template <class Action, class OnError>
+void guarded(Action action, OnError onError)
+{
+    try {
+        action();
+    } catch (const VbError& e) {
+        onError(e);
+    } catch (const std::exception& e) {
+        onError(VbError(vberr::Internal, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void fillFromWindows(SettingsHost& host, SettingsRecord& record)
+{
+    DisplayWindow& display = host.displayWindow();
+    for (int i : fareCellIndices()) {
+        const FareCell& cell = *display.fareCellSlots[i];
+        record.cell(i) = {cell.shift(), cell.zeroMode(), cell.fillZero()};
+    }
+    host.optionsDialog().storeOptions(record);
+    host.storePanelState(record.controlPanelInfo);
+    display.storePosition(record.displayPosition);
+}
+
+void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)
+{
+    DisplayWindow& display = host.displayWindow();
+    const FareCellInfo& digits = record.fareCellInfo;
+    const CellColors colors{digits.backColor, digits.baseColor, digits.litColor};
+    for (int i : fareCellIndices()) {
+        FareCell& cell = *display.fareCellSlots[i];
+        const CellRecord& stored = record.cell(i);
+        cell.setZeroMode(stored.zeroMode);
+        cell.setShift(stored.shift);
+        cell.setFillZero(stored.fillZero);
+        setCellColors(cell, colors);
+        cell.setValue(QStringLiteral(" "));  // only the unlit segments show
+    }
+    for (FareCell* clock : display.clockCells)
+        setCellColors(*clock, colors);
+    display.stopNameStrip->setBackColor(record.stopNameStripInfo.backColor);
+    display.stopNameStrip->setForeColor(record.stopNameStripInfo.foreColor);
+
+    OptionsDialog& options = host.optionsDialog();
+    options.restoreOptions(record);
+    host.restorePanelState(record.controlPanelInfo);
+    display.restorePosition(record.displayPosition);
+    options.applyOptions();
+}
+
+bool isMissingFile(const VbError& e)
+{
+    return e.number() == vberr::FileNotFound || e.number() == vberr::BadFileNameOrNumber;
+}
+
+}  // namespace
+
+void load(SettingsHost& host)
+{
+    guarded(
+        [&] {
+            // Read whole before anything is applied: a damaged file applies
+            // nothing at all.
+            host.record() = ini::loadSettingsFile(ini::settingsFilePath());
+            pushIntoWindows(host, host.record());
+        },
+        [](const VbError& e) {
+            if (isMissingFile(e))
+                return;
+            showMessageBox(settingsErrorText(e) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"), msgbox::OKOnly);
+        });
+}
+
+void save(SettingsHost& host)
+{
+    guarded(
+        [&] {
+            fillFromWindows(host, host.record());
+            ini::saveSettingsFile(ini::settingsFilePath(), host.record());
+        },
+        [](const VbError& e) { showMessageBox(settingsErrorText(e), msgbox::OKOnly); });
+}
+
+}  // namespace settings

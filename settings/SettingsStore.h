@@ -1,0 +1,25 @@
+#pragma once
+// The settings file <program>.in4 (SettingsLocation.h says where it lives):
+// written once, as the last step of shutdown, and read once, as the last
+// step of start-up, so that stored settings override every default set
+// before. Both guard themselves: a failure shows its box and goes no
+// further.
+class SettingsHost;
+
+namespace settings {
+
+// Reads the whole file, then pushes what it holds into the display window,
+// the options dialog and the control panel, and applies the options. No
+// file (the first run) is silent and changes nothing. A file that cannot be
+// read whole (cut short, too long, no plain file) shows the load's box and
+// changes nothing; a value a control refuses shows it too, after the steps
+// before it.
+void load(SettingsHost& host);
+// Fills the record from the windows and replaces the file with it; on a
+// failure the old file stays as it was and the save's box shows.
+void save(SettingsHost& host);
+
+}  // namespace settings
+
+using settings::load;
+using settings::save;

@@ -1,0 +1,328 @@
+#include "widgets/DisplayWindow.h"
+
+#include "platform/PropertyBag.h"
+#include "platform/Timing.h"
+#include "platform/Twips.h"
+#include "platform/VbError.h"
+#include "widgets/Backlight.h"
+#include "widgets/FareCell.h"
+#include "widgets/PanelPicture.h"
+#include "widgets/StopNameStrip.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The design layout, in twips.
+constexpr int windowWidth = 12270;
+constexpr int windowHeight = 4335;
+
+constexpr int cellWidth = 780;
+constexpr int cellHeight = 300;
+constexpr int labelHeight = 240;
+constexpr int rows = 6;
+constexpr int columns = 12;
+static_assert(rows * columns == kFareCells);
+
+constexpr int cellLefts[columns] = {1815, 2670, 3525, 4365, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175};
+constexpr int cellTops[rows] = {675, 1275, 1890, 2460, 3075, 3660};
+
+// The labels' lefts are not quite those of their cells: each row has its own.
+constexpr int labelLefts[rows][columns] = {
+    {1815, 2685, 3495, 4350, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175},
+    {1815, 2655, 3495, 4350, 5205, 6030, 6885, 7740, 8580, 9435, 10290, 11145},
+    {1815, 2670, 3495, 4350, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175},
+    {1815, 2685, 3510, 4350, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175},
+    {1815, 2670, 3510, 4350, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175},
+    {1815, 2670, 3510, 4350, 5220, 6060, 6915, 7770, 8610, 9465, 10320, 11175},
+};
+constexpr int labelTops[rows] = {420, 1020, 1620, 2205, 2820, 3405};
+
+struct TwipsBox {
+    int left, top, width, height;
+    QRect px() const { return twipsRect(left, top, width, height); }
+};
+
+constexpr TwipsBox hiddenCell = {2100, 30, cellWidth, cellHeight};
+constexpr TwipsBox hiddenLabel = {1185, 45, cellWidth, labelHeight};
+constexpr TwipsBox clockBoxes[2] = {{5445, 30, 390, 300}, {5850, 30, 390, 300}};
+constexpr TwipsBox strip = {480, 705, 555, 2940};
+// Picture stores, below the visible area of the window.
+constexpr TwipsBox pictureStores[3] = {{60, 4470, 12270, 4335}, {3000, 4515, 8940, 3660}, {6270, 4650, 2760, 1485}};
+
+// Fare cells that carry a shift of one and the text "1" by design.
+constexpr int shiftedCells[] = {56, 58, 60, 68, 70, 72};
+
+constexpr int clockIntervalMs = 1000;
+
+// Row and column (both from 0) of grid index 1..72.
+int rowOf(int Index) { return (Index - 1) / columns; }
+int columnOf(int Index) { return (Index - 1) % columns; }
+
+// An index outside the control array is the run-time error of a subscript.
+void checkIndex(int Index)
+{
+    if (Index < 0 || Index > kFareCells)
+        throw VbError(vberr::SubscriptOutOfRange);
+}
+
+QString fullWidthNumber(int n)
+{
+    QString text = QString::number(n);
+    for (QChar& c : text)
+        c = QChar(c.unicode() - u'0' + u'０');
+    return text;
+}
+
+// The labels' captions as designed: rows 1 to 5 number 8 per row (columns 9
+// to 12 repeat the row's last two numbers); row 6 repeats row 5.
+int designNumber(int Index)
+{
+    const int row = std::min(rowOf(Index), 4);
+    const int column = columnOf(Index);
+    const int inRow = column < 8 ? column + 1 : 7 + column % 2;
+    return 8 * row + inRow;
+}
+
+QFont labelFont(const char* face, qreal points)
+{
+    QFont font(QString::fromUtf8(face));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+// A child's presses belong to the child; they must not start a drag of the
+// window.
+void keepMouseToItself(QWidget* child) { child->setAttribute(Qt::WA_NoMousePropagation); }
+
+}  // namespace
+
+QRect DisplayWindow::cellRect(int Index)
+{
+    checkIndex(Index);
+    if (Index == 0)
+        return hiddenCell.px();
+    return twipsRect(cellLefts[columnOf(Index)], cellTops[rowOf(Index)], cellWidth, cellHeight);
+}
+
+QRect DisplayWindow::labelRect(int Index)
+{
+    checkIndex(Index);
+    if (Index == 0)
+        return hiddenLabel.px();
+    return twipsRect(labelLefts[rowOf(Index)][columnOf(Index)], labelTops[rowOf(Index)], cellWidth, labelHeight);
+}
+
+QRect DisplayWindow::stripRect() { return strip.px(); }
+
+DisplayWindow::DisplayWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      clockTimer(new QTimer(this)),
+      fareCellSlots{},
+      clockCells{},
+      stopNameStrip(nullptr),
+      ticketNumberLabels{},
+      panelPictures{}
+{
+    setWindowTitle(QStringLiteral("Form2"));
+    setFixedSize(twipsToPx(windowWidth), twipsToPx(windowHeight));
+    // Without a picture the window shows the plain face of a window.
+    QPalette plain = palette();
+    plain.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    setPalette(plain);
+    setAutoFillBackground(true);
+
+    clockTimer->setInterval(clockIntervalMs);
+    connect(clockTimer, &QTimer::timeout, this, &DisplayWindow::showTimeOfDay);
+
+    createCells();
+    createClock();
+    createStrip();
+    createLabels();
+    createPictureStores();
+}
+
+DisplayWindow::~DisplayWindow() = default;
+
+void DisplayWindow::createCells()
+{
+    PropertyBag shifted;
+    shifted.write(QStringLiteral("Shift"), QVariant::fromValue<short>(1), QVariant::fromValue<short>(0));
+    shifted.write(QStringLiteral("Value"), QStringLiteral("1"), QVariant::fromValue<short>(0));
+
+    for (int k = 0; k < int(fareCellSlots.size()); ++k) {
+        FareCell* cell = new FareCell(this);
+        cell->setObjectName(QStringLiteral("Degit(%1)").arg(k));
+        // Design values are the window's stored data: read as such, without
+        // the limits or the redraw of the property assignments.
+        if (std::find(std::begin(shiftedCells), std::end(shiftedCells), k) != std::end(shiftedCells))
+            cell->readProperties(shifted);
+        cell->setGeometry(cellRect(k));
+        cell->setVisible(k != 0);
+        keepMouseToItself(cell);
+        // One handler for the whole control array, told the index.
+        connect(cell, &FareCell::doubleClicked, this, [this, k] { editDigitSettings(k); });
+        fareCellSlots[k] = cell;
+    }
+}
+
+void DisplayWindow::createClock()
+{
+    PropertyBag twoDigits;
+    twoDigits.write(QStringLiteral("Keta"), QVariant::fromValue<short>(2), QVariant::fromValue<short>(4));
+    for (int i = 0; i < int(clockCells.size()); ++i) {
+        FareCell* cell = new FareCell(this);
+        cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(i));
+        cell->readProperties(twoDigits);
+        cell->setGeometry(clockBoxes[i].px());
+        cell->hide();
+        keepMouseToItself(cell);
+        clockCells[i] = cell;
+    }
+}
+
+void DisplayWindow::createStrip()
+{
+    stopNameStrip = new StopNameStrip(this);
+    stopNameStrip->setObjectName(QStringLiteral("ChimeiCtl"));
+    stopNameStrip->setGeometry(stripRect());
+    keepMouseToItself(stopNameStrip);
+}
+
+void DisplayWindow::createLabels()
+{
+    for (int k = 0; k < int(ticketNumberLabels.size()); ++k) {
+        QLabel* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(k));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(false);  // transparent over the panel
+        label->setGeometry(labelRect(k));
+        keepMouseToItself(label);
+        if (k == 0) {
+            label->setFont(labelFont("オルヴァン数字平体", 12.75));
+            label->setText(QStringLiteral("１"));
+            label->hide();
+        } else {
+            label->setFont(labelFont("Q_NumC1", 12));
+            QPalette white = label->palette();
+            white.setColor(QPalette::WindowText, Qt::white);
+            label->setPalette(white);
+            label->setText(fullWidthNumber(designNumber(k)));
+        }
+        ticketNumberLabels[k] = label;
+    }
+}
+
+void DisplayWindow::createPictureStores()
+{
+    for (int i = 0; i < int(panelPictures.size()); ++i) {
+        QLabel* store = new QLabel(this);
+        store->setObjectName(QStringLiteral("imgRes(%1)").arg(i));
+        store->setGeometry(pictureStores[i].px());
+        panelPictures[i] = store;
+    }
+    panelPictures[backlight::kOff]->setPixmap(builtInPanelPicture());
+}
+
+QPixmap DisplayWindow::backgroundPicture() const { return backgroundPicture_; }
+
+void DisplayWindow::setBackgroundPicture(const QPixmap& picture)
+{
+    backgroundPicture_ = picture;
+    update();
+}
+
+void DisplayWindow::paintEvent(QPaintEvent* event)
+{
+    if (backgroundPicture_.isNull())
+        return;
+    // At its own size from the top-left: a larger picture is cut off at the
+    // window's edges, a smaller one leaves the window's face around it.
+    // Drawn rectangle by rectangle of the region to paint: the region the
+    // cells leave is no rectangle, and under such a clip the picture would
+    // be blended span by span on a pool of threads instead of copied.
+    QPainter painter(this);
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(part.topLeft(), backgroundPicture_, part);
+    }
+}
+
+void DisplayWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        drag_.begin(event->globalPosition().toPoint());
+}
+
+void DisplayWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        drag_.follow(event->globalPosition().toPoint());
+}
+
+void DisplayWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        drag_.end();
+}
+
+void DisplayWindow::showTimeOfDay()
+{
+    const QString now = platform::timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    clockCells[kHours]->setValue(double(now.mid(0, 2).toInt()));
+    clockCells[kMinutes]->setValue(double(now.mid(3, 2).toInt()));
+}
+
+void DisplayWindow::editDigitSettings(int Index)
+{
+    checkIndex(Index);
+    FareCell* clicked = fareCellSlots[Index];
+    if (!clicked->userSettable())
+        return;
+
+    emit digitDialogOpen(true);
+    // The close is reported whatever the dialog does, failures included.
+    struct ReportClose {
+        DisplayWindow& form;
+        ~ReportClose() { emit form.digitDialogOpen(false); }
+    } reportClose{*this};
+
+    if (clicked->runDigitDialog() != 1)
+        return;
+
+    const int16_t zeroMode = clicked->zeroMode();
+    const int16_t shift = clicked->shift();
+    const int16_t fillZero = clicked->fillZero();
+    for (FareCell* cell : fareCells()) {
+        const QVariant value = cell->value();
+        // Through the properties, so each cell applies its own limits.
+        cell->setShift(shift);
+        cell->setFillZero(fillZero);
+        cell->setZeroMode(zeroMode);
+        cell->setValue(value);  // redraws with the new settings
+    }
+}
+
+void DisplayWindow::releaseWindowRegion()
+{
+    // The region applied at start-up belongs to the window system from then
+    // on; there is nothing of ours to delete.
+}
+
+void DisplayWindow::storePosition(WindowPosition& stored) const
+{
+    stored.left = pxToTwips(pos().x());
+    stored.top = pxToTwips(pos().y());
+}
+
+void DisplayWindow::restorePosition(const WindowPosition& stored)
+{
+    move(storedPositionToPx(stored.left), y());
+    move(x(), storedPositionToPx(stored.top));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Form1: the display window, the board itself. A borderless 818 x 289 window
+// showing the panel picture, 72 fare cells with their ticket-number labels,
+// the vertical stop-name strip and a two-cell clock (hidden by design).
+#include "platform/WindowDrag.h"
+#include "widgets/FareCells.h"
+#include "widgets/WindowPosition.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <span>
+
+class QLabel;
+class QTimer;
+class FareCell;
+class StopNameStrip;
+
+class DisplayWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DisplayWindow(QWidget* parent = nullptr);
+    ~DisplayWindow() override;
+
+    QTimer* clockTimer;                                   // clock tick, disabled, 1000 ms
+    std::array<FareCell*, kFareCells + 1> fareCellSlots;  // 0 hidden, 1..72 the fare cells
+    static constexpr int kHours = 0;                      // index of TimeDegit
+    static constexpr int kMinutes = 1;
+    std::array<FareCell*, 2> clockCells;                     // hours, minutes (hidden)
+    StopNameStrip* stopNameStrip;                            // the stop-name strip
+    std::array<QLabel*, kFareCells + 1> ticketNumberLabels;  // ticket numbers above the cells
+    std::array<QLabel*, 3> panelPictures;  // panel pictures by backlight:: state: pixmap()/setPixmap()
+
+    // The fare cells Degit(1) .. Degit(72), in ascending order.
+    std::span<FareCell* const, kFareCells> fareCells() const
+    {
+        return std::span(fareCellSlots).subspan<1, kFareCells>();
+    }
+
+    // The window's background picture (the panel), drawn from the top-left
+    // at its own size under all child controls.
+    QPixmap backgroundPicture() const;
+    void setBackgroundPicture(const QPixmap&);
+
+    // Shutdown hook for the window region: the region belongs to the window
+    // system once applied, so this deletes nothing.
+    void releaseWindowRegion();
+    // The window's position to and from the stored one, in twips.
+    void storePosition(WindowPosition& stored) const;
+    void restorePosition(const WindowPosition& stored);
+
+    void showTimeOfDay();
+    void editDigitSettings(int Index);
+
+    // The design layout in pixels: the fare cells and labels 0..72 and the
+    // stop-name strip. The built-in panel picture follows the same places.
+    static QRect cellRect(int Index);
+    static QRect labelRect(int Index);
+    static QRect stripRect();
+
+signals:
+    // A cell's digit dialog opens (true) and has closed (false, also after
+    // a failure): the owner keeps the control panel out of use meanwhile.
+    void digitDialogOpen(bool open);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;  // Form_MouseDown
+    void mouseMoveEvent(QMouseEvent*) override;   // manual drag fallback
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void createCells();
+    void createClock();
+    void createStrip();
+    void createLabels();
+    void createPictureStores();
+
+    QPixmap backgroundPicture_;
+    WindowDrag drag_{this};
+};

@@ -1,0 +1,314 @@
+#include "widgets/FareCell.h"
+
+#include "companion/CompanionLibrary.h"
+#include "platform/Colors.h"
+#include "platform/OsVersion.h"
+#include "platform/PersistedProperties.h"
+#include "platform/PropertyBag.h"
+#include "platform/Twips.h"
+#include "widgets/CellFormat.h"
+#include "widgets/SegmentGlyphCache.h"
+#include "widgets/SevenSegment.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Size classes: one position's width and the cell's height, in twips.
+struct SizeClass {
+    int widthTwips;
+    int heightTwips;
+};
+
+constexpr SizeClass sizeTable[] = {
+    {195, 300},  // 0, and any value other than 1 to 3
+    {255, 390},  // 1
+    {285, 435},  // 2
+    {165, 225},  // 3
+};
+
+const SizeClass& sizeClassOf(int16_t degitSize)
+{
+    return degitSize >= 1 && degitSize <= 3 ? sizeTable[degitSize] : sizeTable[0];
+}
+
+constexpr int16_t kDefaultDigitCount = 4;
+constexpr int16_t kMaxDigitCount = 15;
+constexpr int16_t kZeroModeCount = 4;
+
+// Both rows are painted one pixel above the top edge.
+constexpr int kGlyphTop = -1;
+
+// Older systems spaced the characters one pixel apart and could not draw
+// the faces bold.
+bool isOlderSystem()
+{
+    const OsVersionInfo v = osVersion();
+    return v.platformId == 1 || v.majorVersion == 4;
+}
+
+}  // namespace
+
+// The persisted entries, in the order they are read. BackColor comes last:
+// the surface is cleared to it after the rest.
+struct FareCellProperties : persisted::Of<FareCell> {
+    static inline const persisted::Property<FareCell> table[] = {field < [](auto& d) -> auto& {return d.baseForeColor_;
+} > ("BaseForeColor", int32_t{0x00969696}), field < [](auto& d) -> auto& { return d.degitForeColor_; }
+> ("DegitForeColor", int32_t{0x0072D2F8}), field < [](auto& d) -> auto& { return d.fillZero_; }
+> ("FillZero", int16_t{0}), field < [](auto& d) -> auto& { return d.zeroMode_; }
+> ("ZeroMode", int16_t{0}), field < [](auto& d) -> auto& { return d.shift_; }
+> ("Shift", int16_t{0}), field < [](auto& d) -> auto& { return d.keta_; }
+> ("Keta", kDefaultDigitCount), field < [](auto& d) -> auto& { return d.degitSize_; }
+> ("DegitSize", int16_t{0}), field < [](auto& d) -> auto& { return d.degitStyle_; }
+> ("DegitStyle", int16_t{0}), field < [](auto& d) -> auto& { return d.value_; }
+> ("Value", QVariant::fromValue<short>(0)), field < [](auto& d) -> auto& { return d.userSet_; }
+> ("UserSet", true), field < [](auto& d) -> auto& { return d.backColor_; }
+> ("BackColor", int32_t{0x00808080}),
+}
+;
+}
+;
+
+FareCell::FareCell(QWidget* parent) : QWidget(parent)
+{
+    const bool older = isOlderSystem();
+    charExtra_ = older ? 1 : 0;
+    digitBold_ = !older;
+    persisted::storeDefaults<FareCell>(FareCellProperties::table, *this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resizeToDigitCount();
+    clearSurface();
+}
+
+// Every assignment reports, an unchanged value too (no early return): the
+// container counts each report as a change of a persisted property, and
+// callers assign a value that is already in place on purpose, to redraw
+// (the digit dialog's confirmation reassigns every cell's Value).
+void FareCell::report(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
+
+bool FareCell::userSettable() const { return userSet_; }
+void FareCell::setUserSettable(bool New_UserSet)
+{
+    userSet_ = New_UserSet;
+    report("UserSet");
+}
+
+int32_t FareCell::baseColor() const { return baseForeColor_; }
+void FareCell::setBaseColor(int32_t New_BaseForeColor)
+{
+    baseForeColor_ = New_BaseForeColor;
+    report("BaseForeColor");
+    redraw();
+}
+
+int32_t FareCell::litColor() const { return degitForeColor_; }
+void FareCell::setLitColor(int32_t New_DegitForeColor)
+{
+    degitForeColor_ = New_DegitForeColor;
+    report("DegitForeColor");
+    redraw();
+}
+
+int32_t FareCell::backColor() const { return backColor_; }
+void FareCell::setBackColor(int32_t New_BackColor)
+{
+    backColor_ = New_BackColor;
+    report("BackColor");
+    redraw();
+}
+
+// FillZero, ZeroMode and Shift take effect at the next redraw.
+int16_t FareCell::fillZero() const { return fillZero_; }
+void FareCell::setFillZero(int16_t New_FillZero)
+{
+    fillZero_ = std::min(New_FillZero, keta_);
+    report("FillZero");
+}
+
+int16_t FareCell::zeroMode() const { return zeroMode_; }
+void FareCell::setZeroMode(int16_t New_ZeroMode)
+{
+    zeroMode_ = New_ZeroMode < kZeroModeCount ? New_ZeroMode : int16_t(0);
+    report("ZeroMode");
+}
+
+int16_t FareCell::shift() const { return shift_; }
+void FareCell::setShift(int16_t New_Shift)
+{
+    shift_ = int16_t(std::max(std::min<int>(New_Shift, keta_ - 1), 0));
+    report("Shift");
+}
+
+int16_t FareCell::digitCount() const { return keta_; }
+void FareCell::setDigitCount(int16_t New_Keta)
+{
+    keta_ = New_Keta;
+    report("Keta");
+    if (keta_ <= 0 || keta_ > kMaxDigitCount)
+        keta_ = kDefaultDigitCount;
+    resizeToDigitCount();
+    redraw();
+}
+
+int16_t FareCell::digitSize() const { return degitSize_; }
+void FareCell::setDigitSize(int16_t New_DegitSize)
+{
+    degitSize_ = New_DegitSize;
+    report("DegitSize");
+    if (degitSize_ < 1 || degitSize_ > 3)
+        degitSize_ = 0;
+    resizeToDigitCount();
+    redraw();
+}
+
+int16_t FareCell::digitStyle() const { return degitStyle_; }
+void FareCell::setDigitStyle(int16_t New_DegitStyle)
+{
+    degitStyle_ = New_DegitStyle;
+    report("DegitStyle");
+    redraw();
+}
+
+QVariant FareCell::value() const { return value_; }
+void FareCell::setValue(const QVariant& New_Value)
+{
+    value_ = New_Value;
+    report("Value");
+    redraw();
+}
+
+int32_t FareCell::charExtra() const { return charExtra_; }
+bool FareCell::digitBold() const { return digitBold_; }
+
+QString FareCell::displayText() const
+{
+    return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+}
+
+QSize FareCell::positionSize(int16_t degitSize)
+{
+    const SizeClass& size = sizeClassOf(degitSize);
+    return QSize(twipsToPx(size.widthTwips), twipsToPx(size.heightTwips));
+}
+
+void FareCell::reset(bool nMode)
+{
+    const int16_t shift = shift_;
+    const int16_t zeroMode = zeroMode_;
+    const int16_t fillZero = fillZero_;
+    setShift(0);
+    setZeroMode(0);
+    setFillZero(0);
+    setValue(nMode ? QString(std::max<int>(keta_, 0), u'8') : QString());
+    setShift(shift);
+    setZeroMode(zeroMode);
+    setFillZero(fillZero);
+}
+
+int32_t FareCell::runDigitDialog()
+{
+    int16_t fillZero = fillZero_;
+    int16_t shift = shift_;
+    int16_t zeroMode = zeroMode_;
+    const int32_t result = runDigitSettingsDialog(dialogOwner(), keta_, zeroMode, shift, fillZero);
+    // Kept as the dialog passed them back, whatever it returned.
+    shift_ = shift;
+    fillZero_ = fillZero;
+    zeroMode_ = zeroMode;
+    redraw();
+    return result;
+}
+
+void FareCell::resizeToDigitCount()
+{
+    const QSize position = positionSize(degitSize_);
+    resize(position.width() * keta_, position.height());
+    fitSurfaceToSize();
+}
+
+void FareCell::clearSurface()
+{
+    fitSurfaceToSize();
+    surface_.fill(toQColor(backColor_));
+    update();
+}
+
+void FareCell::fitSurfaceToSize()
+{
+    if (surface_.size() == size())
+        return;
+    // Persistent drawing survives a resize: the old picture stays at the
+    // top-left and new area shows the background.
+    QImage resized(size(), QImage::Format_RGB32);
+    if (resized.isNull()) {
+        surface_ = QImage();
+        return;
+    }
+    resized.fill(toQColor(backColor_));
+    if (!surface_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = resized;
+}
+
+void FareCell::redraw() { drawDigits(value_, baseForeColor_, degitForeColor_); }
+
+void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor)
+{
+    clearSurface();
+    if (surface_.isNull())
+        return;
+
+    // Every glyph advances by exactly one position: the glyph's own width
+    // plus the extra character spacing.
+    const QSize position = positionSize(degitSize_);
+    const int step = position.width();
+    const QSize box(step - charExtra_, position.height());
+    const sevenseg::Style style = sevenseg::styleForDigitStyle(degitStyle_);
+    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+
+    QPainter painter(&surface_);
+    const auto drawChar = [&](int x, QChar c, QRgb color) {
+        const sevenseg::Segments lit = sevenseg::segmentsOf(c);
+        if (lit == 0)
+            return;
+        const sevenseg::PaintedGlyph glyph = sevenseg::paintedGlyph(style, digitBold_, box, lit, color);
+        painter.drawImage(QPoint(x, kGlyphTop) + glyph.offset, *glyph.image);
+    };
+    // The dim row from the left edge; positions past the surface paint nothing.
+    const QRgb base = toQColor(baseColor).rgb();
+    for (int i = 0; i < keta_ && i * step < surface_.width(); ++i)
+        drawChar(i * step, u'8', base);
+    // The lit text ends at the right edge.
+    const QRgb lit = toQColor(litColor).rgb();
+    const int x = surface_.width() - int(text.size()) * step;
+    for (int i = 0; i < text.size(); ++i) {
+        if (x + (i + 1) * step > 0)  // characters cut off at the left paint nothing
+            drawChar(x + i * step, text[i], lit);
+    }
+}
+
+void FareCell::paintEvent(QPaintEvent*)
+{
+    fitSurfaceToSize();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+void FareCell::resizeEvent(QResizeEvent*) { fitSurfaceToSize(); }
+
+void FareCell::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+
+void FareCell::readProperties(const PropertyBag& bag)
+{
+    persisted::readAll<FareCell>(FareCellProperties::table, *this, bag);
+    clearSurface();
+}
+
+void FareCell::writeProperties(PropertyBag& bag) const
+{
+    persisted::writeAll<FareCell>(FareCellProperties::table, *this, bag);
+}

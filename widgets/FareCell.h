@@ -1,0 +1,97 @@
+#pragma once
+// Q_Degit: one fare cell, a row of seven-segment digit positions. Every
+// position shows a dim "8" in the base colour; the cell's value, formatted by
+// its zero mode, zero fill and shift, is drawn over it in the lit colour,
+// right-aligned. The picture is kept in an image (persistent drawing) and
+// changes only when the cell redraws.
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdint>
+
+class PropertyBag;
+
+class FareCell : public QWidget {
+    Q_OBJECT
+public:
+    explicit FareCell(QWidget* parent = nullptr);
+
+    bool userSettable() const;
+    void setUserSettable(bool);
+    int32_t baseColor() const;
+    void setBaseColor(int32_t);  // 0x00BBGGRR
+    int32_t litColor() const;
+    void setLitColor(int32_t);
+    int32_t backColor() const;
+    void setBackColor(int32_t);
+    int16_t fillZero() const;
+    void setFillZero(int16_t);
+    int16_t zeroMode() const;
+    void setZeroMode(int16_t);
+    int16_t shift() const;
+    void setShift(int16_t);
+    int16_t digitCount() const;
+    void setDigitCount(int16_t);
+    int16_t digitSize() const;
+    void setDigitSize(int16_t);
+    int16_t digitStyle() const;
+    void setDigitStyle(int16_t);
+    // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
+    QVariant value() const;
+    void setValue(const QVariant&);
+    int32_t charExtra() const;
+    bool digitBold() const;
+    // Blanks the cell (false) or lights every segment of every position (true).
+    void reset(bool nMode);
+    // Opens the digit settings dialog for this cell; returns its result (1 = OK).
+    int32_t runDigitDialog();
+    void readProperties(const PropertyBag&);
+    void writeProperties(PropertyBag&) const;
+
+    QWidget* dialogOwner() { return this; }
+
+    // The text the cell shows for its current value and settings, at most
+    // Keta characters, right-aligned on the row ("" = nothing lit).
+    QString displayText() const;
+    // The pixel size of one position (its advance including CharExtra, and
+    // the glyph height) for a DegitSize.
+    static QSize positionSize(int16_t degitSize);
+
+signals:
+    void doubleClicked();
+    void propertyChanged(const QString& name);  // the change report to the container
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    friend struct FareCellProperties;  // the persisted entries
+
+    void drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor);
+    void redraw();
+    void resizeToDigitCount();
+    void clearSurface();
+    void fitSurfaceToSize();
+    void report(const char* name);
+
+    // The persisted fields; their defaults are those of the persisted
+    // table, stored by the constructor.
+    bool userSet_{};
+    int32_t baseForeColor_{};
+    int32_t degitForeColor_{};
+    int32_t backColor_{};
+    int16_t fillZero_{};
+    int16_t zeroMode_{};
+    int16_t shift_{};
+    int16_t keta_{};
+    int16_t degitSize_{};
+    int16_t degitStyle_{};
+    QVariant value_;
+    int32_t charExtra_ = 0;
+    bool digitBold_ = true;
+    QImage surface_;
+};

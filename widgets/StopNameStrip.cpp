@@ -1,0 +1,448 @@
+#include "widgets/StopNameStrip.h"
+
+#include "platform/Colors.h"
+#include "platform/Cp932.h"
+#include "platform/PersistedProperties.h"
+#include "platform/Timing.h"
+#include "widgets/DotGlyphs.h"
+#include "widgets/ScrollPacer.h"
+#include "widgets/StripFrame.h"
+#include "widgets/StripRules.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QSize kFrameSize(37, 196);      // Picture2 as designed
+constexpr QSize kFrameSize3D(37, 195);    // after Appearance is set to 1
+constexpr QSize kFrameSizeFlat(35, 185);  // after Appearance is set to 0
+constexpr int kScratchSize = 16;          // Picture3
+constexpr int16_t kStopped = -1;          // ScrollStop: a flag, -1 true
+constexpr int16_t kRunning = 0;
+// Names past this many cells are cut on the strip, so that a hostile name
+// cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
+constexpr int kMaxCells = 1024;
+
+bool isPureBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
+
+}  // namespace
+
+struct StopNameStrip::Impl {
+    QImage stripImage{strip::kStripWidth, strip::kStripHeight, QImage::Format_RGB32};
+    QImage scratchImage{kScratchSize, kScratchSize, QImage::Format_RGB32};
+    StripFrame* frame = nullptr;
+
+    // The persisted fields; their defaults are those of the persisted
+    // table, stored by the constructor.
+    int32_t backColor{};
+    int32_t foreColor{};
+    int16_t speed{};
+    int32_t scrollStartWait{};
+    int16_t mode{};
+    int16_t fontMode{};
+    bool fontBold{};
+
+    // The link between a running scroll and later names.
+    int16_t scrollStop = kRunning;
+    bool takeOver = false;  // a later long name waits for the running scroll
+    int scrollDepth = 0;
+    quint64 nameSerial = 0;  // counts the non-empty names drawn
+
+    // The running scroll.
+    double offset = 0.0;
+    ScrollPacer pacer;
+    bool pausing = false;    // at the top, waiting to move
+    qint64 pauseEndsAt = 0;  // monotonic ms
+    quint64 pass = 0;        // counts the pauses at the top
+};
+
+// The persisted entries, in the order they are read.
+std::span<const StopNameStrip::Persisted> StopNameStrip::persistedTable()
+{
+    using P = persisted::Of<StopNameStrip>;
+    static const Persisted entries[] = {P::field < [](auto& c) -> auto& {return c.d->backColor;
+}
+> ("BackColor", int32_t{0x00808080}), P::field < [](auto& c) -> auto& { return c.d->foreColor; }
+> ("ForeColor", int32_t{0x0000BEFF}), P::field < [](auto& c) -> auto& { return c.d->speed; }
+> ("Speed", int16_t{5}), P::field < [](auto& c) -> auto& { return c.d->scrollStartWait; }
+> ("ScrollStartWait", int32_t{1500}), P::field < [](auto& c) -> auto& { return c.d->mode; }
+> ("Mode", int16_t{0}),
+    // The stored border style only; the frame keeps its size.
+    {"Appearance", persisted::toVariant(int16_t{1}),
+     [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
+     [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<int16_t>(v)); }},
+    P::field < [](auto& c) -> auto&
+{
+    return c.d->fontMode;
+}
+> ("FontMode", int16_t{0}), P::field < [](auto& c) -> auto& { return c.d->fontBold; }
+> ("FontBold", false),
+}
+;
+return entries;
+}
+
+StopNameStrip::StopNameStrip(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
+{
+    d->frame = new StripFrame(&d->stripImage, this);
+    d->frame->setObjectName(QStringLiteral("Picture2"));
+    d->frame->setGeometry(QRect(QPoint(0, 0), kFrameSize));
+    persisted::storeDefaults(persistedTable(), *this);
+    clearStrip();
+    d->scratchImage.fill(Qt::white);
+    resize(kFrameSize);
+}
+
+StopNameStrip::~StopNameStrip() = default;
+
+// ---- properties ------------------------------------------------------------
+
+// Every assignment reports, an unchanged value too (no early return): the
+// container counts each report as a change of a persisted property, and the
+// panel assigns the scroll settings again whenever either bar moves.
+void StopNameStrip::report(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
+
+template <typename T>
+void StopNameStrip::store(T& field, T value, const char* name)
+{
+    field = value;
+    report(name);
+}
+
+int32_t StopNameStrip::backColor() const { return d->backColor; }
+
+void StopNameStrip::setBackColor(int32_t New_BackColor)
+{
+    d->backColor = New_BackColor;
+    clearStrip();
+    report("BackColor");
+}
+
+int32_t StopNameStrip::foreColor() const { return d->foreColor; }
+
+void StopNameStrip::setForeColor(int32_t New_ForeColor) { store(d->foreColor, New_ForeColor, "ForeColor"); }
+
+int16_t StopNameStrip::speed() const { return d->speed; }
+
+void StopNameStrip::setSpeed(int16_t New_Speed) { store(d->speed, New_Speed, "Speed"); }
+
+int32_t StopNameStrip::scrollStartWait() const { return d->scrollStartWait; }
+
+void StopNameStrip::setScrollStartWait(int32_t New_ScrollStartWait)
+{
+    store(d->scrollStartWait, New_ScrollStartWait, "ScrollStartWait");
+}
+
+int16_t StopNameStrip::layoutMode() const { return d->mode; }
+
+void StopNameStrip::setLayoutMode(int16_t New_Mode) { store(d->mode, New_Mode, "Mode"); }
+
+int16_t StopNameStrip::appearance() const { return d->frame->appearance(); }
+
+void StopNameStrip::setAppearance(int16_t New_Appearance)
+{
+    d->frame->setAppearance(New_Appearance);
+    report("Appearance");
+    clearStrip();
+    d->frame->resize(New_Appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
+}
+
+int16_t StopNameStrip::fontMode() const { return d->fontMode; }
+
+void StopNameStrip::setFontMode(int16_t New_FontMode) { store(d->fontMode, New_FontMode, "FontMode"); }
+
+bool StopNameStrip::fontBold() const { return d->fontBold; }
+
+void StopNameStrip::setFontBold(bool New_FontBold) { store(d->fontBold, New_FontBold, "FontBold"); }
+
+void StopNameStrip::readProperties(const PropertyBag& bag)
+{
+    persisted::readAll(persistedTable(), *this, bag);
+    clearStrip();  // to the background just read
+}
+
+void StopNameStrip::writeProperties(PropertyBag& bag) const { persisted::writeAll(persistedTable(), *this, bag); }
+
+// ---- surfaces ----------------------------------------------------------------
+
+const QImage& StopNameStrip::stripImage() const { return d->stripImage; }
+int StopNameStrip::stripTop() const { return d->frame->stripTop(); }
+QWidget* StopNameStrip::frame() const { return d->frame; }
+const QImage& StopNameStrip::scratchImage() const { return d->scratchImage; }
+int StopNameStrip::scrollDepth() const { return d->scrollDepth; }
+bool StopNameStrip::isScrolling() const { return d->scrollDepth > 0; }
+
+void StopNameStrip::refresh() { d->frame->repaint(); }
+
+// Clears the strip to the background and gives the frame the same colour.
+void StopNameStrip::clearStrip()
+{
+    const QColor back = toQColor(d->backColor);
+    d->stripImage.fill(back);
+    d->frame->setBackground(back);
+}
+
+void StopNameStrip::setStripTop(int top)
+{
+    d->frame->setStripTop(top);
+    d->frame->update();
+}
+
+void StopNameStrip::setStripHeight(int height)
+{
+    if (d->stripImage.height() != height)
+        d->stripImage = QImage(strip::kStripWidth, height, QImage::Format_RGB32);
+    d->stripImage.fill(toQColor(d->backColor));
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+void StopNameStrip::showName(const QString& strText)
+{
+    QString text = strText;
+    showName(text);
+}
+
+void StopNameStrip::showName(QString& strText)
+{
+    const QPointer<StopNameStrip> self(this);
+    platform::runPendingEvents();
+    if (!self)
+        return;
+    clearStrip();
+    d->frame->update();
+    // The empty text leaves any running scroll going, over the empty strip.
+    if (strText.isEmpty())
+        return;
+    const quint64 serial = ++d->nameSerial;
+    setStripTop(0);
+    setStripHeight(strip::kStripHeight);
+
+    const QByteArray bytes = cp932::encode(strText);
+    strText = cp932::decode(bytes);
+    const std::vector<QByteArray> pieces = strip::cutPieces(bytes);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    drawName(pieces);
+
+    platform::runPendingEvents();
+    // A later name set meanwhile has replaced this one.
+    if (!self || d->nameSerial != serial)
+        return;
+    d->scrollStop = kStopped;
+    if (!layout.scrolls)
+        return;
+    d->scrollStop = kRunning;
+    // One scroll loop at most: a running one takes the new strip over.
+    if (d->scrollDepth > 0) {
+        d->takeOver = true;
+        return;
+    }
+    runScroll();
+}
+
+// Draws the name's pieces (a full-width character, two half-width ones or
+// a lone half-width one) down the strip, a cell each.
+void StopNameStrip::drawName(std::vector<QByteArray> pieces)
+{
+    if (pieces.size() > size_t(kMaxCells))
+        pieces.resize(kMaxCells);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    setStripHeight(layout.height);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        QString piece = cp932::decode(pieces[k]);
+        int32_t x = strip::kDotX;
+        int32_t y = layout.y0 + layout.step * static_cast<int32_t>(k);
+        drawPiece(x, y, piece);
+    }
+    d->frame->update();
+}
+
+void StopNameStrip::drawPiece(int32_t& X, int32_t& Y, QString& strText)
+{
+    d->scratchImage.fill(Qt::white);
+    if (strText.isEmpty())
+        return;
+    const strip::PieceDrawing drawing = strip::drawingFor(strText, d->fontMode);
+    strText = drawing.text;
+    const QByteArray bytes = cp932::encode(strText);
+    const dotglyphs::Face face = strip::faceFor(d->fontMode, strip::firstCharCode(bytes));
+
+    // The piece black on white in the scratch image, character after
+    // character (8 px for a half-width one, 16 for a full-width one).
+    int left = drawing.offset.x();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        auto code = static_cast<uint16_t>(static_cast<uint8_t>(bytes.at(i)));
+        if (dotglyphs::isLeadByte(static_cast<uint8_t>(code)) && i + 1 < bytes.size())
+            code = static_cast<uint16_t>(code << 8 | static_cast<uint8_t>(bytes.at(++i)));
+        const dotglyphs::Glyph& g = dotglyphs::glyph(face, d->fontBold, code);
+        for (int y = 0; y < kScratchSize; ++y) {
+            const int sy = drawing.offset.y() + y;
+            for (int x = 0; x < g.width && sy >= 0 && sy < kScratchSize; ++x) {
+                const int sx = left + x;
+                if (g.ink(x, y) && sx >= 0 && sx < kScratchSize)
+                    d->scratchImage.setPixel(sx, sy, qRgb(0, 0, 0));
+            }
+        }
+        left += g.width;
+    }
+    plotScratch(X, Y, drawing.swapped);
+}
+
+// Every pure black scratch pixel (i, j) becomes one dot at (X + 2i, Y + 2j),
+// or at (X + 2j, Y + 2i) for a turned piece.
+void StopNameStrip::plotScratch(int32_t X, int32_t Y, bool swapped)
+{
+    const QRgb dot = toQColor(d->foreColor).rgb();
+    const QRect bounds = d->stripImage.rect();
+    for (int j = 0; j < kScratchSize; ++j) {
+        const auto* line = reinterpret_cast<const QRgb*>(d->scratchImage.constScanLine(j));
+        for (int i = 0; i < kScratchSize; ++i) {
+            if (!isPureBlack(line[i]))
+                continue;
+            const qint64 px = qint64(X) + 2 * (swapped ? j : i);
+            const qint64 py = qint64(Y) + 2 * (swapped ? i : j);
+            if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
+                d->stripImage.setPixel(int(px), int(py), dot);
+        }
+    }
+}
+
+// ---- scrolling -----------------------------------------------------------------
+//
+// Steps run at a fixed rate of monotonic time, each moving the strip Speed /
+// 200 px up and letting events run twice (a later name stops the scroll
+// from there). Steps are taken in frames at the display's rate with one
+// repaint each, and between frames the loop sleeps in the event wait.
+//
+// The pause at the top is waited out in the same event wait: the strip
+// stands still for the whole of it, while a later name set meanwhile (a
+// stop change by the operator) takes effect at once, as during the moves.
+
+void StopNameStrip::runScroll()
+{
+    const QPointer<StopNameStrip> self(this);
+    ++d->scrollDepth;
+    beginPass();
+    Check check = Check::Go;
+    while (check == Check::Go) {
+        if (d->pausing) {
+            check = waitOutPause(self);
+            continue;
+        }
+        check = waitForFrame(self);
+        if (check == Check::Go && !d->pausing)
+            check = runDueSteps(self);
+    }
+    if (check == Check::Gone)
+        return;
+    --d->scrollDepth;
+    // A take-over that a later short name stopped before it began is void.
+    d->takeOver = false;
+    d->pausing = false;
+    d->offset = 0.0;
+    setStripTop(0);
+}
+
+// The start of a scroll: shown at the top for the pause, then moving.
+void StopNameStrip::beginPass()
+{
+    pauseAtTop();
+    if (d->speed == 0)
+        setSpeed(1);
+}
+
+// Shows the strip at the top and starts the pause; the scroll loop waits
+// it out.
+void StopNameStrip::pauseAtTop()
+{
+    d->offset = 0.0;
+    d->frame->setStripTop(0);
+    d->frame->repaint();
+    d->pausing = true;
+    d->pauseEndsAt = platform::nowMs() + std::max(0, d->scrollStartWait);
+    ++d->pass;
+}
+
+// Waits, letting events run, until the pause ends; a later long name that
+// takes the strip over meanwhile starts its own pause, which is then waited
+// out instead. Moving starts from the end of the pause.
+StopNameStrip::Check StopNameStrip::waitOutPause(const QPointer<StopNameStrip>& self)
+{
+    for (qint64 now = platform::nowMs(); now < d->pauseEndsAt; now = platform::nowMs()) {
+        platform::timeSource().waitForEvents(int(d->pauseEndsAt - now));
+        const Check check = afterEvents(self);
+        if (check != Check::Go)
+            return check;
+    }
+    d->pausing = false;
+    d->pacer.restart(platform::nowMs());
+    return Check::Go;
+}
+
+// What the scroll does after events have run: end when the control is gone
+// (without touching it: it may have been deleted by one of them) or a later
+// name stopped it, start over when a later long name came.
+StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& self)
+{
+    if (!self)
+        return Check::Gone;
+    Impl& d = *self->d;
+    if (d.scrollStop == kStopped)
+        return Check::Stop;
+    if (d.takeOver) {
+        d.takeOver = false;
+        self->beginPass();
+    }
+    return Check::Go;
+}
+
+StopNameStrip::Check StopNameStrip::letEventsRun(const QPointer<StopNameStrip>& self)
+{
+    platform::runPendingEvents();
+    return afterEvents(self);
+}
+
+StopNameStrip::Check StopNameStrip::waitForFrame(const QPointer<StopNameStrip>& self)
+{
+    const qint64 frameAt = platform::nowMs() + d->pacer.msToNextFrame(platform::nowMs());
+    for (qint64 now = platform::nowMs(); now < frameAt; now = platform::nowMs()) {
+        platform::timeSource().waitForEvents(int(frameAt - now));
+        const Check check = afterEvents(self);
+        if (check != Check::Go || d->pausing)
+            return check;
+    }
+    return Check::Go;
+}
+
+StopNameStrip::Check StopNameStrip::runDueSteps(const QPointer<StopNameStrip>& self)
+{
+    const int shownTop = d->frame->stripTop();
+    const quint64 pass = d->pass;
+    const int steps = d->pacer.takeDueSteps(platform::nowMs());
+    for (int s = 0; s < steps && d->pass == pass; ++s) {
+        Check check = letEventsRun(self);
+        if (check == Check::Go)
+            check = letEventsRun(self);
+        if (check != Check::Go)
+            return check;
+        if (d->pass != pass)
+            break;
+        d->offset -= d->speed / 200.0;
+        const int top = int(std::lround(d->offset));
+        d->frame->setStripTop(top);
+        // Wrapped once the strip's lower edge is a whole frame height above
+        // the frame's top edge.
+        if (top + d->stripImage.height() <= -d->frame->height()) {
+            d->frame->setStripTop(0);
+            d->offset = 0.0;
+            check = letEventsRun(self);
+            if (check != Check::Go)
+                return check;
+            if (d->pass == pass)
+                pauseAtTop();
+        }
+    }
+    if (d->frame->stripTop() != shownTop)
+        d->frame->repaint();
+    return Check::Go;
+}

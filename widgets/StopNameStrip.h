@@ -1,0 +1,100 @@
+#pragma once
+// ChimeiCtl_A: the stop-name strip. The name is written top to bottom in
+// 16-dot characters shown as LED dots; a name of seven or more characters
+// scrolls upwards in a loop until a later name stops it.
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/PersistedProperties.h"
+#include "platform/PropertyBag.h"
+
+class StopNameStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit StopNameStrip(QWidget* parent = nullptr);
+    ~StopNameStrip() override;
+
+    int32_t backColor() const;
+    void setBackColor(int32_t);  // 0x00BBGGRR
+    int32_t foreColor() const;
+    void setForeColor(int32_t);
+    int16_t speed() const;
+    void setSpeed(int16_t);
+    int32_t scrollStartWait() const;
+    void setScrollStartWait(int32_t);
+    int16_t layoutMode() const;
+    void setLayoutMode(int16_t);
+    int16_t appearance() const;
+    void setAppearance(int16_t);
+    int16_t fontMode() const;
+    void setFontMode(int16_t);
+    bool fontBold() const;
+    void setFontBold(bool);
+
+    // Repaints the strip.
+    void refresh();
+    // Shows a new name; strText afterwards holds it as converted to code
+    // page 932 and back. A long name scrolls: the call that starts the
+    // scroll returns when a later non-empty name that does not scroll stops
+    // it; a long name set while a scroll runs takes that scroll over and
+    // returns at once.
+    void showName(QString& strText);
+    void showName(const QString& strText);  // convenience for callers with a temporary
+    // Plots one piece (one full-width character, or one or two half-width
+    // ones) as a 16 x 16 dot matrix with its top-left dot at (X, Y) on the
+    // strip.
+    void drawPiece(int32_t& X, int32_t& Y, QString& strText);
+    bool isScrolling() const;
+
+    void readProperties(const PropertyBag&);
+    void writeProperties(PropertyBag&) const;
+
+    // The strip (Picture1) as drawn for the current name, and where its top
+    // edge is shown inside the frame (0, or negative while scrolled up).
+    const QImage& stripImage() const;
+    int stripTop() const;
+    // The frame (Picture2): the visible window onto the strip.
+    QWidget* frame() const;
+    // The scratch image (Picture3) holding the last piece drawn.
+    const QImage& scratchImage() const;
+    // Scroll loops now on the stack: 0 or 1.
+    int scrollDepth() const;
+
+signals:
+    void propertyChanged(const QString& name);
+
+private:
+    struct Impl;
+    enum class Check { Go, Stop, Gone };
+
+    using Persisted = persisted::Property<StopNameStrip>;
+    static std::span<const Persisted> persistedTable();
+
+    void report(const char* name);
+    // Stores a property's new value and reports the change.
+    template <typename T>
+    void store(T& field, T value, const char* name);
+    void clearStrip();
+    void setStripTop(int top);
+    void setStripHeight(int height);
+    void drawName(std::vector<QByteArray> pieces);
+    void plotScratch(int32_t X, int32_t Y, bool swapped);
+
+    void runScroll();
+    void beginPass();
+    void pauseAtTop();
+    // Static: after events have run, the control may be gone.
+    static Check afterEvents(const QPointer<StopNameStrip>& self);
+    static Check letEventsRun(const QPointer<StopNameStrip>& self);
+    Check waitOutPause(const QPointer<StopNameStrip>& self);
+    Check waitForFrame(const QPointer<StopNameStrip>& self);
+    Check runDueSteps(const QPointer<StopNameStrip>& self);
+
+    std::unique_ptr<Impl> d;
+};
