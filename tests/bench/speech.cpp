@@ -31,7 +31,7 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void BM_TapeNextToFirstSample(benchmark::State& state)
+void BM_WindForwardToFirstSample(benchmark::State& state)
 {
     if (kLine.size() != 40)
         state.SkipWithError("the line is not 40 characters long");
@@ -87,7 +87,7 @@ void BM_SynthesisRate(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_TapeNextToFirstSample)
+BENCHMARK(BM_WindForwardToFirstSample)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

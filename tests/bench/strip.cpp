@@ -32,11 +32,11 @@ double cpuSeconds()
 void BM_RenderStrip40(benchmark::State& state)
 {
     FakeTime time;
-    StopNameStrip ctl;
-    time.onWait = [&](int) { ctl.showName(QStringLiteral("駅")); };
+    StopNameStrip strip;
+    time.onWait = [&](int) { strip.showName(QStringLiteral("駅")); };
     for (auto _ : state) {
-        ctl.showName(kName40);
-        benchmark::DoNotOptimize(ctl.stripImage().constBits());
+        strip.showName(kName40);
+        benchmark::DoNotOptimize(strip.stripImage().constBits());
     }
 }
 BENCHMARK(BM_RenderStrip40)->Unit(benchmark::kMicrosecond);
@@ -48,14 +48,14 @@ void BM_ScrollCpuShare(benchmark::State& state)
     const auto speed = static_cast<int16_t>(state.range(0));
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        StopNameStrip ctl;
-        ctl.setSpeed(speed);
-        ctl.setScrollStartWait(1500);
-        ctl.show();
-        QTimer::singleShot(10000, &ctl, [&] { ctl.showName(QStringLiteral("駅")); });
+        StopNameStrip strip;
+        strip.setSpeed(speed);
+        strip.setScrollStartWait(1500);
+        strip.show();
+        QTimer::singleShot(10000, &strip, [&] { strip.showName(QStringLiteral("駅")); });
         const double cpu0 = cpuSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
-        ctl.showName(kName20);
+        strip.showName(kName20);
         cpu += cpuSeconds() - cpu0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     }

@@ -101,7 +101,7 @@ TEST_F(OptionsDialogTest, ListsBuiltAtLoad)
     EXPECT_EQ(dialog.numberingModeList->count(), 12);
 }
 
-TEST(OptionsDialogDate, TodayInLabel10)
+TEST(OptionsDialogDate, TodayInTheFixedDateLabel)
 {
     // A one-digit month and day show their leading zeros.
     FakeTime time;
@@ -110,7 +110,7 @@ TEST(OptionsDialogDate, TodayInLabel10)
     EXPECT_EQ(board::optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/02/03"));
 }
 
-TEST_F(OptionsDialogTest, DesignStartValues)
+TEST_F(OptionsDialogTest, NewDialogStartValues)
 {
     EXPECT_TRUE(dialog.pageButtons[OptionsDialog::kFoldersPage]->isChecked());
     EXPECT_TRUE(dialog.panelPictureChoices[0]->isChecked());
@@ -159,7 +159,7 @@ TEST_F(OptionsDialogTest, PageButtonsBringTheirPageToTheFront)
     dialog.hide();
 }
 
-TEST_F(OptionsDialogTest, Check1EnablesFrame3WhileChecked)
+TEST_F(OptionsDialogTest, TicketNumbersSwitchEnablesItsFrameWhileChecked)
 {
     dialog.ticketNumbersSwitch->setCheckState(Qt::Checked);
     EXPECT_TRUE(dialog.ticketNumbersFrame->isEnabled());

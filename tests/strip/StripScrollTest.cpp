@@ -292,7 +292,7 @@ TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
     EXPECT_LE(tops[3] - tops[4], ScrollPacer::kMaxStepsPerFrame);
 }
 
-TEST_F(StripScroll, ALaterNameDuringSetChimeiWins)
+TEST_F(StripScroll, ALaterNameDuringShowNameWins)
 {
     // A later short name runs from the events that the long name's
     // SetChimei lets through after drawing: the long name must not start

@@ -59,7 +59,7 @@ TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
     EXPECT_EQ(picture(), white(QSize(232, 116)));
 }
 
-TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
+TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
 {
     previewOn(true);
     time.date = QDate(2008, 3, 5);
