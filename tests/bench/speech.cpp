@@ -1,4 +1,4 @@
-// The announcement tape's speech. First: from "送り" (TapeNext on a loaded
+// The announcement tape's speech. First: from "送り" (windForward on a loaded
 // tape) to the first speech sample that the mixer hands to the audio
 // device, for a 40-character line with kanji, on SDL's dummy driver; this
 // includes reading the line, the voice's first block, the conversion and

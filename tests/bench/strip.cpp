@@ -1,5 +1,5 @@
 // Costs of the stop-name strip on the offscreen platform:
-// - rendering a 40-character strip (every piece through DrawDot16);
+// - rendering a 40-character strip (every piece through drawPiece);
 // - the CPU time (user + system) a 20-character name costs while it
 //   scrolls for 10 s of real time, as a share of one core.
 // Run from a Release build without sanitizers:
@@ -27,7 +27,7 @@ double cpuSeconds()
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
-// SetChimei of a long name, stopped by a short one during the pause, so
+// showName of a long name, stopped by a short one during the pause, so
 // that the time is the drawing of both (the short one is one piece).
 void BM_RenderStrip40(benchmark::State& state)
 {
@@ -41,7 +41,7 @@ void BM_RenderStrip40(benchmark::State& state)
 }
 BENCHMARK(BM_RenderStrip40)->Unit(benchmark::kMicrosecond);
 
-// Scrolls a 20-character name for 10 s of real time at the given Speed
+// Scrolls a 20-character name for 10 s of real time at the given speed
 // with the strip shown, then stops it with a short name.
 void BM_ScrollCpuShare(benchmark::State& state)
 {

@@ -1,4 +1,4 @@
-// ResetDegit and ShowSetDlg.
+// A cell's reset, and its digit settings dialog.
 #include "FareCellProbe.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -1,5 +1,5 @@
-// The designs' face names: each keeps its name on the font and draws in its
-// installed face.
+// The face names that the windows ask for: each keeps its name on the font
+// and draws in its installed face.
 #include <QFont>
 #include <QFontInfo>
 #include <gtest/gtest.h>

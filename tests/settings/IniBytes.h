@@ -47,8 +47,8 @@ inline QByteArray startUpFile(const char* fixedDate, int32_t panelLeft, int32_t 
     f.i16(1).i32(0x00FFFFFF).i32(0x00C0FFC0).i32(0x00C0FFC0);  // PanelInfo
     f.i16(0).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0);
     f.text("").text("").text("");
-    f.i32(0x00808080).i32(0x00969696).i32(0x0072D2F8).repeat16(0, 10);  // DegitInfo
-    f.i32(0x00808080).i32(0x0000FFFF).i16(-1).i16(0);                   // ChimeiInfo
+    f.i32(0x00808080).i32(0x00969696).i32(0x0072D2F8).repeat16(0, 10);  // FareCellInfo
+    f.i32(0x00808080).i32(0x0000FFFF).i16(-1).i16(0);                   // StopNameStripInfo
     f.text("").text("").i16(-1).i16(0).i16(0).i16(-1).text("").i16(0);  // SoundInfo
     f.text("").text("").text("").i16(-1).i16(0).i16(-1).i16(0);
     f.text("").text("").text("").text("");
@@ -57,7 +57,7 @@ inline QByteArray startUpFile(const char* fixedDate, int32_t panelLeft, int32_t 
     f.i32(0).i32(0);                                                    // displayPosition
     for (int i = 0; i < 17; ++i)                                        // customColors
         f.i32(0);
-    f.i16(72);                                // nCellCount
+    f.i16(72);                                // the cell count
     for (int cell = 1; cell <= 72; ++cell) {  // CellInfo
         const bool shifted = cell >= 56 && cell % 2 == 0 && (cell <= 60 || cell >= 68);
         f.i16(shifted ? 1 : 0).i16(0).i16(0);

@@ -295,7 +295,7 @@ TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
 TEST_F(StripScroll, ALaterNameDuringShowNameWins)
 {
     // A later short name runs from the events that the long name's
-    // SetChimei lets through after drawing: the long name must not start
+    // showName lets through after drawing: the long name must not start
     // scrolling the short one's strip.
     bool ranAfterDrawing = false;
     QMetaObject::invokeMethod(
