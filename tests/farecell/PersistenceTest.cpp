@@ -97,6 +97,7 @@ TEST(FareCellPersistence, OutOfRangeNumbersAreHeldToTheFieldsRange)
     EXPECT_EQ(cell.backColor(), INT32_MAX);
 }
 
+// The drawing's safety shows only under AddressSanitizer; the text's length is checked without it too.
 TEST(FareCellPersistence, DamagedStoredDigitCountsDrawSafely)
 {
     for (short digitCount : {short(-3), short(0), short(32767)}) {

@@ -317,6 +317,7 @@ TEST_F(StripScroll, ALaterNameDuringShowNameWins)
     EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
+// Fails only under AddressSanitizer: without it, a use of the deleted strip goes unnoticed.
 TEST_F(StripScroll, DestroyedFromInsideTheScroll)
 {
     auto* heap = new StopNameStrip;
