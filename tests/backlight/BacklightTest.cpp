@@ -77,7 +77,7 @@ protected:
     void expectLabels(QRgb color)
     {
         for (int i = 1; i <= 72; ++i)
-            ASSERT_EQ(labelColor(i), color) << "lblSeiriNum(" << i << ")";
+            ASSERT_EQ(labelColor(i), color) << "ticketNumberLabels[" << i << "]";
     }
 
     FakeTime time;

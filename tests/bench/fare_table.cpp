@@ -1,5 +1,5 @@
-// Reading a full 301-stop fare table and copying it into FareStore, as a
-// route set does.
+// Reading a full 301-stop fare table and copying it into the stop records,
+// as a route set does.
 #include "core/FareTableFile.h"
 #include "core/LoadedRoute.h"
 #include "tests/faretable/Hy3Bytes.h"

@@ -1,4 +1,4 @@
-// The time from PlaySoundFile of a short click to the mixer producing its
+// The time from playSoundFile of a short click to the mixer producing its
 // first non-silent sample, seen by a post-mix hook on SDL's audio thread.
 // This is the latency our code adds (reading, decoding, starting the
 // channel: call_ms) and the wait for the next mix of one device buffer,
@@ -56,7 +56,7 @@ bool awaitSound()
 }
 
 // The first sound of the process: it loads the SDL libraries and opens
-// the audio device before the click starts (until PlaySoundFile returns).
+// the audio device before the click starts (until playSoundFile returns).
 // Registered first, so that no other benchmark has played a sound before.
 void BM_FirstClickLoadsAndOpens(benchmark::State& state)
 {

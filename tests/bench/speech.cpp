@@ -1,4 +1,4 @@
-// The announcement tape's speech. First: from "送り" (TapeNext on a loaded
+// The announcement tape's speech. First: from "送り" (windForward on a loaded
 // tape) to the first speech sample that the mixer hands to the audio
 // device, for a 40-character line with kanji, on SDL's dummy driver; this
 // includes reading the line, the voice's first block, the conversion and
@@ -31,7 +31,7 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void BM_TapeNextToFirstSample(benchmark::State& state)
+void BM_WindForwardToFirstSample(benchmark::State& state)
 {
     if (kLine.size() != 40)
         state.SkipWithError("the line is not 40 characters long");
@@ -87,7 +87,7 @@ void BM_SynthesisRate(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_TapeNextToFirstSample)
+BENCHMARK(BM_WindForwardToFirstSample)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -1,5 +1,5 @@
 // Costs of the stop-name strip on the offscreen platform:
-// - rendering a 40-character strip (every piece through DrawDot16);
+// - rendering a 40-character strip (every piece through drawPiece);
 // - the CPU time (user + system) a 20-character name costs while it
 //   scrolls for 10 s of real time, as a share of one core.
 // Run from a Release build without sanitizers:
@@ -27,35 +27,35 @@ double cpuSeconds()
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
-// SetChimei of a long name, stopped by a short one during the pause, so
+// showName of a long name, stopped by a short one during the pause, so
 // that the time is the drawing of both (the short one is one piece).
 void BM_RenderStrip40(benchmark::State& state)
 {
     FakeTime time;
-    StopNameStrip ctl;
-    time.onWait = [&](int) { ctl.showName(QStringLiteral("駅")); };
+    StopNameStrip strip;
+    time.onWait = [&](int) { strip.showName(QStringLiteral("駅")); };
     for (auto _ : state) {
-        ctl.showName(kName40);
-        benchmark::DoNotOptimize(ctl.stripImage().constBits());
+        strip.showName(kName40);
+        benchmark::DoNotOptimize(strip.stripImage().constBits());
     }
 }
 BENCHMARK(BM_RenderStrip40)->Unit(benchmark::kMicrosecond);
 
-// Scrolls a 20-character name for 10 s of real time at the given Speed
+// Scrolls a 20-character name for 10 s of real time at the given speed
 // with the strip shown, then stops it with a short name.
 void BM_ScrollCpuShare(benchmark::State& state)
 {
     const auto speed = static_cast<int16_t>(state.range(0));
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        StopNameStrip ctl;
-        ctl.setSpeed(speed);
-        ctl.setScrollStartWait(1500);
-        ctl.show();
-        QTimer::singleShot(10000, &ctl, [&] { ctl.showName(QStringLiteral("駅")); });
+        StopNameStrip strip;
+        strip.setSpeed(speed);
+        strip.setScrollStartWait(1500);
+        strip.show();
+        QTimer::singleShot(10000, &strip, [&] { strip.showName(QStringLiteral("駅")); });
         const double cpu0 = cpuSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
-        ctl.showName(kName20);
+        strip.showName(kName20);
         cpu += cpuSeconds() - cpu0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     }

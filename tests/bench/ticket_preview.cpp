@@ -1,4 +1,4 @@
-// What the ticket preview adds to DispData: the board's redraw of a stop
+// What the ticket preview adds to showStop: the board's redraw of a stop
 // with the preview switched off, and with the barcode sample's ticket drawn
 // (two barcodes, ten texts) at every stop.
 #include "core/BoardComposition.h"

@@ -28,15 +28,15 @@
 TEST(DigitSettingsDialog, RangesFollowTheDigitCount)
 {
     struct Case {
-        int16_t keta;
+        int16_t digitCount;
         int shiftMax, fillMax;
     };
     for (const Case c : {Case{4, 3, 4}, Case{1, 0, 1}, Case{15, 14, 15}, Case{0, 0, 0}}) {
-        DigitSettingsDialog dialog(nullptr, c.keta, 0, 0, 0);
+        DigitSettingsDialog dialog(nullptr, c.digitCount, 0, 0, 0);
         EXPECT_EQ(dialog.shiftSpinBox->minimum(), 0);
-        EXPECT_EQ(dialog.shiftSpinBox->maximum(), c.shiftMax) << c.keta;
+        EXPECT_EQ(dialog.shiftSpinBox->maximum(), c.shiftMax) << c.digitCount;
         EXPECT_EQ(dialog.fillZeroSpinBox->minimum(), 0);
-        EXPECT_EQ(dialog.fillZeroSpinBox->maximum(), c.fillMax) << c.keta;
+        EXPECT_EQ(dialog.fillZeroSpinBox->maximum(), c.fillMax) << c.digitCount;
     }
 }
 

@@ -79,7 +79,7 @@ void drag(QWidget* target, Qt::MouseButton button, QPoint from, QPoint delta)
 
 }  // namespace
 
-TEST_F(DisplayWindowTest, WindowAsDesigned)
+TEST_F(DisplayWindowTest, WindowAsBuilt)
 {
     EXPECT_EQ(displayWindow.windowTitle(), QStringLiteral("Form2"));
     EXPECT_TRUE(displayWindow.windowFlags() & Qt::FramelessWindowHint);
@@ -122,7 +122,7 @@ TEST_F(DisplayWindowTest, CellsStandOnTheGrid)
     }
 }
 
-TEST_F(DisplayWindowTest, LabelsStandAboveTheirCellsWithDesignCaptions)
+TEST_F(DisplayWindowTest, LabelsStandAboveTheirCellsWithTheirStartingCaptions)
 {
     struct Case {
         int index;
@@ -158,7 +158,7 @@ TEST_F(DisplayWindowTest, LabelsStandAboveTheirCellsWithDesignCaptions)
     EXPECT_EQ(hidden->font().pointSizeF(), 12.75);
 }
 
-TEST_F(DisplayWindowTest, DesignShiftsAreStoredDataNotAssignments)
+TEST_F(DisplayWindowTest, BuiltInShiftsAreStoredDataNotAssignments)
 {
     for (int k : fareCellIndices()) {
         FareCell* cell = displayWindow.fareCellSlots[k];
@@ -236,7 +236,7 @@ TEST_F(DisplayWindowTest, CancelledDialogChangesOnlyTheClickedCell)
     EXPECT_EQ(displayWindow.fareCellSlots[56]->shift(), 1);
 }
 
-TEST_F(DisplayWindowTest, CellWithoutUserSetOpensNothing)
+TEST_F(DisplayWindowTest, CellNotUserSettableOpensNothing)
 {
     answerDigitDialog(0, 2, 0, 1);
     displayWindow.fareCellSlots[15]->setUserSettable(false);
@@ -341,7 +341,7 @@ TEST_F(DisplayWindowTest, PositionRoundTripInTwips)
     EXPECT_LT(displayWindow.y(), -1000000);
 }
 
-TEST_F(DisplayWindowTest, DeleteRgnKeepsTheShape)
+TEST_F(DisplayWindowTest, ReleasingTheWindowRegionKeepsTheShape)
 {
     displayWindow.setMask(QRegion(0, 0, 818, 289, QRegion::Ellipse));
     displayWindow.releaseWindowRegion();

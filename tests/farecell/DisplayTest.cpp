@@ -32,7 +32,7 @@ void configure(FareCell& cell, const DisplayCase& c)
 TEST(FareCellDisplay, ValueAndSettingsLightTheRightPositions)
 {
     const DisplayCase cases[] = {
-        // name                     value          keta zm fill shift shown
+        // name                     value          digits zm fill shift shown
         {"right aligned", i16(230), 4, 0, 0, 0, " 230"},
         {"zero fill", i16(5), 4, 0, 3, 0, " 005"},
         {"zero fill negative", i16(-5), 4, 0, 3, 0, "-005"},

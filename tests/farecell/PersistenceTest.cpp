@@ -97,17 +97,18 @@ TEST(FareCellPersistence, OutOfRangeNumbersAreHeldToTheFieldsRange)
     EXPECT_EQ(cell.backColor(), INT32_MAX);
 }
 
+// The drawing's safety shows only under AddressSanitizer; the text's length is checked without it too.
 TEST(FareCellPersistence, DamagedStoredDigitCountsDrawSafely)
 {
-    for (short keta : {short(-3), short(0), short(32767)}) {
+    for (short digitCount : {short(-3), short(0), short(32767)}) {
         PropertyBag bag;
-        bag.write(QStringLiteral("Keta"), i16(keta), i16(4));
+        bag.write(QStringLiteral("Keta"), i16(digitCount), i16(4));
         bag.write(QStringLiteral("Shift"), i16(32767), i16(0));
         bag.write(QStringLiteral("FillZero"), i16(32767), i16(0));
         FareCell cell;
         cell.readProperties(bag);
         cell.setValue(QVariant::fromValue<short>(-5));
-        EXPECT_LE(cell.displayText().size(), std::max<int>(keta, 0)) << keta;
+        EXPECT_LE(cell.displayText().size(), std::max<int>(digitCount, 0)) << digitCount;
         grabWidget(&cell);
     }
 }

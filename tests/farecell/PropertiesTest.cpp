@@ -81,7 +81,7 @@ TEST(FareCellProperties, LimitsFollowTheCurrentDigitCount)
 TEST(FareCellProperties, CellSizesItselfFromDigitCountAndSizeClass)
 {
     struct Case {
-        int16_t size, keta;
+        int16_t size, digitCount;
         QSize expected;
     };
     const Case cases[] = {
@@ -90,12 +90,12 @@ TEST(FareCellProperties, CellSizesItselfFromDigitCountAndSizeClass)
     for (const Case& c : cases) {
         FareCell cell;
         cell.setDigitSize(c.size);
-        cell.setDigitCount(c.keta);
-        EXPECT_EQ(cell.size(), c.expected) << c.size << "/" << c.keta;
+        cell.setDigitCount(c.digitCount);
+        EXPECT_EQ(cell.size(), c.expected) << c.size << "/" << c.digitCount;
     }
 }
 
-TEST(FareCellProperties, DoubleClickRaisesDblClick)
+TEST(FareCellProperties, DoubleClickRaisesDoubleClicked)
 {
     FareCell cell;
     QSignalSpy clicks(&cell, &FareCell::doubleClicked);

@@ -1,4 +1,4 @@
-// ResetDegit and ShowSetDlg.
+// A cell's reset, and its digit settings dialog.
 #include "FareCellProbe.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -62,9 +62,9 @@ TEST(FareCellSettingsDialog, KeepsWhatTheDialogPassesBackWhateverTheResult)
         cell.setShift(2);
         cell.setFillZero(3);
         cell.setValue(QVariant::fromValue<short>(5));
-        int16_t seenKeta = 0, seenZero = 0, seenShift = 0, seenFill = 0;
-        dialogs.onDigits = [&](int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
-            seenKeta = keta, seenZero = zeroMode, seenShift = shift, seenFill = fillZero;
+        int16_t seenDigitCount = 0, seenZero = 0, seenShift = 0, seenFill = 0;
+        dialogs.onDigits = [&](int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) {
+            seenDigitCount = digitCount, seenZero = zeroMode, seenShift = shift, seenFill = fillZero;
             zeroMode = 7;  // kept as passed back: no limits
             shift = 1;
             fillZero = 2;
@@ -75,7 +75,7 @@ TEST(FareCellSettingsDialog, KeepsWhatTheDialogPassesBackWhateverTheResult)
         EXPECT_EQ(cell.runDigitDialog(), result);
 
         EXPECT_EQ(dialogs.calls, 1);
-        EXPECT_EQ(seenKeta, 4);
+        EXPECT_EQ(seenDigitCount, 4);
         EXPECT_EQ(seenZero, 1);
         EXPECT_EQ(seenShift, 2);
         EXPECT_EQ(seenFill, 3);

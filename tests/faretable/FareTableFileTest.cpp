@@ -227,7 +227,7 @@ TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
     EXPECT_TRUE(file.readRecords(0).empty());
 }
 
-TEST(DataIo, SetStoreItemColumnsAndIndexErrors)
+TEST(FareTable, SetStopFieldColumnsAndIndexErrors)
 {
     LoadedRoute io;
     io.setStopField(301, 1, QStringLiteral("終点"));
@@ -254,7 +254,7 @@ TEST(DataIo, SetStoreItemColumnsAndIndexErrors)
     EXPECT_EQ(io.stops[1], StopRecord{});
 }
 
-TEST(DataIo, ClearStoreAndTooManyRecords)
+TEST(FareTable, ClearStopsAndTooManyRecords)
 {
     LoadedRoute io;
     io.replaceStops({StopRecord{QStringLiteral("a"), 1, {}}});

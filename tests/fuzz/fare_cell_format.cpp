@@ -42,9 +42,9 @@ QVariant valueOf(FuzzInput& input)
 void checkText(const QVariant& value, const CellFormat& format)
 {
     const QString text = cellDisplayText(value, format);
-    const int keta = std::max<int>(format.digitCount, 0);
-    FUZZ_CHECK(text.size() <= keta, QStringLiteral("%1 for %2 positions").arg(text).arg(keta));
-    const int shifted = std::min<int>(std::max<int>(format.shift, 0), keta);
+    const int positions = std::max<int>(format.digitCount, 0);
+    FUZZ_CHECK(text.size() <= positions, QStringLiteral("%1 for %2 positions").arg(text).arg(positions));
+    const int shifted = std::min<int>(std::max<int>(format.shift, 0), positions);
     FUZZ_CHECK(text.right(shifted) == QString(shifted, u' ') && text.size() >= shifted, text);
     // Without a zero fill the text is the value's own, or a zero mode's "0".
     if (format.fillZero > 0)
@@ -68,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     CellFormat format{input.i16(), input.i16(), input.i16(), input.i16()};
-    const int16_t degitSize = input.i16();
+    const int16_t digitSize = input.i16();
     const QVariant value = valueOf(input);
     checkText(value, format);
 
     FareCell& cell = theCell();
     cell.setDigitCount(format.digitCount);
-    cell.setDigitSize(degitSize);
+    cell.setDigitSize(digitSize);
     cell.setZeroMode(format.zeroMode);
     cell.setFillZero(format.fillZero);
     cell.setShift(format.shift);

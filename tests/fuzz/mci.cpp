@@ -88,7 +88,7 @@ bool isOpenFailure(int32_t answer)
 
 void send(mci::Interpreter& interpreter, CheckedBackend& backend, const QByteArray& command, int replyLength)
 {
-    // Exactly the size asked for, so that writing past it is caught.
+    // Exactly the size asked for, so that AddressSanitizer catches a write past it.
     const auto reply = std::make_unique<char[]>(size_t(std::max(replyLength, 1)));
     const int callsBefore = backend.calls;
     const int32_t answer = interpreter.send(command, replyLength > 0 ? reply.get() : nullptr, replyLength);

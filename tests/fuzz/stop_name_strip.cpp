@@ -1,4 +1,4 @@
-// The stop-name strip's SetChimei over any text (code page 932 bytes,
+// The stop-name strip's showName over any text (code page 932 bytes,
 // UTF-8 or raw UTF-16 units with lone surrogates), in any mode and font.
 // The call returns (a long name scrolls until a later name stops it, as
 // the board's next stop does), leaves the text as code page 932 gives it

@@ -128,7 +128,7 @@ TEST(NumberText, FullWidthDigits)
 
 TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 {
-    OptionsDialog& option = board::optionsDialog();
+    OptionsDialog& options = board::optionsDialog();
     for (int k : fareCellIndices())
         displayWindow.ticketNumberLabels[k]->setText(QString());
     displayWindow.setBackgroundPicture(QPixmap());
@@ -137,11 +137,11 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 
     applyDefaults();
 
-    EXPECT_EQ(option.ticketNumbersSwitch->checkState(), Qt::Checked);
-    EXPECT_TRUE(option.ticketNumbersFrame->isEnabled());
-    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
-    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
-    EXPECT_EQ(option.ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
+    EXPECT_EQ(options.ticketNumbersSwitch->checkState(), Qt::Checked);
+    EXPECT_TRUE(options.ticketNumbersFrame->isEnabled());
+    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
+    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
+    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
     for (int k : fareCellIndices())
         EXPECT_EQ(caption(k), ticketNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);
@@ -153,7 +153,7 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
     EXPECT_EQ(displayWindow.panelPictures[backlight::kOn2]->pixmap().toImage(), builtIn);
 }
 
-TEST_F(TicketNumberLabels, ResetAllDegitsBlanksCellsOneTo72Only)
+TEST_F(TicketNumberLabels, BlankFareCellsBlanksTheSeventyTwoCellsOnly)
 {
     for (FareCell* cell : displayWindow.fareCellSlots)
         cell->setValue(QVariant::fromValue<short>(230));

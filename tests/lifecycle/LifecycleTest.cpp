@@ -82,7 +82,7 @@ protected:
 // Records the keypad keys' outlines at the moment the panel is first shown.
 class FirstShowWatcher : public QObject {
 public:
-    explicit FirstShowWatcher(ControlPanel& ctl) : controlPanel(ctl) { ctl.installEventFilter(this); }
+    explicit FirstShowWatcher(ControlPanel& panel) : controlPanel(panel) { panel.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && masks.isEmpty()) {
@@ -123,21 +123,21 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 {
     startBoard();
     DisplayWindow& display = app.displayWindow();
-    ControlPanel& ctl = board::controlPanel();
+    ControlPanel& panel = board::controlPanel();
 
     EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
     EXPECT_EQ(display.pos(), QPoint(0, 0));
     EXPECT_EQ(display.mask(), roundedRectRegion(0, 0, display.width(), display.height(), 1, 1));
     EXPECT_FALSE(display.mask().isEmpty());
 
-    const QRect available = ctl.screen()->availableGeometry();
-    EXPECT_EQ(ctl.frameGeometry().bottomRight(), available.bottomRight());
-    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
+    const QRect available = panel.screen()->availableGeometry();
+    EXPECT_EQ(panel.frameGeometry().bottomRight(), available.bottomRight());
+    EXPECT_EQ(panel.windowTitle(), QStringLiteral("集中操作盤"));
 
     // No route yet: stepping and the display clear wait for one.
-    EXPECT_FALSE(ctl.stepButtons[ControlPanel::kStepBack]->isEnabled());
-    EXPECT_FALSE(ctl.stepButtons[ControlPanel::kStepForward]->isEnabled());
-    EXPECT_FALSE(ctl.displayClearSwitch->isEnabled());
+    EXPECT_FALSE(panel.stepButtons[ControlPanel::kStepBack]->isEnabled());
+    EXPECT_FALSE(panel.stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_FALSE(panel.displayClearSwitch->isEnabled());
 }
 
 TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)

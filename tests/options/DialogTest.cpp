@@ -82,7 +82,7 @@ TEST_F(OptionsDialogTest, ListsBuiltAtLoad)
                      "「無券」、1,2... 71", "「無券」、2,3... 72", "「券なし」、1,2... 71", "「券なし」、2,3... 72",
                      "「券無し」、1,2... 71", "「券無し」、2,3... 72", "(無地)、1,2... 71", "(無地)、2,3... 72"}));
     for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(items(dialog.infoDigitLists[i]), numbers(72)) << "Combo4(" << i << ")";
+        EXPECT_EQ(items(dialog.infoDigitLists[i]), numbers(72)) << "infoDigitLists[" << i << "]";
     EXPECT_EQ(items(dialog.infoDigitLists[OptionsDialog::kDataColumnChoice]), numbers(150));
     EXPECT_EQ(items(dialog.stepSoundColumnList), numbers(150));
     for (QComboBox* list :
@@ -101,7 +101,7 @@ TEST_F(OptionsDialogTest, ListsBuiltAtLoad)
     EXPECT_EQ(dialog.numberingModeList->count(), 12);
 }
 
-TEST(OptionsDialogDate, TodayInLabel10)
+TEST(OptionsDialogDate, TodayInTheFixedDateLabel)
 {
     // A one-digit month and day show their leading zeros.
     FakeTime time;
@@ -110,12 +110,12 @@ TEST(OptionsDialogDate, TodayInLabel10)
     EXPECT_EQ(board::optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/02/03"));
 }
 
-TEST_F(OptionsDialogTest, DesignStartValues)
+TEST_F(OptionsDialogTest, NewDialogStartValues)
 {
     EXPECT_TRUE(dialog.pageButtons[OptionsDialog::kFoldersPage]->isChecked());
     EXPECT_TRUE(dialog.panelPictureChoices[0]->isChecked());
     for (int i : {7, 3, 4})
-        EXPECT_TRUE(dialog.panelPictureChoices[i]->isChecked()) << "Option3(" << i << ")";
+        EXPECT_TRUE(dialog.panelPictureChoices[i]->isChecked()) << "panelPictureChoices[" << i << "]";
     EXPECT_TRUE(dialog.soundPageButtons[OptionsDialog::kStepSounds]->isChecked());
     EXPECT_TRUE(dialog.stepPlaybackChoices[OptionsDialog::kAsync]->isChecked());
     EXPECT_TRUE(dialog.preBroadcastPlaybackChoices[OptionsDialog::kSync]->isChecked());
@@ -159,7 +159,7 @@ TEST_F(OptionsDialogTest, PageButtonsBringTheirPageToTheFront)
     dialog.hide();
 }
 
-TEST_F(OptionsDialogTest, Check1EnablesFrame3WhileChecked)
+TEST_F(OptionsDialogTest, TicketNumbersSwitchEnablesItsFrameWhileChecked)
 {
     dialog.ticketNumbersSwitch->setCheckState(Qt::Checked);
     EXPECT_TRUE(dialog.ticketNumbersFrame->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(OptionsDialogTest, EachInformationDigitCheckEnablesItsLists)
           dialog.infoDigitLists[OptionsDialog::kDataColumnChoice]}},
     };
     for (const Rule& rule : rules) {
-        SCOPED_TRACE(testing::Message() << "Check3(" << rule.check << ")");
+        SCOPED_TRACE(testing::Message() << "infoDigitSwitches[" << rule.check << "]");
         dialog.infoDigitSwitches[rule.check]->setCheckState(Qt::Checked);
         for (QWidget* w : rule.followers)
             EXPECT_TRUE(w->isEnabled());

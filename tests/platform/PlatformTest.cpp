@@ -27,7 +27,7 @@ TEST(VbError, CarriesNumberAndJapaneseDescription)
     EXPECT_FALSE(vbErrorDescription(999).isEmpty());
 }
 
-TEST(MsgBox, DefaultsTitleAndReturnsScriptedAnswer)
+TEST(MessageBox, DefaultsTitleAndReturnsScriptedAnswer)
 {
     ScriptedMsgBox boxes(msgbox::No);
     EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);

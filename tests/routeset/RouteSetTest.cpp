@@ -219,12 +219,12 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 
 TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 {
-    OptionsDialog& option = app.optionsDialog();
-    option.soundRuleChoices[OptionsDialog::kStepByColumn]->setChecked(true);
-    option.stepSoundColumnList->setCurrentIndex(99);  // column 100
+    OptionsDialog& options = app.optionsDialog();
+    options.soundRuleChoices[OptionsDialog::kStepByColumn]->setChecked(true);
+    options.stepSoundColumnList->setCurrentIndex(99);  // column 100
     const QString sounds[] = {sound.file("one.wav"), sound.file("two.wav"), sound.file("three.wav")};
     for (int i = 0; i < 3; ++i)
-        option.soundPathEdits[8 + i]->setText(sounds[i]);
+        options.soundPathEdits[8 + i]->setText(sounds[i]);
 
     std::vector<TestStop> stops = plainStops(6);
     const int16_t selector[] = {0, 1, 2, 3, 4, 0};
@@ -235,8 +235,8 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     writeRoute(8, stops);
     setRoute(QStringLiteral("8"), QStringLiteral("1"));
     QStringList opened;
-    ASSERT_TRUE(option.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
-    ASSERT_FALSE(option.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
+    ASSERT_TRUE(options.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
+    ASSERT_FALSE(options.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
     ASSERT_EQ(data().stops[2].columns[100], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();

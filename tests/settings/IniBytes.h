@@ -38,26 +38,26 @@ private:
 };
 
 // The file that a first shutdown writes: every control as start-up leaves
-// it, the control panel at (ctlLeft, ctlTop) twips, the display window at
-// the top-left, and the design's shift of 1 in cells 56, 58, 60, 68, 70, 72.
-inline QByteArray startUpFile(const char* fixedDate, int32_t ctlLeft, int32_t ctlTop)
+// it, the control panel at (panelLeft, panelTop) twips, the display window
+// at the top-left, and the built-in shift of 1 in cells 56, 58, 60, 68, 70, 72.
+inline QByteArray startUpFile(const char* fixedDate, int32_t panelLeft, int32_t panelTop)
 {
     IniBytes f;
     f.text("").text("");                                       // FolderInfo
     f.i16(1).i32(0x00FFFFFF).i32(0x00C0FFC0).i32(0x00C0FFC0);  // PanelInfo
     f.i16(0).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0).i16(-1).i16(0);
     f.text("").text("").text("");
-    f.i32(0x00808080).i32(0x00969696).i32(0x0072D2F8).repeat16(0, 10);  // DegitInfo
-    f.i32(0x00808080).i32(0x0000FFFF).i16(-1).i16(0);                   // ChimeiInfo
+    f.i32(0x00808080).i32(0x00969696).i32(0x0072D2F8).repeat16(0, 10);  // FareCellInfo
+    f.i32(0x00808080).i32(0x0000FFFF).i16(-1).i16(0);                   // StopNameStripInfo
     f.text("").text("").i16(-1).i16(0).i16(0).i16(-1).text("").i16(0);  // SoundInfo
     f.text("").text("").text("").i16(-1).i16(0).i16(-1).i16(0);
     f.text("").text("").text("").text("");
-    f.i16(0).text("").i16(-1).i16(0).i16(0).text(fixedDate);        // SeirikenInfo
-    f.i16(0).i32(1).i32(0).i16(0).i16(0).i32(ctlLeft).i32(ctlTop);  // CtrlInfo
-    f.i32(0).i32(0);                                                // FormPos
-    for (int i = 0; i < 17; ++i)                                    // CustColors
+    f.i16(0).text("").i16(-1).i16(0).i16(0).text(fixedDate);            // TicketInfo
+    f.i16(0).i32(1).i32(0).i16(0).i16(0).i32(panelLeft).i32(panelTop);  // ControlPanelInfo
+    f.i32(0).i32(0);                                                    // displayPosition
+    for (int i = 0; i < 17; ++i)                                        // customColors
         f.i32(0);
-    f.i16(72);                                // nCellCount
+    f.i16(72);                                // the cell count
     for (int cell = 1; cell <= 72; ++cell) {  // CellInfo
         const bool shifted = cell >= 56 && cell % 2 == 0 && (cell <= 60 || cell >= 68);
         f.i16(shifted ? 1 : 0).i16(0).i16(0);

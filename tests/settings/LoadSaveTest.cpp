@@ -126,7 +126,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
     BoardRun run;
     EXPECT_TRUE(run.boxes.calls.isEmpty());
     OptionsDialog& o = board::optionsDialog();
-    ControlPanel& ctl = board::controlPanel();
+    ControlPanel& panel = board::controlPanel();
     DisplayWindow& display = board::displayWindow();
 
     // The options dialog, page by page, with the handling of each change.
@@ -179,14 +179,14 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
 
     // Both windows exactly where they were, off the screen as they are.
     EXPECT_EQ(display.pos(), QPoint(3000, -500));
-    EXPECT_EQ(ctl.pos(), QPoint(-2000, 10000));
-    EXPECT_EQ(ctl.scrollBars[ControlPanel::kScrollSpeed]->value(), 25);
-    EXPECT_EQ(ctl.scrollBars[ControlPanel::kScrollInterval]->value(), 2500);
+    EXPECT_EQ(panel.pos(), QPoint(-2000, 10000));
+    EXPECT_EQ(panel.scrollBars[ControlPanel::kScrollSpeed]->value(), 25);
+    EXPECT_EQ(panel.scrollBars[ControlPanel::kScrollInterval]->value(), 2500);
     EXPECT_EQ(display.stopNameStrip->speed(), 25);
-    EXPECT_EQ(ctl.lateNightSwitch->checkState(), Qt::Checked);
-    EXPECT_TRUE(ctl.previewSwitch->isChecked());
-    EXPECT_EQ(ctl.width(), ControlPanel::kWideClientWidth);
-    EXPECT_EQ(ctl.entryFrameBehind, 1);
+    EXPECT_EQ(panel.lateNightSwitch->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel.previewSwitch->isChecked());
+    EXPECT_EQ(panel.width(), ControlPanel::kWideClientWidth);
+    EXPECT_EQ(panel.entryFrameBehind, 1);
     EXPECT_EQ(board::settingsRecord().customColors, changed.customColors);
 
     // Saved again, byte for byte the same file.

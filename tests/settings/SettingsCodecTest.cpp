@@ -78,7 +78,7 @@ TEST(SettingsCodec, TextsAddTheirCodePage932ByteCount)
     const QByteArray bytes = ini::encodeSettings(r);
     ASSERT_EQ(bytes.size(), 676);
     EXPECT_EQ(bytes.left(8), QByteArray::fromHex("0600") + cp932::encode(QStringLiteral("運賃表")));
-    EXPECT_EQ(bytes.mid(8, 2), QByteArray::fromHex("0000"));  // strTapeDir, empty
+    EXPECT_EQ(bytes.mid(8, 2), QByteArray::fromHex("0000"));  // the broadcast folder, empty
 
     r.soundInfo.preSound3 = QStringLiteral("ｱ①");  // half-width kana is one byte
     EXPECT_EQ(ini::encodeSettings(r).size(), 679);
@@ -204,7 +204,7 @@ TEST(SettingsCodec, FileCutAnywhereIsInputPastEnd)
 
 TEST(SettingsCodec, TextLengthPastTheEndIsInputPastEnd)
 {
-    // strFareDir claims 65535 bytes; the file holds 670.
+    // The fare folder's length field claims 65535 bytes; the file holds 670.
     QByteArray bytes = ini::encodeSettings(SettingsRecord{});
     bytes[0] = '\xFF';
     bytes[1] = '\xFF';

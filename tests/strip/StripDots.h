@@ -13,10 +13,10 @@
 using Dots = QSet<QPoint>;
 
 // Every pixel of the strip in the dot colour.
-inline Dots litDots(const StopNameStrip& ctl)
+inline Dots litDots(const StopNameStrip& strip)
 {
-    const QImage& img = ctl.stripImage();
-    const QRgb dot = toQColor(ctl.foreColor()).rgb();
+    const QImage& img = strip.stripImage();
+    const QRgb dot = toQColor(strip.foreColor()).rgb();
     Dots dots;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {

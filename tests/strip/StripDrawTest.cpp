@@ -126,7 +126,7 @@ TEST_F(StripDraw, VerticalWritingForms)
     EXPECT_EQ(show(QStringLiteral("セ－ル")) & dash, dash);
 }
 
-TEST_F(StripDraw, DrawDot16ReplacesTheLongVowelMark)
+TEST_F(StripDraw, DrawPieceReplacesTheLongVowelMark)
 {
     QString piece = QStringLiteral("ー");
     int32_t x = 2, y = 0;
@@ -189,7 +189,7 @@ TEST_F(StripDraw, HalfWidthLetters)
                                               expectedDots(QStringLiteral("ｯ"), 2, 80, Face::Gothic, false, {8, 0}));
 }
 
-TEST_F(StripDraw, SetChimeiLeavesTheTextAsCodePage932HoldsIt)
+TEST_F(StripDraw, ShowNameLeavesTheTextAsCodePage932HoldsIt)
 {
     QString text = QStringLiteral("駅前〜北口");  // WAVE DASH becomes the full-width tilde
     stopNameStrip.showName(text);

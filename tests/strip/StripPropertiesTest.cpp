@@ -7,33 +7,33 @@
 
 TEST(StripProperties, DefaultsOfANewInstance)
 {
-    StopNameStrip ctl;
-    EXPECT_EQ(ctl.backColor(), 0x00808080);
-    EXPECT_EQ(ctl.foreColor(), 0x0000BEFF);
-    EXPECT_EQ(ctl.speed(), 5);
-    EXPECT_EQ(ctl.scrollStartWait(), 1500);
-    EXPECT_EQ(ctl.layoutMode(), 0);
-    EXPECT_EQ(ctl.appearance(), 1);
-    EXPECT_EQ(ctl.fontMode(), 0);
-    EXPECT_FALSE(ctl.fontBold());
-    EXPECT_EQ(ctl.frame()->size(), QSize(37, 196));
-    EXPECT_EQ(ctl.stripImage().size(), QSize(37, 192));
-    EXPECT_FALSE(ctl.isScrolling());
+    StopNameStrip strip;
+    EXPECT_EQ(strip.backColor(), 0x00808080);
+    EXPECT_EQ(strip.foreColor(), 0x0000BEFF);
+    EXPECT_EQ(strip.speed(), 5);
+    EXPECT_EQ(strip.scrollStartWait(), 1500);
+    EXPECT_EQ(strip.layoutMode(), 0);
+    EXPECT_EQ(strip.appearance(), 1);
+    EXPECT_EQ(strip.fontMode(), 0);
+    EXPECT_FALSE(strip.fontBold());
+    EXPECT_EQ(strip.frame()->size(), QSize(37, 196));
+    EXPECT_EQ(strip.stripImage().size(), QSize(37, 192));
+    EXPECT_FALSE(strip.isScrolling());
 }
 
 TEST(StripProperties, EveryAssignmentIsReported)
 {
-    StopNameStrip ctl;
-    QSignalSpy changes(&ctl, &StopNameStrip::propertyChanged);
+    StopNameStrip strip;
+    QSignalSpy changes(&strip, &StopNameStrip::propertyChanged);
     const std::pair<const char*, std::function<void()>> assignments[] = {
-        {"BackColor", [&] { ctl.setBackColor(0x00808080); }},  // also the same value
-        {"ForeColor", [&] { ctl.setForeColor(0x000000FF); }},
-        {"Speed", [&] { ctl.setSpeed(30); }},
-        {"ScrollStartWait", [&] { ctl.setScrollStartWait(100); }},
-        {"Mode", [&] { ctl.setLayoutMode(2); }},
-        {"Appearance", [&] { ctl.setAppearance(0); }},
-        {"FontMode", [&] { ctl.setFontMode(3); }},
-        {"FontBold", [&] { ctl.setFontBold(true); }},
+        {"BackColor", [&] { strip.setBackColor(0x00808080); }},  // also the same value
+        {"ForeColor", [&] { strip.setForeColor(0x000000FF); }},
+        {"Speed", [&] { strip.setSpeed(30); }},
+        {"ScrollStartWait", [&] { strip.setScrollStartWait(100); }},
+        {"Mode", [&] { strip.setLayoutMode(2); }},
+        {"Appearance", [&] { strip.setAppearance(0); }},
+        {"FontMode", [&] { strip.setFontMode(3); }},
+        {"FontBold", [&] { strip.setFontBold(true); }},
     };
     for (const auto& [name, assign] : assignments) {
         changes.clear();
@@ -41,68 +41,68 @@ TEST(StripProperties, EveryAssignmentIsReported)
         ASSERT_EQ(changes.size(), 1) << name;
         EXPECT_EQ(changes[0][0].toString(), QString::fromLatin1(name));
     }
-    EXPECT_EQ(ctl.foreColor(), 0x000000FF);
-    EXPECT_EQ(ctl.speed(), 30);
-    EXPECT_EQ(ctl.scrollStartWait(), 100);
-    EXPECT_EQ(ctl.layoutMode(), 2);
-    EXPECT_EQ(ctl.fontMode(), 3);
-    EXPECT_TRUE(ctl.fontBold());
+    EXPECT_EQ(strip.foreColor(), 0x000000FF);
+    EXPECT_EQ(strip.speed(), 30);
+    EXPECT_EQ(strip.scrollStartWait(), 100);
+    EXPECT_EQ(strip.layoutMode(), 2);
+    EXPECT_EQ(strip.fontMode(), 3);
+    EXPECT_TRUE(strip.fontBold());
 }
 
 TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
 {
-    StopNameStrip ctl;
+    StopNameStrip strip;
     const std::pair<const char*, std::function<void()>> erasing[] = {
-        {"BackColor", [&] { ctl.setBackColor(rgbValue(0, 0, 64)); }},
-        {"Appearance", [&] { ctl.setAppearance(1); }},
+        {"BackColor", [&] { strip.setBackColor(rgbValue(0, 0, 64)); }},
+        {"Appearance", [&] { strip.setAppearance(1); }},
     };
     for (const auto& [name, assign] : erasing) {
-        ctl.showName(QStringLiteral("駅"));
-        ASSERT_FALSE(litDots(ctl).isEmpty());
+        strip.showName(QStringLiteral("駅"));
+        ASSERT_FALSE(litDots(strip).isEmpty());
         assign();
-        EXPECT_TRUE(litDots(ctl).isEmpty()) << name;
-        EXPECT_EQ(ctl.stripImage().pixel(0, 0), qRgb(0, 0, 64)) << name;
+        EXPECT_TRUE(litDots(strip).isEmpty()) << name;
+        EXPECT_EQ(strip.stripImage().pixel(0, 0), qRgb(0, 0, 64)) << name;
     }
     // The dot colour applies from the next name on.
-    ctl.showName(QStringLiteral("駅"));
-    ctl.setForeColor(rgbValue(0, 255, 0));
-    EXPECT_TRUE(litDots(ctl).isEmpty());
-    ctl.showName(QStringLiteral("駅"));
-    EXPECT_FALSE(litDots(ctl).isEmpty());
+    strip.showName(QStringLiteral("駅"));
+    strip.setForeColor(rgbValue(0, 255, 0));
+    EXPECT_TRUE(litDots(strip).isEmpty());
+    strip.showName(QStringLiteral("駅"));
+    EXPECT_FALSE(litDots(strip).isEmpty());
 }
 
 TEST(StripProperties, AppearanceSizesTheFrame)
 {
-    StopNameStrip ctl;
-    ctl.setAppearance(0);
-    EXPECT_EQ(ctl.frame()->size(), QSize(35, 185));
-    ctl.setAppearance(1);
-    EXPECT_EQ(ctl.frame()->size(), QSize(37, 195));
-    ctl.setAppearance(0);
+    StopNameStrip strip;
+    strip.setAppearance(0);
+    EXPECT_EQ(strip.frame()->size(), QSize(35, 185));
+    strip.setAppearance(1);
+    EXPECT_EQ(strip.frame()->size(), QSize(37, 195));
+    strip.setAppearance(0);
     // A flat single-line border: the strip starts one pixel in.
-    ctl.setBackColor(rgbValue(0, 0, 255));
-    const QImage shot = ctl.frame()->grab().toImage();
+    strip.setBackColor(rgbValue(0, 0, 255));
+    const QImage shot = strip.frame()->grab().toImage();
     EXPECT_EQ(shot.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(shot.pixel(1, 1), qRgb(0, 0, 255));
 }
 
 TEST(StripProperties, PersistedWithDefaultsLeftOut)
 {
-    StopNameStrip ctl;
+    StopNameStrip strip;
     PropertyBag defaults;
-    ctl.writeProperties(defaults);
+    strip.writeProperties(defaults);
     EXPECT_TRUE(defaults.isEmpty());
 
-    ctl.setBackColor(0x00112233);
-    ctl.setForeColor(0x00445566);
-    ctl.setSpeed(40);
-    ctl.setScrollStartWait(300);
-    ctl.setLayoutMode(2);
-    ctl.setAppearance(0);
-    ctl.setFontMode(4);
-    ctl.setFontBold(true);
+    strip.setBackColor(0x00112233);
+    strip.setForeColor(0x00445566);
+    strip.setSpeed(40);
+    strip.setScrollStartWait(300);
+    strip.setLayoutMode(2);
+    strip.setAppearance(0);
+    strip.setFontMode(4);
+    strip.setFontBold(true);
     PropertyBag bag;
-    ctl.writeProperties(bag);
+    strip.writeProperties(bag);
     EXPECT_EQ(bag.size(), 8);
 
     StopNameStrip restored;
@@ -135,8 +135,8 @@ TEST(StripProperties, DamagedEntriesStayInRange)
     PropertyBag bag;
     bag.write(QStringLiteral("Speed"), 100000, 5);
     bag.write(QStringLiteral("FontMode"), QStringLiteral("x"), 0);
-    StopNameStrip ctl;
-    ctl.readProperties(bag);
-    EXPECT_EQ(ctl.speed(), 32767);
-    EXPECT_EQ(ctl.fontMode(), 0);
+    StopNameStrip strip;
+    strip.readProperties(bag);
+    EXPECT_EQ(strip.speed(), 32767);
+    EXPECT_EQ(strip.fontMode(), 0);
 }

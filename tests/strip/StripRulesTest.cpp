@@ -17,7 +17,7 @@ TEST(StripFaces, ByFontModeAndFirstCharacter)
 {
     struct Row {
         const char16_t* piece;
-        Face byMode[6];  // FontMode 0, 1, 2, 3, 4 and an unlisted 7
+        Face byMode[6];  // font modes 0, 1, 2, 3, 4 and an unlisted 7
     };
     const Row rows[] = {
         {u"A", {G, M, G, M, M, G}},                                  // single byte: the kanji's face in 2 and 3
@@ -74,7 +74,7 @@ TEST(StripGlyphs, JisIndexOfDoubleByteCodes)
 TEST(StripGlyphs, BitmapFacesFirstOutlinesForTheExtensions)
 {
     using dotglyphs::Source;
-    // 線 is a clean 16 x 16 bitmap in both designs, and they differ.
+    // 線 is a clean 16 x 16 bitmap in both faces, and they differ.
     const auto& gothic = dotglyphs::glyph(G, false, codeOf(QStringLiteral("線")));
     const auto& mincho = dotglyphs::glyph(M, false, codeOf(QStringLiteral("線")));
     EXPECT_EQ(gothic.source, Source::Bitmap);

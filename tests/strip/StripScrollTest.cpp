@@ -292,10 +292,10 @@ TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
     EXPECT_LE(tops[3] - tops[4], ScrollPacer::kMaxStepsPerFrame);
 }
 
-TEST_F(StripScroll, ALaterNameDuringSetChimeiWins)
+TEST_F(StripScroll, ALaterNameDuringShowNameWins)
 {
     // A later short name runs from the events that the long name's
-    // SetChimei lets through after drawing: the long name must not start
+    // showName lets through after drawing: the long name must not start
     // scrolling the short one's strip.
     bool ranAfterDrawing = false;
     QMetaObject::invokeMethod(
@@ -317,6 +317,7 @@ TEST_F(StripScroll, ALaterNameDuringSetChimeiWins)
     EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
 }
 
+// Fails only under AddressSanitizer: without it, a use of the deleted strip goes unnoticed.
 TEST_F(StripScroll, DestroyedFromInsideTheScroll)
 {
     auto* heap = new StopNameStrip;

@@ -11,7 +11,7 @@ public:
     struct Log {
         QStringList calls;  // "SpeakText <text>", "CancelSpeech", "GetEngineStatus", "ShowSettingsDialog <title>"
         QWidget* dialogOwner = nullptr;
-        int32_t status = speech::kEngineSpeaking;  // what GetEngineStatus answers
+        int32_t status = speech::kEngineSpeaking;  // what engineStatus answers
         int created = 0;
         bool creatable = true;  // false: the engine cannot be created
     };
@@ -29,7 +29,7 @@ public:
     RecordingSpeech(const RecordingSpeech&) = delete;
     RecordingSpeech& operator=(const RecordingSpeech&) = delete;
 
-    // The texts given to SpeakText, in order.
+    // The texts given to speakText, in order.
     QStringList spoken() const
     {
         QStringList texts;

@@ -24,8 +24,8 @@ public:
         int16_t corp = 0;
     };
 
-    // When set, GetPlgInfo answers 1 with this record (and SetPlgComment
-    // and SetCorpAddList do nothing).
+    // When set, readPluginInfo answers 1 with this record (and
+    // showPluginNotes and fillCompanyList do nothing).
     std::optional<PluginInfo> scriptedInfo;
     // Called on the stop name and date of every drawing, as a plug-in may
     // change what it takes by reference.

@@ -23,7 +23,7 @@ public:
         speech::setVoiceDialogHandler(nullptr);
     }
 
-    std::function<int32_t(int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)> onDigits;
+    std::function<int32_t(int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)> onDigits;
     std::function<bool(QDate&)> onDate;
     std::function<bool(int32_t& color, CustomColors& table)> onColor;
     std::function<QString(const QList<FileFilter>&, const QString& title)> onFile;
@@ -32,10 +32,10 @@ public:
     QList<QString> versionTexts;
     int calls = 0;
 
-    int32_t editDigitSettings(HWND, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
+    int32_t editDigitSettings(HWND, int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
     {
         ++calls;
-        return onDigits ? onDigits(keta, zeroMode, shift, fillZero) : 0;
+        return onDigits ? onDigits(digitCount, zeroMode, shift, fillZero) : 0;
     }
     void showVersionBox(HWND, const QString& text) override
     {

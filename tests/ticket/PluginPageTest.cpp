@@ -1,5 +1,5 @@
 // The options dialog's page 整理券プレビュー: choosing and clearing a plug-in,
-// what SetPlgin shows and where, the preview switch and the fixed date.
+// what offerPlugin shows and where, the preview switch and the fixed date.
 #include "companion/plugin/PluginFile.h"
 #include "core/BoardApp.h"
 #include "panel/ControlPanel.h"

@@ -1,4 +1,4 @@
-// The ticket preview on the control panel: redrawn by every DispData and
+// The ticket preview on the control panel: redrawn by every showStop and
 // at no other time, white when switched off, the values and dates handed
 // to the plug-in, the pop-up menu and the copy to the clipboard.
 #include "companion/plugin/PluginFile.h"
@@ -59,7 +59,7 @@ TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
     EXPECT_EQ(picture(), white(QSize(232, 116)));
 }
 
-TEST_F(TicketPreview, EveryDispDataDrawsTheStopAndNothingElseDoes)
+TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
 {
     previewOn(true);
     time.date = QDate(2008, 3, 5);

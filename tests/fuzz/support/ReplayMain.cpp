@@ -37,7 +37,7 @@ bool replay(const fs::path& file)
         return false;
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // A copy of exactly the input's size, so that reading past it is caught.
+    // A copy of exactly the input's size, so that AddressSanitizer catches a read past it.
     std::vector<uint8_t> input(bytes.begin(), bytes.end());
     std::fprintf(stderr, "replaying %s (%zu bytes)\n", file.c_str(), input.size());
     LLVMFuzzerTestOneInput(input.data(), input.size());
