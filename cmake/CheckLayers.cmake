@@ -8,7 +8,7 @@
 # include ever needs to run up.
 set(layers
   "platform/=1"
-  "core/StopRecord.h=2" "core/LoadedRoute.=2" "core/FareTable.=2" "core/FareTableFile.=2"
+  "core/StopRecord.h=2" "core/FareTable.=2" "core/FareTableFile.=2"
   "companion/plugin/=2"
   "companion/=3" "sound/=3"
   "widgets/=4"

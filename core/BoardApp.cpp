@@ -1,7 +1,7 @@
 #include "core/BoardApp.h"
 
 #include "core/BoardSettingsHost.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "core/PanelVerbs.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
@@ -17,7 +17,7 @@ BoardApp* alive = nullptr;
 }
 
 BoardApp::BoardApp(PanelMaker makePanel)
-    : loadedRoute_(std::make_unique<LoadedRoute>()),
+    : fareTable_(std::make_unique<FareTable>()),
       settingsRecord_(std::make_unique<SettingsRecord>()),
       settingsHost_(std::make_unique<BoardSettingsHost>(*this)),
       makePanel_(std::move(makePanel))

@@ -7,12 +7,13 @@
 // The control panel lives above this folder: the application object knows
 // it only by the verbs the board asks of it (PanelVerbs) and makes it with
 // the maker it is given (makeControlPanel, panel/frmCtl.h).
+#include "core/BoardPosition.h"
 #include "core/RunFolders.h"
 
 #include <functional>
 #include <memory>
 
-class LoadedRoute;
+class FareTable;
 class SettingsHost;
 struct SettingsRecord;
 
@@ -37,9 +38,10 @@ public:
     PanelVerbs& panel();
     OptionsDialog& optionsDialog();
 
-    // The fare table and route state, and the settings record: module data
-    // that lives as long as the application.
-    LoadedRoute& loadedRoute() { return *loadedRoute_; }
+    // The fare table, the board's position on it and the settings record:
+    // data that lives as long as the application.
+    FareTable& fareTable() { return *fareTable_; }
+    BoardPosition& boardPosition() { return boardPosition_; }
     SettingsRecord& settingsRecord() { return *settingsRecord_; }
     // The board as the options dialog and the settings file reach it.
     SettingsHost& settingsHost() { return *settingsHost_; }
@@ -51,7 +53,8 @@ public:
     bool hasOptionsDialog() const { return optionsDialog_ != nullptr; }
 
 private:
-    std::unique_ptr<LoadedRoute> loadedRoute_;
+    std::unique_ptr<FareTable> fareTable_;
+    BoardPosition boardPosition_;
     std::unique_ptr<SettingsRecord> settingsRecord_;
     std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
@@ -66,7 +69,8 @@ namespace board {
 inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow(); }
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline OptionsDialog& optionsDialog() { return BoardApp::current().optionsDialog(); }
-inline LoadedRoute& loadedRoute() { return BoardApp::current().loadedRoute(); }
+inline FareTable& fareTable() { return BoardApp::current().fareTable(); }
+inline BoardPosition& boardPosition() { return BoardApp::current().boardPosition(); }
 inline SettingsRecord& settingsRecord() { return BoardApp::current().settingsRecord(); }
 inline SettingsHost& settingsHost() { return BoardApp::current().settingsHost(); }
 }  // namespace board

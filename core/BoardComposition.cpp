@@ -1,7 +1,7 @@
 #include "core/BoardComposition.h"
 
 #include "core/BoardApp.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "core/PanelVerbs.h"
 #include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
@@ -49,7 +49,7 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
         writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kTicketNoDigit]),
                   QVariant::fromValue<short>(stop.ticketNo));
     if (isChecked(option.infoDigitSwitches[OptionsDialog::kRouteNoDigit]))
-        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kRouteNoDigit]), loadedRoute().routeText);
+        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kRouteNoDigit]), boardPosition().routeText);
     if (isChecked(option.infoDigitSwitches[OptionsDialog::kDataColumnDigit])) {
         const int column = selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
@@ -79,7 +79,7 @@ void restoreDisplay()
         form.clockTimer->start();
     // Usable again when speech is ready, but not over a tape that failed to load.
     panel().setTapeEnabled(tape::groupUsable());
-    showStop(static_cast<int16_t>(loadedRoute().currentIndex + 1));
+    showStop(boardPosition().currentStop());
 }
 
 }  // namespace
@@ -96,9 +96,8 @@ QVariant fareCellValue(int16_t v, bool lateNight)
 
 void showStop(int16_t s)
 {
-    LoadedRoute& data = loadedRoute();
-    const StopRecord& stop = data.stops[s];
-    writeFares(stop, data.startSection);
+    const StopRecord& stop = fareTable().stops[s];
+    writeFares(stop, boardPosition().startSection);
     writeInformationDigits(stop, s);
     previewTicket(s);
     platform::runPendingEvents();

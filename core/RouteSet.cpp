@@ -2,8 +2,8 @@
 
 #include "core/BoardApp.h"
 #include "core/BoardComposition.h"
+#include "core/FareTable.h"
 #include "core/FareTableFile.h"
-#include "core/LoadedRoute.h"
 #include "core/PanelVerbs.h"
 #include "core/RunFolders.h"
 #include "core/TicketPreviewStep.h"
@@ -54,9 +54,8 @@ void zeroCells(DisplayWindow& form)
 }
 
 // Steps 7 to 19 of the route set; every failure is a VbError.
-void loadAndShow(const QString& farePath)
+void loadAndShow(const QString& farePath, int16_t startSection)
 {
-    LoadedRoute& data = board::loadedRoute();
     FareTableFile file(farePath);
     file.checkExists();
     const int16_t count = file.openAndReadCount();
@@ -65,7 +64,7 @@ void loadAndShow(const QString& farePath)
         showMessageBox(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
         return;
     }
-    if (count - 1 < data.startSection) {
+    if (count - 1 < startSection) {
         file.close();
         showMessageBox(
             QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
@@ -79,9 +78,10 @@ void loadAndShow(const QString& farePath)
     // file leaves the old table, count and stop in force.
     const std::vector<StopRecord> records = file.readRecords(count);
     file.close();
-    data.replaceStops(records);
-    data.currentIndex = static_cast<int16_t>(data.startSection - 1);
-    data.recordCount = count;
+    board::fareTable().replaceStops(records);
+    BoardPosition& position = board::boardPosition();
+    position.currentIndex = static_cast<int16_t>(startSection - 1);
+    position.recordCount = count;
 
     DisplayWindow& form = board::displayWindow();
     form.stopNameStrip->showName(QStringLiteral("系統設定"));
@@ -89,7 +89,7 @@ void loadAndShow(const QString& farePath)
     zeroCells(form);
     board::panel().enableStepping();
     board::keepRouteDate();
-    board::showStop(static_cast<int16_t>(data.currentIndex + 1));
+    board::showStop(position.currentStop());
 }
 
 void reportFailure(const VbError& error)
@@ -140,15 +140,15 @@ void setRoute(const RouteEntry& entry)
     const QString tapeFolder = folderInUse(OptionsDialog::kBroadcastFolder);
     playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
 
-    LoadedRoute& data = board::loadedRoute();
-    data.routeText = entry.route;
-    data.startSection = startSection(entry.section);
-    const QString route = routeNumber(data.routeText);
+    BoardPosition& position = board::boardPosition();
+    position.routeText = entry.route;
+    position.startSection = startSection(entry.section);
+    const QString route = routeNumber(position.routeText);
     try {
         // Before the fare table: the route's tape is loaded even when its
         // table is then refused. The tape keeps its own faults.
         tape::load(tapeFolder, route);
-        loadAndShow(fareFolder + route + QStringLiteral(".hy3"));
+        loadAndShow(fareFolder + route + QStringLiteral(".hy3"), position.startSection);
     } catch (const VbError& error) {
         reportFailure(error);
     }
@@ -156,20 +156,20 @@ void setRoute(const RouteEntry& entry)
 
 void step(int16_t Index)
 {
-    LoadedRoute& data = board::loadedRoute();
-    if (data.recordCount == 0)
+    BoardPosition& position = board::boardPosition();
+    if (!position.hasRoute())
         return;
     if (Index == 0) {
-        if (data.currentIndex == 0)
+        if (position.atFirstStop())
             return;
-        --data.currentIndex;
+        --position.currentIndex;
     } else {
-        if (data.currentIndex == data.recordCount - 1)
+        if (position.atLastStop())
             return;
-        ++data.currentIndex;
+        ++position.currentIndex;
     }
-    const int16_t stop = static_cast<int16_t>(data.currentIndex + 1);
-    const QString sound = stepSound(data.stops[stop]);
+    const int16_t stop = position.currentStop();
+    const QString sound = stepSound(board::fareTable().stops[stop]);
     if (!sound.isEmpty()) {
         const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
         playSoundFile(sound, QStringLiteral("S2"), wait, 0);

@@ -1,7 +1,7 @@
 #include "core/TicketPreviewStep.h"
 
 #include "core/BoardApp.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "core/PanelVerbs.h"
 #include "core/RouteSet.h"
 #include "platform/Timing.h"
@@ -41,13 +41,13 @@ void previewTicket(int16_t s)
 {
     const OptionsDialog& option = board::optionsDialog();
     TicketPreviewBox& box = panel().ticketPreview();
-    StopRecord& stop = loadedRoute().stops[s];
+    StopRecord& stop = fareTable().stops[s];
     const ticket::PreviewValues values{
         option.pluginPathEdit->text(),
         stop.name,
         ticketdate::drawingDate(dateChoice(option), platform::today(), box.routeDate(), option.fixedDateLabel->text()),
         ticketdate::timeText(platform::timeOfDay()),
-        routeset::routeNumber(loadedRoute().routeText).toInt(),
+        routeset::routeNumber(boardPosition().routeText).toInt(),
         stop.ticketNo,
         s,
     };

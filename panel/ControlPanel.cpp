@@ -3,8 +3,8 @@
 #include "companion/CompanionLibrary.h"
 #include "core/BoardApp.h"
 #include "core/BoardComposition.h"
+#include "core/FareTable.h"
 #include "core/Lifecycle.h"
-#include "core/LoadedRoute.h"
 #include "panel/BackwardScrollBar.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
@@ -479,11 +479,11 @@ void ControlPanel::showOptions()
 
     // Changed stop-name options take effect at once: clear the strip, then
     // show the current stop's name again.
-    const LoadedRoute& data = board::loadedRoute();
-    const int stop = data.currentIndex + 1;
-    const bool known = stop >= 1 && stop < static_cast<int>(data.stops.size());
+    const FareTable& table = board::fareTable();
+    const int stop = board::boardPosition().currentStop();
+    const bool known = stop >= 1 && stop < static_cast<int>(table.stops.size());
     display.stopNameStrip->showName(QString());
-    display.stopNameStrip->showName(known ? data.stops[stop].name : QString());
+    display.stopNameStrip->showName(known ? table.stops[stop].name : QString());
 }
 
 void ControlPanel::setRoute(int16_t Index) { routeset::setRoute(routeEntry(Index)); }

@@ -35,13 +35,13 @@ TEST_F(RunRequestApply, TheRouteIsTypedAndSetFromTheRunFolder)
 {
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
     applyRunRequest({fares.path(), {}, StartRoute{QStringLiteral("012"), QStringLiteral("3")}});
-    EXPECT_EQ(data().recordCount, 0) << "set once the event loop runs";
+    EXPECT_EQ(position().recordCount, 0) << "set once the event loop runs";
     runEventLoop();
 
     EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("012"));
     EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("3"));
-    EXPECT_EQ(data().recordCount, 5);
-    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(position().recordCount, 5);
+    EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(sound.plays().size(), 6) << "系統 0 1 2 区間 3, each with its click";
     EXPECT_TRUE(boxes.calls.isEmpty());
     // The options keep their own folder: that is what the settings save.
@@ -53,7 +53,7 @@ TEST_F(RunRequestApply, RunFoldersGiveWayWhenTheOptionsChange)
     QTemporaryDir tape;
     applyRunRequest({fares.path(), tape.path(), std::nullopt});
     runEventLoop();
-    EXPECT_EQ(data().recordCount, 0) << "no route given, none set";
+    EXPECT_EQ(position().recordCount, 0) << "no route given, none set";
     EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), withSeparator(fares.path()));
     EXPECT_EQ(folderInUse(OptionsDialog::kBroadcastFolder), withSeparator(tape.path()));
 

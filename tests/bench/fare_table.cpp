@@ -1,7 +1,7 @@
 // Reading a full 301-stop fare table and copying it into the stop records,
 // as a route set does.
+#include "core/FareTable.h"
 #include "core/FareTableFile.h"
-#include "core/LoadedRoute.h"
 #include "tests/faretable/Hy3Bytes.h"
 
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ struct TableFile {
 void BM_ReadAndStore301(benchmark::State& state)
 {
     const TableFile table;
-    LoadedRoute io;
+    FareTable io;
     for (auto _ : state) {
         FareTableFile file(table.path);
         file.checkExists();
@@ -67,7 +67,7 @@ void BM_Store301(benchmark::State& state)
     const QByteArray bytes = fullTable();
     const std::vector<StopRecord> records =
         fare::parseStopRecords(QByteArrayView(bytes).sliced(2), 2, fare::kStops).records;
-    LoadedRoute io;
+    FareTable io;
     for (auto _ : state) {
         io.replaceStops(records);
         benchmark::DoNotOptimize(io.stops[1].ticketNo);

@@ -1,7 +1,7 @@
 // The route set on a 301-stop table without its lamp-test wait, and one
 // redraw of the board for a stop with all 72 cells repainted.
 #include "core/BoardComposition.h"
-#include "core/LoadedRoute.h"
+#include "core/BoardPosition.h"
 #include "core/RouteSet.h"
 #include "tests/bench/BenchBoard.h"
 #include "tests/support/QtBenchmarkMain.h"
@@ -13,7 +13,7 @@ void BM_RouteSet301(benchmark::State& state)
     BenchBoard board;
     for (auto _ : state)
         board::controlPanel().setRoute(1);
-    if (!board.boxes.calls.isEmpty() || board.app.loadedRoute().recordCount != 301)
+    if (!board.boxes.calls.isEmpty() || board.app.boardPosition().recordCount != 301)
         state.SkipWithError("route set rejected");
 }
 BENCHMARK(BM_RouteSet301)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 #include "core/FareTableFile.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "platform/VbError.h"
 #include "tests/faretable/Hy3Bytes.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // The reading steps in the order the route set uses them, ending in the
 // copy into the store.
-int16_t loadRoute(LoadedRoute& io, const QString& path)
+int16_t loadRoute(FareTable& io, const QString& path)
 {
     FareTableFile file(path);
     file.checkExists();
@@ -48,7 +48,7 @@ protected:
     QString write(const QString& name, const Hy3Bytes& f) { return write(name, f.bytes); }
 
     QTemporaryDir dir;
-    LoadedRoute io;
+    FareTable io;
 };
 
 TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
@@ -154,9 +154,7 @@ TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
         {whole.size() - 1, "2 件目の記録のデータ列がオフセット 314"},
     };
     loadRoute(io, write("old.hy3", numberedRoute(3)));
-    io.recordCount = 3;
-    io.currentIndex = 1;
-    const LoadedRoute before = io;
+    const FareTable before = io;
     for (const Case& c : cases) {
         const QString path = write("cut.hy3", whole.left(c.length));
         try {
@@ -170,8 +168,6 @@ TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
             EXPECT_TRUE(e.description().contains(QStringLiteral("cut.hy3")));
         }
         EXPECT_EQ(io.stops, before.stops) << c.length;
-        EXPECT_EQ(io.recordCount, 3);
-        EXPECT_EQ(io.currentIndex, 1);
     }
 }
 
@@ -229,7 +225,7 @@ TEST_F(FareTableFileTest, CountsOutsideTheStoreAreNotRead)
 
 TEST(FareTable, SetStopFieldColumnsAndIndexErrors)
 {
-    LoadedRoute io;
+    FareTable io;
     io.setStopField(301, 1, QStringLiteral("終点"));
     io.setStopField(301, 2, 42);
     io.setStopField(301, 3, -7);
@@ -256,7 +252,7 @@ TEST(FareTable, SetStopFieldColumnsAndIndexErrors)
 
 TEST(FareTable, ClearStopsAndTooManyRecords)
 {
-    LoadedRoute io;
+    FareTable io;
     io.replaceStops({StopRecord{QStringLiteral("a"), 1, {}}});
     io.stops[301].columns[150] = 9;
     io.clearStops();

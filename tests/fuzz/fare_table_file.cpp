@@ -4,8 +4,8 @@
 // refused at any step leaves the loaded table as it was; an accepted one
 // is stored whole. hy3 check, which reads the file its own way, agrees
 // with the board on whether a section can be set.
+#include "core/FareTable.h"
 #include "core/FareTableFile.h"
-#include "core/LoadedRoute.h"
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
@@ -20,9 +20,9 @@ namespace {
 
 // A table that no input can give: whatever is read replaces it, and a
 // refusal must leave it in place.
-std::unique_ptr<LoadedRoute> loadedTable()
+std::unique_ptr<FareTable> loadedTable()
 {
-    auto data = std::make_unique<LoadedRoute>();
+    auto data = std::make_unique<FareTable>();
     for (int stop = 1; stop <= 3; ++stop) {
         data->setStopField(stop, fare::kNameColumn, QStringLiteral("前の停留所%1").arg(stop));
         for (int column = fare::kTicketColumn; column <= fare::kStoreColumns; ++column)
@@ -31,7 +31,7 @@ std::unique_ptr<LoadedRoute> loadedTable()
     return data;
 }
 
-bool sameStore(const LoadedRoute& a, const LoadedRoute& b) { return a.stops == b.stops; }
+bool sameStore(const FareTable& a, const FareTable& b) { return a.stops == b.stops; }
 
 struct BoardRead {
     std::optional<int> error;  // the run-time error raised, if any
@@ -41,7 +41,7 @@ struct BoardRead {
 };
 
 // The route set's own checks on the count, in its order.
-BoardRead readAsTheBoard(const QString& path, LoadedRoute& data)
+BoardRead readAsTheBoard(const QString& path, FareTable& data)
 {
     BoardRead read;
     FareTableFile file(path);
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = fuzzenv::writeScratchFile(QStringLiteral("1.hy3"), bytes);
 
-    const std::unique_ptr<LoadedRoute> before = loadedTable();
-    std::unique_ptr<LoadedRoute> table = loadedTable();
+    const std::unique_ptr<FareTable> before = loadedTable();
+    std::unique_ptr<FareTable> table = loadedTable();
     const BoardRead board = readAsTheBoard(path, *table);
 
     if (board.error) {

@@ -3,7 +3,6 @@
 // confirmed close that ends the process at once.
 #include "core/Lifecycle.h"
 #include "core/BoardApp.h"
-#include "core/LoadedRoute.h"
 #include "panel/ControlPanel.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -168,8 +167,8 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
 {
     start();
     ScriptedMsgBox box(msgbox::No);
-    LoadedRoute& data = app.loadedRoute();
-    data.currentIndex = 4;
+    BoardPosition& position = app.boardPosition();
+    position.currentIndex = 4;
     StopNameStrip& strip = *app.displayWindow().stopNameStrip;
     strip.showName(QStringLiteral("駅前"));
     const QImage stripBefore = strip.stripImage();
@@ -196,7 +195,7 @@ TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
         EXPECT_TRUE(steps.isEmpty()) << steps.join(u' ').toStdString();
         EXPECT_TRUE(board::controlPanel().isVisible());
         EXPECT_TRUE(app.displayWindow().isVisible());
-        EXPECT_EQ(data.currentIndex, 4);
+        EXPECT_EQ(position.currentIndex, 4);
         EXPECT_EQ(strip.stripImage(), stripBefore);
         EXPECT_TRUE(sound.commands.isEmpty()) << "no sound is closed";
     }

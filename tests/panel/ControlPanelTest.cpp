@@ -4,7 +4,7 @@
 #include "panel/ControlPanel.h"
 #include "companion/Dialogs.h"
 #include "core/BoardApp.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "panel/GraphicalButton.h"
 #include "panel/ModalShow.h"
 #include "panel/PictureBox.h"
@@ -399,9 +399,8 @@ TEST_F(ControlPanelTest, VersionBoxShowsModelVersionCreditsAndThisYear)
 
 TEST_F(ControlPanelTest, SettingsButtonLocksBothWindowsAroundTheDialogAndResendsTheStopName)
 {
-    LoadedRoute& data = app.loadedRoute();
-    data.stops[3].name = QStringLiteral("市役所前");
-    data.currentIndex = 2;
+    app.fareTable().stops[3].name = QStringLiteral("市役所前");
+    app.boardPosition().currentIndex = 2;
 
     QList<QWidget*> shown;
     bool lockedWhileShown = false;

@@ -49,20 +49,20 @@ TEST_F(PanelKeys, TypedRouteIsSetAndSteppedAsByClicks)
     EXPECT_EQ(sound.plays().size(), 5) << "each key clicks like its button";
 
     key(Qt::Key_Right);
-    EXPECT_EQ(data().recordCount, 0) << "stepping is disabled before a route set";
+    EXPECT_EQ(position().recordCount, 0) << "stepping is disabled before a route set";
 
     key(Qt::Key_Return);
-    ASSERT_EQ(data().recordCount, 30);
-    EXPECT_EQ(data().currentIndex, 2);
+    ASSERT_EQ(position().recordCount, 30);
+    EXPECT_EQ(position().currentIndex, 2);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(data().currentIndex, 4);
+    EXPECT_EQ(position().currentIndex, 4);
     key(Qt::Key_Left);
-    EXPECT_EQ(data().currentIndex, 3);
+    EXPECT_EQ(position().currentIndex, 3);
 
     type(QStringLiteral("*1"));
     key(Qt::Key_Enter);  // the keypad's Enter
-    EXPECT_EQ(data().currentIndex, 0);
+    EXPECT_EQ(position().currentIndex, 0);
 }
 
 TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
@@ -80,8 +80,8 @@ TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
     // Enter is no list's key: a focused list passes it to the lists' リセット.
     controlPanel().sectionDigitLists[2]->setFocus();
     key(Qt::Key_Return);
-    ASSERT_EQ(data().recordCount, 30);
-    EXPECT_EQ(data().currentIndex, 4);
+    ASSERT_EQ(position().recordCount, 30);
+    EXPECT_EQ(position().currentIndex, 4);
 }
 
 TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
@@ -100,7 +100,7 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     controlPanel().setFocus();
     type(QStringLiteral("/12*1"));
     key(Qt::Key_Return);
-    ASSERT_EQ(data().recordCount, 30);
+    ASSERT_EQ(position().recordCount, 30);
     controlPanel().sendEntryBehind(1);
     list->setFocus();
     key(Qt::Key_Right);
@@ -110,7 +110,7 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     const int before = speed->value();
     key(Qt::Key_Left);
     EXPECT_NE(speed->value(), before);
-    EXPECT_EQ(data().currentIndex, 0);
+    EXPECT_EQ(position().currentIndex, 0);
 }
 
 TEST_F(PanelKeys, TapeKeysClickTheTapeButtonsWhileTheTapeIsUsable)

@@ -49,7 +49,7 @@ protected:
         stops[6].ticket = 17;
         writeRoute(12, stops);
         setRoute(QStringLiteral("012"), QStringLiteral("1"));
-        data().currentIndex = 6;  // stop 7
+        position().currentIndex = 6;  // stop 7
     }
 
     void enable(int info, int cell)

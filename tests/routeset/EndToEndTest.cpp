@@ -102,7 +102,7 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
 
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(displayWindow().stopNameStrip->isScrolling());
-    EXPECT_EQ(app.loadedRoute().currentIndex, 1);
+    EXPECT_EQ(app.boardPosition().currentIndex, 1);
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所2")));
 }
 

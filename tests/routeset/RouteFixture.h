@@ -3,7 +3,7 @@
 // test's three seconds pass at once), scripted message boxes and a record
 // of the sound commands.
 #include "core/BoardApp.h"
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 #include "core/RouteSet.h"
 #include "panel/ControlPanel.h"
 #include "platform/Cp932.h"
@@ -99,7 +99,8 @@ protected:
 
     ControlPanel& controlPanel() { return board::controlPanel(); }
     DisplayWindow& displayWindow() { return app.displayWindow(); }
-    LoadedRoute& data() { return app.loadedRoute(); }
+    FareTable& table() { return app.fareTable(); }
+    BoardPosition& position() { return app.boardPosition(); }
     QString cell(int k) { return displayWindow().fareCellSlots[k]->displayText(); }
 
     // The strip image that a name gives, drawn on a strip of its own.

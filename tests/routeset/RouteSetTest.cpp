@@ -60,7 +60,7 @@ TEST_F(RouteSet, CountAgainstSectionAcceptsOrSaysWhy)
         setRoute(QString::number(route), QString::fromUtf8(c.section));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.calls.isEmpty());
-            EXPECT_EQ(data().recordCount, c.count);
+            EXPECT_EQ(position().recordCount, c.count);
         } else {
             ASSERT_EQ(boxes.calls.size(), 1);
             EXPECT_EQ(boxes.calls[0].prompt, c.message);
@@ -83,10 +83,10 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
 
     EXPECT_EQ(lampCells, (QStringList{"8888", "8888"}));
     EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
-    EXPECT_EQ(data().routeText, QStringLiteral("00012"));
-    EXPECT_EQ(data().startSection, 3);
-    EXPECT_EQ(data().currentIndex, 2);
-    EXPECT_EQ(data().stops[3].name, QStringLiteral("停留所3"));
+    EXPECT_EQ(position().routeText, QStringLiteral("00012"));
+    EXPECT_EQ(position().startSection, 3);
+    EXPECT_EQ(position().currentIndex, 2);
+    EXPECT_EQ(table().stops[3].name, QStringLiteral("停留所3"));
     // Cells below the section keep the zero of the route set; from it on,
     // the fares of stop 3.
     EXPECT_EQ(cell(1), QString());
@@ -110,15 +110,15 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
         controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
     controlPanel().setRoute(0);
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_EQ(data().routeText, QStringLiteral("00012"));
-    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(position().routeText, QStringLiteral("00012"));
+    EXPECT_EQ(position().currentIndex, 2);
 
     // A digit whose selection was taken away (Ctrl+click) counts as 0, as
     // the list no longer shows it chosen.
     controlPanel().sectionDigitLists[2]->item(3)->setSelected(false);
     ASSERT_EQ(controlPanel().sectionDigitLists[2]->currentRow(), 3);
     controlPanel().setRoute(0);
-    EXPECT_EQ(data().startSection, 1);
+    EXPECT_EQ(position().startSection, 1);
 }
 
 TEST_F(RouteSet, MissingFileIsReportedAfterTheRouteSetSoundStarted)
@@ -136,7 +136,7 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
     writeRoute(1, plainStops(4));
     setRoute(QStringLiteral("1"), QStringLiteral("1"));
     routeset::step(1);
-    const auto table = data().stops;
+    const auto stopsBefore = table().stops;
     const QImage strip = displayWindow().stopNameStrip->stripImage();
 
     // A section beyond the table, a cut-off file, a file of 302 records.
@@ -155,18 +155,18 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
         displayWindow().fareCellSlots[9]->setValue(QStringLiteral("1"));  // marks a cell no redraw may touch
         setRoute(QString::fromUtf8(r.route), QString::fromUtf8(r.section));
         EXPECT_EQ(boxes.calls.size(), 1);
-        EXPECT_EQ(data().stops, table);
-        EXPECT_EQ(data().recordCount, 4);
-        EXPECT_EQ(data().currentIndex, 1);
+        EXPECT_EQ(table().stops, stopsBefore);
+        EXPECT_EQ(position().recordCount, 4);
+        EXPECT_EQ(position().currentIndex, 1);
         EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), strip);
         EXPECT_EQ(cell(9), QStringLiteral("1"));
         // The entry itself is taken over.
-        EXPECT_EQ(data().routeText, QString::fromUtf8(r.route));
+        EXPECT_EQ(position().routeText, QString::fromUtf8(r.route));
     }
-    EXPECT_EQ(data().startSection, 1);
+    EXPECT_EQ(position().startSection, 1);
     // Stepping goes on over the old table.
     routeset::step(1);
-    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(cell(5), QStringLiteral("305"));
 }
 
@@ -176,9 +176,9 @@ TEST_F(RouteSet, SecondRouteSetStartsAtItsOwnSection)
     writeRoute(2, plainStops(3));
     setRoute(QStringLiteral("1"), QStringLiteral("5"));
     setRoute(QStringLiteral("2"), QStringLiteral("2"));
-    EXPECT_EQ(data().currentIndex, 1);
-    EXPECT_EQ(data().recordCount, 3);
-    EXPECT_EQ(data().stops[4], StopRecord{});  // emptied beyond the new table
+    EXPECT_EQ(position().currentIndex, 1);
+    EXPECT_EQ(position().recordCount, 3);
+    EXPECT_EQ(table().stops[4], StopRecord{});  // emptied beyond the new table
     EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::kLampTestMs), 2);
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 }
@@ -189,30 +189,30 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 {
     app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
     routeset::step(1);  // no route yet
-    EXPECT_EQ(data().currentIndex, 0);
+    EXPECT_EQ(position().currentIndex, 0);
 
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("2"));
     sound.commands.clear();
     routeset::step(1);
-    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
 
     sound.commands.clear();
     displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
     routeset::step(1);  // the terminal: nothing more
-    EXPECT_EQ(data().currentIndex, 2);
+    EXPECT_EQ(position().currentIndex, 2);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
 
     // Back is bounded by stop 1, not by the starting section.
     routeset::step(0);
     routeset::step(0);
-    EXPECT_EQ(data().currentIndex, 0);
+    EXPECT_EQ(position().currentIndex, 0);
     sound.commands.clear();
     displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
     routeset::step(0);
-    EXPECT_EQ(data().currentIndex, 0);
+    EXPECT_EQ(position().currentIndex, 0);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
 }
@@ -237,7 +237,7 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     QStringList opened;
     ASSERT_TRUE(options.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
     ASSERT_FALSE(options.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
-    ASSERT_EQ(data().stops[2].columns[100], 1);
+    ASSERT_EQ(table().stops[2].columns[100], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
         routeset::step(1);

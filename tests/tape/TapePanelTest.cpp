@@ -61,7 +61,7 @@ protected:
             click(controlPanel().keypadKeys[digit.digitValue()]);
         click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
     }
-    int16_t stop() { return int16_t(data().currentIndex + 1); }
+    int16_t stop() { return int16_t(position().currentIndex + 1); }
     bool tapeUsable() { return controlPanel().tapeForwardButton->isEnabled(); }
 
     RecordingSpeech speech;
@@ -181,7 +181,7 @@ TEST_F(TapePanelRoute, TapeOfARouteWhoseTableIsRefused)
     EXPECT_TRUE(tapeUsable());
     click(controlPanel().tapeForwardButton);
     EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("十四")});
-    EXPECT_EQ(data().recordCount, 0);  // the step asked for does nothing
+    EXPECT_EQ(position().recordCount, 0);  // the step asked for does nothing
 }
 
 class TapePanelWithoutEngine : public RouteFixture {

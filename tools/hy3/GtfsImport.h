@@ -4,7 +4,7 @@
 // stop j holds in cell k < j the fare from stop k to stop j, and 0 (a dark
 // cell) for tickets not yet issued; a trip of more than 72 stops fills the
 // 72 cells, and more than 301 stops do not fit a fare table.
-#include "core/LoadedRoute.h"
+#include "core/StopRecord.h"
 #include "tools/hy3/GtfsTimetable.h"
 
 #include <QStringList>

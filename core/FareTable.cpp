@@ -1,6 +1,6 @@
-#include "core/LoadedRoute.h"
+#include "core/FareTable.h"
 
-void LoadedRoute::setStopField(int stop, int column, const QString& value)
+void FareTable::setStopField(int stop, int column, const QString& value)
 {
     if (!isFieldIndex(stop, column))
         raiseFieldError(vberr::SubscriptOutOfRange);
@@ -9,15 +9,15 @@ void LoadedRoute::setStopField(int stop, int column, const QString& value)
     stops[stop].name = value;
 }
 
-void LoadedRoute::raiseFieldError(int number) { throw VbError(number); }
+void FareTable::raiseFieldError(int number) { throw VbError(number); }
 
-void LoadedRoute::clearStops()
+void FareTable::clearStops()
 {
     for (StopRecord& entry : stops)
         entry = StopRecord{};
 }
 
-void LoadedRoute::replaceStops(const std::vector<StopRecord>& records)
+void FareTable::replaceStops(const std::vector<StopRecord>& records)
 {
     if (records.size() > static_cast<size_t>(fare::kStops))
         raiseFieldError(vberr::SubscriptOutOfRange);
