@@ -121,6 +121,17 @@ QString stepSound(const StopRecord& stop)
     }
 }
 
+// The step sound of stop s, then stop s on the board.
+void showSteppedStop(int16_t stop)
+{
+    const QString sound = stepSound(board::fareTable().stops[stop]);
+    if (!sound.isEmpty()) {
+        const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
+        playSoundFile(sound, QStringLiteral("S2"), wait, 0);
+    }
+    board::showStop(stop);
+}
+
 }  // namespace
 
 QString routeNumber(const QString& routeText) { return QString::number(leadingNumber(routeText)); }
@@ -154,27 +165,22 @@ void setRoute(const RouteEntry& entry)
     }
 }
 
-void step(int16_t Index)
+void stepBack()
 {
     BoardPosition& position = board::boardPosition();
-    if (!position.hasRoute())
+    if (!position.hasRoute() || position.atFirstStop())
         return;
-    if (Index == 0) {
-        if (position.atFirstStop())
-            return;
-        --position.currentIndex;
-    } else {
-        if (position.atLastStop())
-            return;
-        ++position.currentIndex;
-    }
-    const int16_t stop = position.currentStop();
-    const QString sound = stepSound(board::fareTable().stops[stop]);
-    if (!sound.isEmpty()) {
-        const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
-        playSoundFile(sound, QStringLiteral("S2"), wait, 0);
-    }
-    board::showStop(stop);
+    --position.currentIndex;
+    showSteppedStop(position.currentStop());
+}
+
+void stepForward()
+{
+    BoardPosition& position = board::boardPosition();
+    if (!position.hasRoute() || position.atLastStop())
+        return;
+    ++position.currentIndex;
+    showSteppedStop(position.currentStop());
 }
 
 }  // namespace routeset

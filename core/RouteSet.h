@@ -25,9 +25,10 @@ struct RouteEntry {
 // rejected route keeps the table, count and stop in force.
 void setRoute(const RouteEntry& entry);
 
-// One stop back (Index 0) or forward (1) with the step sound; nothing at
-// all before the first accepted route or at either end.
-void step(int16_t Index);
+// One stop back or forward, with the step sound; nothing at all before the
+// first accepted route or at that end of the route.
+void stepBack();
+void stepForward();
 
 // The lamp test's blocking wait, in milliseconds.
 constexpr int kLampTestMs = 3000;

@@ -495,7 +495,13 @@ routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
     return {keypadFields[kRouteField]->text(), keypadFields[kSectionField]->text()};
 }
 
-void ControlPanel::step(int16_t Index) { routeset::step(Index); }
+void ControlPanel::step(int16_t Index)
+{
+    if (Index == kStepBack)
+        routeset::stepBack();
+    else
+        routeset::stepForward();
+}
 
 void ControlPanel::applyDisplayClearSwitch() { board::setDisplayCleared(displayClearSwitch->isChecked()); }
 

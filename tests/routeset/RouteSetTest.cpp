@@ -135,7 +135,7 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
 {
     writeRoute(1, plainStops(4));
     setRoute(QStringLiteral("1"), QStringLiteral("1"));
-    routeset::step(1);
+    routeset::stepForward();
     const auto stopsBefore = table().stops;
     const QImage strip = displayWindow().stopNameStrip->stripImage();
 
@@ -165,7 +165,7 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
     }
     EXPECT_EQ(position().startSection, 1);
     // Stepping goes on over the old table.
-    routeset::step(1);
+    routeset::stepForward();
     EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(cell(5), QStringLiteral("305"));
 }
@@ -188,30 +188,30 @@ class Stepping : public RouteFixture {};
 TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 {
     app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
-    routeset::step(1);  // no route yet
+    routeset::stepForward();  // no route yet
     EXPECT_EQ(position().currentIndex, 0);
 
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("2"));
     sound.commands.clear();
-    routeset::step(1);
+    routeset::stepForward();
     EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
 
     sound.commands.clear();
     displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
-    routeset::step(1);  // the terminal: nothing more
+    routeset::stepForward();  // the terminal: nothing more
     EXPECT_EQ(position().currentIndex, 2);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
 
     // Back is bounded by stop 1, not by the starting section.
-    routeset::step(0);
-    routeset::step(0);
+    routeset::stepBack();
+    routeset::stepBack();
     EXPECT_EQ(position().currentIndex, 0);
     sound.commands.clear();
     displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
-    routeset::step(0);
+    routeset::stepBack();
     EXPECT_EQ(position().currentIndex, 0);
     EXPECT_TRUE(sound.commands.isEmpty());
     EXPECT_EQ(cell(5), QStringLiteral("1"));
@@ -240,7 +240,7 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     ASSERT_EQ(table().stops[2].columns[100], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
-        routeset::step(1);
+        routeset::stepForward();
         const QStringList opens = sound.commands.filter(QStringLiteral("open"));
         opened << (opens.isEmpty() ? QStringLiteral("-") : opens[0].section(u'"', 1, 1).section(u'/', -1));
     }
@@ -254,7 +254,7 @@ TEST_F(Stepping, SynchronousStepSoundWaits)
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("1"));
     sound.commands.clear();
-    routeset::step(1);
+    routeset::stepForward();
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0 wait")});
 }
 
