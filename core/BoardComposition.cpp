@@ -33,7 +33,7 @@ void writeFares(const StopRecord& stop, int16_t startSection)
 {
     const bool lateNight = panel().lateNightFares();
     for (int k = startSection; k <= kFareCells; ++k)
-        displayWindow().fareCellSlots[k]->setValue(fareCellValue(stop.columns[k], lateNight));
+        displayWindow().fareCellSlots[k]->setValue(fareCellValue(stop.columns[k - 1], lateNight));
 }
 
 // The information digits overwrite fares; when two name the same cell the
@@ -54,7 +54,7 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
         const int column = selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnChoice]);
         if (column >= 1 && column <= fare::kColumns)
             writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnDigit]),
-                      QVariant::fromValue<short>(stop.columns[column]));
+                      QVariant::fromValue<short>(stop.columns[column - 1]));
     }
 }
 
@@ -96,7 +96,7 @@ QVariant fareCellValue(int16_t v, bool lateNight)
 
 void showStop(int16_t s)
 {
-    const StopRecord& stop = fareTable().stops[s];
+    const StopRecord& stop = fareTable().stops[s - 1];
     writeFares(stop, boardPosition().startSection);
     writeInformationDigits(stop, s);
     previewTicket(s);

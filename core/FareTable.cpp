@@ -6,7 +6,7 @@ void FareTable::setStopField(int stop, int column, const QString& value)
         raiseFieldError(vberr::SubscriptOutOfRange);
     if (column != fare::kNameColumn)
         raiseFieldError(vberr::TypeMismatch);
-    stops[stop].name = value;
+    stops[stop - 1].name = value;
 }
 
 void FareTable::raiseFieldError(int number) { throw VbError(number); }
@@ -28,6 +28,6 @@ void FareTable::replaceStops(const std::vector<StopRecord>& records)
         setStopField(stop, fare::kNameColumn, record.name);
         setStopField(stop, fare::kTicketColumn, int{record.ticketNo});
         for (int c = fare::kFirstDataColumn; c <= fare::kStoreColumns; ++c)
-            setStopField(stop, c, int{record.columns[c - 2]});
+            setStopField(stop, c, int{record.columns[c - fare::kFirstDataColumn]});
     }
 }

@@ -13,9 +13,9 @@
 
 class FareTable {
 public:
-    // Indexed by stop number 1..301; element 0 is unused. Entries beyond the
-    // loaded route's record count hold the cleared values.
-    std::array<StopRecord, fare::kStops + 1> stops{};
+    // Stop number s (1..301) at index s - 1. The entries past the loaded
+    // route's records hold cleared records.
+    std::array<StopRecord, fare::kStops> stops{};
 
     // Writes one field of stop number stop: field 1 the name (text), 2 the
     // ticket number, 3..152 the data columns 1..150 (numbers). A stop
@@ -49,9 +49,9 @@ inline void FareTable::setStopField(int stop, int column, int value)
         raiseFieldError(vberr::TypeMismatch);
     if (value < INT16_MIN || value > INT16_MAX) [[unlikely]]
         raiseFieldError(vberr::Overflow);
-    StopRecord& entry = stops[stop];
+    StopRecord& entry = stops[stop - 1];
     if (column == fare::kTicketColumn)
         entry.ticketNo = static_cast<int16_t>(value);
     else
-        entry.columns[column - 2] = static_cast<int16_t>(value);
+        entry.columns[column - fare::kFirstDataColumn] = static_cast<int16_t>(value);
 }

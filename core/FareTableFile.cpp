@@ -71,7 +71,7 @@ ParsedRecords parseStopRecords(QByteArrayView bytes, qint64 firstOffset, int cou
             cutAt(RecordField::Columns);
             break;
         }
-        in.i16s(record.columns.data() + 1, kColumns);
+        in.i16s(record.columns.data(), kColumns);
         if (!nameOk)
             parsed.undecodableNames.push_back(r);
         else if (cp932::encode(record.name) != name)

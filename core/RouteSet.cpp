@@ -109,7 +109,7 @@ QString stepSound(const StopRecord& stop)
     const int column = option.stepSoundColumnList->currentIndex() + 1;
     if (column < 1 || column > fare::kColumns)
         return {};
-    switch (stop.columns[column]) {
+    switch (stop.columns[column - 1]) {
     case 1:
         return option.soundPathEdits[OptionsDialog::kStepSound1]->text();
     case 2:
@@ -124,7 +124,7 @@ QString stepSound(const StopRecord& stop)
 // The step sound of stop s, then stop s on the board.
 void showSteppedStop(int16_t stop)
 {
-    const QString sound = stepSound(board::fareTable().stops[stop]);
+    const QString sound = stepSound(board::fareTable().stops[stop - 1]);
     if (!sound.isEmpty()) {
         const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
         playSoundFile(sound, QStringLiteral("S2"), wait, 0);

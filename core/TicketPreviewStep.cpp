@@ -41,7 +41,7 @@ void previewTicket(int16_t s)
 {
     const OptionsDialog& option = board::optionsDialog();
     TicketPreviewBox& box = panel().ticketPreview();
-    StopRecord& stop = fareTable().stops[s];
+    StopRecord& stop = fareTable().stops[s - 1];
     const ticket::PreviewValues values{
         option.pluginPathEdit->text(),
         stop.name,

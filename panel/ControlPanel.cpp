@@ -479,11 +479,11 @@ void ControlPanel::showOptions()
 
     // Changed stop-name options take effect at once: clear the strip, then
     // show the current stop's name again.
-    const FareTable& table = board::fareTable();
-    const int stop = board::boardPosition().currentStop();
-    const bool known = stop >= 1 && stop < static_cast<int>(table.stops.size());
+    const auto& stops = board::fareTable().stops;
+    const int index = board::boardPosition().currentIndex;
+    const bool known = index >= 0 && index < static_cast<int>(stops.size());
     display.stopNameStrip->showName(QString());
-    display.stopNameStrip->showName(known ? table.stops[stop].name : QString());
+    display.stopNameStrip->showName(known ? stops[index].name : QString());
 }
 
 void ControlPanel::setRoute(int16_t Index) { routeset::setRoute(routeEntry(Index)); }

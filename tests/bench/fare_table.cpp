@@ -47,7 +47,7 @@ void BM_ReadAndStore301(benchmark::State& state)
         const std::vector<StopRecord> records = file.readRecords(count);
         file.close();
         io.replaceStops(records);
-        benchmark::DoNotOptimize(io.stops[301].columns[150]);
+        benchmark::DoNotOptimize(io.stops[300].columns[149]);
     }
 }
 BENCHMARK(BM_ReadAndStore301)->Unit(benchmark::kMicrosecond);
@@ -70,7 +70,7 @@ void BM_Store301(benchmark::State& state)
     FareTable io;
     for (auto _ : state) {
         io.replaceStops(records);
-        benchmark::DoNotOptimize(io.stops[1].ticketNo);
+        benchmark::DoNotOptimize(io.stops[0].ticketNo);
     }
 }
 BENCHMARK(BM_Store301)->Unit(benchmark::kMicrosecond);

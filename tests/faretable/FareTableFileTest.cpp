@@ -80,20 +80,20 @@ TEST_F(FareTableFileTest, ReadsTheLayoutByteForByte)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].name, QStringLiteral("バス停"));
     EXPECT_EQ(records[0].ticketNo, 7);
-    EXPECT_EQ(records[0].columns[1], 170);
-    EXPECT_EQ(records[0].columns[2], -1);
-    EXPECT_EQ(records[0].columns[3], -5);
-    EXPECT_EQ(records[0].columns[4], 0);
-    EXPECT_EQ(records[0].columns[150], 0x1234);
+    EXPECT_EQ(records[0].columns[0], 170);
+    EXPECT_EQ(records[0].columns[1], -1);
+    EXPECT_EQ(records[0].columns[2], -5);
+    EXPECT_EQ(records[0].columns[3], 0);
+    EXPECT_EQ(records[0].columns[149], 0x1234);
     EXPECT_EQ(records[1].name, QString());
     EXPECT_EQ(records[1].ticketNo, -32768);
-    EXPECT_EQ(records[1].columns[1], 32767);
-    EXPECT_EQ(records[1].columns[150], 0);
+    EXPECT_EQ(records[1].columns[0], 32767);
+    EXPECT_EQ(records[1].columns[149], 0);
 
     io.replaceStops(records);
-    EXPECT_EQ(io.stops[1], records[0]);
-    EXPECT_EQ(io.stops[2], records[1]);
-    EXPECT_EQ(io.stops[3], StopRecord{});
+    EXPECT_EQ(io.stops[0], records[0]);
+    EXPECT_EQ(io.stops[1], records[1]);
+    EXPECT_EQ(io.stops[2], StopRecord{});
 }
 
 TEST_F(FareTableFileTest, CountIsSigned)
@@ -111,17 +111,17 @@ TEST_F(FareTableFileTest, CountIsSigned)
 TEST_F(FareTableFileTest, OneRecordAndTheFullTable)
 {
     EXPECT_EQ(loadRoute(io, write("1.hy3", numberedRoute(1))), 1);
-    EXPECT_EQ(io.stops[1].name, QStringLiteral("S1"));
-    EXPECT_EQ(io.stops[2], StopRecord{});
+    EXPECT_EQ(io.stops[0].name, QStringLiteral("S1"));
+    EXPECT_EQ(io.stops[1], StopRecord{});
 
     EXPECT_EQ(loadRoute(io, write("301.hy3", numberedRoute(301))), 301);
     for (int r : {1, 2, 150, 300, 301}) {
-        const StopRecord& e = io.stops[r];
+        const StopRecord& e = io.stops[r - 1];
         EXPECT_EQ(e.name, QStringLiteral("S%1").arg(r));
         EXPECT_EQ(e.ticketNo, r);
-        EXPECT_EQ(e.columns[1], r * 100 + 1);
-        EXPECT_EQ(e.columns[3], r * 100 + 3);
-        EXPECT_EQ(e.columns[150], -r);
+        EXPECT_EQ(e.columns[0], r * 100 + 1);
+        EXPECT_EQ(e.columns[2], r * 100 + 3);
+        EXPECT_EQ(e.columns[149], -r);
     }
 }
 
@@ -129,9 +129,9 @@ TEST_F(FareTableFileTest, AShorterRouteLeavesTheRestOfTheStoreEmpty)
 {
     loadRoute(io, write("a.hy3", numberedRoute(5)));
     loadRoute(io, write("b.hy3", numberedRoute(2)));
-    EXPECT_EQ(io.stops[2].name, QStringLiteral("S2"));
+    EXPECT_EQ(io.stops[1].name, QStringLiteral("S2"));
     for (int r = 3; r <= 301; ++r)
-        EXPECT_EQ(io.stops[r], StopRecord{}) << r;
+        EXPECT_EQ(io.stops[r - 1], StopRecord{}) << r;
 }
 
 TEST_F(FareTableFileTest, CutOffFilesAreRejectedAndNothingIsTakenOver)
@@ -230,10 +230,10 @@ TEST(FareTable, SetStopFieldColumnsAndIndexErrors)
     io.setStopField(301, 2, 42);
     io.setStopField(301, 3, -7);
     io.setStopField(301, 152, 150);
-    EXPECT_EQ(io.stops[301].name, QStringLiteral("終点"));
-    EXPECT_EQ(io.stops[301].ticketNo, 42);
-    EXPECT_EQ(io.stops[301].columns[1], -7);
-    EXPECT_EQ(io.stops[301].columns[150], 150);
+    EXPECT_EQ(io.stops[300].name, QStringLiteral("終点"));
+    EXPECT_EQ(io.stops[300].ticketNo, 42);
+    EXPECT_EQ(io.stops[300].columns[0], -7);
+    EXPECT_EQ(io.stops[300].columns[149], 150);
 
     struct Case {
         int stop, column;
@@ -247,14 +247,14 @@ TEST(FareTable, SetStopFieldColumnsAndIndexErrors)
     EXPECT_EQ(errorNumber([&] { io.setStopField(1, 1, 5); }), vberr::TypeMismatch);
     EXPECT_EQ(errorNumber([&] { io.setStopField(1, 3, QStringLiteral("5")); }), vberr::TypeMismatch);
     EXPECT_EQ(errorNumber([&] { io.setStopField(1, 3, 40000); }), vberr::Overflow);
-    EXPECT_EQ(io.stops[1], StopRecord{});
+    EXPECT_EQ(io.stops[0], StopRecord{});
 }
 
 TEST(FareTable, ClearStopsAndTooManyRecords)
 {
     FareTable io;
     io.replaceStops({StopRecord{QStringLiteral("a"), 1, {}}});
-    io.stops[301].columns[150] = 9;
+    io.stops[300].columns[149] = 9;
     io.clearStops();
     for (const StopRecord& e : io.stops)
         EXPECT_EQ(e, StopRecord{});
@@ -262,7 +262,7 @@ TEST(FareTable, ClearStopsAndTooManyRecords)
     io.replaceStops({StopRecord{QStringLiteral("kept"), 1, {}}});
     const std::vector<StopRecord> tooMany(302);
     EXPECT_EQ(errorNumber([&] { io.replaceStops(tooMany); }), vberr::SubscriptOutOfRange);
-    EXPECT_EQ(io.stops[1].name, QStringLiteral("kept"));
+    EXPECT_EQ(io.stops[0].name, QStringLiteral("kept"));
 }
 
 }  // namespace

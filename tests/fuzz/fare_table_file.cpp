@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(board.records.size() == static_cast<size_t>(board.count));
         for (int stop = 1; stop <= fare::kStops; ++stop) {
             const StopRecord expected = stop <= board.count ? board.records[stop - 1] : StopRecord{};
-            FUZZ_CHECK(table->stops[stop] == expected, QStringLiteral("stop %1").arg(stop));
+            FUZZ_CHECK(table->stops[stop - 1] == expected, QStringLiteral("stop %1").arg(stop));
         }
     }
 

@@ -46,9 +46,8 @@ void checkRecord(const QByteArray& file, const RecordSpan& span, const StopRecor
     FUZZ_CHECK(listedUndecodable == !ok);
     const qsizetype ticketAt = span.begin + 2 + span.nameLength;
     FUZZ_CHECK(record.ticketNo == i16At(file, ticketAt));
-    FUZZ_CHECK(record.columns[0] == 0);
     for (int k = 1; k <= fare::kColumns; ++k)
-        FUZZ_CHECK(record.columns[k] == i16At(file, ticketAt + 2 * k), QStringLiteral("column %1").arg(k));
+        FUZZ_CHECK(record.columns[k - 1] == i16At(file, ticketAt + 2 * k), QStringLiteral("column %1").arg(k));
 }
 
 bool namesComeBack(const QByteArray& file, const std::vector<RecordSpan>& spans, const std::vector<StopRecord>& records)

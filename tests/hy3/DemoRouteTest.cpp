@@ -52,7 +52,7 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
         EXPECT_GE(stop.name.size(), 1);
         EXPECT_LE(stop.name.size(), 12);
         for (int k : fareCellIndices()) {
-            const int fare = stop.columns[k];
+            const int fare = stop.columns[k - 1];
             if (k >= s) {
                 EXPECT_EQ(fare, 0) << "stop " << s << " cell " << k;
                 continue;
@@ -60,11 +60,11 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
             EXPECT_EQ(fare % 10, 0);
             EXPECT_EQ(k == s - 1, fare == 170) << "stop " << s << " cell " << k;
             if (k > 1) {
-                EXPECT_GT(stop.columns[k - 1], fare) << "farther boarding pays more";
+                EXPECT_GT(stop.columns[k - 2], fare) << "farther boarding pays more";
             }
         }
-        EXPECT_GE(stop.columns[73], 0);
-        EXPECT_LE(stop.columns[73], 3);
+        EXPECT_GE(stop.columns[72], 0);
+        EXPECT_LE(stop.columns[72], 3);
     }
 }
 

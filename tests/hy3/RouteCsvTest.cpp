@@ -22,13 +22,13 @@ TEST(RouteCsv, ReadsStopsWithQuotesCommentsAndMissingColumns)
     EXPECT_EQ(route.stops[0].columns, (StopRecord{}.columns));
     EXPECT_EQ(route.stops[1].name, QStringLiteral("市役所前, 北口"));
     EXPECT_EQ(route.stops[1].ticketNo, 2);
-    EXPECT_EQ(route.stops[1].columns[1], 170);
-    EXPECT_EQ(route.stops[1].columns[2], 0);
-    EXPECT_EQ(route.stops[1].columns[3], -1);
+    EXPECT_EQ(route.stops[1].columns[0], 170);
+    EXPECT_EQ(route.stops[1].columns[1], 0);
+    EXPECT_EQ(route.stops[1].columns[2], -1);
     EXPECT_EQ(route.stops[2].name, QStringLiteral("\"寿\"（　）"));
     EXPECT_EQ(route.stops[2].ticketNo, -3);
-    EXPECT_EQ(route.stops[2].columns[1], -32768);
-    EXPECT_EQ(route.stops[2].columns[2], 32767);
+    EXPECT_EQ(route.stops[2].columns[0], -32768);
+    EXPECT_EQ(route.stops[2].columns[1], 32767);
     EXPECT_EQ(route.stops[3].name, QStringLiteral("#1"));
 }
 
@@ -142,8 +142,8 @@ TEST(RouteCsv, WrittenCsvReadsBackToTheSameStops)
     stops[1].name = QStringLiteral(" 先頭に空白");
     stops[2].name = QStringLiteral("#札");
     stops[3].name = QString();
-    stops[0].columns[150] = -2;
-    stops[1].columns[1] = 5;
+    stops[0].columns[149] = -2;
+    stops[1].columns[0] = 5;
     stops[2].ticketNo = -32768;
     const QString text = writeRouteCsv(stops, {QStringLiteral("comment")});
     EXPECT_TRUE(text.startsWith(QStringLiteral("# comment\n")));

@@ -399,7 +399,7 @@ TEST_F(ControlPanelTest, VersionBoxShowsModelVersionCreditsAndThisYear)
 
 TEST_F(ControlPanelTest, SettingsButtonLocksBothWindowsAroundTheDialogAndResendsTheStopName)
 {
-    app.fareTable().stops[3].name = QStringLiteral("市役所前");
+    app.fareTable().stops[2].name = QStringLiteral("市役所前");
     app.boardPosition().currentIndex = 2;
 
     QList<QWidget*> shown;

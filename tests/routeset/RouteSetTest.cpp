@@ -86,7 +86,7 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     EXPECT_EQ(position().routeText, QStringLiteral("00012"));
     EXPECT_EQ(position().startSection, 3);
     EXPECT_EQ(position().currentIndex, 2);
-    EXPECT_EQ(table().stops[3].name, QStringLiteral("停留所3"));
+    EXPECT_EQ(table().stops[2].name, QStringLiteral("停留所3"));
     // Cells below the section keep the zero of the route set; from it on,
     // the fares of stop 3.
     EXPECT_EQ(cell(1), QString());
@@ -178,7 +178,7 @@ TEST_F(RouteSet, SecondRouteSetStartsAtItsOwnSection)
     setRoute(QStringLiteral("2"), QStringLiteral("2"));
     EXPECT_EQ(position().currentIndex, 1);
     EXPECT_EQ(position().recordCount, 3);
-    EXPECT_EQ(table().stops[4], StopRecord{});  // emptied beyond the new table
+    EXPECT_EQ(table().stops[3], StopRecord{});  // emptied beyond the new table
     EXPECT_EQ(std::count(time.sleeps.begin(), time.sleeps.end(), routeset::kLampTestMs), 2);
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 }
@@ -237,7 +237,7 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     QStringList opened;
     ASSERT_TRUE(options.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
     ASSERT_FALSE(options.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
-    ASSERT_EQ(table().stops[2].columns[100], 1);
+    ASSERT_EQ(table().stops[1].columns[99], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
         routeset::stepForward();

@@ -135,8 +135,8 @@ TEST_F(TicketPreview, ThePluginMayChangeTheStopNameItTakesByReference)
     previewOn(true);
     calls.onDraw = [](QByteArray& stopName, QByteArray&) { stopName = cp932::encode(QStringLiteral("駅前")); };
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_EQ(table().stops[1].name, QStringLiteral("駅前"));
-    EXPECT_EQ(table().stops[2].name, QStringLiteral("停留所2"));
+    EXPECT_EQ(table().stops[0].name, QStringLiteral("駅前"));
+    EXPECT_EQ(table().stops[1].name, QStringLiteral("停留所2"));
 }
 
 TEST_F(TicketPreview, TheRightButtonOffersCopyWhichPutsThePictureOnTheClipboard)

@@ -117,7 +117,7 @@ public:
     {
         for (int to = 1; to < static_cast<int>(records.size()); ++to) {
             for (int from = 0; from < std::min(to, kCells); ++from)
-                records[to].columns[from + 1] = fareFor(from, to, out);
+                records[to].columns[from] = fareFor(from, to, out);
         }
         addWarnings(out);
     }

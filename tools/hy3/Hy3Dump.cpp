@@ -8,7 +8,7 @@ constexpr int kRowLength = 12;  // cells in one row of the board
 int lastNonZeroColumn(const StopRecord& stop)
 {
     int last = fare::kColumns;
-    while (last > 0 && stop.columns[last] == 0)
+    while (last > 0 && stop.columns[last - 1] == 0)
         --last;
     return last;
 }
@@ -18,7 +18,7 @@ QString formatRow(const StopRecord& stop, int first, int last)
     const QString range = QStringLiteral("%1-%2").arg(first).arg(last);
     QString row = QStringLiteral("  %1:").arg(range, 7);
     for (int k = first; k <= last; ++k)
-        row += QStringLiteral("%1").arg(stop.columns[k], 7);
+        row += QStringLiteral("%1").arg(stop.columns[k - 1], 7);
     return row + u'\n';
 }
 }  // namespace

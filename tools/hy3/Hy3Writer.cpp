@@ -30,8 +30,8 @@ QByteArray writeHy3(const std::vector<StopRecord>& stops)
         append16(out, static_cast<uint16_t>(name.size()));
         out.append(name);
         append16(out, static_cast<uint16_t>(stop.ticketNo));
-        for (int k = 1; k <= fare::kColumns; ++k)
-            append16(out, static_cast<uint16_t>(stop.columns[k]));
+        for (const int16_t column : stop.columns)
+            append16(out, static_cast<uint16_t>(column));
     }
     return out;
 }

@@ -186,7 +186,7 @@ void readStop(const QStringList& fields, StopRecord& stop, LineFindings& finding
     readName(fields.at(0), stop, findings);
     readNumber(fields.at(1), 2, false, stop.ticketNo, findings);
     for (int f = 3; f <= fields.size(); ++f)
-        readNumber(fields.at(f - 1), f, true, stop.columns[f - 2], findings);
+        readNumber(fields.at(f - 1), f, true, stop.columns[f - 3], findings);
 }
 
 }  // namespace
@@ -254,10 +254,10 @@ QString writeRouteCsv(const std::vector<StopRecord>& stops, const QStringList& c
         text += QStringLiteral("# ") + comment + u'\n';
     for (const StopRecord& stop : stops) {
         int last = fare::kColumns;
-        while (last > 0 && stop.columns[last] == 0)
+        while (last > 0 && stop.columns[last - 1] == 0)
             --last;
         text += csv::quote(stop.name) + u',' + QString::number(stop.ticketNo);
-        for (int k = 1; k <= last; ++k)
+        for (int k = 0; k < last; ++k)
             text += u',' + QString::number(stop.columns[k]);
         text += u'\n';
     }
