@@ -87,7 +87,7 @@ void loadBoard()
         {"PlaceControlPanel", [] { screenfit::placeAtBottomRight(board::panel().panelWindow()); }},
         {"ShapeDisplay", shapeDisplayWindow},
         {"RefreshDisplay", [] { board::displayWindow().update(); }},
-        {"LoadIni", [] { load(board::settingsHost()); }},
+        {"LoadIni", [] { settings::load(board::settingsHost()); }},
     });
 }
 
@@ -105,9 +105,9 @@ void shutdownBoard()
         {"SetChimei", [] { board::displayWindow().stopNameStrip->showName(QString()); }},
         {"DeleteRgn", [] { board::displayWindow().releaseWindowRegion(); }},
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
-        {"CloseAllSounds", closeAllSounds},
-        {"ReleaseSpeech", releaseSpeech},
-        {"SaveIni", [] { save(board::settingsHost()); }},
+        {"CloseAllSounds", sound::closeAllSounds},
+        {"ReleaseSpeech", tape::releaseSpeech},
+        {"SaveIni", [] { settings::save(board::settingsHost()); }},
         {"EndProcess", platform::endProcess},
     });
 }

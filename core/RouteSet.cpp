@@ -124,10 +124,10 @@ QString stepSound(const StopRecord& stop)
 // The step sound of stop s, then stop s on the board.
 void showSteppedStop(int16_t stop)
 {
-    const QString sound = stepSound(board::fareTable().stops[stop - 1]);
-    if (!sound.isEmpty()) {
+    const QString soundFile = stepSound(board::fareTable().stops[stop - 1]);
+    if (!soundFile.isEmpty()) {
         const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
-        playSoundFile(sound, QStringLiteral("S2"), wait, 0);
+        sound::playSoundFile(soundFile, QStringLiteral("S2"), wait, 0);
     }
     board::showStop(stop);
 }

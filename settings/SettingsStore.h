@@ -20,6 +20,3 @@ void load(SettingsHost& host);
 void save(SettingsHost& host);
 
 }  // namespace settings
-
-using settings::load;
-using settings::save;

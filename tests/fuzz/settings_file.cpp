@@ -69,14 +69,14 @@ void writeSettings(const QByteArray& bytes)
 // What the board saves now.
 QByteArray saved()
 {
-    save(board::settingsHost());
+    settings::save(board::settingsHost());
     return fuzzenv::readFile(ini::settingsFilePath());
 }
 
 void load(const QByteArray& bytes)
 {
     writeSettings(bytes);
-    load(board::settingsHost());
+    settings::load(board::settingsHost());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ namespace {
 // answered by script.
 struct BoardRun {
     BoardRun() { startBoard(); }
-    void saveSettings() { save(board::settingsHost()); }
+    void saveSettings() { settings::save(board::settingsHost()); }
 
     FakeTime time;
     ScriptedMsgBox boxes;
