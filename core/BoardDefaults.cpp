@@ -87,10 +87,10 @@ void blankFareCells()
         cell->reset(false);
 }
 
-void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)
+void writeTicketNumberLabels(int16_t mode, bool zero)
 {
     try {
-        writeLabels(mode, zeroSwitch != 0);
+        writeLabels(mode, zero);
     } catch (const VbError& e) {
         showNumberingError(e.number(), e.description());
     } catch (const std::exception& e) {
@@ -106,7 +106,7 @@ void applyDefaults()
     OptionsDialog::setButtonColor(option.ticketNumberColorButtons[backlight::kOn1], 0x00C0FFC0);
     OptionsDialog::setButtonColor(option.ticketNumberColorButtons[backlight::kOn2], 0x00C0FFC0);
 
-    writeTicketNumberLabels(0, 0);
+    writeTicketNumberLabels(0, false);
 
     DisplayWindow& form = board::displayWindow();
     const QPixmap builtIn = form.panelPictures[backlight::kOff]->pixmap();

@@ -20,7 +20,7 @@ void blankFareCells();
 // 0 and 1 and a Gothic face otherwise, as it may carry a word. Any other
 // mode only sets label 1's face (and, above 11, empties its caption).
 // A failure is shown in an error box; labels already written stay written.
-void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch);
+void writeTicketNumberLabels(int16_t mode, bool zero);
 
 // The built-in defaults, set before the settings file is read: ticket-number
 // labels shown (frmOption.Check1), their colours white / pale green / pale

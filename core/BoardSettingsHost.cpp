@@ -12,7 +12,7 @@ OptionsDialog& BoardSettingsHost::optionsDialog() { return app_.optionsDialog();
 
 void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)
 {
-    ::writeTicketNumberLabels(mode, zeroSwitch);
+    ::writeTicketNumberLabels(mode, zeroSwitch != 0);
 }
 
 int16_t BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }

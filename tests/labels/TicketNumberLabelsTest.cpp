@@ -3,6 +3,7 @@
 #include "core/BoardApp.h"
 #include "core/BoardDefaults.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsHost.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/Backlight.h"
 #include "widgets/DisplayWindow.h"
@@ -29,7 +30,7 @@ protected:
 
 struct NumberingCase {
     int16_t mode;
-    int16_t zero;
+    bool zero;
     const char* label1;
     const char* label2;
     const char* label10;
@@ -39,14 +40,14 @@ struct NumberingCase {
 
 // Mode x zero switch -> labels 1, 2, 10 and 72, and label 1's face.
 constexpr NumberingCase numberingCases[] = {
-    {0, 0, "１", "２", "１０", "７２", true},        {0, 1, "０１", "０２", "１０", "７２", true},
-    {1, 0, "０", "１", "９", "７１", true},          {1, 1, "００", "０１", "０９", "７１", true},
-    {2, 0, "な し", "１", "９", "７１", false},      {3, 0, "な し", "２", "１０", "７２", false},
-    {3, 1, "な し", "０２", "１０", "７２", false},  {4, 0, "無 券", "１", "９", "７１", false},
-    {5, 0, "無 券", "２", "１０", "７２", false},    {6, 0, "券なし", "１", "９", "７１", false},
-    {7, 0, "券なし", "２", "１０", "７２", false},   {8, 0, "券無し", "１", "９", "７１", false},
-    {9, 1, "券無し", "０２", "１０", "７２", false}, {10, 1, "", "０１", "０９", "７１", false},
-    {11, 0, "", "２", "１０", "７２", false},
+    {0, false, "１", "２", "１０", "７２", true},       {0, true, "０１", "０２", "１０", "７２", true},
+    {1, false, "０", "１", "９", "７１", true},         {1, true, "００", "０１", "０９", "７１", true},
+    {2, false, "な し", "１", "９", "７１", false},     {3, false, "な し", "２", "１０", "７２", false},
+    {3, true, "な し", "０２", "１０", "７２", false},  {4, false, "無 券", "１", "９", "７１", false},
+    {5, false, "無 券", "２", "１０", "７２", false},   {6, false, "券なし", "１", "９", "７１", false},
+    {7, false, "券なし", "２", "１０", "７２", false},  {8, false, "券無し", "１", "９", "７１", false},
+    {9, true, "券無し", "０２", "１０", "７２", false}, {10, true, "", "０１", "０９", "７１", false},
+    {11, false, "", "２", "１０", "７２", false},
 };
 
 TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
@@ -68,20 +69,20 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
 
 TEST_F(TicketNumberLabels, AnyNonZeroSwitchPads)
 {
-    writeTicketNumberLabels(0, -1);
+    app.settingsHost().writeTicketNumberLabels(0, -1);
     EXPECT_EQ(caption(9), QStringLiteral("０９"));
 }
 
 TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
 {
-    writeTicketNumberLabels(3, 0);
-    writeTicketNumberLabels(-1, 0);  // nothing selected in the list
+    writeTicketNumberLabels(3, false);
+    writeTicketNumberLabels(-1, false);  // nothing selected in the list
     EXPECT_EQ(face(1), NumeralFace);
     EXPECT_EQ(caption(1), QStringLiteral("な し"));
     EXPECT_EQ(caption(2), QStringLiteral("２"));
 
-    writeTicketNumberLabels(1, 0);
-    writeTicketNumberLabels(12, 0);
+    writeTicketNumberLabels(1, false);
+    writeTicketNumberLabels(12, false);
     EXPECT_EQ(face(1), WordFace);
     EXPECT_EQ(caption(1), QString());
     EXPECT_EQ(caption(2), QStringLiteral("１"));
@@ -90,8 +91,8 @@ TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
 
 TEST_F(TicketNumberLabels, WordModeBackToNumbers)
 {
-    writeTicketNumberLabels(4, 0);
-    writeTicketNumberLabels(0, 0);
+    writeTicketNumberLabels(4, false);
+    writeTicketNumberLabels(0, false);
     EXPECT_EQ(face(1), NumeralFace);
     EXPECT_EQ(caption(1), QStringLiteral("１"));
     EXPECT_EQ(caption(72), QStringLiteral("７２"));
@@ -100,12 +101,12 @@ TEST_F(TicketNumberLabels, WordModeBackToNumbers)
 TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
 {
     ScriptedMsgBox boxes;
-    writeTicketNumberLabels(1, 0);
+    writeTicketNumberLabels(1, false);
     // A missing label stops the writing half-way.
     QLabel* missing = displayWindow.ticketNumberLabels[40];
     displayWindow.ticketNumberLabels[40] = nullptr;
 
-    writeTicketNumberLabels(0, 0);
+    writeTicketNumberLabels(0, false);
     displayWindow.ticketNumberLabels[40] = missing;
 
     ASSERT_EQ(boxes.calls.size(), 1);
