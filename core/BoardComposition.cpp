@@ -58,30 +58,6 @@ void writeInformationDigits(const StopRecord& stop, int16_t s)
     }
 }
 
-void clearDisplay()
-{
-    DisplayWindow& form = displayWindow();
-    form.stopNameStrip->showName(QString());
-    for (FareCell* cell : form.fareCells())
-        cell->reset(false);
-    form.clockTimer->stop();
-    form.clockCells[DisplayWindow::kHours]->setValue(QString());
-    form.clockCells[DisplayWindow::kMinutes]->setValue(QString());
-    panel().setRouteControlsEnabled(false);
-    panel().setTapeEnabled(false);
-}
-
-void restoreDisplay()
-{
-    panel().setRouteControlsEnabled(true);
-    DisplayWindow& form = displayWindow();
-    if (form.clockCells[DisplayWindow::kHours]->isVisibleTo(&form))
-        form.clockTimer->start();
-    // Usable again when speech is ready, but not over a tape that failed to load.
-    panel().setTapeEnabled(tape::groupUsable());
-    showStop(boardPosition().currentStop());
-}
-
 }  // namespace
 
 QVariant fareCellValue(int16_t v, bool lateNight)
@@ -106,12 +82,28 @@ void showStop(int16_t s)
     displayWindow().stopNameStrip->showName(name);
 }
 
-void setDisplayCleared(bool cleared)
+void clearDisplay()
 {
-    if (cleared)
-        clearDisplay();
-    else
-        restoreDisplay();
+    DisplayWindow& form = displayWindow();
+    form.stopNameStrip->showName(QString());
+    for (FareCell* cell : form.fareCells())
+        cell->reset(false);
+    form.clockTimer->stop();
+    form.clockCells[DisplayWindow::kHours]->setValue(QString());
+    form.clockCells[DisplayWindow::kMinutes]->setValue(QString());
+    panel().setRouteControlsEnabled(false);
+    panel().setTapeEnabled(false);
+}
+
+void restoreDisplay()
+{
+    panel().setRouteControlsEnabled(true);
+    DisplayWindow& form = displayWindow();
+    if (form.clockCells[DisplayWindow::kHours]->isVisibleTo(&form))
+        form.clockTimer->start();
+    // Usable again when speech is ready, but not over a tape that failed to load.
+    panel().setTapeEnabled(tape::groupUsable());
+    showStop(boardPosition().currentStop());
 }
 
 }  // namespace board

@@ -11,8 +11,13 @@ namespace board {
 // the scroll.
 void showStop(int16_t s);
 
-// The display clear (checked) or restore (unchecked) of "表示消去".
-void setDisplayCleared(bool cleared);
+// The display clear of "表示消去": the stop-name strip, the fare cells and
+// the clock go blank, and the route entry, the stepping and the tape are
+// disabled.
+void clearDisplay();
+// Its restore: the controls are enabled again, the clock runs when it is
+// shown, and the current stop is drawn again.
+void restoreDisplay();
 
 // The value a fare cell shows for a fare v: doubled at night unless it is
 // -1; a double that does not fit in 16 bits keeps its true value.

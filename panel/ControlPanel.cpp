@@ -503,7 +503,13 @@ void ControlPanel::step(int16_t Index)
         routeset::stepForward();
 }
 
-void ControlPanel::applyDisplayClearSwitch() { board::setDisplayCleared(displayClearSwitch->isChecked()); }
+void ControlPanel::applyDisplayClearSwitch()
+{
+    if (displayClearSwitch->isChecked())
+        board::clearDisplay();
+    else
+        board::restoreDisplay();
+}
 
 void ControlPanel::showStop(int16_t s) { board::showStop(s); }
 

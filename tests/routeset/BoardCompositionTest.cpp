@@ -119,7 +119,7 @@ TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
 TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
 {
     board::showStop(7);
-    board::setDisplayCleared(true);
+    board::clearDisplay();
     for (int k : {1, 2, 71})
         EXPECT_EQ(cell(k), QString()) << k;
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QString()));
@@ -132,7 +132,7 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
         EXPECT_FALSE(w->isEnabled());
 
     controlPanel().lateNightSwitch->setChecked(true);  // taken into account by the restore
-    board::setDisplayCleared(false);
+    board::restoreDisplay();
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所7")));
     EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
