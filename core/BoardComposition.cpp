@@ -75,7 +75,8 @@ void showStop(int16_t s)
     const StopRecord& stop = fareTable().stops[s - 1];
     writeFares(stop, boardPosition().startSection);
     writeInformationDigits(stop, s);
-    previewTicket(s);
+    if (const std::optional<QString> drawnName = previewTicket(s))
+        fareTable().stops[s - 1].name = *drawnName;
     platform::runPendingEvents();
     // A copy: the strip may run nested handlers that replace the table.
     QString name = stop.name;

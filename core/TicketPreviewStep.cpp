@@ -37,11 +37,11 @@ void keepRouteDate()
         ticketdate::routeSetDate(dateChoice(option), platform::today(), option.fixedDateLabel->text()));
 }
 
-void previewTicket(int16_t s)
+std::optional<QString> previewTicket(int16_t s)
 {
     const OptionsDialog& option = board::optionsDialog();
     TicketPreviewBox& box = panel().ticketPreview();
-    StopRecord& stop = fareTable().stops[s - 1];
+    const StopRecord& stop = fareTable().stops[s - 1];
     const ticket::PreviewValues values{
         option.pluginPathEdit->text(),
         stop.name,
@@ -53,8 +53,9 @@ void previewTicket(int16_t s)
     };
     const bool enabled = option.ticketPreviewSwitch->checkState() == Qt::Checked;
     const ticket::PreviewOutcome outcome = ticket::drawPreview(box, enabled, values);
-    if (outcome.called)
-        stop.name = outcome.stopName;
+    if (!outcome.called)
+        return std::nullopt;
+    return outcome.stopName;
 }
 
 }  // namespace board

@@ -1,7 +1,9 @@
 #pragma once
 // The ticket preview's steps in the board's procedures: the route set keeps
 // the ticket date, and every DispData redraws the preview of its stop.
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace board {
 
@@ -9,10 +11,10 @@ namespace board {
 // date is fixed, else today's system date.
 void keepRouteDate();
 
-// DispData's preview step for stop s: works out the date, clears the
+// The preview step of drawing stop s: works out the date, clears the
 // preview and, when the preview is switched on, has the plug-in draw the
-// ticket of stop s. The stop name comes back from the plug-in into the
-// fare table.
-void previewTicket(int16_t s);
+// ticket of stop s. Returns the stop name the plug-in hands back when it
+// was called; the caller stores it in the fare table.
+std::optional<QString> previewTicket(int16_t s);
 
 }  // namespace board
