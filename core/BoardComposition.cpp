@@ -29,7 +29,7 @@ void writeCell(int cell, const QVariant& value)
         displayWindow().fareCellSlots[cell]->setValue(value);
 }
 
-void writeFares(const StopRecord& stop, int16_t startSection)
+void writeFares(const StopRecord& stop, int startSection)
 {
     const bool lateNight = panel().lateNightFares();
     for (int k = startSection; k <= kFareCells; ++k)
@@ -38,7 +38,7 @@ void writeFares(const StopRecord& stop, int16_t startSection)
 
 // The information digits overwrite fares; when two name the same cell the
 // later one here wins.
-void writeInformationDigits(const StopRecord& stop, int16_t s)
+void writeInformationDigits(const StopRecord& stop, int s)
 {
     OptionsDialog& option = board::optionsDialog();
     if (isChecked(option.infoDigitSwitches[OptionsDialog::kStopOrderDigit])) {
@@ -70,7 +70,7 @@ QVariant fareCellValue(int16_t v, bool lateNight)
     return QVariant::fromValue(doubled);
 }
 
-void showStop(int16_t s)
+void showStop(int s)
 {
     const StopRecord& stop = fareTable().stops[s - 1];
     writeFares(stop, boardPosition().startSection);

@@ -9,7 +9,7 @@ namespace board {
 // Puts stop s (1..nRecordCount) on the board. The stop name is set last:
 // a long name scrolls, and then this returns only when a later name stops
 // the scroll.
-void showStop(int16_t s);
+void showStop(int s);
 
 // The display clear of "表示消去": the stop-name strip, the fare cells and
 // the clock go blank, and the route entry, the stepping and the tape are

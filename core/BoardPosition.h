@@ -4,17 +4,16 @@
 // holds it (board::boardPosition()); the route set and the stepping change
 // it, the board's composition reads it.
 #include <QString>
-#include <cstdint>
 
 struct BoardPosition {
-    QString routeText;         // the route number as entered
-    int16_t startSection = 0;  // 1..300, also the first fare cell written
-    int16_t currentIndex = 0;  // 0-based index of the displayed stop
-    int16_t recordCount = 0;   // records of the loaded table; 0 until a route is accepted
+    QString routeText;     // the route number as entered
+    int startSection = 0;  // 1..300, also the first fare cell written
+    int currentIndex = 0;  // 0-based index of the displayed stop
+    int recordCount = 0;   // records of the loaded table; 0 until a route is accepted
 
     bool hasRoute() const { return recordCount != 0; }
     // The stop number (1-based) of the displayed stop.
-    int16_t currentStop() const { return static_cast<int16_t>(currentIndex + 1); }
+    int currentStop() const { return currentIndex + 1; }
     bool atFirstStop() const { return currentIndex == 0; }
     bool atLastStop() const { return currentIndex == recordCount - 1; }
 };

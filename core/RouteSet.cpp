@@ -24,7 +24,7 @@
 namespace routeset {
 namespace {
 
-constexpr int16_t kMaxSection = 300;
+constexpr int kMaxSection = 300;
 
 // The leading decimal digits of a text as a number (what a numeric
 // conversion of an entry field reads), saturated well above any limit.
@@ -54,7 +54,7 @@ void zeroCells(DisplayWindow& form)
 }
 
 // Steps 7 to 19 of the route set; every failure is a VbError.
-void loadAndShow(const QString& farePath, int16_t startSection)
+void loadAndShow(const QString& farePath, int startSection)
 {
     FareTableFile file(farePath);
     file.checkExists();
@@ -80,7 +80,7 @@ void loadAndShow(const QString& farePath, int16_t startSection)
     file.close();
     board::fareTable().replaceStops(records);
     BoardPosition& position = board::boardPosition();
-    position.currentIndex = static_cast<int16_t>(startSection - 1);
+    position.currentIndex = startSection - 1;
     position.recordCount = count;
 
     DisplayWindow& form = board::displayWindow();
@@ -122,7 +122,7 @@ QString stepSound(const StopRecord& stop)
 }
 
 // The step sound of stop s, then stop s on the board.
-void showSteppedStop(int16_t stop)
+void showSteppedStop(int stop)
 {
     const QString soundFile = stepSound(board::fareTable().stops[stop - 1]);
     if (!soundFile.isEmpty()) {
@@ -136,12 +136,12 @@ void showSteppedStop(int16_t stop)
 
 QString routeNumber(const QString& routeText) { return QString::number(leadingNumber(routeText)); }
 
-int16_t startSection(const QString& sectionText)
+int startSection(const QString& sectionText)
 {
     const qint64 value = leadingNumber(sectionText);
     if (value == 0)
         return 1;
-    return static_cast<int16_t>(std::min<qint64>(value, kMaxSection));
+    return static_cast<int>(std::min<qint64>(value, kMaxSection));
 }
 
 void setRoute(const RouteEntry& entry)

@@ -12,7 +12,7 @@ QString routeNumber(const QString& routeText);
 
 // The starting section named by the entered section text: 0 becomes 1,
 // 301 or more becomes 300.
-int16_t startSection(const QString& sectionText);
+int startSection(const QString& sectionText);
 
 // The route entry as the control panel hands it over: the route and the
 // section text as typed on the keypad or chosen in the digit lists.

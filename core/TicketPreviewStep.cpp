@@ -37,7 +37,7 @@ void keepRouteDate()
         ticketdate::routeSetDate(dateChoice(option), platform::today(), option.fixedDateLabel->text()));
 }
 
-std::optional<QString> previewTicket(int16_t s)
+std::optional<QString> previewTicket(int s)
 {
     const OptionsDialog& option = board::optionsDialog();
     TicketPreviewBox& box = panel().ticketPreview();
@@ -49,7 +49,7 @@ std::optional<QString> previewTicket(int16_t s)
         ticketdate::timeText(platform::timeOfDay()),
         routeset::routeNumber(boardPosition().routeText).toInt(),
         stop.ticketNo,
-        s,
+        static_cast<int16_t>(s),
     };
     const bool enabled = option.ticketPreviewSwitch->checkState() == Qt::Checked;
     const ticket::PreviewOutcome outcome = ticket::drawPreview(box, enabled, values);

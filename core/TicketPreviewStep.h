@@ -15,6 +15,6 @@ void keepRouteDate();
 // preview and, when the preview is switched on, has the plug-in draw the
 // ticket of stop s. Returns the stop name the plug-in hands back when it
 // was called; the caller stores it in the fare table.
-std::optional<QString> previewTicket(int16_t s);
+std::optional<QString> previewTicket(int s);
 
 }  // namespace board

@@ -19,7 +19,7 @@ TEST(RouteEntry, SectionAndRouteNumberRules)
 {
     struct Case {
         const char* text;
-        int16_t section;
+        int section;
         const char* route;
     };
     const Case cases[] = {
