@@ -62,7 +62,7 @@ void writeInformationDigits(const StopRecord& stop, int s)
 
 QVariant fareCellValue(int16_t v, bool lateNight)
 {
-    if (!lateNight || v == -1)
+    if (!lateNight || v == kFareNeverDoubled)
         return QVariant::fromValue<short>(v);
     const int doubled = 2 * v;
     if (doubled >= INT16_MIN && doubled <= INT16_MAX)

@@ -19,8 +19,12 @@ void clearDisplay();
 // shown, and the current stop is drawn again.
 void restoreDisplay();
 
+// The fare the late-night switch leaves as it is.
+constexpr int16_t kFareNeverDoubled = -1;
+
 // The value a fare cell shows for a fare v: doubled at night unless it is
-// -1; a double that does not fit in 16 bits keeps its true value.
+// kFareNeverDoubled; a double that does not fit in 16 bits keeps its true
+// value.
 QVariant fareCellValue(int16_t v, bool lateNight);
 
 }  // namespace board
