@@ -23,7 +23,7 @@ BoardApp::BoardApp(PanelMaker makePanel)
       makePanel_(std::move(makePanel))
 {
     if (alive)
-        std::abort();  // two applications would share the default windows
+        std::abort();  // two applications would share board::'s windows
     alive = this;
 }
 

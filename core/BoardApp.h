@@ -1,12 +1,12 @@
 #pragma once
-// The application object: it owns the three windows of the board, which
-// behave like default instances reached from anywhere. A window comes into
-// existence at its first use (the options dialog runs its load then). Each
-// test starts from a fresh BoardApp.
+// The application object: it owns the three windows of the board, one of
+// each, reached from anywhere through board::. A window is made at its
+// first use (the options dialog runs its load then). Each test starts from
+// a fresh BoardApp.
 //
 // The control panel lives above this folder: the application object knows
 // it only by the verbs the board asks of it (PanelVerbs) and makes it with
-// the maker it is given (makeControlPanel, panel/frmCtl.h).
+// the maker it is given (makeControlPanel, panel/ControlPanel.h).
 #include "core/BoardPosition.h"
 #include "core/RunFolders.h"
 
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<DisplayWindow> displayWindow_;
 };
 
-// The windows by their design names.
+// The application object's windows and data, reached from anywhere.
 namespace board {
 inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow(); }
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }

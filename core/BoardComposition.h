@@ -6,7 +6,7 @@
 
 namespace board {
 
-// Puts stop s (1..nRecordCount) on the board. The stop name is set last:
+// Puts stop number s (1..the position's record count) on the board. The stop name is set last:
 // a long name scrolls, and then this returns only when a later name stops
 // the scroll.
 void showStop(int s);

@@ -1,31 +1,32 @@
 #pragma once
-// mdl742_000: the board's own start-up settings. Blanking the 72 fare cells,
-// writing the ticket-number labels above them for a numbering mode, and the
+// The board's own start-up settings: blanking the 72 fare cells, writing
+// the ticket-number labels above them for a numbering mode, and the
 // built-in defaults of the ticket-number options and panel pictures.
 #include <QString>
 #include <cstdint>
 
-// ResetDegit(false) on Form1.Degit(1) to Degit(72), in ascending order: every
-// fare cell shows only its dim row. The hidden cell 0 is left alone.
+// Resets the fare cells 1 to 72 unlit, in ascending order: every fare cell
+// shows only its dim row. The hidden cell 0 is left alone.
 void blankFareCells();
 
-// Writes the ticket-number labels Form1.lblSeiriNum(1..72) for one of the
-// twelve numbering modes (the positions of frmOption.Combo2):
+// Writes the display window's ticket-number labels 1..72 for one of the
+// twelve numbering modes (the positions of the options' numbering list):
 //   0: 1, 2 .. 72           1: 0, 1 .. 71
 //   2..11 in pairs: label 1 carries the pair's word ("な し", "無 券",
 //   "券なし", "券無し", nothing); labels 2..72 carry 1..71 in the even mode
 //   and 2..72 in the odd one.
 // Numbers are written in full-width digits, with a leading zero on one-digit
-// numbers when zeroSwitch is not 0. Label 1 takes the numeral face in modes
-// 0 and 1 and a Gothic face otherwise, as it may carry a word. Any other
-// mode only sets label 1's face (and, above 11, empties its caption).
+// numbers when zero is set. Label 1 takes the numeral face in modes 0 and 1
+// and a Gothic face otherwise, as it may carry a word. Any other mode only
+// sets label 1's face (and, above 11, empties its caption).
 // A failure is shown in an error box; labels already written stay written.
 void writeTicketNumberLabels(int16_t mode, bool zero);
 
-// The built-in defaults, set before the settings file is read: ticket-number
-// labels shown (frmOption.Check1), their colours white / pale green / pale
-// green for backlight OFF / ON1 / ON2, numbering mode 0 without zeros, and
-// the built-in panel picture (Form1.imgRes(0)) as the display window's
+// The built-in defaults, set before the settings file is read: the
+// ticket-number labels shown (the options' ticket-number switch), their
+// colours white / pale green / pale green for backlight OFF / ON1 / ON2,
+// numbering mode 0 without zeros, and the built-in panel picture (the
+// display window's backlight-off picture) as the display window's
 // background and in the two other picture slots.
 void applyDefaults();
 

@@ -53,10 +53,10 @@ constexpr qint64 longestRecordsBytes(int count) { return count * kLongestRecordB
 
 // The reading steps of a route set, which calls them in its own order and
 // makes its checks on the count in between:
-//   CheckExists(); n = OpenAndReadCount(); ...checks...;
-//   records = ReadRecords(n); Close(); dataIo.StoreRecords(records);
+//   checkExists(); n = openAndReadCount(); ...checks...;
+//   records = readRecords(n); close(); table.replaceStops(records);
 // Every failure is a VbError that goes to the caller; the file is closed by
-// Close() or at the latest when the object goes.
+// close() or at the latest when the object goes.
 class FareTableFile {
 public:
     explicit FareTableFile(const QString& path);

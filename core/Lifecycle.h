@@ -29,7 +29,7 @@ void setStepObserver(StepObserver observer);
 // places and shapes the display window and reads the settings file last.
 void loadBoard();
 
-// Form1_Load, then shows the display window: what the program does before
+// loadBoard, then shows the display window: what the program does before
 // its event loop. From here on a close of the display window asks the
 // control panel to close instead.
 void startBoard();

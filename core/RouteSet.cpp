@@ -53,7 +53,9 @@ void zeroCells(DisplayWindow& form)
         cell->setValue(QVariant::fromValue<short>(0));
 }
 
-// Steps 7 to 19 of the route set; every failure is a VbError.
+// The fare table part of the route set: reads and checks the route's file,
+// stores the table, sets the board position and shows the first stop.
+// Every failure is a VbError.
 void loadAndShow(const QString& farePath, int startSection)
 {
     FareTableFile file(farePath);

@@ -1,14 +1,14 @@
 #pragma once
 // The ticket preview's steps in the board's procedures: the route set keeps
-// the ticket date, and every DispData redraws the preview of its stop.
+// the ticket date, and every drawing of a stop redraws the preview of it.
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 namespace board {
 
-// The route set's date step: strRouteDate becomes the fixed date when the
-// date is fixed, else today's system date.
+// The route set's date step: the preview's route date becomes the fixed
+// date when the date is fixed, else today's system date.
 void keepRouteDate();
 
 // The preview step of drawing stop s: works out the date, clears the
