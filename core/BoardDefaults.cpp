@@ -19,9 +19,9 @@ constexpr const char* kFirstLabelWords[] = {"な し", "無 券", "券なし", "
 constexpr const char* kNumeralFace = "Q_NumC1";
 constexpr const char* kWordFace = "ＭＳ Ｐゴシック";
 
-QLabel* ticketNumberLabel(int Index)
+QLabel* ticketNumberLabel(int number)
 {
-    QLabel* label = board::displayWindow().ticketNumberLabels.at(Index);
+    QLabel* label = board::displayWindow().ticketNumberLabels.at(number);
     if (!label)
         throw VbError(vberr::SubscriptOutOfRange);
     return label;
@@ -41,7 +41,7 @@ void writeNumbers(int first, int last, int offset, int valueOffset, bool zero)
         ticketNumberLabel(n + offset)->setText(ticketNumberText(n + valueOffset, zero));
 }
 
-void writeLabels(int16_t mode, bool zero)
+void writeLabels(int mode, bool zero)
 {
     QLabel* first = ticketNumberLabel(1);
     if (mode < 2) {
@@ -87,7 +87,7 @@ void blankFareCells()
         cell->reset(false);
 }
 
-void writeTicketNumberLabels(int16_t mode, bool zero)
+void writeTicketNumberLabels(int mode, bool zero)
 {
     try {
         writeLabels(mode, zero);

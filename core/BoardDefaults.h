@@ -3,7 +3,6 @@
 // the ticket-number labels above them for a numbering mode, and the
 // built-in defaults of the ticket-number options and panel pictures.
 #include <QString>
-#include <cstdint>
 
 // Resets the fare cells 1 to 72 unlit, in ascending order: every fare cell
 // shows only its dim row. The hidden cell 0 is left alone.
@@ -20,7 +19,7 @@ void blankFareCells();
 // and a Gothic face otherwise, as it may carry a word. Any other mode only
 // sets label 1's face (and, above 11, empties its caption).
 // A failure is shown in an error box; labels already written stay written.
-void writeTicketNumberLabels(int16_t mode, bool zero);
+void writeTicketNumberLabels(int mode, bool zero);
 
 // The built-in defaults, set before the settings file is read: the
 // ticket-number labels shown (the options' ticket-number switch), their

@@ -17,7 +17,7 @@ void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch
 
 int16_t BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }
 
-void BoardSettingsHost::showBacklight(int16_t Index) { app_.panel().showBacklight(Index); }
+void BoardSettingsHost::showBacklight(int16_t state) { app_.panel().showBacklight(state); }
 
 void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { app_.panel().storePanelState(info); }
 

@@ -15,7 +15,7 @@ public:
     OptionsDialog& optionsDialog() override;
     void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) override;
     int16_t selectedBacklight() override;
-    void showBacklight(int16_t Index) override;
+    void showBacklight(int16_t state) override;
     void storePanelState(ControlPanelInfo& info) override;
     void restorePanelState(const ControlPanelInfo& info) override;
 

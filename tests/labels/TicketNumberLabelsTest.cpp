@@ -29,7 +29,7 @@ protected:
 };
 
 struct NumberingCase {
-    int16_t mode;
+    int mode;
     bool zero;
     const char* label1;
     const char* label2;
