@@ -10,6 +10,9 @@ set(layers
   "platform/=1"
   "core/StopRecord.h=2" "core/FareTable.=2" "core/FareTableFile.=2"
   "companion/plugin/=2"
+  # The fare table tool and the plug-in tool link only the fare-table and
+  # plug-in libraries, so they include nothing above them.
+  "tools/hy3/=2" "tools/4sp/=2"
   "companion/=3" "sound/=3"
   "widgets/=4"
   "ticket/=5"
