@@ -60,29 +60,6 @@ void writeInformationDigits(const StopRecord& stop, int s)
 
 }  // namespace
 
-QVariant fareCellValue(int16_t v, bool lateNight)
-{
-    if (!lateNight || v == kFareNeverDoubled)
-        return QVariant::fromValue<short>(v);
-    const int doubled = 2 * v;
-    if (doubled >= INT16_MIN && doubled <= INT16_MAX)
-        return QVariant::fromValue(static_cast<short>(doubled));
-    return QVariant::fromValue(doubled);
-}
-
-void showStop(int s)
-{
-    const StopRecord& stop = fareTable().stops[s - 1];
-    writeFares(stop, boardPosition().startSection);
-    writeInformationDigits(stop, s);
-    if (const std::optional<QString> drawnName = previewTicket(s))
-        fareTable().stops[s - 1].name = *drawnName;
-    platform::runPendingEvents();
-    // A copy: the strip may run nested handlers that replace the table.
-    QString name = stop.name;
-    displayWindow().stopNameStrip->showName(name);
-}
-
 void clearDisplay()
 {
     DisplayWindow& form = displayWindow();
@@ -105,6 +82,29 @@ void restoreDisplay()
     // Usable again when speech is ready, but not over a tape that failed to load.
     panel().setTapeEnabled(tape::groupUsable());
     showStop(boardPosition().currentStop());
+}
+
+QVariant fareCellValue(int16_t v, bool lateNight)
+{
+    if (!lateNight || v == kFareNeverDoubled)
+        return QVariant::fromValue<short>(v);
+    const int doubled = 2 * v;
+    if (doubled >= INT16_MIN && doubled <= INT16_MAX)
+        return QVariant::fromValue(static_cast<short>(doubled));
+    return QVariant::fromValue(doubled);
+}
+
+void showStop(int s)
+{
+    const StopRecord& stop = fareTable().stops[s - 1];
+    writeFares(stop, boardPosition().startSection);
+    writeInformationDigits(stop, s);
+    if (const std::optional<QString> drawnName = previewTicket(s))
+        fareTable().stops[s - 1].name = *drawnName;
+    platform::runPendingEvents();
+    // A copy: the strip may run nested handlers that replace the table.
+    QString name = stop.name;
+    displayWindow().stopNameStrip->showName(name);
 }
 
 }  // namespace board
