@@ -53,23 +53,23 @@ bool isOlderSystem()
 
 // The persisted entries, in the order they are read. BackColor comes last:
 // the surface is cleared to it after the rest.
+// clang-format off
 struct FareCellProperties : persisted::Of<FareCell> {
-    static inline const persisted::Property<FareCell> table[] = {field < [](auto& d) -> auto& {return d.baseForeColor_;
-} > ("BaseForeColor", int32_t{0x00969696}), field < [](auto& d) -> auto& { return d.degitForeColor_; }
-> ("DegitForeColor", int32_t{0x0072D2F8}), field < [](auto& d) -> auto& { return d.fillZero_; }
-> ("FillZero", int16_t{0}), field < [](auto& d) -> auto& { return d.zeroMode_; }
-> ("ZeroMode", int16_t{0}), field < [](auto& d) -> auto& { return d.shift_; }
-> ("Shift", int16_t{0}), field < [](auto& d) -> auto& { return d.keta_; }
-> ("Keta", kDefaultDigitCount), field < [](auto& d) -> auto& { return d.degitSize_; }
-> ("DegitSize", int16_t{0}), field < [](auto& d) -> auto& { return d.degitStyle_; }
-> ("DegitStyle", int16_t{0}), field < [](auto& d) -> auto& { return d.value_; }
-> ("Value", QVariant::fromValue<short>(0)), field < [](auto& d) -> auto& { return d.userSet_; }
-> ("UserSet", true), field < [](auto& d) -> auto& { return d.backColor_; }
-> ("BackColor", int32_t{0x00808080}),
-}
-;
-}
-;
+    static inline const persisted::Property<FareCell> table[] = {
+        field<[](auto& c) -> auto& { return c.baseColor_; }>("BaseForeColor", int32_t{0x00969696}),
+        field<[](auto& c) -> auto& { return c.litColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
+        field<[](auto& c) -> auto& { return c.fillZero_; }>("FillZero", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.zeroMode_; }>("ZeroMode", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.shift_; }>("Shift", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.digitCount_; }>("Keta", kDefaultDigitCount),
+        field<[](auto& c) -> auto& { return c.digitSize_; }>("DegitSize", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.digitStyle_; }>("DegitStyle", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.value_; }>("Value", QVariant::fromValue<short>(0)),
+        field<[](auto& c) -> auto& { return c.userSettable_; }>("UserSet", true),
+        field<[](auto& c) -> auto& { return c.backColor_; }>("BackColor", int32_t{0x00808080}),
+    };
+};
+// clang-format on
 
 FareCell::FareCell(QWidget* parent) : QWidget(parent)
 {
@@ -88,93 +88,93 @@ FareCell::FareCell(QWidget* parent) : QWidget(parent)
 // (the digit dialog's confirmation reassigns every cell's Value).
 void FareCell::report(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
-bool FareCell::userSettable() const { return userSet_; }
-void FareCell::setUserSettable(bool New_UserSet)
+bool FareCell::userSettable() const { return userSettable_; }
+void FareCell::setUserSettable(bool settable)
 {
-    userSet_ = New_UserSet;
+    userSettable_ = settable;
     report("UserSet");
 }
 
-int32_t FareCell::baseColor() const { return baseForeColor_; }
-void FareCell::setBaseColor(int32_t New_BaseForeColor)
+int32_t FareCell::baseColor() const { return baseColor_; }
+void FareCell::setBaseColor(int32_t color)
 {
-    baseForeColor_ = New_BaseForeColor;
+    baseColor_ = color;
     report("BaseForeColor");
     redraw();
 }
 
-int32_t FareCell::litColor() const { return degitForeColor_; }
-void FareCell::setLitColor(int32_t New_DegitForeColor)
+int32_t FareCell::litColor() const { return litColor_; }
+void FareCell::setLitColor(int32_t color)
 {
-    degitForeColor_ = New_DegitForeColor;
+    litColor_ = color;
     report("DegitForeColor");
     redraw();
 }
 
 int32_t FareCell::backColor() const { return backColor_; }
-void FareCell::setBackColor(int32_t New_BackColor)
+void FareCell::setBackColor(int32_t color)
 {
-    backColor_ = New_BackColor;
+    backColor_ = color;
     report("BackColor");
     redraw();
 }
 
 // FillZero, ZeroMode and Shift take effect at the next redraw.
 int16_t FareCell::fillZero() const { return fillZero_; }
-void FareCell::setFillZero(int16_t New_FillZero)
+void FareCell::setFillZero(int16_t fillZero)
 {
-    fillZero_ = std::min(New_FillZero, keta_);
+    fillZero_ = std::min(fillZero, digitCount_);
     report("FillZero");
 }
 
 int16_t FareCell::zeroMode() const { return zeroMode_; }
-void FareCell::setZeroMode(int16_t New_ZeroMode)
+void FareCell::setZeroMode(int16_t mode)
 {
-    zeroMode_ = New_ZeroMode < kZeroModeCount ? New_ZeroMode : int16_t(0);
+    zeroMode_ = mode < kZeroModeCount ? mode : int16_t(0);
     report("ZeroMode");
 }
 
 int16_t FareCell::shift() const { return shift_; }
-void FareCell::setShift(int16_t New_Shift)
+void FareCell::setShift(int16_t shift)
 {
-    shift_ = int16_t(std::max(std::min<int>(New_Shift, keta_ - 1), 0));
+    shift_ = int16_t(std::max(std::min<int>(shift, digitCount_ - 1), 0));
     report("Shift");
 }
 
-int16_t FareCell::digitCount() const { return keta_; }
-void FareCell::setDigitCount(int16_t New_Keta)
+int16_t FareCell::digitCount() const { return digitCount_; }
+void FareCell::setDigitCount(int16_t count)
 {
-    keta_ = New_Keta;
+    digitCount_ = count;
     report("Keta");
-    if (keta_ <= 0 || keta_ > kMaxDigitCount)
-        keta_ = kDefaultDigitCount;
+    if (digitCount_ <= 0 || digitCount_ > kMaxDigitCount)
+        digitCount_ = kDefaultDigitCount;
     resizeToDigitCount();
     redraw();
 }
 
-int16_t FareCell::digitSize() const { return degitSize_; }
-void FareCell::setDigitSize(int16_t New_DegitSize)
+int16_t FareCell::digitSize() const { return digitSize_; }
+void FareCell::setDigitSize(int16_t size)
 {
-    degitSize_ = New_DegitSize;
+    digitSize_ = size;
     report("DegitSize");
-    if (degitSize_ < 1 || degitSize_ > 3)
-        degitSize_ = 0;
+    if (digitSize_ < 1 || digitSize_ > 3)
+        digitSize_ = 0;
     resizeToDigitCount();
     redraw();
 }
 
-int16_t FareCell::digitStyle() const { return degitStyle_; }
-void FareCell::setDigitStyle(int16_t New_DegitStyle)
+int16_t FareCell::digitStyle() const { return digitStyle_; }
+void FareCell::setDigitStyle(int16_t style)
 {
-    degitStyle_ = New_DegitStyle;
+    digitStyle_ = style;
     report("DegitStyle");
     redraw();
 }
 
 QVariant FareCell::value() const { return value_; }
-void FareCell::setValue(const QVariant& New_Value)
+void FareCell::setValue(const QVariant& value)
 {
-    value_ = New_Value;
+    value_ = value;
     report("Value");
     redraw();
 }
@@ -184,7 +184,7 @@ bool FareCell::digitBold() const { return digitBold_; }
 
 QString FareCell::displayText() const
 {
-    return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+    return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 }
 
 QSize FareCell::positionSize(int16_t degitSize)
@@ -201,7 +201,7 @@ void FareCell::reset(bool nMode)
     setShift(0);
     setZeroMode(0);
     setFillZero(0);
-    setValue(nMode ? QString(std::max<int>(keta_, 0), u'8') : QString());
+    setValue(nMode ? QString(std::max<int>(digitCount_, 0), u'8') : QString());
     setShift(shift);
     setZeroMode(zeroMode);
     setFillZero(fillZero);
@@ -212,7 +212,7 @@ int32_t FareCell::runDigitDialog()
     int16_t fillZero = fillZero_;
     int16_t shift = shift_;
     int16_t zeroMode = zeroMode_;
-    const int32_t result = runDigitSettingsDialog(dialogOwner(), keta_, zeroMode, shift, fillZero);
+    const int32_t result = runDigitSettingsDialog(dialogOwner(), digitCount_, zeroMode, shift, fillZero);
     // Kept as the dialog passed them back, whatever it returned.
     shift_ = shift;
     fillZero_ = fillZero;
@@ -223,8 +223,8 @@ int32_t FareCell::runDigitDialog()
 
 void FareCell::resizeToDigitCount()
 {
-    const QSize position = positionSize(degitSize_);
-    resize(position.width() * keta_, position.height());
+    const QSize position = positionSize(digitSize_);
+    resize(position.width() * digitCount_, position.height());
     fitSurfaceToSize();
 }
 
@@ -254,7 +254,7 @@ void FareCell::fitSurfaceToSize()
     surface_ = resized;
 }
 
-void FareCell::redraw() { drawDigits(value_, baseForeColor_, degitForeColor_); }
+void FareCell::redraw() { drawDigits(value_, baseColor_, litColor_); }
 
 void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor)
 {
@@ -264,11 +264,11 @@ void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litC
 
     // Every glyph advances by exactly one position: the glyph's own width
     // plus the extra character spacing.
-    const QSize position = positionSize(degitSize_);
+    const QSize position = positionSize(digitSize_);
     const int step = position.width();
     const QSize box(step - charExtra_, position.height());
-    const sevenseg::Style style = sevenseg::styleForDigitStyle(degitStyle_);
-    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+    const sevenseg::Style style = sevenseg::styleForDigitStyle(digitStyle_);
+    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 
     QPainter painter(&surface_);
     const auto drawChar = [&](int x, QChar c, QRgb color) {
@@ -280,7 +280,7 @@ void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litC
     };
     // The dim row from the left edge; positions past the surface paint nothing.
     const QRgb base = toQColor(baseColor).rgb();
-    for (int i = 0; i < keta_ && i * step < surface_.width(); ++i)
+    for (int i = 0; i < digitCount_ && i * step < surface_.width(); ++i)
         drawChar(i * step, u'8', base);
     // The lit text ends at the right edge.
     const QRgb lit = toQColor(litColor).rgb();

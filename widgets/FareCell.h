@@ -80,16 +80,16 @@ private:
 
     // The persisted fields; their defaults are those of the persisted
     // table, stored by the constructor.
-    bool userSet_{};
-    int32_t baseForeColor_{};
-    int32_t degitForeColor_{};
+    bool userSettable_{};
+    int32_t baseColor_{};
+    int32_t litColor_{};
     int32_t backColor_{};
     int16_t fillZero_{};
     int16_t zeroMode_{};
     int16_t shift_{};
-    int16_t keta_{};
-    int16_t degitSize_{};
-    int16_t degitStyle_{};
+    int16_t digitCount_{};
+    int16_t digitSize_{};
+    int16_t digitStyle_{};
     QVariant value_;
     int32_t charExtra_ = 0;
     bool digitBold_ = true;

@@ -38,7 +38,7 @@ struct StopNameStrip::Impl {
     int32_t foreColor{};
     int16_t speed{};
     int32_t scrollStartWait{};
-    int16_t mode{};
+    int16_t layoutMode{};
     int16_t fontMode{};
     bool fontBold{};
 
@@ -57,30 +57,26 @@ struct StopNameStrip::Impl {
 };
 
 // The persisted entries, in the order they are read.
+// clang-format off
 std::span<const StopNameStrip::Persisted> StopNameStrip::persistedTable()
 {
     using P = persisted::Of<StopNameStrip>;
-    static const Persisted entries[] = {P::field < [](auto& c) -> auto& {return c.d->backColor;
+    static const Persisted entries[] = {
+        P::field<[](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
+        P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
+        P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
+        P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
+        P::field<[](auto& c) -> auto& { return c.d->layoutMode; }>("Mode", int16_t{0}),
+        // The stored border style only; the frame keeps its size.
+        {"Appearance", persisted::toVariant(int16_t{1}),
+         [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
+         [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<int16_t>(v)); }},
+        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
+        P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
+    };
+    return entries;
 }
-> ("BackColor", int32_t{0x00808080}), P::field < [](auto& c) -> auto& { return c.d->foreColor; }
-> ("ForeColor", int32_t{0x0000BEFF}), P::field < [](auto& c) -> auto& { return c.d->speed; }
-> ("Speed", int16_t{5}), P::field < [](auto& c) -> auto& { return c.d->scrollStartWait; }
-> ("ScrollStartWait", int32_t{1500}), P::field < [](auto& c) -> auto& { return c.d->mode; }
-> ("Mode", int16_t{0}),
-    // The stored border style only; the frame keeps its size.
-    {"Appearance", persisted::toVariant(int16_t{1}),
-     [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
-     [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<int16_t>(v)); }},
-    P::field < [](auto& c) -> auto&
-{
-    return c.d->fontMode;
-}
-> ("FontMode", int16_t{0}), P::field < [](auto& c) -> auto& { return c.d->fontBold; }
-> ("FontBold", false),
-}
-;
-return entries;
-}
+// clang-format on
 
 StopNameStrip::StopNameStrip(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
 {
@@ -111,49 +107,46 @@ void StopNameStrip::store(T& field, T value, const char* name)
 
 int32_t StopNameStrip::backColor() const { return d->backColor; }
 
-void StopNameStrip::setBackColor(int32_t New_BackColor)
+void StopNameStrip::setBackColor(int32_t color)
 {
-    d->backColor = New_BackColor;
+    d->backColor = color;
     clearStrip();
     report("BackColor");
 }
 
 int32_t StopNameStrip::foreColor() const { return d->foreColor; }
 
-void StopNameStrip::setForeColor(int32_t New_ForeColor) { store(d->foreColor, New_ForeColor, "ForeColor"); }
+void StopNameStrip::setForeColor(int32_t color) { store(d->foreColor, color, "ForeColor"); }
 
 int16_t StopNameStrip::speed() const { return d->speed; }
 
-void StopNameStrip::setSpeed(int16_t New_Speed) { store(d->speed, New_Speed, "Speed"); }
+void StopNameStrip::setSpeed(int16_t speed) { store(d->speed, speed, "Speed"); }
 
 int32_t StopNameStrip::scrollStartWait() const { return d->scrollStartWait; }
 
-void StopNameStrip::setScrollStartWait(int32_t New_ScrollStartWait)
-{
-    store(d->scrollStartWait, New_ScrollStartWait, "ScrollStartWait");
-}
+void StopNameStrip::setScrollStartWait(int32_t ms) { store(d->scrollStartWait, ms, "ScrollStartWait"); }
 
-int16_t StopNameStrip::layoutMode() const { return d->mode; }
+int16_t StopNameStrip::layoutMode() const { return d->layoutMode; }
 
-void StopNameStrip::setLayoutMode(int16_t New_Mode) { store(d->mode, New_Mode, "Mode"); }
+void StopNameStrip::setLayoutMode(int16_t mode) { store(d->layoutMode, mode, "Mode"); }
 
 int16_t StopNameStrip::appearance() const { return d->frame->appearance(); }
 
-void StopNameStrip::setAppearance(int16_t New_Appearance)
+void StopNameStrip::setAppearance(int16_t appearance)
 {
-    d->frame->setAppearance(New_Appearance);
+    d->frame->setAppearance(appearance);
     report("Appearance");
     clearStrip();
-    d->frame->resize(New_Appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
+    d->frame->resize(appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
 }
 
 int16_t StopNameStrip::fontMode() const { return d->fontMode; }
 
-void StopNameStrip::setFontMode(int16_t New_FontMode) { store(d->fontMode, New_FontMode, "FontMode"); }
+void StopNameStrip::setFontMode(int16_t mode) { store(d->fontMode, mode, "FontMode"); }
 
 bool StopNameStrip::fontBold() const { return d->fontBold; }
 
-void StopNameStrip::setFontBold(bool New_FontBold) { store(d->fontBold, New_FontBold, "FontBold"); }
+void StopNameStrip::setFontBold(bool bold) { store(d->fontBold, bold, "FontBold"); }
 
 void StopNameStrip::readProperties(const PropertyBag& bag)
 {
@@ -221,7 +214,7 @@ void StopNameStrip::showName(QString& strText)
     const QByteArray bytes = cp932::encode(strText);
     strText = cp932::decode(bytes);
     const std::vector<QByteArray> pieces = strip::cutPieces(bytes);
-    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     drawName(pieces);
 
     platform::runPendingEvents();
@@ -246,7 +239,7 @@ void StopNameStrip::drawName(std::vector<QByteArray> pieces)
 {
     if (pieces.size() > size_t(kMaxCells))
         pieces.resize(kMaxCells);
-    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     setStripHeight(layout.height);
     for (size_t k = 0; k < pieces.size(); ++k) {
         QString piece = cp932::decode(pieces[k]);
