@@ -41,7 +41,7 @@ qint64 leadingNumber(const QString& text)
 
 void lampTest(DisplayWindow& form)
 {
-    for (FareCell* cell : form.fareCells())
+    for (FareCell* cell : form.fareCells)
         cell->reset(true);
     platform::runPendingEvents();
     platform::sleep(kLampTestMs);
@@ -49,7 +49,7 @@ void lampTest(DisplayWindow& form)
 
 void zeroCells(DisplayWindow& form)
 {
-    for (FareCell* cell : form.fareCells())
+    for (FareCell* cell : form.fareCells)
         cell->setValue(QVariant::fromValue<short>(0));
 }
 

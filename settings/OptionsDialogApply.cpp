@@ -26,7 +26,7 @@ void OptionsDialog::applyOptions()
 
     const CellColors colors{digitColorButtons[kCellBackColor]->backColor(), digitColorButtons[kUnlitColor]->backColor(),
                             digitColorButtons[kLitColor]->backColor()};
-    for (FareCell* cell : display.fareCells())
+    for (FareCell* cell : display.fareCells)
         setCellColors(*cell, colors);
     for (FareCell* clock : display.clockCells)
         setCellColors(*clock, colors);

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <array>
-#include <span>
 
 class QLabel;
 class QTimer;
@@ -24,20 +23,14 @@ public:
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
-    QTimer* clockTimer;                                   // clock tick, disabled, 1000 ms
-    std::array<FareCell*, kFareCells + 1> fareCellSlots;  // 0 hidden, 1..72 the fare cells
-    static constexpr int kHours = 0;                      // index of TimeDegit
+    QTimer* clockTimer;                           // clock tick, disabled, 1000 ms
+    std::array<FareCell*, kFareCells> fareCells;  // row by row from the top left
+    static constexpr int kHours = 0;              // indices of clockCells
     static constexpr int kMinutes = 1;
-    std::array<FareCell*, 2> clockCells;                     // hours, minutes (hidden)
-    StopNameStrip* stopNameStrip;                            // the stop-name strip
-    std::array<QLabel*, kFareCells + 1> ticketNumberLabels;  // ticket numbers above the cells
-    std::array<QLabel*, 3> panelPictures;  // panel pictures by backlight:: state: pixmap()/setPixmap()
-
-    // The fare cells Degit(1) .. Degit(72), in ascending order.
-    std::span<FareCell* const, kFareCells> fareCells() const
-    {
-        return std::span(fareCellSlots).subspan<1, kFareCells>();
-    }
+    std::array<FareCell*, 2> clockCells;                 // hours, minutes (hidden)
+    StopNameStrip* stopNameStrip;                        // the stop-name strip
+    std::array<QLabel*, kFareCells> ticketNumberLabels;  // above the cell of the same index
+    std::array<QLabel*, 3> panelPictures;                // panel pictures by backlight:: state: pixmap()/setPixmap()
 
     // The window's background picture (the panel), drawn from the top-left
     // at its own size under all child controls.
@@ -52,12 +45,15 @@ public:
     void restorePosition(const WindowPosition& stored);
 
     void showTimeOfDay();
-    void editDigitSettings(int Index);
+    // Opens the digit dialog for a cell the user may set; on OK every fare
+    // cell takes the zero mode, shift and fill the dialog left on it.
+    void editDigitSettings(FareCell& clicked);
 
-    // The design layout in pixels: the fare cells and labels 0..72 and the
-    // stop-name strip. The built-in panel picture follows the same places.
-    static QRect cellRect(int Index);
-    static QRect labelRect(int Index);
+    // Where the fare cell and the label of index 0..71 stand, and the
+    // stop-name strip, in pixels. The built-in panel picture follows the
+    // same places.
+    static QRect cellRect(int index);
+    static QRect labelRect(int index);
     static QRect stripRect();
 
 signals:
