@@ -20,11 +20,13 @@
 namespace persisted {
 
 // How a field travels in a bag: a 16-bit number as short, a 32-bit one as
-// int, a flag as bool, a variant as it is.
+// int, a flag as bool, a variant as it is, an enum as its number.
 template <typename T>
 QVariant toVariant(const T& value)
 {
-    if constexpr (std::is_same_v<T, int16_t>)
+    if constexpr (std::is_enum_v<T>)
+        return toVariant(static_cast<std::underlying_type_t<T>>(value));
+    else if constexpr (std::is_same_v<T, int16_t>)
         return QVariant::fromValue<short>(value);
     else
         return QVariant(value);
@@ -35,7 +37,9 @@ QVariant toVariant(const T& value)
 template <typename T>
 T fromVariant(const QVariant& value)
 {
-    if constexpr (std::is_same_v<T, QVariant>)
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<T>(fromVariant<std::underlying_type_t<T>>(value));
+    else if constexpr (std::is_same_v<T, QVariant>)
         return value;
     else if constexpr (std::is_same_v<T, bool>)
         return value.toBool();

@@ -36,7 +36,7 @@ void fillFromWindows(SettingsHost& host, SettingsRecord& record)
     DisplayWindow& display = host.displayWindow();
     for (size_t i = 0; i < display.fareCells.size(); ++i) {
         const FareCell& cell = *display.fareCells[i];
-        record.cellInfo[i] = {cell.shift(), cell.zeroMode(), cell.fillZero()};
+        record.cellInfo[i] = {cell.shift(), static_cast<int16_t>(cell.zeroMode()), cell.fillZero()};
     }
     host.optionsDialog().storeOptions(record);
     host.storePanelState(record.controlPanelInfo);
@@ -51,7 +51,7 @@ void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)
     for (size_t i = 0; i < display.fareCells.size(); ++i) {
         FareCell& cell = *display.fareCells[i];
         const CellRecord& stored = record.cellInfo[i];
-        cell.setZeroMode(stored.zeroMode);
+        cell.setZeroMode(static_cast<FareCell::ZeroMode>(stored.zeroMode));
         cell.setShift(stored.shift);
         cell.setFillZero(stored.fillZero);
         setCellColors(cell, colors);

@@ -274,7 +274,7 @@ void DisplayWindow::editDigitSettings(FareCell& clicked)
     if (clicked.runDigitDialog() != 1)
         return;
 
-    const int16_t zeroMode = clicked.zeroMode();
+    const FareCell::ZeroMode zeroMode = clicked.zeroMode();
     const int16_t shift = clicked.shift();
     const int16_t fillZero = clicked.fillZero();
     for (FareCell* cell : fareCells) {

@@ -36,7 +36,6 @@ const SizeClass& sizeClassOf(int16_t degitSize)
 
 constexpr int16_t kDefaultDigitCount = 4;
 constexpr int16_t kMaxDigitCount = 15;
-constexpr int16_t kZeroModeCount = 4;
 
 // Both rows are painted one pixel above the top edge.
 constexpr int kGlyphTop = -1;
@@ -59,11 +58,11 @@ struct FareCellProperties : persisted::Of<FareCell> {
         field<[](auto& c) -> auto& { return c.baseColor_; }>("BaseForeColor", int32_t{0x00969696}),
         field<[](auto& c) -> auto& { return c.litColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
         field<[](auto& c) -> auto& { return c.fillZero_; }>("FillZero", int16_t{0}),
-        field<[](auto& c) -> auto& { return c.zeroMode_; }>("ZeroMode", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.zeroMode_; }>("ZeroMode", FareCell::ZeroMode::HideZero),
         field<[](auto& c) -> auto& { return c.shift_; }>("Shift", int16_t{0}),
         field<[](auto& c) -> auto& { return c.digitCount_; }>("Keta", kDefaultDigitCount),
         field<[](auto& c) -> auto& { return c.digitSize_; }>("DegitSize", int16_t{0}),
-        field<[](auto& c) -> auto& { return c.digitStyle_; }>("DegitStyle", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.digitStyle_; }>("DegitStyle", FareCell::DigitStyle::Slanted),
         field<[](auto& c) -> auto& { return c.value_; }>("Value", QVariant::fromValue<short>(0)),
         field<[](auto& c) -> auto& { return c.userSettable_; }>("UserSet", true),
         field<[](auto& c) -> auto& { return c.backColor_; }>("BackColor", int32_t{0x00808080}),
@@ -127,10 +126,10 @@ void FareCell::setFillZero(int16_t fillZero)
     report("FillZero");
 }
 
-int16_t FareCell::zeroMode() const { return zeroMode_; }
-void FareCell::setZeroMode(int16_t mode)
+FareCell::ZeroMode FareCell::zeroMode() const { return zeroMode_; }
+void FareCell::setZeroMode(ZeroMode mode)
 {
-    zeroMode_ = mode < kZeroModeCount ? mode : int16_t(0);
+    zeroMode_ = static_cast<int16_t>(mode) < CellFormat::kZeroModes ? mode : ZeroMode::HideZero;
     report("ZeroMode");
 }
 
@@ -163,8 +162,8 @@ void FareCell::setDigitSize(int16_t size)
     redraw();
 }
 
-int16_t FareCell::digitStyle() const { return digitStyle_; }
-void FareCell::setDigitStyle(int16_t style)
+FareCell::DigitStyle FareCell::digitStyle() const { return digitStyle_; }
+void FareCell::setDigitStyle(DigitStyle style)
 {
     digitStyle_ = style;
     report("DegitStyle");
@@ -196,10 +195,10 @@ QSize FareCell::positionSize(int16_t degitSize)
 void FareCell::reset(bool nMode)
 {
     const int16_t shift = shift_;
-    const int16_t zeroMode = zeroMode_;
+    const ZeroMode zeroMode = zeroMode_;
     const int16_t fillZero = fillZero_;
     setShift(0);
-    setZeroMode(0);
+    setZeroMode(ZeroMode::HideZero);
     setFillZero(0);
     setValue(nMode ? QString(std::max<int>(digitCount_, 0), u'8') : QString());
     setShift(shift);
@@ -211,12 +210,12 @@ int32_t FareCell::runDigitDialog()
 {
     int16_t fillZero = fillZero_;
     int16_t shift = shift_;
-    int16_t zeroMode = zeroMode_;
+    auto zeroMode = static_cast<int16_t>(zeroMode_);
     const int32_t result = runDigitSettingsDialog(dialogOwner(), digitCount_, zeroMode, shift, fillZero);
     // Kept as the dialog passed them back, whatever it returned.
     shift_ = shift;
     fillZero_ = fillZero;
-    zeroMode_ = zeroMode;
+    zeroMode_ = static_cast<ZeroMode>(zeroMode);
     redraw();
     return result;
 }
@@ -267,7 +266,7 @@ void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litC
     const QSize position = positionSize(digitSize_);
     const int step = position.width();
     const QSize box(step - charExtra_, position.height());
-    const sevenseg::Style style = sevenseg::styleForDigitStyle(digitStyle_);
+    const sevenseg::Style style = sevenseg::drawnStyle(digitStyle_);
     const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 
     QPainter painter(&surface_);

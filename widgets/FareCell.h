@@ -4,6 +4,9 @@
 // its zero mode, zero fill and shift, is drawn over it in the lit colour,
 // right-aligned. The picture is kept in an image (persistent drawing) and
 // changes only when the cell redraws.
+#include "widgets/CellFormat.h"
+#include "widgets/SevenSegment.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -16,6 +19,9 @@ class PropertyBag;
 class FareCell : public QWidget {
     Q_OBJECT
 public:
+    using ZeroMode = CellFormat::ZeroMode;
+    using DigitStyle = sevenseg::Style;
+
     explicit FareCell(QWidget* parent = nullptr);
 
     bool userSettable() const;
@@ -28,16 +34,17 @@ public:
     void setBackColor(int32_t);
     int16_t fillZero() const;
     void setFillZero(int16_t);
-    int16_t zeroMode() const;
-    void setZeroMode(int16_t);
+    ZeroMode zeroMode() const;
+    // A mode past the last one becomes HideZero; a negative one is kept.
+    void setZeroMode(ZeroMode);
     int16_t shift() const;
     void setShift(int16_t);
     int16_t digitCount() const;
     void setDigitCount(int16_t);
     int16_t digitSize() const;
     void setDigitSize(int16_t);
-    int16_t digitStyle() const;
-    void setDigitStyle(int16_t);
+    DigitStyle digitStyle() const;
+    void setDigitStyle(DigitStyle);  // kept as given, drawn by sevenseg::drawnStyle
     // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
     QVariant value() const;
     void setValue(const QVariant&);
@@ -85,11 +92,11 @@ private:
     int32_t litColor_{};
     int32_t backColor_{};
     int16_t fillZero_{};
-    int16_t zeroMode_{};
+    ZeroMode zeroMode_{};
     int16_t shift_{};
     int16_t digitCount_{};
     int16_t digitSize_{};
-    int16_t digitStyle_{};
+    DigitStyle digitStyle_{};
     QVariant value_;
     int32_t charExtra_ = 0;
     bool digitBold_ = true;

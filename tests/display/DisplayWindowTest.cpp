@@ -181,7 +181,7 @@ TEST_F(DisplayWindowTest, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLi
     EXPECT_TRUE(board::controlPanel().isEnabled());
     for (FareCell* cell : displayWindow.fareCells) {
         SCOPED_TRACE(cell->objectName().toStdString());
-        EXPECT_EQ(cell->zeroMode(), 1);
+        EXPECT_EQ(cell->zeroMode(), FareCell::ZeroMode::ShowZero);
         EXPECT_EQ(cell->shift(), cell == narrow ? 1 : 3);
         EXPECT_EQ(cell->fillZero(), cell == narrow ? 2 : 4);
     }
@@ -216,12 +216,12 @@ TEST_F(DisplayWindowTest, CancelledDialogChangesOnlyTheClickedCell)
 
     EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::controlPanel().isEnabled());
-    EXPECT_EQ(displayWindow.fareCells[7]->zeroMode(), 2);
+    EXPECT_EQ(displayWindow.fareCells[7]->zeroMode(), FareCell::ZeroMode::HideZeroShowMinusOneAsZero);
     EXPECT_EQ(displayWindow.fareCells[7]->shift(), 2);
     EXPECT_EQ(displayWindow.fareCells[7]->fillZero(), 3);
     for (int k : {0, 6, 8, 55, 71}) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(displayWindow.fareCells[k]->zeroMode(), 0);
+        EXPECT_EQ(displayWindow.fareCells[k]->zeroMode(), FareCell::ZeroMode::HideZero);
         EXPECT_EQ(displayWindow.fareCells[k]->fillZero(), 0);
     }
     EXPECT_EQ(displayWindow.fareCells[55]->shift(), 1);

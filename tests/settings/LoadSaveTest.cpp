@@ -69,7 +69,7 @@ void leaveBoardAs(const SettingsRecord& r)
     for (int i = 1; i <= kFareCells; ++i) {
         FareCell& cell = *board::displayWindow().fareCells[i - 1];
         cell.setShift(r.cell(i).shift);
-        cell.setZeroMode(r.cell(i).zeroMode);
+        cell.setZeroMode(static_cast<FareCell::ZeroMode>(r.cell(i).zeroMode));
         cell.setFillZero(r.cell(i).fillZero);
     }
     board::optionsDialog().restoreOptions(r);
@@ -163,7 +163,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
     for (int i = 1; i <= kFareCells; ++i) {
         const FareCell& cell = *display.fareCells[i - 1];
         ASSERT_EQ(cell.shift(), changed.cell(i).shift) << i;
-        ASSERT_EQ(cell.zeroMode(), changed.cell(i).zeroMode) << i;
+        ASSERT_EQ(static_cast<int16_t>(cell.zeroMode()), changed.cell(i).zeroMode) << i;
         ASSERT_EQ(cell.fillZero(), changed.cell(i).fillZero) << i;
         ASSERT_EQ(cell.backColor(), 0x00102030) << i;
         ASSERT_EQ(cell.litColor(), 0x00708090) << i;
