@@ -190,29 +190,23 @@ void StopNameStrip::setStripHeight(int height)
 
 // ---- drawing -------------------------------------------------------------------
 
-void StopNameStrip::showName(const QString& strText)
-{
-    QString text = strText;
-    showName(text);
-}
-
-void StopNameStrip::showName(QString& strText)
+QString StopNameStrip::showName(QString name)
 {
     const QPointer<StopNameStrip> self(this);
     platform::runPendingEvents();
     if (!self)
-        return;
+        return name;
     clearStrip();
     d->frame->update();
     // The empty text leaves any running scroll going, over the empty strip.
-    if (strText.isEmpty())
-        return;
+    if (name.isEmpty())
+        return name;
     const quint64 serial = ++d->nameSerial;
     setStripTop(0);
     setStripHeight(strip::kStripHeight);
 
-    const QByteArray bytes = cp932::encode(strText);
-    strText = cp932::decode(bytes);
+    const QByteArray bytes = cp932::encode(name);
+    const QString shown = cp932::decode(bytes);
     const std::vector<QByteArray> pieces = strip::cutPieces(bytes);
     const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     drawName(pieces);
@@ -220,17 +214,18 @@ void StopNameStrip::showName(QString& strText)
     platform::runPendingEvents();
     // A later name set meanwhile has replaced this one.
     if (!self || d->nameSerial != serial)
-        return;
+        return shown;
     d->scrollStop = kStopped;
     if (!layout.scrolls)
-        return;
+        return shown;
     d->scrollStop = kRunning;
     // One scroll loop at most: a running one takes the new strip over.
     if (d->scrollDepth > 0) {
         d->takeOver = true;
-        return;
+        return shown;
     }
     runScroll();
+    return shown;
 }
 
 // Draws the name's pieces (a full-width character, two half-width ones or
@@ -241,23 +236,18 @@ void StopNameStrip::drawName(std::vector<QByteArray> pieces)
         pieces.resize(kMaxCells);
     const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     setStripHeight(layout.height);
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        QString piece = cp932::decode(pieces[k]);
-        int32_t x = strip::kDotX;
-        int32_t y = layout.y0 + layout.step * static_cast<int32_t>(k);
-        drawPiece(x, y, piece);
-    }
+    for (size_t k = 0; k < pieces.size(); ++k)
+        drawPiece(strip::kDotX, layout.y0 + layout.step * static_cast<int32_t>(k), cp932::decode(pieces[k]));
     d->frame->update();
 }
 
-void StopNameStrip::drawPiece(int32_t& X, int32_t& Y, QString& strText)
+QString StopNameStrip::drawPiece(int32_t x, int32_t y, const QString& piece)
 {
     d->scratchImage.fill(Qt::white);
-    if (strText.isEmpty())
-        return;
-    const strip::PieceDrawing drawing = strip::drawingFor(strText, d->fontMode);
-    strText = drawing.text;
-    const QByteArray bytes = cp932::encode(strText);
+    if (piece.isEmpty())
+        return piece;
+    const strip::PieceDrawing drawing = strip::drawingFor(piece, d->fontMode);
+    const QByteArray bytes = cp932::encode(drawing.text);
     const dotglyphs::Face face = strip::faceFor(d->fontMode, strip::firstCharCode(bytes));
 
     // The piece black on white in the scratch image, character after
@@ -268,22 +258,23 @@ void StopNameStrip::drawPiece(int32_t& X, int32_t& Y, QString& strText)
         if (dotglyphs::isLeadByte(static_cast<uint8_t>(code)) && i + 1 < bytes.size())
             code = static_cast<uint16_t>(code << 8 | static_cast<uint8_t>(bytes.at(++i)));
         const dotglyphs::Glyph& g = dotglyphs::glyph(face, d->fontBold, code);
-        for (int y = 0; y < kScratchSize; ++y) {
-            const int sy = drawing.offset.y() + y;
-            for (int x = 0; x < g.width && sy >= 0 && sy < kScratchSize; ++x) {
-                const int sx = left + x;
-                if (g.ink(x, y) && sx >= 0 && sx < kScratchSize)
+        for (int gy = 0; gy < kScratchSize; ++gy) {
+            const int sy = drawing.offset.y() + gy;
+            for (int gx = 0; gx < g.width && sy >= 0 && sy < kScratchSize; ++gx) {
+                const int sx = left + gx;
+                if (g.ink(gx, gy) && sx >= 0 && sx < kScratchSize)
                     d->scratchImage.setPixel(sx, sy, qRgb(0, 0, 0));
             }
         }
         left += g.width;
     }
-    plotScratch(X, Y, drawing.swapped);
+    plotScratch(x, y, drawing.swapped);
+    return drawing.text;
 }
 
-// Every pure black scratch pixel (i, j) becomes one dot at (X + 2i, Y + 2j),
-// or at (X + 2j, Y + 2i) for a turned piece.
-void StopNameStrip::plotScratch(int32_t X, int32_t Y, bool swapped)
+// Every pure black scratch pixel (i, j) becomes one dot at (x + 2i, y + 2j),
+// or at (x + 2j, y + 2i) for a turned piece.
+void StopNameStrip::plotScratch(int32_t x, int32_t y, bool swapped)
 {
     const QRgb dot = toQColor(d->foreColor).rgb();
     const QRect bounds = d->stripImage.rect();
@@ -292,8 +283,8 @@ void StopNameStrip::plotScratch(int32_t X, int32_t Y, bool swapped)
         for (int i = 0; i < kScratchSize; ++i) {
             if (!isPureBlack(line[i]))
                 continue;
-            const qint64 px = qint64(X) + 2 * (swapped ? j : i);
-            const qint64 py = qint64(Y) + 2 * (swapped ? i : j);
+            const qint64 px = qint64(x) + 2 * (swapped ? j : i);
+            const qint64 py = qint64(y) + 2 * (swapped ? i : j);
             if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
                 d->stripImage.setPixel(int(px), int(py), dot);
         }

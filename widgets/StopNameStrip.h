@@ -39,17 +39,19 @@ public:
 
     // Repaints the strip.
     void refresh();
-    // Shows a new name; strText afterwards holds it as converted to code
-    // page 932 and back. A long name scrolls: the call that starts the
-    // scroll returns when a later non-empty name that does not scroll stops
-    // it; a long name set while a scroll runs takes that scroll over and
-    // returns at once.
-    void showName(QString& strText);
-    void showName(const QString& strText);  // convenience for callers with a temporary
+    // Shows a new name and returns it as shown: converted to code page 932
+    // and back (the name as given when it is empty or the strip went away
+    // first). A long name scrolls: the call that starts the scroll returns
+    // when a later non-empty name that does not scroll stops it; a long
+    // name set while a scroll runs takes that scroll over and returns at
+    // once. The name is taken by value: the events that run inside may
+    // replace whatever the caller's reference would point at.
+    QString showName(QString name);
     // Plots one piece (one full-width character, or one or two half-width
-    // ones) as a 16 x 16 dot matrix with its top-left dot at (X, Y) on the
-    // strip.
-    void drawPiece(int32_t& X, int32_t& Y, QString& strText);
+    // ones) as a 16 x 16 dot matrix with its top-left dot at (x, y) on the
+    // strip. Returns the text drawn: the piece, or its vertical-writing
+    // form.
+    QString drawPiece(int32_t x, int32_t y, const QString& piece);
     bool isScrolling() const;
 
     void readProperties(const PropertyBag&);
@@ -84,7 +86,7 @@ private:
     void setStripTop(int top);
     void setStripHeight(int height);
     void drawName(std::vector<QByteArray> pieces);
-    void plotScratch(int32_t X, int32_t Y, bool swapped);
+    void plotScratch(int32_t x, int32_t y, bool swapped);
 
     void runScroll();
     void beginPass();

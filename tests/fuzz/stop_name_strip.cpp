@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (waits == waitsBeforeNextStop)
             s.strip.showName(kStopName);
     };
-    QString text = given;
-    s.strip.showName(text);
+    const QString text = s.strip.showName(given);
     s.time.onWait = nullptr;
     FUZZ_CHECK(s.strip.scrollDepth() == 0);
     FUZZ_CHECK(text == cp932::decode(cp932::encode(given)));

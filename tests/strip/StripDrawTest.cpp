@@ -126,12 +126,9 @@ TEST_F(StripDraw, VerticalWritingForms)
     EXPECT_EQ(show(QStringLiteral("セ－ル")) & dash, dash);
 }
 
-TEST_F(StripDraw, DrawDot16ReplacesTheLongVowelMark)
+TEST_F(StripDraw, DrawPieceReplacesTheLongVowelMark)
 {
-    QString piece = QStringLiteral("ー");
-    int32_t x = 2, y = 0;
-    stopNameStrip.drawPiece(x, y, piece);
-    EXPECT_EQ(piece, QStringLiteral("丨"));
+    EXPECT_EQ(stopNameStrip.drawPiece(2, 0, QStringLiteral("ー")), QStringLiteral("丨"));
     // The scratch image holds the last piece, pure black on white.
     int black = 0;
     for (int j = 0; j < 16; ++j)
@@ -189,14 +186,11 @@ TEST_F(StripDraw, HalfWidthLetters)
                                               expectedDots(QStringLiteral("ｯ"), 2, 80, Face::Gothic, false, {8, 0}));
 }
 
-TEST_F(StripDraw, SetChimeiLeavesTheTextAsCodePage932HoldsIt)
+TEST_F(StripDraw, ShowNameReturnsTheTextAsCodePage932HoldsIt)
 {
-    QString text = QStringLiteral("駅前〜北口");  // WAVE DASH becomes the full-width tilde
-    stopNameStrip.showName(text);
-    EXPECT_EQ(text, QStringLiteral("駅前～北口"));
-    QString emoji = QStringLiteral("駅😀");
-    stopNameStrip.showName(emoji);
-    EXPECT_FALSE(emoji.contains(QStringLiteral("😀")));
+    // WAVE DASH becomes the full-width tilde.
+    EXPECT_EQ(stopNameStrip.showName(QStringLiteral("駅前〜北口")), QStringLiteral("駅前～北口"));
+    EXPECT_FALSE(stopNameStrip.showName(QStringLiteral("駅😀")).contains(QStringLiteral("😀")));
 }
 
 TEST_F(StripDraw, EmptyTextClearsTheStrip)
