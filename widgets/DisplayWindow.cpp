@@ -17,7 +17,7 @@
 
 namespace {
 
-// The design layout, in twips.
+// Where the window and its children stand, in twips (15 to a pixel).
 constexpr int windowWidth = 12270;
 constexpr int windowHeight = 4335;
 

@@ -1,7 +1,7 @@
 #pragma once
-// Form1: the display window, the board itself. A borderless 818 x 289 window
+// The display window, the board itself: a borderless 818 x 289 window
 // showing the panel picture, 72 fare cells with their ticket-number labels,
-// the vertical stop-name strip and a two-cell clock (hidden by design).
+// the vertical stop-name strip and a two-cell clock, which starts hidden.
 #include "platform/WindowDrag.h"
 #include "widgets/FareCells.h"
 #include "widgets/WindowPosition.h"
@@ -40,7 +40,7 @@ public:
     // Shutdown hook for the window region: the region belongs to the window
     // system once applied, so this deletes nothing.
     void releaseWindowRegion();
-    // The window's position to and from the stored one, in twips.
+    // The window's position to and from the stored one, which is in twips.
     void storePosition(WindowPosition& stored) const;
     void restorePosition(const WindowPosition& stored);
 

@@ -29,9 +29,9 @@ constexpr SizeClass sizeTable[] = {
     {165, 225},  // 3
 };
 
-const SizeClass& sizeClassOf(int16_t degitSize)
+const SizeClass& sizeClassOf(int16_t digitSize)
 {
-    return degitSize >= 1 && degitSize <= 3 ? sizeTable[degitSize] : sizeTable[0];
+    return digitSize >= 1 && digitSize <= 3 ? sizeTable[digitSize] : sizeTable[0];
 }
 
 constexpr int16_t kDefaultDigitCount = 4;
@@ -84,7 +84,7 @@ FareCell::FareCell(QWidget* parent) : QWidget(parent)
 // Every assignment reports, an unchanged value too (no early return): the
 // container counts each report as a change of a persisted property, and
 // callers assign a value that is already in place on purpose, to redraw
-// (the digit dialog's confirmation reassigns every cell's Value).
+// (the digit dialog's confirmation reassigns every cell's value).
 void FareCell::report(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
 bool FareCell::userSettable() const { return userSettable_; }
@@ -118,7 +118,7 @@ void FareCell::setBackColor(int32_t color)
     redraw();
 }
 
-// FillZero, ZeroMode and Shift take effect at the next redraw.
+// The fill, zero mode and shift take effect at the next redraw.
 int16_t FareCell::fillZero() const { return fillZero_; }
 void FareCell::setFillZero(int16_t fillZero)
 {
@@ -186,13 +186,13 @@ QString FareCell::displayText() const
     return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 }
 
-QSize FareCell::positionSize(int16_t degitSize)
+QSize FareCell::positionSize(int16_t digitSize)
 {
-    const SizeClass& size = sizeClassOf(degitSize);
+    const SizeClass& size = sizeClassOf(digitSize);
     return QSize(twipsToPx(size.widthTwips), twipsToPx(size.heightTwips));
 }
 
-void FareCell::reset(bool nMode)
+void FareCell::reset(bool lightAll)
 {
     const int16_t shift = shift_;
     const ZeroMode zeroMode = zeroMode_;
@@ -200,7 +200,7 @@ void FareCell::reset(bool nMode)
     setShift(0);
     setZeroMode(ZeroMode::HideZero);
     setFillZero(0);
-    setValue(nMode ? QString(std::max<int>(digitCount_, 0), u'8') : QString());
+    setValue(lightAll ? QString(std::max<int>(digitCount_, 0), u'8') : QString());
     setShift(shift);
     setZeroMode(zeroMode);
     setFillZero(fillZero);
@@ -238,7 +238,7 @@ void FareCell::fitSurfaceToSize()
 {
     if (surface_.size() == size())
         return;
-    // Persistent drawing survives a resize: the old picture stays at the
+    // The kept picture survives a resize: the old picture stays at the
     // top-left and new area shows the background.
     QImage resized(size(), QImage::Format_RGB32);
     if (resized.isNull()) {

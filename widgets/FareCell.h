@@ -1,9 +1,9 @@
 #pragma once
-// Q_Degit: one fare cell, a row of seven-segment digit positions. Every
-// position shows a dim "8" in the base colour; the cell's value, formatted by
-// its zero mode, zero fill and shift, is drawn over it in the lit colour,
-// right-aligned. The picture is kept in an image (persistent drawing) and
-// changes only when the cell redraws.
+// One fare cell: a row of seven-segment digit positions. Every position
+// shows a dim "8" in the base colour; the cell's value, formatted by its
+// zero mode, zero fill and shift, is drawn over it in the lit colour,
+// right-aligned. The picture is kept in an image, which a paint only
+// copies; it changes only when the cell redraws.
 #include "widgets/CellFormat.h"
 #include "widgets/SevenSegment.h"
 
@@ -45,14 +45,17 @@ public:
     void setDigitSize(int16_t);
     DigitStyle digitStyle() const;
     void setDigitStyle(DigitStyle);  // kept as given, drawn by sevenseg::drawnStyle
-    // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
+    // The value as assigned: QVariant() for none, a short (16-bit), int
+    // (32-bit) or double number, or a QString.
     QVariant value() const;
     void setValue(const QVariant&);
     int32_t charExtra() const;
     bool digitBold() const;
-    // Blanks the cell (false) or lights every segment of every position (true).
-    void reset(bool nMode);
-    // Opens the digit settings dialog for this cell; returns its result (1 = OK).
+    // Blanks the cell (false) or lights every segment of every position
+    // (true), with the zero mode, fill and shift set aside meanwhile.
+    void reset(bool lightAll);
+    // Opens the digit settings dialog for this cell and keeps the zero mode,
+    // shift and fill it passes back; returns its result (1 = OK).
     int32_t runDigitDialog();
     void readProperties(const PropertyBag&);
     void writeProperties(PropertyBag&) const;
@@ -60,11 +63,11 @@ public:
     QWidget* dialogOwner() { return this; }
 
     // The text the cell shows for its current value and settings, at most
-    // Keta characters, right-aligned on the row ("" = nothing lit).
+    // digitCount() characters, right-aligned on the row ("" = nothing lit).
     QString displayText() const;
-    // The pixel size of one position (its advance including CharExtra, and
-    // the glyph height) for a DegitSize.
-    static QSize positionSize(int16_t degitSize);
+    // The pixel size of one position (its advance including charExtra(),
+    // and the glyph height) for a size class.
+    static QSize positionSize(int16_t digitSize);
 
 signals:
     void doubleClicked();

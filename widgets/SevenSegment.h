@@ -26,7 +26,7 @@ constexpr Segments AllSegments = (1 << SegmentCount) - 1;
 // nothing, like a blank.
 Segments segmentsOf(QChar c);
 
-// The faces A, B and C; the number is a fare cell's stored DegitStyle.
+// The faces A, B and C; the number is the fare cell's stored digit style.
 enum class Style : int16_t {
     Slanted = 0,  // A: hexagonal segments leaning right
     Upright = 1,  // B: hexagonal segments, upright

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr QSize kFrameSize(37, 196);      // Picture2 as designed
-constexpr QSize kFrameSize3D(37, 195);    // after Appearance is set to 1
-constexpr QSize kFrameSizeFlat(35, 185);  // after Appearance is set to 0
-constexpr int kScratchSize = 16;          // Picture3
-constexpr int16_t kStopped = -1;          // ScrollStop: a flag, -1 true
+constexpr QSize kFrameSize(37, 196);      // the frame as the strip starts
+constexpr QSize kFrameSize3D(37, 195);    // after the 3-D appearance is assigned
+constexpr QSize kFrameSizeFlat(35, 185);  // after the flat appearance is assigned
+constexpr int kScratchSize = 16;          // one piece, 16 x 16 dots
+constexpr int16_t kStopped = -1;          // scrollStop: a later name stopped the scroll
 constexpr int16_t kRunning = 0;
 // Names past this many cells are cut on the strip, so that a hostile name
 // cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
@@ -363,7 +363,7 @@ StopNameStrip::Check StopNameStrip::waitOutPause(const QPointer<StopNameStrip>& 
     return Check::Go;
 }
 
-// What the scroll does after events have run: end when the control is gone
+// What the scroll does after events have run: end when the strip is gone
 // (without touching it: it may have been deleted by one of them) or a later
 // name stopped it, start over when a later long name came.
 StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& self)

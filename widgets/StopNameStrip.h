@@ -1,7 +1,7 @@
 #pragma once
-// ChimeiCtl_A: the stop-name strip. The name is written top to bottom in
-// 16-dot characters shown as LED dots; a name of seven or more characters
-// scrolls upwards in a loop until a later name stops it.
+// The stop-name strip. The name is written top to bottom in 16-dot
+// characters shown as LED dots; a name of seven or more characters scrolls
+// upwards in a loop until a later name stops it.
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -57,13 +57,13 @@ public:
     void readProperties(const PropertyBag&);
     void writeProperties(PropertyBag&) const;
 
-    // The strip (Picture1) as drawn for the current name, and where its top
+    // The strip image as drawn for the current name, and where its top
     // edge is shown inside the frame (0, or negative while scrolled up).
     const QImage& stripImage() const;
     int stripTop() const;
-    // The frame (Picture2): the visible window onto the strip.
+    // The frame: the visible window onto the strip image.
     QWidget* frame() const;
-    // The scratch image (Picture3) holding the last piece drawn.
+    // The 16 x 16 scratch image holding the last piece drawn.
     const QImage& scratchImage() const;
     // Scroll loops now on the stack: 0 or 1.
     int scrollDepth() const;
@@ -91,7 +91,7 @@ private:
     void runScroll();
     void beginPass();
     void pauseAtTop();
-    // Static: after events have run, the control may be gone.
+    // Static: after events have run, the strip may be gone.
     static Check afterEvents(const QPointer<StopNameStrip>& self);
     static Check letEventsRun(const QPointer<StopNameStrip>& self);
     Check waitOutPause(const QPointer<StopNameStrip>& self);

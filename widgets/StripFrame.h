@@ -1,15 +1,15 @@
 #pragma once
-// Picture2 of the stop-name strip: the frame through which the strip image
-// (Picture1) is seen. It paints its background, the visible window of the
-// strip at the strip's top and its border; the strip itself is an image
-// drawn once per name, so a scroll step only moves where it is shown.
+// The frame of the stop-name strip, through which the strip image is seen.
+// It paints its background, the visible window of the strip at the strip's
+// top and its border; the strip itself is an image drawn once per name, so
+// a scroll step only moves where it is shown.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 class StripFrame : public QWidget {
 public:
-    // Border styles of Appearance: 0 a flat single line, 1 three-dimensional.
+    // Border styles of the appearance: 0 a flat single line, 1 three-dimensional.
     static constexpr int kFlat = 0;
 
     StripFrame(const QImage* strip, QWidget* parent);

@@ -15,7 +15,7 @@ struct LayoutRow {
 constexpr LayoutRow kLayouts[] = {
     {0, 0, 0}, {1, 80, 0}, {2, 32, 96}, {3, 16, 64}, {4, 8, 48}, {5, 4, 38}, {6, 0, 32},
 };
-constexpr LayoutRow kTwoCloser = {2, 48, 64};  // Mode 2
+constexpr LayoutRow kTwoCloser = {2, 48, 64};  // two cells, in the closer layout mode
 constexpr int16_t kCloserMode = 2;
 
 // Double-byte codes 0x8140..0x889E (symbols, full-width digits and Latin

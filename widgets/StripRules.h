@@ -12,8 +12,8 @@
 
 namespace strip {
 
-constexpr int kStripWidth = 37;    // Picture1
-constexpr int kStripHeight = 192;  // Picture1 for a name that fits
+constexpr int kStripWidth = 37;    // the strip image
+constexpr int kStripHeight = 192;  // the strip image for a name that fits
 constexpr int kCellPitch = 32;     // one character: 16 dots two pixels apart
 constexpr int kDotX = 2;           // left edge of every character
 constexpr int kScrollFrom = 7;     // characters from which a name scrolls
