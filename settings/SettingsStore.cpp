@@ -40,7 +40,7 @@ void fillFromWindows(SettingsHost& host, SettingsRecord& record)
     }
     host.optionsDialog().storeOptions(record);
     host.storePanelState(record.controlPanelInfo);
-    display.storePosition(record.displayPosition);
+    record.displayPosition = display.storedPosition();
 }
 
 void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)

@@ -293,11 +293,7 @@ void DisplayWindow::releaseWindowRegion()
     // on; there is nothing of ours to delete.
 }
 
-void DisplayWindow::storePosition(WindowPosition& stored) const
-{
-    stored.left = pxToTwips(pos().x());
-    stored.top = pxToTwips(pos().y());
-}
+WindowPosition DisplayWindow::storedPosition() const { return {pxToTwips(pos().x()), pxToTwips(pos().y())}; }
 
 void DisplayWindow::restorePosition(const WindowPosition& stored)
 {

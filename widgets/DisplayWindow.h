@@ -41,7 +41,7 @@ public:
     // system once applied, so this deletes nothing.
     void releaseWindowRegion();
     // The window's position to and from the stored one, which is in twips.
-    void storePosition(WindowPosition& stored) const;
+    WindowPosition storedPosition() const;
     void restorePosition(const WindowPosition& stored);
 
     void showTimeOfDay();

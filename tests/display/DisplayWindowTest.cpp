@@ -313,18 +313,12 @@ TEST_F(DisplayWindowTest, PressOnAChildDoesNotDragTheWindow)
 
 TEST_F(DisplayWindowTest, PositionRoundTripInTwips)
 {
-    WindowPosition stored;
     displayWindow.move(40, 30);
-    displayWindow.storePosition(stored);
-    EXPECT_EQ(stored.left, 600);
-    EXPECT_EQ(stored.top, 450);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{600, 450}));
 
-    stored = {1500, 3007};
-    displayWindow.restorePosition(stored);
+    displayWindow.restorePosition({1500, 3007});
     EXPECT_EQ(displayWindow.pos(), QPoint(100, 200));
-    displayWindow.storePosition(stored);
-    EXPECT_EQ(stored.left, 1500);
-    EXPECT_EQ(stored.top, 3000);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{1500, 3000}));
 
     // A damaged record moves the window far away but converts safely.
     displayWindow.restorePosition({INT32_MAX, INT32_MIN});
