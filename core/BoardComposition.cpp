@@ -64,7 +64,7 @@ void clearDisplay()
     DisplayWindow& form = displayWindow();
     form.stopNameStrip->showName(QString());
     for (FareCell* cell : form.fareCells)
-        cell->reset(false);
+        cell->blank();
     form.clockTimer->stop();
     form.clockCells[DisplayWindow::kHours]->setValue(QString());
     form.clockCells[DisplayWindow::kMinutes]->setValue(QString());

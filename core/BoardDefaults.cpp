@@ -85,7 +85,7 @@ QString ticketNumberText(int number, bool zero)
 void blankFareCells()
 {
     for (FareCell* cell : board::displayWindow().fareCells)
-        cell->reset(false);
+        cell->blank();
 }
 
 void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)

@@ -42,7 +42,7 @@ qint64 leadingNumber(const QString& text)
 void lampTest(DisplayWindow& form)
 {
     for (FareCell* cell : form.fareCells)
-        cell->reset(true);
+        cell->lightAllSegments();
     platform::runPendingEvents();
     platform::sleep(kLampTestMs);
 }

@@ -271,7 +271,7 @@ void DisplayWindow::editDigitSettings(FareCell& clicked)
         ~ReportClose() { emit form.digitDialogOpen(false); }
     } reportClose{*this};
 
-    if (clicked.runDigitDialog() != 1)
+    if (!clicked.runDigitDialog())
         return;
 
     const FareCell::ZeroMode zeroMode = clicked.zeroMode();

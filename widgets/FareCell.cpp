@@ -36,6 +36,7 @@ const SizeClass& sizeClassOf(int16_t digitSize)
 
 constexpr int16_t kDefaultDigitCount = 4;
 constexpr int16_t kMaxDigitCount = 15;
+constexpr int32_t kDialogOk = 1;  // the digit dialog's result for OK
 
 // Both rows are painted one pixel above the top edge.
 constexpr int kGlyphTop = -1;
@@ -192,7 +193,11 @@ QSize FareCell::positionSize(int16_t digitSize)
     return QSize(twipsToPx(size.widthTwips), twipsToPx(size.heightTwips));
 }
 
-void FareCell::reset(bool lightAll)
+void FareCell::blank() { showUnformatted(QString()); }
+
+void FareCell::lightAllSegments() { showUnformatted(QString(std::max<int>(digitCount_, 0), u'8')); }
+
+void FareCell::showUnformatted(const QString& text)
 {
     const int16_t shift = shift_;
     const ZeroMode zeroMode = zeroMode_;
@@ -200,13 +205,13 @@ void FareCell::reset(bool lightAll)
     setShift(0);
     setZeroMode(ZeroMode::HideZero);
     setFillZero(0);
-    setValue(lightAll ? QString(std::max<int>(digitCount_, 0), u'8') : QString());
+    setValue(text);
     setShift(shift);
     setZeroMode(zeroMode);
     setFillZero(fillZero);
 }
 
-int32_t FareCell::runDigitDialog()
+bool FareCell::runDigitDialog()
 {
     int16_t fillZero = fillZero_;
     int16_t shift = shift_;
@@ -217,7 +222,7 @@ int32_t FareCell::runDigitDialog()
     fillZero_ = fillZero;
     zeroMode_ = static_cast<ZeroMode>(zeroMode);
     redraw();
-    return result;
+    return result == kDialogOk;
 }
 
 void FareCell::resizeToDigitCount()

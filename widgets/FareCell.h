@@ -51,12 +51,15 @@ public:
     void setValue(const QVariant&);
     int32_t charExtra() const;
     bool digitBold() const;
-    // Blanks the cell (false) or lights every segment of every position
-    // (true), with the zero mode, fill and shift set aside meanwhile.
-    void reset(bool lightAll);
+    // Assign the empty text, or "8" in every position, as the value and
+    // redraw with the zero mode, fill and shift set aside; the three are
+    // assigned back afterwards.
+    void blank();
+    void lightAllSegments();
     // Opens the digit settings dialog for this cell and keeps the zero mode,
-    // shift and fill it passes back; returns its result (1 = OK).
-    int32_t runDigitDialog();
+    // shift and fill it passes back, whatever its result; returns whether
+    // the user confirmed with OK.
+    bool runDigitDialog();
     void readProperties(const PropertyBag&);
     void writeProperties(PropertyBag&) const;
 
@@ -81,6 +84,7 @@ protected:
 private:
     friend struct FareCellProperties;  // the persisted entries
 
+    void showUnformatted(const QString& text);
     void drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor);
     void redraw();
     void resizeToDigitCount();

@@ -90,7 +90,7 @@ QImage unlitCell(const QSize& size)
 {
     FareCell cell;
     cell.resize(size);
-    cell.reset(false);
+    cell.blank();
     QImage image(size, QImage::Format_RGB32);
     image.fill(toQColor(windowGrey));
     QPainter p(&image);

@@ -370,7 +370,7 @@ TEST_F(DisplayWindowTest, PanelPictureMatchesTheWindowLayout)
 
     // Every cell window is the blank cell as the cell control draws it.
     FareCell* blank = displayWindow.fareCells[0];
-    blank->reset(false);
+    blank->blank();
     const QImage live = grabWidget(blank);
     for (int k = 0; k < kFareCells; ++k) {
         SCOPED_TRACE(k);

@@ -1,4 +1,4 @@
-// ResetDegit and ShowSetDlg.
+// Blanking and lighting a cell with its format set aside, and its digit dialog.
 #include "FareCellProbe.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -23,7 +23,7 @@ TEST(FareCellReset, LightsEveryPositionWithTheShiftSuspended)
     cell.setZeroMode(FareCell::ZeroMode::HideZeroShowMinusOneAsZero);
     QSignalSpy reports(&cell, &FareCell::propertyChanged);
 
-    cell.reset(true);
+    cell.lightAllSegments();
 
     EXPECT_EQ(probe::read(cell), QStringLiteral("8888"));
     EXPECT_EQ(cell.value(), QVariant(QStringLiteral("8888")));
@@ -42,7 +42,7 @@ TEST(FareCellReset, BlanksWithZeroModeZero)
     FareCell cell;
     cell.setZeroMode(FareCell::ZeroMode::ShowZero);
     cell.setValue(QVariant::fromValue<short>(5));
-    cell.reset(false);
+    cell.blank();
     EXPECT_EQ(probe::read(cell), QStringLiteral("    "));
     EXPECT_EQ(cell.value().typeId(), QMetaType::QString);
     EXPECT_TRUE(cell.value().toString().isEmpty());
@@ -72,7 +72,7 @@ TEST(FareCellSettingsDialog, KeepsWhatTheDialogPassesBackWhateverTheResult)
         };
         QSignalSpy reports(&cell, &FareCell::propertyChanged);
 
-        EXPECT_EQ(cell.runDigitDialog(), result);
+        EXPECT_EQ(cell.runDigitDialog(), result == 1);
 
         EXPECT_EQ(dialogs.calls, 1);
         EXPECT_EQ(seenKeta, 4);
