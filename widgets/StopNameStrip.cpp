@@ -17,8 +17,6 @@ constexpr QSize kFrameSize(37, 196);      // the frame as the strip starts
 constexpr QSize kFrameSize3D(37, 195);    // after the 3-D appearance is assigned
 constexpr QSize kFrameSizeFlat(35, 185);  // after the flat appearance is assigned
 constexpr int kScratchSize = 16;          // one piece, 16 x 16 dots
-constexpr int16_t kStopped = -1;          // scrollStop: a later name stopped the scroll
-constexpr int16_t kRunning = 0;
 // Names past this many cells are cut on the strip, so that a hostile name
 // cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
 constexpr int kMaxCells = 1024;
@@ -43,8 +41,8 @@ struct StopNameStrip::Impl {
     bool fontBold{};
 
     // The link between a running scroll and later names.
-    int16_t scrollStop = kRunning;
-    bool takeOver = false;  // a later long name waits for the running scroll
+    bool scrollStopped = false;  // a later name that does not scroll stops the scroll
+    bool takeOver = false;       // a later long name waits for the running scroll
     int scrollDepth = 0;
     quint64 nameSerial = 0;  // counts the non-empty names drawn
 
@@ -215,10 +213,10 @@ QString StopNameStrip::showName(QString name)
     // A later name set meanwhile has replaced this one.
     if (!self || d->nameSerial != serial)
         return shown;
-    d->scrollStop = kStopped;
+    d->scrollStopped = true;
     if (!layout.scrolls)
         return shown;
-    d->scrollStop = kRunning;
+    d->scrollStopped = false;
     // One scroll loop at most: a running one takes the new strip over.
     if (d->scrollDepth > 0) {
         d->takeOver = true;
@@ -371,7 +369,7 @@ StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& s
     if (!self)
         return Check::Gone;
     Impl& d = *self->d;
-    if (d.scrollStop == kStopped)
+    if (d.scrollStopped)
         return Check::Stop;
     if (d.takeOver) {
         d.takeOver = false;
