@@ -34,7 +34,7 @@ void OptionsDialog::applyOptions()
     StopNameStrip& strip = *display.stopNameStrip;
     strip.setBackColor(stripColorButtons[kStripBackColor]->backColor());
     strip.setForeColor(stripColorButtons[kStripCharColor]->backColor());
-    strip.setFontMode(listPosition(stripFontList));
+    strip.setFontMode(static_cast<StopNameStrip::FontMode>(listPosition(stripFontList)));
     strip.setFontBold(checkValue(stripBoldSwitch) == 1);
 
     host_.showBacklight(host_.currentBacklight());

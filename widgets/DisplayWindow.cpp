@@ -48,7 +48,7 @@ struct TwipsBox {
 };
 
 constexpr TwipsBox clockBoxes[2] = {{5445, 30, 390, 300}, {5850, 30, 390, 300}};
-constexpr TwipsBox strip = {480, 705, 555, 2940};
+constexpr TwipsBox stripBox = {480, 705, 555, 2940};
 // Picture stores, below the visible area of the window.
 constexpr TwipsBox pictureStores[3] = {{60, 4470, 12270, 4335}, {3000, 4515, 8940, 3660}, {6270, 4650, 2760, 1485}};
 
@@ -107,7 +107,7 @@ QRect DisplayWindow::labelRect(int index)
     return twipsRect(labelLefts[rowOf(index)][columnOf(index)], labelTops[rowOf(index)], cellWidth, labelHeight);
 }
 
-QRect DisplayWindow::stripRect() { return strip.px(); }
+QRect DisplayWindow::stripRect() { return stripBox.px(); }
 
 DisplayWindow::DisplayWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr QSize kFrameSize(37, 196);      // the frame as the strip starts
-constexpr QSize kFrameSize3D(37, 195);    // after the 3-D appearance is assigned
-constexpr QSize kFrameSizeFlat(35, 185);  // after the flat appearance is assigned
-constexpr int kScratchSize = 16;          // one piece, 16 x 16 dots
+constexpr QSize kFrameSize(37, 196);        // the frame as the strip starts
+constexpr QSize kFrameSizeSunken(37, 195);  // after the sunken appearance is assigned
+constexpr QSize kFrameSizeFlat(35, 185);    // after the flat appearance is assigned
+constexpr int kScratchSize = 16;            // one piece, 16 x 16 dots
 // Names past this many cells are cut on the strip, so that a hostile name
 // cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
 constexpr int kMaxCells = 1024;
@@ -36,8 +36,8 @@ struct StopNameStrip::Impl {
     int32_t foreColor{};
     int16_t speed{};
     int32_t scrollStartWait{};
-    int16_t layoutMode{};
-    int16_t fontMode{};
+    LayoutMode layoutMode{};
+    FontMode fontMode{};
     bool fontBold{};
 
     // The link between a running scroll and later names.
@@ -64,12 +64,12 @@ std::span<const StopNameStrip::Persisted> StopNameStrip::persistedTable()
         P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
         P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
         P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
-        P::field<[](auto& c) -> auto& { return c.d->layoutMode; }>("Mode", int16_t{0}),
+        P::field<[](auto& c) -> auto& { return c.d->layoutMode; }>("Mode", LayoutMode::Even),
         // The stored border style only; the frame keeps its size.
-        {"Appearance", persisted::toVariant(int16_t{1}),
+        {"Appearance", persisted::toVariant(Appearance::Sunken),
          [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
-         [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<int16_t>(v)); }},
-        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", int16_t{0}),
+         [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<Appearance>(v)); }},
+        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", FontMode::Gothic),
         P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
     };
     return entries;
@@ -124,23 +124,23 @@ int32_t StopNameStrip::scrollStartWait() const { return d->scrollStartWait; }
 
 void StopNameStrip::setScrollStartWait(int32_t ms) { store(d->scrollStartWait, ms, "ScrollStartWait"); }
 
-int16_t StopNameStrip::layoutMode() const { return d->layoutMode; }
+StopNameStrip::LayoutMode StopNameStrip::layoutMode() const { return d->layoutMode; }
 
-void StopNameStrip::setLayoutMode(int16_t mode) { store(d->layoutMode, mode, "Mode"); }
+void StopNameStrip::setLayoutMode(LayoutMode mode) { store(d->layoutMode, mode, "Mode"); }
 
-int16_t StopNameStrip::appearance() const { return d->frame->appearance(); }
+StopNameStrip::Appearance StopNameStrip::appearance() const { return d->frame->appearance(); }
 
-void StopNameStrip::setAppearance(int16_t appearance)
+void StopNameStrip::setAppearance(Appearance appearance)
 {
     d->frame->setAppearance(appearance);
     report("Appearance");
     clearStrip();
-    d->frame->resize(appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
+    d->frame->resize(appearance == Appearance::Flat ? kFrameSizeFlat : kFrameSizeSunken);
 }
 
-int16_t StopNameStrip::fontMode() const { return d->fontMode; }
+StopNameStrip::FontMode StopNameStrip::fontMode() const { return d->fontMode; }
 
-void StopNameStrip::setFontMode(int16_t mode) { store(d->fontMode, mode, "FontMode"); }
+void StopNameStrip::setFontMode(FontMode mode) { store(d->fontMode, mode, "FontMode"); }
 
 bool StopNameStrip::fontBold() const { return d->fontBold; }
 

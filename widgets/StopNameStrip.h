@@ -13,10 +13,16 @@
 
 #include "platform/PersistedProperties.h"
 #include "platform/PropertyBag.h"
+#include "widgets/StripFrame.h"
+#include "widgets/StripRules.h"
 
 class StopNameStrip : public QWidget {
     Q_OBJECT
 public:
+    using LayoutMode = strip::LayoutMode;
+    using Appearance = StripFrame::Appearance;
+    using FontMode = strip::FontMode;
+
     explicit StopNameStrip(QWidget* parent = nullptr);
     ~StopNameStrip() override;
 
@@ -28,12 +34,12 @@ public:
     void setSpeed(int16_t);
     int32_t scrollStartWait() const;
     void setScrollStartWait(int32_t);
-    int16_t layoutMode() const;
-    void setLayoutMode(int16_t);
-    int16_t appearance() const;
-    void setAppearance(int16_t);
-    int16_t fontMode() const;
-    void setFontMode(int16_t);
+    LayoutMode layoutMode() const;
+    void setLayoutMode(LayoutMode);
+    Appearance appearance() const;
+    void setAppearance(Appearance);  // erases the strip and resizes the frame
+    FontMode fontMode() const;
+    void setFontMode(FontMode);
     bool fontBold() const;
     void setFontBold(bool);
 

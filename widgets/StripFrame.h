@@ -9,20 +9,24 @@
 
 class StripFrame : public QWidget {
 public:
-    // Border styles of the appearance: 0 a flat single line, 1 three-dimensional.
-    static constexpr int kFlat = 0;
+    // The border. The number is the strip's stored Appearance; any number
+    // but 0 draws the sunken border.
+    enum class Appearance : int16_t {
+        Flat = 0,    // a single black line
+        Sunken = 1,  // three-dimensional, two pixels deep
+    };
 
     StripFrame(const QImage* strip, QWidget* parent);
 
     void setBackground(const QColor& c);
     QColor background() const { return background_; }
-    void setAppearance(int16_t style);
-    int16_t appearance() const { return appearance_; }
+    void setAppearance(Appearance appearance);
+    Appearance appearance() const { return appearance_; }
     // The strip's top edge relative to the inside of the frame.
     void setStripTop(int top) { top_ = top; }
     int stripTop() const { return top_; }
     // Width of the border on each side.
-    int borderWidth() const { return appearance_ == kFlat ? 1 : 2; }
+    int borderWidth() const { return appearance_ == Appearance::Flat ? 1 : 2; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,6 +36,6 @@ private:
 
     const QImage* strip_;
     QColor background_;
-    int16_t appearance_ = 1;
+    Appearance appearance_ = Appearance::Sunken;
     int top_ = 0;
 };

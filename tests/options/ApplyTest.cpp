@@ -106,7 +106,7 @@ TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
     }
     EXPECT_EQ(display().stopNameStrip->backColor(), 0x00101010);
     EXPECT_EQ(display().stopNameStrip->foreColor(), 0x00F0F0F0);
-    EXPECT_EQ(display().stopNameStrip->fontMode(), -1) << "no font chosen on a first start";
+    EXPECT_EQ(static_cast<int16_t>(display().stopNameStrip->fontMode()), -1) << "no font chosen on a first start";
 
     display().stopNameStrip->showName(QStringLiteral("駅前"));
     ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/options-applied.png")));

@@ -173,7 +173,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
         EXPECT_EQ(clock->baseColor(), 0x00405060);
     EXPECT_EQ(display.stopNameStrip->backColor(), 0x00203040);
     EXPECT_EQ(display.stopNameStrip->foreColor(), 0x00A0B0C0);
-    EXPECT_EQ(display.stopNameStrip->fontMode(), 4);
+    EXPECT_EQ(display.stopNameStrip->fontMode(), StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     EXPECT_TRUE(display.stopNameStrip->fontBold());
     EXPECT_EQ(display.ticketNumberLabels[0]->text(), QStringLiteral("無 券"));
 

@@ -51,7 +51,7 @@ TEST_F(StripDraw, NamesThatFitAreCentred)
         {QStringLiteral("中央公園入口"), 0, {0, 32, 64, 96, 128, 160}},
     };
     for (const Row& r : rows) {
-        stopNameStrip.setLayoutMode(r.mode);
+        stopNameStrip.setLayoutMode(static_cast<StopNameStrip::LayoutMode>(r.mode));
         EXPECT_EQ(show(r.name), gothicCells(r.name, r.tops)) << r.name.toStdString() << " mode " << r.mode;
         EXPECT_EQ(stopNameStrip.stripImage().height(), 192);
         EXPECT_FALSE(stopNameStrip.isScrolling());
@@ -140,12 +140,12 @@ TEST_F(StripDraw, DrawPieceReplacesTheLongVowelMark)
 TEST_F(StripDraw, ShinAndYamaNudgedRightInGothicModeOnly)
 {
     for (const QString& c : {QStringLiteral("申"), QStringLiteral("山")}) {
-        stopNameStrip.setFontMode(0);
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::Gothic);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic, false, {1, 0})) << c.toStdString();
-        // Mode 2 draws kanji in the same Gothic face, without the nudge.
-        stopNameStrip.setFontMode(2);
+        // Kanji in Gothic, the rest in Mincho: the same Gothic face, without the nudge.
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::KanjiGothicRestMincho);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic)) << c.toStdString();
-        stopNameStrip.setFontMode(1);
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::Mincho);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Mincho)) << c.toStdString();
     }
 }
@@ -165,7 +165,7 @@ TEST_F(StripDraw, FontModeAndBoldChooseTheGlyphs)
     };
     for (const Row& r : rows) {
         const QString c = QString::fromUtf16(r.character);
-        stopNameStrip.setFontMode(r.fontMode);
+        stopNameStrip.setFontMode(static_cast<StopNameStrip::FontMode>(r.fontMode));
         stopNameStrip.setFontBold(r.bold);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, r.face, r.bold))
             << c.toStdString() << " mode " << r.fontMode << " bold " << r.bold;

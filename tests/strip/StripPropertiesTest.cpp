@@ -12,9 +12,9 @@ TEST(StripProperties, DefaultsOfANewInstance)
     EXPECT_EQ(ctl.foreColor(), 0x0000BEFF);
     EXPECT_EQ(ctl.speed(), 5);
     EXPECT_EQ(ctl.scrollStartWait(), 1500);
-    EXPECT_EQ(ctl.layoutMode(), 0);
-    EXPECT_EQ(ctl.appearance(), 1);
-    EXPECT_EQ(ctl.fontMode(), 0);
+    EXPECT_EQ(ctl.layoutMode(), StopNameStrip::LayoutMode::Even);
+    EXPECT_EQ(ctl.appearance(), StopNameStrip::Appearance::Sunken);
+    EXPECT_EQ(ctl.fontMode(), StopNameStrip::FontMode::Gothic);
     EXPECT_FALSE(ctl.fontBold());
     EXPECT_EQ(ctl.frame()->size(), QSize(37, 196));
     EXPECT_EQ(ctl.stripImage().size(), QSize(37, 192));
@@ -30,9 +30,9 @@ TEST(StripProperties, EveryAssignmentIsReported)
         {"ForeColor", [&] { ctl.setForeColor(0x000000FF); }},
         {"Speed", [&] { ctl.setSpeed(30); }},
         {"ScrollStartWait", [&] { ctl.setScrollStartWait(100); }},
-        {"Mode", [&] { ctl.setLayoutMode(2); }},
-        {"Appearance", [&] { ctl.setAppearance(0); }},
-        {"FontMode", [&] { ctl.setFontMode(3); }},
+        {"Mode", [&] { ctl.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser); }},
+        {"Appearance", [&] { ctl.setAppearance(StopNameStrip::Appearance::Flat); }},
+        {"FontMode", [&] { ctl.setFontMode(StopNameStrip::FontMode::KanjiMinchoRestGothic); }},
         {"FontBold", [&] { ctl.setFontBold(true); }},
     };
     for (const auto& [name, assign] : assignments) {
@@ -44,8 +44,8 @@ TEST(StripProperties, EveryAssignmentIsReported)
     EXPECT_EQ(ctl.foreColor(), 0x000000FF);
     EXPECT_EQ(ctl.speed(), 30);
     EXPECT_EQ(ctl.scrollStartWait(), 100);
-    EXPECT_EQ(ctl.layoutMode(), 2);
-    EXPECT_EQ(ctl.fontMode(), 3);
+    EXPECT_EQ(ctl.layoutMode(), StopNameStrip::LayoutMode::TwoCloser);
+    EXPECT_EQ(ctl.fontMode(), StopNameStrip::FontMode::KanjiMinchoRestGothic);
     EXPECT_TRUE(ctl.fontBold());
 }
 
@@ -54,7 +54,7 @@ TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
     StopNameStrip ctl;
     const std::pair<const char*, std::function<void()>> erasing[] = {
         {"BackColor", [&] { ctl.setBackColor(rgbValue(0, 0, 64)); }},
-        {"Appearance", [&] { ctl.setAppearance(1); }},
+        {"Appearance", [&] { ctl.setAppearance(StopNameStrip::Appearance::Sunken); }},
     };
     for (const auto& [name, assign] : erasing) {
         ctl.showName(QStringLiteral("駅"));
@@ -74,11 +74,11 @@ TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
 TEST(StripProperties, AppearanceSizesTheFrame)
 {
     StopNameStrip ctl;
-    ctl.setAppearance(0);
+    ctl.setAppearance(StopNameStrip::Appearance::Flat);
     EXPECT_EQ(ctl.frame()->size(), QSize(35, 185));
-    ctl.setAppearance(1);
+    ctl.setAppearance(StopNameStrip::Appearance::Sunken);
     EXPECT_EQ(ctl.frame()->size(), QSize(37, 195));
-    ctl.setAppearance(0);
+    ctl.setAppearance(StopNameStrip::Appearance::Flat);
     // A flat single-line border: the strip starts one pixel in.
     ctl.setBackColor(rgbValue(0, 0, 255));
     const QImage shot = ctl.frame()->grab().toImage();
@@ -97,9 +97,9 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     ctl.setForeColor(0x00445566);
     ctl.setSpeed(40);
     ctl.setScrollStartWait(300);
-    ctl.setLayoutMode(2);
-    ctl.setAppearance(0);
-    ctl.setFontMode(4);
+    ctl.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser);
+    ctl.setAppearance(StopNameStrip::Appearance::Flat);
+    ctl.setFontMode(StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     ctl.setFontBold(true);
     PropertyBag bag;
     ctl.writeProperties(bag);
@@ -113,10 +113,10 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     EXPECT_EQ(restored.foreColor(), 0x00445566);
     EXPECT_EQ(restored.speed(), 40);
     EXPECT_EQ(restored.scrollStartWait(), 300);
-    EXPECT_EQ(restored.layoutMode(), 2);
-    EXPECT_EQ(restored.appearance(), 0);
+    EXPECT_EQ(restored.layoutMode(), StopNameStrip::LayoutMode::TwoCloser);
+    EXPECT_EQ(restored.appearance(), StopNameStrip::Appearance::Flat);
     EXPECT_EQ(restored.frame()->size(), QSize(37, 196));  // the border style only
-    EXPECT_EQ(restored.fontMode(), 4);
+    EXPECT_EQ(restored.fontMode(), StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     EXPECT_TRUE(restored.fontBold());
     EXPECT_TRUE(changes.isEmpty());
 
@@ -124,10 +124,10 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     PropertyBag some;
     some.write(QStringLiteral("speed"), 12, 5);
     StopNameStrip other;
-    other.setLayoutMode(2);
+    other.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser);
     other.readProperties(some);
     EXPECT_EQ(other.speed(), 12);
-    EXPECT_EQ(other.layoutMode(), 0);
+    EXPECT_EQ(other.layoutMode(), StopNameStrip::LayoutMode::Even);
 }
 
 TEST(StripProperties, DamagedEntriesStayInRange)
@@ -138,5 +138,5 @@ TEST(StripProperties, DamagedEntriesStayInRange)
     StopNameStrip ctl;
     ctl.readProperties(bag);
     EXPECT_EQ(ctl.speed(), 32767);
-    EXPECT_EQ(ctl.fontMode(), 0);
+    EXPECT_EQ(ctl.fontMode(), StopNameStrip::FontMode::Gothic);
 }
