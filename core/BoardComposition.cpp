@@ -23,17 +23,18 @@ bool isChecked(const QCheckBox* box) { return box->checkState() == Qt::Checked; 
 // The 1-based item a drop-down list has selected (0 when none).
 int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
 
-void writeCell(int cell, const QVariant& value)
+// number: 1 for the first fare cell; any number outside writes nothing.
+void writeCell(int number, const QVariant& value)
 {
-    if (isFareCell(cell))
-        displayWindow().fareCellSlots[cell]->setValue(value);
+    if (number >= 1 && number <= kFareCells)
+        displayWindow().fareCells[number - 1]->setValue(value);
 }
 
 void writeFares(const StopRecord& stop, int startSection)
 {
     const bool lateNight = panel().lateNightFares();
     for (int k = startSection; k <= kFareCells; ++k)
-        displayWindow().fareCellSlots[k]->setValue(fareCellValue(stop.columns[k - 1], lateNight));
+        displayWindow().fareCells[k - 1]->setValue(fareCellValue(stop.columns[k - 1], lateNight));
 }
 
 // The information digits overwrite fares; when two name the same cell the
@@ -64,8 +65,8 @@ void clearDisplay()
 {
     DisplayWindow& form = displayWindow();
     form.stopNameStrip->showName(QString());
-    for (FareCell* cell : form.fareCells())
-        cell->reset(false);
+    for (FareCell* cell : form.fareCells)
+        cell->blank();
     form.clockTimer->stop();
     form.clockCells[DisplayWindow::kHours]->setValue(QString());
     form.clockCells[DisplayWindow::kMinutes]->setValue(QString());

@@ -19,9 +19,10 @@ constexpr const char* kFirstLabelWords[] = {"な し", "無 券", "券なし", "
 constexpr const char* kNumeralFace = "Q_NumC1";
 constexpr const char* kWordFace = "ＭＳ Ｐゴシック";
 
+// number: 1 for the label over the first fare cell.
 QLabel* ticketNumberLabel(int number)
 {
-    QLabel* label = board::displayWindow().ticketNumberLabels.at(number);
+    QLabel* label = board::displayWindow().ticketNumberLabels.at(number - 1);
     if (!label)
         throw VbError(vberr::SubscriptOutOfRange);
     return label;
@@ -83,8 +84,8 @@ QString ticketNumberText(int number, bool zero)
 
 void blankFareCells()
 {
-    for (FareCell* cell : board::displayWindow().fareCells())
-        cell->reset(false);
+    for (FareCell* cell : board::displayWindow().fareCells)
+        cell->blank();
 }
 
 void writeTicketNumberLabels(int mode, bool zero)

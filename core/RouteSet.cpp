@@ -41,15 +41,15 @@ qint64 leadingNumber(const QString& text)
 
 void lampTest(DisplayWindow& form)
 {
-    for (FareCell* cell : form.fareCells())
-        cell->reset(true);
+    for (FareCell* cell : form.fareCells)
+        cell->lightAllSegments();
     platform::runPendingEvents();
     platform::sleep(kLampTestMs);
 }
 
 void zeroCells(DisplayWindow& form)
 {
-    for (FareCell* cell : form.fareCells())
+    for (FareCell* cell : form.fareCells)
         cell->setValue(QVariant::fromValue<short>(0));
 }
 

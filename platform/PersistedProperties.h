@@ -1,8 +1,8 @@
 #pragma once
-// A user control's persisted properties as one table, registered once by
-// name: each entry names the property, the field that keeps it (and so its
-// type) and its default. The same table writes the control into a
-// PropertyBag, reads it back and gives a new control its defaults, so no
+// A widget's persisted properties as one table, registered once by name:
+// each entry names the stored property, the field that keeps it (and so
+// its type) and its default. The same table writes the widget into a
+// PropertyBag, reads it back and gives a new widget its defaults, so no
 // default is written twice.
 //
 // Reading stores straight into the fields, without the limits, resizing,
@@ -20,11 +20,13 @@
 namespace persisted {
 
 // How a field travels in a bag: a 16-bit number as short, a 32-bit one as
-// int, a flag as bool, a variant as it is.
+// int, a flag as bool, a variant as it is, an enum as its number.
 template <typename T>
 QVariant toVariant(const T& value)
 {
-    if constexpr (std::is_same_v<T, int16_t>)
+    if constexpr (std::is_enum_v<T>)
+        return toVariant(static_cast<std::underlying_type_t<T>>(value));
+    else if constexpr (std::is_same_v<T, int16_t>)
         return QVariant::fromValue<short>(value);
     else
         return QVariant(value);
@@ -35,7 +37,9 @@ QVariant toVariant(const T& value)
 template <typename T>
 T fromVariant(const QVariant& value)
 {
-    if constexpr (std::is_same_v<T, QVariant>)
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<T>(fromVariant<std::underlying_type_t<T>>(value));
+    else if constexpr (std::is_same_v<T, QVariant>)
         return value;
     else if constexpr (std::is_same_v<T, bool>)
         return value.toBool();
@@ -52,7 +56,7 @@ struct Property {
     void (*store)(Control&, const QVariant&);
 };
 
-// An entry kept in one field. Field is a lambda that takes the control
+// An entry kept in one field. Field is a lambda that takes the widget
 // (const or not) and returns the field: [](auto& c) -> auto& { return c.x_; }.
 template <typename Control, auto Field, typename T = std::remove_cvref_t<decltype(Field(std::declval<Control&>()))>>
 Property<Control> field(const char* name, std::type_identity_t<T> defaultValue)
@@ -61,7 +65,7 @@ Property<Control> field(const char* name, std::type_identity_t<T> defaultValue)
             [](Control& c, const QVariant& v) { Field(c) = fromVariant<T>(v); }};
 }
 
-// The entries of one control's table: Of<Q_Degit>::field<...>(name, default).
+// The entries of one control's table: Of<FareCell>::field<...>(name, default).
 template <typename Control>
 struct Of {
     template <auto Field, typename T = std::remove_cvref_t<decltype(Field(std::declval<Control&>()))>>

@@ -1,5 +1,5 @@
 #pragma once
-// The persisted properties of a user control: name/value entries. An entry
+// The persisted properties of a widget: name/value entries. An entry
 // equal to its default is left out when written; a missing entry reads as
 // its default; names are matched without regard to letter case.
 #include <QList>

@@ -26,7 +26,7 @@ void OptionsDialog::applyOptions()
 
     const CellColors colors{digitColorButtons[kCellBackColor]->backColor(), digitColorButtons[kUnlitColor]->backColor(),
                             digitColorButtons[kLitColor]->backColor()};
-    for (FareCell* cell : display.fareCells())
+    for (FareCell* cell : display.fareCells)
         setCellColors(*cell, colors);
     for (FareCell* clock : display.clockCells)
         setCellColors(*clock, colors);
@@ -34,7 +34,7 @@ void OptionsDialog::applyOptions()
     StopNameStrip& strip = *display.stopNameStrip;
     strip.setBackColor(stripColorButtons[kStripBackColor]->backColor());
     strip.setForeColor(stripColorButtons[kStripCharColor]->backColor());
-    strip.setFontMode(listPosition(stripFontList));
+    strip.setFontMode(static_cast<StopNameStrip::FontMode>(listPosition(stripFontList)));
     strip.setFontBold(checkValue(stripBoldSwitch) == 1);
 
     host_.showBacklight(host_.currentBacklight());

@@ -111,7 +111,7 @@ void visitFields(Io& io, R& r)
     io.cellCount();
 
     io.section("CellInfo");
-    for (int i : fareCellIndices()) {
+    for (int i = 1; i <= kFareCells; ++i) {
         auto& cell = r.cell(i);
         io("nShift", cell.shift, i);
         io("nZeroMode", cell.zeroMode, i);

@@ -34,13 +34,13 @@ void guarded(Action action, OnError onError)
 void fillFromWindows(SettingsHost& host, SettingsRecord& record)
 {
     DisplayWindow& display = host.displayWindow();
-    for (int i : fareCellIndices()) {
-        const FareCell& cell = *display.fareCellSlots[i];
-        record.cell(i) = {cell.shift(), cell.zeroMode(), cell.fillZero()};
+    for (size_t i = 0; i < display.fareCells.size(); ++i) {
+        const FareCell& cell = *display.fareCells[i];
+        record.cellInfo[i] = {cell.shift(), static_cast<int16_t>(cell.zeroMode()), cell.fillZero()};
     }
     host.optionsDialog().storeOptions(record);
     host.storePanelState(record.controlPanelInfo);
-    display.storePosition(record.displayPosition);
+    record.displayPosition = display.storedPosition();
 }
 
 void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)
@@ -48,10 +48,10 @@ void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)
     DisplayWindow& display = host.displayWindow();
     const FareCellInfo& digits = record.fareCellInfo;
     const CellColors colors{digits.backColor, digits.baseColor, digits.litColor};
-    for (int i : fareCellIndices()) {
-        FareCell& cell = *display.fareCellSlots[i];
-        const CellRecord& stored = record.cell(i);
-        cell.setZeroMode(stored.zeroMode);
+    for (size_t i = 0; i < display.fareCells.size(); ++i) {
+        FareCell& cell = *display.fareCells[i];
+        const CellRecord& stored = record.cellInfo[i];
+        cell.setZeroMode(static_cast<FareCell::ZeroMode>(stored.zeroMode));
         cell.setShift(stored.shift);
         cell.setFillZero(stored.fillZero);
         setCellColors(cell, colors);

@@ -1,7 +1,7 @@
 #pragma once
-// The three backlight states, the design index of every control array that
-// has one element per state: the panel's switches, the display window's
-// picture slots, the options' label colours and panel pictures.
+// The three backlight states, the index of every array that holds one
+// element per state: the panel's switches, the display window's panel
+// pictures, the options' label colours and panel picture choices.
 namespace backlight {
 constexpr int kOff = 0;
 constexpr int kOn1 = 1;

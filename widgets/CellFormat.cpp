@@ -105,24 +105,24 @@ QString cellValueText(const QVariant& value)
 namespace {
 
 // The zero display rules; the first rule that holds applies.
-QVariant applyZeroMode(const QVariant& value, int16_t zeroMode)
+QVariant applyZeroMode(const QVariant& value, CellFormat::ZeroMode zeroMode)
 {
+    using enum CellFormat::ZeroMode;
     const QVariant emptyText = QString();
     const QVariant zero = QVariant::fromValue<short>(0);
     switch (zeroMode) {
-    case 0:
+    case HideZero:
         return equals(value, 0) || isEmptyText(value) ? emptyText : value;
-    case 1:
+    case ShowZero:
         return equals(value, 0) || isEmptyText(value) ? zero : value;
-    case 2:
+    case HideZeroShowMinusOneAsZero:
         if (equals(value, -1))
             return zero;
         return equals(value, 0) ? emptyText : value;
-    case 3:
+    case ShowZeroAndMinusOneAsZero:
         return equals(value, -1) || equals(value, 0) || isEmptyText(value) ? zero : value;
-    default:
-        return value;
     }
+    return value;
 }
 
 }  // namespace

@@ -10,7 +10,18 @@
 #include <optional>
 
 struct CellFormat {
-    int16_t zeroMode = 0;    // 0..3; any other value leaves the value unchanged
+    // How 0, -1 and the empty text show. Its number is what the settings
+    // and the stored properties keep; a number outside the four leaves the
+    // value as it is.
+    enum class ZeroMode : int16_t {
+        HideZero = 0,                    // 0 and "" light nothing
+        ShowZero = 1,                    // 0 and "" show 0
+        HideZeroShowMinusOneAsZero = 2,  // -1 shows 0, 0 lights nothing
+        ShowZeroAndMinusOneAsZero = 3,   // -1, 0 and "" show 0
+    };
+    static constexpr int16_t kZeroModes = 4;
+
+    ZeroMode zeroMode = ZeroMode::HideZero;
     int16_t fillZero = 0;    // minimum digit count; 0 (or less) = no fill
     int16_t shift = 0;       // blank positions kept at the right end
     int16_t digitCount = 4;  // number of positions
@@ -25,6 +36,6 @@ std::optional<double> cellNumber(const QVariant& value);
 // with up to 15 significant digits, texts as they are, empty as "".
 QString cellValueText(const QVariant& value);
 
-// The text lit on the cell, at most keta characters, right-aligned on the
+// The text lit on the cell, at most digitCount characters, right-aligned on the
 // row; "" lights nothing and a blank lights nothing at its position.
 QString cellDisplayText(const QVariant& value, const CellFormat& format);

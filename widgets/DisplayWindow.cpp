@@ -3,7 +3,6 @@
 #include "platform/PropertyBag.h"
 #include "platform/Timing.h"
 #include "platform/Twips.h"
-#include "platform/VbError.h"
 #include "widgets/Backlight.h"
 #include "widgets/FareCell.h"
 #include "widgets/PanelPicture.h"
@@ -18,7 +17,7 @@
 
 namespace {
 
-// The design layout, in twips.
+// Where the window and its children stand, in twips (15 to a pixel).
 constexpr int windowWidth = 12270;
 constexpr int windowHeight = 4335;
 
@@ -48,28 +47,20 @@ struct TwipsBox {
     QRect px() const { return twipsRect(left, top, width, height); }
 };
 
-constexpr TwipsBox hiddenCell = {2100, 30, cellWidth, cellHeight};
-constexpr TwipsBox hiddenLabel = {1185, 45, cellWidth, labelHeight};
 constexpr TwipsBox clockBoxes[2] = {{5445, 30, 390, 300}, {5850, 30, 390, 300}};
-constexpr TwipsBox strip = {480, 705, 555, 2940};
+constexpr TwipsBox stripBox = {480, 705, 555, 2940};
 // Picture stores, below the visible area of the window.
 constexpr TwipsBox pictureStores[3] = {{60, 4470, 12270, 4335}, {3000, 4515, 8940, 3660}, {6270, 4650, 2760, 1485}};
 
-// Fare cells that carry a shift of one and the text "1" by design.
-constexpr int shiftedCells[] = {56, 58, 60, 68, 70, 72};
+// Fare cells that start with a shift of one and the text "1": every other
+// cell from the eighth of the last two rows.
+constexpr int shiftedCells[] = {55, 57, 59, 67, 69, 71};
 
 constexpr int clockIntervalMs = 1000;
 
-// Row and column (both from 0) of grid index 1..72.
-int rowOf(int Index) { return (Index - 1) / columns; }
-int columnOf(int Index) { return (Index - 1) % columns; }
-
-// An index outside the control array is the run-time error of a subscript.
-void checkIndex(int Index)
-{
-    if (Index < 0 || Index > kFareCells)
-        throw VbError(vberr::SubscriptOutOfRange);
-}
+// Row and column of the cell of index 0..71.
+int rowOf(int index) { return index / columns; }
+int columnOf(int index) { return index % columns; }
 
 QString fullWidthNumber(int n)
 {
@@ -79,12 +70,13 @@ QString fullWidthNumber(int n)
     return text;
 }
 
-// The labels' captions as designed: rows 1 to 5 number 8 per row (columns 9
-// to 12 repeat the row's last two numbers); row 6 repeats row 5.
-int designNumber(int Index)
+// The labels' first captions: the first five rows number 8 a row (the last
+// four columns repeat the row's last two numbers); the sixth row repeats
+// the fifth.
+int initialNumber(int index)
 {
-    const int row = std::min(rowOf(Index), 4);
-    const int column = columnOf(Index);
+    const int row = std::min(rowOf(index), 4);
+    const int column = columnOf(index);
     const int inRow = column < 8 ? column + 1 : 7 + column % 2;
     return 8 * row + inRow;
 }
@@ -103,28 +95,24 @@ void keepMouseToItself(QWidget* child) { child->setAttribute(Qt::WA_NoMousePropa
 
 }  // namespace
 
-QRect DisplayWindow::cellRect(int Index)
+QRect DisplayWindow::cellRect(int index)
 {
-    checkIndex(Index);
-    if (Index == 0)
-        return hiddenCell.px();
-    return twipsRect(cellLefts[columnOf(Index)], cellTops[rowOf(Index)], cellWidth, cellHeight);
+    Q_ASSERT(index >= 0 && index < kFareCells);
+    return twipsRect(cellLefts[columnOf(index)], cellTops[rowOf(index)], cellWidth, cellHeight);
 }
 
-QRect DisplayWindow::labelRect(int Index)
+QRect DisplayWindow::labelRect(int index)
 {
-    checkIndex(Index);
-    if (Index == 0)
-        return hiddenLabel.px();
-    return twipsRect(labelLefts[rowOf(Index)][columnOf(Index)], labelTops[rowOf(Index)], cellWidth, labelHeight);
+    Q_ASSERT(index >= 0 && index < kFareCells);
+    return twipsRect(labelLefts[rowOf(index)][columnOf(index)], labelTops[rowOf(index)], cellWidth, labelHeight);
 }
 
-QRect DisplayWindow::stripRect() { return strip.px(); }
+QRect DisplayWindow::stripRect() { return stripBox.px(); }
 
 DisplayWindow::DisplayWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       clockTimer(new QTimer(this)),
-      fareCellSlots{},
+      fareCells{},
       clockCells{},
       stopNameStrip(nullptr),
       ticketNumberLabels{},
@@ -156,19 +144,17 @@ void DisplayWindow::createCells()
     shifted.write(QStringLiteral("Shift"), QVariant::fromValue<short>(1), QVariant::fromValue<short>(0));
     shifted.write(QStringLiteral("Value"), QStringLiteral("1"), QVariant::fromValue<short>(0));
 
-    for (int k = 0; k < int(fareCellSlots.size()); ++k) {
+    for (int k = 0; k < kFareCells; ++k) {
         FareCell* cell = new FareCell(this);
-        cell->setObjectName(QStringLiteral("Degit(%1)").arg(k));
-        // Design values are the window's stored data: read as such, without
-        // the limits or the redraw of the property assignments.
+        cell->setObjectName(QStringLiteral("Degit(%1)").arg(k + 1));
+        // The starting values are the window's stored data: read as such,
+        // without the limits or the redraw of the property assignments.
         if (std::find(std::begin(shiftedCells), std::end(shiftedCells), k) != std::end(shiftedCells))
             cell->readProperties(shifted);
         cell->setGeometry(cellRect(k));
-        cell->setVisible(k != 0);
         keepMouseToItself(cell);
-        // One handler for the whole control array, told the index.
-        connect(cell, &FareCell::doubleClicked, this, [this, k] { editDigitSettings(k); });
-        fareCellSlots[k] = cell;
+        connect(cell, &FareCell::doubleClicked, this, [this, cell] { editDigitSettings(*cell); });
+        fareCells[k] = cell;
     }
 }
 
@@ -197,24 +183,18 @@ void DisplayWindow::createStrip()
 
 void DisplayWindow::createLabels()
 {
-    for (int k = 0; k < int(ticketNumberLabels.size()); ++k) {
+    for (int k = 0; k < kFareCells; ++k) {
         QLabel* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(k));
+        label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(k + 1));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(false);  // transparent over the panel
         label->setGeometry(labelRect(k));
         keepMouseToItself(label);
-        if (k == 0) {
-            label->setFont(labelFont("オルヴァン数字平体", 12.75));
-            label->setText(QStringLiteral("１"));
-            label->hide();
-        } else {
-            label->setFont(labelFont("Q_NumC1", 12));
-            QPalette white = label->palette();
-            white.setColor(QPalette::WindowText, Qt::white);
-            label->setPalette(white);
-            label->setText(fullWidthNumber(designNumber(k)));
-        }
+        label->setFont(labelFont("Q_NumC1", 12));
+        QPalette white = label->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(white);
+        label->setText(fullWidthNumber(initialNumber(k)));
         ticketNumberLabels[k] = label;
     }
 }
@@ -279,11 +259,9 @@ void DisplayWindow::showTimeOfDay()
     clockCells[kMinutes]->setValue(double(now.mid(3, 2).toInt()));
 }
 
-void DisplayWindow::editDigitSettings(int Index)
+void DisplayWindow::editDigitSettings(FareCell& clicked)
 {
-    checkIndex(Index);
-    FareCell* clicked = fareCellSlots[Index];
-    if (!clicked->userSettable())
+    if (!clicked.userSettable())
         return;
 
     emit digitDialogOpen(true);
@@ -293,13 +271,13 @@ void DisplayWindow::editDigitSettings(int Index)
         ~ReportClose() { emit form.digitDialogOpen(false); }
     } reportClose{*this};
 
-    if (clicked->runDigitDialog() != 1)
+    if (!clicked.runDigitDialog())
         return;
 
-    const int16_t zeroMode = clicked->zeroMode();
-    const int16_t shift = clicked->shift();
-    const int16_t fillZero = clicked->fillZero();
-    for (FareCell* cell : fareCells()) {
+    const FareCell::ZeroMode zeroMode = clicked.zeroMode();
+    const int16_t shift = clicked.shift();
+    const int16_t fillZero = clicked.fillZero();
+    for (FareCell* cell : fareCells) {
         const QVariant value = cell->value();
         // Through the properties, so each cell applies its own limits.
         cell->setShift(shift);
@@ -315,11 +293,7 @@ void DisplayWindow::releaseWindowRegion()
     // on; there is nothing of ours to delete.
 }
 
-void DisplayWindow::storePosition(WindowPosition& stored) const
-{
-    stored.left = pxToTwips(pos().x());
-    stored.top = pxToTwips(pos().y());
-}
+WindowPosition DisplayWindow::storedPosition() const { return {pxToTwips(pos().x()), pxToTwips(pos().y())}; }
 
 void DisplayWindow::restorePosition(const WindowPosition& stored)
 {

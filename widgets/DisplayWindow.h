@@ -1,7 +1,7 @@
 #pragma once
-// Form1: the display window, the board itself. A borderless 818 x 289 window
+// The display window, the board itself: a borderless 818 x 289 window
 // showing the panel picture, 72 fare cells with their ticket-number labels,
-// the vertical stop-name strip and a two-cell clock (hidden by design).
+// the vertical stop-name strip and a two-cell clock, which starts hidden.
 #include "platform/WindowDrag.h"
 #include "widgets/FareCells.h"
 #include "widgets/WindowPosition.h"
@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <array>
-#include <span>
 
 class QLabel;
 class QTimer;
@@ -24,20 +23,14 @@ public:
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
-    QTimer* clockTimer;                                   // clock tick, disabled, 1000 ms
-    std::array<FareCell*, kFareCells + 1> fareCellSlots;  // 0 hidden, 1..72 the fare cells
-    static constexpr int kHours = 0;                      // index of TimeDegit
+    QTimer* clockTimer;                           // clock tick, disabled, 1000 ms
+    std::array<FareCell*, kFareCells> fareCells;  // row by row from the top left
+    static constexpr int kHours = 0;              // indices of clockCells
     static constexpr int kMinutes = 1;
-    std::array<FareCell*, 2> clockCells;                     // hours, minutes (hidden)
-    StopNameStrip* stopNameStrip;                            // the stop-name strip
-    std::array<QLabel*, kFareCells + 1> ticketNumberLabels;  // ticket numbers above the cells
-    std::array<QLabel*, 3> panelPictures;  // panel pictures by backlight:: state: pixmap()/setPixmap()
-
-    // The fare cells Degit(1) .. Degit(72), in ascending order.
-    std::span<FareCell* const, kFareCells> fareCells() const
-    {
-        return std::span(fareCellSlots).subspan<1, kFareCells>();
-    }
+    std::array<FareCell*, 2> clockCells;                 // hours, minutes (hidden)
+    StopNameStrip* stopNameStrip;                        // the stop-name strip
+    std::array<QLabel*, kFareCells> ticketNumberLabels;  // above the cell of the same index
+    std::array<QLabel*, 3> panelPictures;                // panel pictures by backlight:: state: pixmap()/setPixmap()
 
     // The window's background picture (the panel), drawn from the top-left
     // at its own size under all child controls.
@@ -47,17 +40,20 @@ public:
     // Shutdown hook for the window region: the region belongs to the window
     // system once applied, so this deletes nothing.
     void releaseWindowRegion();
-    // The window's position to and from the stored one, in twips.
-    void storePosition(WindowPosition& stored) const;
+    // The window's position to and from the stored one, which is in twips.
+    WindowPosition storedPosition() const;
     void restorePosition(const WindowPosition& stored);
 
     void showTimeOfDay();
-    void editDigitSettings(int Index);
+    // Opens the digit dialog for a cell the user may set; on OK every fare
+    // cell takes the zero mode, shift and fill the dialog left on it.
+    void editDigitSettings(FareCell& clicked);
 
-    // The design layout in pixels: the fare cells and labels 0..72 and the
-    // stop-name strip. The built-in panel picture follows the same places.
-    static QRect cellRect(int Index);
-    static QRect labelRect(int Index);
+    // Where the fare cell and the label of index 0..71 stand, and the
+    // stop-name strip, in pixels. The built-in panel picture follows the
+    // same places.
+    static QRect cellRect(int index);
+    static QRect labelRect(int index);
     static QRect stripRect();
 
 signals:

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/X11/misc/";
 
-// The bitmap faces, by width of the cell, design and weight.
+// The bitmap faces, by width of the cell, typeface and weight.
 enum class FaceFile { Gothic, GothicBold, Mincho, MinchoBold, Half, HalfBold, Count };
 
 constexpr const char* kFaceFiles[] = {
@@ -25,7 +25,7 @@ constexpr const char* kFaceFiles[] = {
 };
 static_assert(std::size(kFaceFiles) == static_cast<size_t>(FaceFile::Count));
 
-// The half-width face has no Mincho cut; both designs share it.
+// The half-width face has no Mincho cut; both typefaces share it.
 FaceFile faceFileFor(Face face, bool bold, bool halfWidth)
 {
     if (halfWidth)
@@ -124,8 +124,8 @@ QByteArray bytesOf(uint16_t code)
     return QByteArray(pair, 2);
 }
 
-// The character drawn by Qt from the IPA outline that stands for the
-// design's face, at 16 px (12 pt at 96 dpi), smoothing off: every pixel is
+// The character drawn by Qt from the IPA outline of the face's typeface,
+// at 16 px (12 pt at 96 dpi), smoothing off: every pixel is
 // pure black or white, and only the black ones are kept.
 Glyph outlineGlyph(Face face, bool bold, uint16_t code, int width)
 {

@@ -29,14 +29,14 @@ constexpr SizeClass sizeTable[] = {
     {165, 225},  // 3
 };
 
-const SizeClass& sizeClassOf(int16_t degitSize)
+const SizeClass& sizeClassOf(int16_t digitSize)
 {
-    return degitSize >= 1 && degitSize <= 3 ? sizeTable[degitSize] : sizeTable[0];
+    return digitSize >= 1 && digitSize <= 3 ? sizeTable[digitSize] : sizeTable[0];
 }
 
 constexpr int16_t kDefaultDigitCount = 4;
 constexpr int16_t kMaxDigitCount = 15;
-constexpr int16_t kZeroModeCount = 4;
+constexpr int32_t kDialogOk = 1;  // the digit dialog's result for OK
 
 // Both rows are painted one pixel above the top edge.
 constexpr int kGlyphTop = -1;
@@ -53,23 +53,23 @@ bool isOlderSystem()
 
 // The persisted entries, in the order they are read. BackColor comes last:
 // the surface is cleared to it after the rest.
+// clang-format off
 struct FareCellProperties : persisted::Of<FareCell> {
-    static inline const persisted::Property<FareCell> table[] = {field < [](auto& d) -> auto& {return d.baseForeColor_;
-} > ("BaseForeColor", int32_t{0x00969696}), field < [](auto& d) -> auto& { return d.degitForeColor_; }
-> ("DegitForeColor", int32_t{0x0072D2F8}), field < [](auto& d) -> auto& { return d.fillZero_; }
-> ("FillZero", int16_t{0}), field < [](auto& d) -> auto& { return d.zeroMode_; }
-> ("ZeroMode", int16_t{0}), field < [](auto& d) -> auto& { return d.shift_; }
-> ("Shift", int16_t{0}), field < [](auto& d) -> auto& { return d.keta_; }
-> ("Keta", kDefaultDigitCount), field < [](auto& d) -> auto& { return d.degitSize_; }
-> ("DegitSize", int16_t{0}), field < [](auto& d) -> auto& { return d.degitStyle_; }
-> ("DegitStyle", int16_t{0}), field < [](auto& d) -> auto& { return d.value_; }
-> ("Value", QVariant::fromValue<short>(0)), field < [](auto& d) -> auto& { return d.userSet_; }
-> ("UserSet", true), field < [](auto& d) -> auto& { return d.backColor_; }
-> ("BackColor", int32_t{0x00808080}),
-}
-;
-}
-;
+    static inline const persisted::Property<FareCell> table[] = {
+        field<[](auto& c) -> auto& { return c.baseColor_; }>("BaseForeColor", int32_t{0x00969696}),
+        field<[](auto& c) -> auto& { return c.litColor_; }>("DegitForeColor", int32_t{0x0072D2F8}),
+        field<[](auto& c) -> auto& { return c.fillZero_; }>("FillZero", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.zeroMode_; }>("ZeroMode", FareCell::ZeroMode::HideZero),
+        field<[](auto& c) -> auto& { return c.shift_; }>("Shift", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.digitCount_; }>("Keta", kDefaultDigitCount),
+        field<[](auto& c) -> auto& { return c.digitSize_; }>("DegitSize", int16_t{0}),
+        field<[](auto& c) -> auto& { return c.digitStyle_; }>("DegitStyle", FareCell::DigitStyle::Slanted),
+        field<[](auto& c) -> auto& { return c.value_; }>("Value", QVariant::fromValue<short>(0)),
+        field<[](auto& c) -> auto& { return c.userSettable_; }>("UserSet", true),
+        field<[](auto& c) -> auto& { return c.backColor_; }>("BackColor", int32_t{0x00808080}),
+    };
+};
+// clang-format on
 
 FareCell::FareCell(QWidget* parent) : QWidget(parent)
 {
@@ -85,96 +85,96 @@ FareCell::FareCell(QWidget* parent) : QWidget(parent)
 // Every assignment reports, an unchanged value too (no early return): the
 // container counts each report as a change of a persisted property, and
 // callers assign a value that is already in place on purpose, to redraw
-// (the digit dialog's confirmation reassigns every cell's Value).
+// (the digit dialog's confirmation reassigns every cell's value).
 void FareCell::report(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
-bool FareCell::userSettable() const { return userSet_; }
-void FareCell::setUserSettable(bool New_UserSet)
+bool FareCell::userSettable() const { return userSettable_; }
+void FareCell::setUserSettable(bool settable)
 {
-    userSet_ = New_UserSet;
+    userSettable_ = settable;
     report("UserSet");
 }
 
-int32_t FareCell::baseColor() const { return baseForeColor_; }
-void FareCell::setBaseColor(int32_t New_BaseForeColor)
+int32_t FareCell::baseColor() const { return baseColor_; }
+void FareCell::setBaseColor(int32_t color)
 {
-    baseForeColor_ = New_BaseForeColor;
+    baseColor_ = color;
     report("BaseForeColor");
     redraw();
 }
 
-int32_t FareCell::litColor() const { return degitForeColor_; }
-void FareCell::setLitColor(int32_t New_DegitForeColor)
+int32_t FareCell::litColor() const { return litColor_; }
+void FareCell::setLitColor(int32_t color)
 {
-    degitForeColor_ = New_DegitForeColor;
+    litColor_ = color;
     report("DegitForeColor");
     redraw();
 }
 
 int32_t FareCell::backColor() const { return backColor_; }
-void FareCell::setBackColor(int32_t New_BackColor)
+void FareCell::setBackColor(int32_t color)
 {
-    backColor_ = New_BackColor;
+    backColor_ = color;
     report("BackColor");
     redraw();
 }
 
-// FillZero, ZeroMode and Shift take effect at the next redraw.
+// The fill, zero mode and shift take effect at the next redraw.
 int16_t FareCell::fillZero() const { return fillZero_; }
-void FareCell::setFillZero(int16_t New_FillZero)
+void FareCell::setFillZero(int16_t fillZero)
 {
-    fillZero_ = std::min(New_FillZero, keta_);
+    fillZero_ = std::min(fillZero, digitCount_);
     report("FillZero");
 }
 
-int16_t FareCell::zeroMode() const { return zeroMode_; }
-void FareCell::setZeroMode(int16_t New_ZeroMode)
+FareCell::ZeroMode FareCell::zeroMode() const { return zeroMode_; }
+void FareCell::setZeroMode(ZeroMode mode)
 {
-    zeroMode_ = New_ZeroMode < kZeroModeCount ? New_ZeroMode : int16_t(0);
+    zeroMode_ = static_cast<int16_t>(mode) < CellFormat::kZeroModes ? mode : ZeroMode::HideZero;
     report("ZeroMode");
 }
 
 int16_t FareCell::shift() const { return shift_; }
-void FareCell::setShift(int16_t New_Shift)
+void FareCell::setShift(int16_t shift)
 {
-    shift_ = int16_t(std::max(std::min<int>(New_Shift, keta_ - 1), 0));
+    shift_ = int16_t(std::max(std::min<int>(shift, digitCount_ - 1), 0));
     report("Shift");
 }
 
-int16_t FareCell::digitCount() const { return keta_; }
-void FareCell::setDigitCount(int16_t New_Keta)
+int16_t FareCell::digitCount() const { return digitCount_; }
+void FareCell::setDigitCount(int16_t count)
 {
-    keta_ = New_Keta;
+    digitCount_ = count;
     report("Keta");
-    if (keta_ <= 0 || keta_ > kMaxDigitCount)
-        keta_ = kDefaultDigitCount;
+    if (digitCount_ <= 0 || digitCount_ > kMaxDigitCount)
+        digitCount_ = kDefaultDigitCount;
     resizeToDigitCount();
     redraw();
 }
 
-int16_t FareCell::digitSize() const { return degitSize_; }
-void FareCell::setDigitSize(int16_t New_DegitSize)
+int16_t FareCell::digitSize() const { return digitSize_; }
+void FareCell::setDigitSize(int16_t size)
 {
-    degitSize_ = New_DegitSize;
+    digitSize_ = size;
     report("DegitSize");
-    if (degitSize_ < 1 || degitSize_ > 3)
-        degitSize_ = 0;
+    if (digitSize_ < 1 || digitSize_ > 3)
+        digitSize_ = 0;
     resizeToDigitCount();
     redraw();
 }
 
-int16_t FareCell::digitStyle() const { return degitStyle_; }
-void FareCell::setDigitStyle(int16_t New_DegitStyle)
+FareCell::DigitStyle FareCell::digitStyle() const { return digitStyle_; }
+void FareCell::setDigitStyle(DigitStyle style)
 {
-    degitStyle_ = New_DegitStyle;
+    digitStyle_ = style;
     report("DegitStyle");
     redraw();
 }
 
 QVariant FareCell::value() const { return value_; }
-void FareCell::setValue(const QVariant& New_Value)
+void FareCell::setValue(const QVariant& value)
 {
-    value_ = New_Value;
+    value_ = value;
     report("Value");
     redraw();
 }
@@ -184,47 +184,51 @@ bool FareCell::digitBold() const { return digitBold_; }
 
 QString FareCell::displayText() const
 {
-    return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+    return cellDisplayText(value_, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 }
 
-QSize FareCell::positionSize(int16_t degitSize)
+QSize FareCell::positionSize(int16_t digitSize)
 {
-    const SizeClass& size = sizeClassOf(degitSize);
+    const SizeClass& size = sizeClassOf(digitSize);
     return QSize(twipsToPx(size.widthTwips), twipsToPx(size.heightTwips));
 }
 
-void FareCell::reset(bool nMode)
+void FareCell::blank() { showUnformatted(QString()); }
+
+void FareCell::lightAllSegments() { showUnformatted(QString(std::max<int>(digitCount_, 0), u'8')); }
+
+void FareCell::showUnformatted(const QString& text)
 {
     const int16_t shift = shift_;
-    const int16_t zeroMode = zeroMode_;
+    const ZeroMode zeroMode = zeroMode_;
     const int16_t fillZero = fillZero_;
     setShift(0);
-    setZeroMode(0);
+    setZeroMode(ZeroMode::HideZero);
     setFillZero(0);
-    setValue(nMode ? QString(std::max<int>(keta_, 0), u'8') : QString());
+    setValue(text);
     setShift(shift);
     setZeroMode(zeroMode);
     setFillZero(fillZero);
 }
 
-int32_t FareCell::runDigitDialog()
+bool FareCell::runDigitDialog()
 {
     int16_t fillZero = fillZero_;
     int16_t shift = shift_;
-    int16_t zeroMode = zeroMode_;
-    const int32_t result = runDigitSettingsDialog(dialogOwner(), keta_, zeroMode, shift, fillZero);
+    auto zeroMode = static_cast<int16_t>(zeroMode_);
+    const int32_t result = runDigitSettingsDialog(dialogOwner(), digitCount_, zeroMode, shift, fillZero);
     // Kept as the dialog passed them back, whatever it returned.
     shift_ = shift;
     fillZero_ = fillZero;
-    zeroMode_ = zeroMode;
+    zeroMode_ = static_cast<ZeroMode>(zeroMode);
     redraw();
-    return result;
+    return result == kDialogOk;
 }
 
 void FareCell::resizeToDigitCount()
 {
-    const QSize position = positionSize(degitSize_);
-    resize(position.width() * keta_, position.height());
+    const QSize position = positionSize(digitSize_);
+    resize(position.width() * digitCount_, position.height());
     fitSurfaceToSize();
 }
 
@@ -239,7 +243,7 @@ void FareCell::fitSurfaceToSize()
 {
     if (surface_.size() == size())
         return;
-    // Persistent drawing survives a resize: the old picture stays at the
+    // The kept picture survives a resize: the old picture stays at the
     // top-left and new area shows the background.
     QImage resized(size(), QImage::Format_RGB32);
     if (resized.isNull()) {
@@ -254,7 +258,7 @@ void FareCell::fitSurfaceToSize()
     surface_ = resized;
 }
 
-void FareCell::redraw() { drawDigits(value_, baseForeColor_, degitForeColor_); }
+void FareCell::redraw() { drawDigits(value_, baseColor_, litColor_); }
 
 void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor)
 {
@@ -264,11 +268,11 @@ void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litC
 
     // Every glyph advances by exactly one position: the glyph's own width
     // plus the extra character spacing.
-    const QSize position = positionSize(degitSize_);
+    const QSize position = positionSize(digitSize_);
     const int step = position.width();
     const QSize box(step - charExtra_, position.height());
-    const sevenseg::Style style = sevenseg::styleForDigitStyle(degitStyle_);
-    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, keta_});
+    const sevenseg::Style style = sevenseg::drawnStyle(digitStyle_);
+    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
 
     QPainter painter(&surface_);
     const auto drawChar = [&](int x, QChar c, QRgb color) {
@@ -280,7 +284,7 @@ void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litC
     };
     // The dim row from the left edge; positions past the surface paint nothing.
     const QRgb base = toQColor(baseColor).rgb();
-    for (int i = 0; i < keta_ && i * step < surface_.width(); ++i)
+    for (int i = 0; i < digitCount_ && i * step < surface_.width(); ++i)
         drawChar(i * step, u'8', base);
     // The lit text ends at the right edge.
     const QRgb lit = toQColor(litColor).rgb();

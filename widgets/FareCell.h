@@ -1,9 +1,12 @@
 #pragma once
-// Q_Degit: one fare cell, a row of seven-segment digit positions. Every
-// position shows a dim "8" in the base colour; the cell's value, formatted by
-// its zero mode, zero fill and shift, is drawn over it in the lit colour,
-// right-aligned. The picture is kept in an image (persistent drawing) and
-// changes only when the cell redraws.
+// One fare cell: a row of seven-segment digit positions. Every position
+// shows a dim "8" in the base colour; the cell's value, formatted by its
+// zero mode, zero fill and shift, is drawn over it in the lit colour,
+// right-aligned. The picture is kept in an image, which a paint only
+// copies; it changes only when the cell redraws.
+#include "widgets/CellFormat.h"
+#include "widgets/SevenSegment.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -16,6 +19,9 @@ class PropertyBag;
 class FareCell : public QWidget {
     Q_OBJECT
 public:
+    using ZeroMode = CellFormat::ZeroMode;
+    using DigitStyle = sevenseg::Style;
+
     explicit FareCell(QWidget* parent = nullptr);
 
     bool userSettable() const;
@@ -28,36 +34,43 @@ public:
     void setBackColor(int32_t);
     int16_t fillZero() const;
     void setFillZero(int16_t);
-    int16_t zeroMode() const;
-    void setZeroMode(int16_t);
+    ZeroMode zeroMode() const;
+    // A mode past the last one becomes HideZero; a negative one is kept.
+    void setZeroMode(ZeroMode);
     int16_t shift() const;
     void setShift(int16_t);
     int16_t digitCount() const;
     void setDigitCount(int16_t);
     int16_t digitSize() const;
     void setDigitSize(int16_t);
-    int16_t digitStyle() const;
-    void setDigitStyle(int16_t);
-    // The variant as assigned: QVariant() empty; short (16-bit), int (32-bit), double, or QString.
+    DigitStyle digitStyle() const;
+    void setDigitStyle(DigitStyle);  // kept as given, drawn by sevenseg::drawnStyle
+    // The value as assigned: QVariant() for none, a short (16-bit), int
+    // (32-bit) or double number, or a QString.
     QVariant value() const;
     void setValue(const QVariant&);
     int32_t charExtra() const;
     bool digitBold() const;
-    // Blanks the cell (false) or lights every segment of every position (true).
-    void reset(bool nMode);
-    // Opens the digit settings dialog for this cell; returns its result (1 = OK).
-    int32_t runDigitDialog();
+    // Assign the empty text, or "8" in every position, as the value and
+    // redraw with the zero mode, fill and shift set aside; the three are
+    // assigned back afterwards.
+    void blank();
+    void lightAllSegments();
+    // Opens the digit settings dialog for this cell and keeps the zero mode,
+    // shift and fill it passes back, whatever its result; returns whether
+    // the user confirmed with OK.
+    bool runDigitDialog();
     void readProperties(const PropertyBag&);
     void writeProperties(PropertyBag&) const;
 
     QWidget* dialogOwner() { return this; }
 
     // The text the cell shows for its current value and settings, at most
-    // Keta characters, right-aligned on the row ("" = nothing lit).
+    // digitCount() characters, right-aligned on the row ("" = nothing lit).
     QString displayText() const;
-    // The pixel size of one position (its advance including CharExtra, and
-    // the glyph height) for a DegitSize.
-    static QSize positionSize(int16_t degitSize);
+    // The pixel size of one position (its advance including charExtra(),
+    // and the glyph height) for a size class.
+    static QSize positionSize(int16_t digitSize);
 
 signals:
     void doubleClicked();
@@ -71,6 +84,7 @@ protected:
 private:
     friend struct FareCellProperties;  // the persisted entries
 
+    void showUnformatted(const QString& text);
     void drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor);
     void redraw();
     void resizeToDigitCount();
@@ -80,16 +94,16 @@ private:
 
     // The persisted fields; their defaults are those of the persisted
     // table, stored by the constructor.
-    bool userSet_{};
-    int32_t baseForeColor_{};
-    int32_t degitForeColor_{};
+    bool userSettable_{};
+    int32_t baseColor_{};
+    int32_t litColor_{};
     int32_t backColor_{};
     int16_t fillZero_{};
-    int16_t zeroMode_{};
+    ZeroMode zeroMode_{};
     int16_t shift_{};
-    int16_t keta_{};
-    int16_t degitSize_{};
-    int16_t degitStyle_{};
+    int16_t digitCount_{};
+    int16_t digitSize_{};
+    DigitStyle digitStyle_{};
     QVariant value_;
     int32_t charExtra_ = 0;
     bool digitBold_ = true;

@@ -90,7 +90,7 @@ QImage unlitCell(const QSize& size)
 {
     FareCell cell;
     cell.resize(size);
-    cell.reset(false);
+    cell.blank();
     QImage image(size, QImage::Format_RGB32);
     image.fill(toQColor(windowGrey));
     QPainter p(&image);
@@ -100,10 +100,10 @@ QImage unlitCell(const QSize& size)
 
 void drawCells(QPainter& p)
 {
-    const QImage unlit = unlitCell(DisplayWindow::cellRect(1).size());
+    const QImage unlit = unlitCell(DisplayWindow::cellRect(0).size());
     p.setPen(QPen(toQColor(bandEdge), 1));
     p.setBrush(toQColor(bandColor));
-    for (int k : fareCellIndices()) {
+    for (int k = 0; k < kFareCells; ++k) {
         const QRect window = DisplayWindow::cellRect(k);
         // The band runs from the label's top to the window's bottom, two
         // pixels wider than the window on each side.

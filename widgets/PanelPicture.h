@@ -2,7 +2,7 @@
 // The built-in panel picture: the board as it looks with the backlight off,
 // drawn by our own code at the display window's size (818 x 289). The fare
 // cells' grey windows, the ticket-number bands and the strip's window stand
-// where Form1 places its controls.
+// where the display window places its cells, labels and strip.
 //
 // The picture is the same on every run, so it is drawn once by the
 // developers (drawBuiltInPanelPicture) and kept as a resource

@@ -142,16 +142,15 @@ Segments segmentsOf(QChar c)
     return found == std::end(charTable) ? 0 : found->lit;
 }
 
-Style styleForDigitStyle(int16_t degitStyle)
+Style drawnStyle(Style style)
 {
-    switch (degitStyle) {
-    case 1:
-        return Style::Upright;
-    case 2:
-        return Style::Rounded;
-    default:
-        return Style::Slanted;
+    switch (style) {
+    case Style::Slanted:
+    case Style::Upright:
+    case Style::Rounded:
+        return style;
     }
+    return Style::Slanted;
 }
 
 Face::Face(Style style, bool bold, QSizeF glyphBox) : box_(glyphBox)

@@ -26,14 +26,15 @@ constexpr Segments AllSegments = (1 << SegmentCount) - 1;
 // nothing, like a blank.
 Segments segmentsOf(QChar c);
 
-enum class Style {
-    Slanted,  // "Q_DegitA": hexagonal segments leaning right
-    Upright,  // "Q_DegitB": hexagonal segments, upright
-    Rounded,  // "Q_DegitC": thin bars with round ends
+// The faces A, B and C; the number is the fare cell's stored digit style.
+enum class Style : int16_t {
+    Slanted = 0,  // A: hexagonal segments leaning right
+    Upright = 1,  // B: hexagonal segments, upright
+    Rounded = 2,  // C: thin bars with round ends
 };
 
-// The face of a cell's DegitStyle: 1 is B, 2 is C, any other value A.
-Style styleForDigitStyle(int16_t degitStyle);
+// The face a style draws with: a number outside the three draws Slanted.
+Style drawnStyle(Style style);
 
 class Face {
 public:

@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr QSize kFrameSize(37, 196);      // Picture2 as designed
-constexpr QSize kFrameSize3D(37, 195);    // after Appearance is set to 1
-constexpr QSize kFrameSizeFlat(35, 185);  // after Appearance is set to 0
-constexpr int kScratchSize = 16;          // Picture3
-constexpr int16_t kStopped = -1;          // ScrollStop: a flag, -1 true
-constexpr int16_t kRunning = 0;
+constexpr QSize kFrameSize(37, 196);        // the frame as the strip starts
+constexpr QSize kFrameSizeSunken(37, 195);  // after the sunken appearance is assigned
+constexpr QSize kFrameSizeFlat(35, 185);    // after the flat appearance is assigned
+constexpr int kScratchSize = 16;            // one piece, 16 x 16 dots
 // Names past this many cells are cut on the strip, so that a hostile name
 // cannot make the strip image huge (1024 x 32 px x 37 px, under 5 MB).
 constexpr int kMaxCells = 1024;
@@ -38,13 +36,13 @@ struct StopNameStrip::Impl {
     int32_t foreColor{};
     int16_t speed{};
     int32_t scrollStartWait{};
-    int16_t mode{};
-    int16_t fontMode{};
+    LayoutMode layoutMode{};
+    FontMode fontMode{};
     bool fontBold{};
 
     // The link between a running scroll and later names.
-    int16_t scrollStop = kRunning;
-    bool takeOver = false;  // a later long name waits for the running scroll
+    bool scrollStopped = false;  // a later name that does not scroll stops the scroll
+    bool takeOver = false;       // a later long name waits for the running scroll
     int scrollDepth = 0;
     quint64 nameSerial = 0;  // counts the non-empty names drawn
 
@@ -57,30 +55,26 @@ struct StopNameStrip::Impl {
 };
 
 // The persisted entries, in the order they are read.
+// clang-format off
 std::span<const StopNameStrip::Persisted> StopNameStrip::persistedTable()
 {
     using P = persisted::Of<StopNameStrip>;
-    static const Persisted entries[] = {P::field < [](auto& c) -> auto& {return c.d->backColor;
+    static const Persisted entries[] = {
+        P::field<[](auto& c) -> auto& { return c.d->backColor; }>("BackColor", int32_t{0x00808080}),
+        P::field<[](auto& c) -> auto& { return c.d->foreColor; }>("ForeColor", int32_t{0x0000BEFF}),
+        P::field<[](auto& c) -> auto& { return c.d->speed; }>("Speed", int16_t{5}),
+        P::field<[](auto& c) -> auto& { return c.d->scrollStartWait; }>("ScrollStartWait", int32_t{1500}),
+        P::field<[](auto& c) -> auto& { return c.d->layoutMode; }>("Mode", LayoutMode::Even),
+        // The stored border style only; the frame keeps its size.
+        {"Appearance", persisted::toVariant(Appearance::Sunken),
+         [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
+         [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<Appearance>(v)); }},
+        P::field<[](auto& c) -> auto& { return c.d->fontMode; }>("FontMode", FontMode::Gothic),
+        P::field<[](auto& c) -> auto& { return c.d->fontBold; }>("FontBold", false),
+    };
+    return entries;
 }
-> ("BackColor", int32_t{0x00808080}), P::field < [](auto& c) -> auto& { return c.d->foreColor; }
-> ("ForeColor", int32_t{0x0000BEFF}), P::field < [](auto& c) -> auto& { return c.d->speed; }
-> ("Speed", int16_t{5}), P::field < [](auto& c) -> auto& { return c.d->scrollStartWait; }
-> ("ScrollStartWait", int32_t{1500}), P::field < [](auto& c) -> auto& { return c.d->mode; }
-> ("Mode", int16_t{0}),
-    // The stored border style only; the frame keeps its size.
-    {"Appearance", persisted::toVariant(int16_t{1}),
-     [](const StopNameStrip& c) { return persisted::toVariant(c.appearance()); },
-     [](StopNameStrip& c, const QVariant& v) { c.d->frame->setAppearance(persisted::fromVariant<int16_t>(v)); }},
-    P::field < [](auto& c) -> auto&
-{
-    return c.d->fontMode;
-}
-> ("FontMode", int16_t{0}), P::field < [](auto& c) -> auto& { return c.d->fontBold; }
-> ("FontBold", false),
-}
-;
-return entries;
-}
+// clang-format on
 
 StopNameStrip::StopNameStrip(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
 {
@@ -111,49 +105,46 @@ void StopNameStrip::store(T& field, T value, const char* name)
 
 int32_t StopNameStrip::backColor() const { return d->backColor; }
 
-void StopNameStrip::setBackColor(int32_t New_BackColor)
+void StopNameStrip::setBackColor(int32_t color)
 {
-    d->backColor = New_BackColor;
+    d->backColor = color;
     clearStrip();
     report("BackColor");
 }
 
 int32_t StopNameStrip::foreColor() const { return d->foreColor; }
 
-void StopNameStrip::setForeColor(int32_t New_ForeColor) { store(d->foreColor, New_ForeColor, "ForeColor"); }
+void StopNameStrip::setForeColor(int32_t color) { store(d->foreColor, color, "ForeColor"); }
 
 int16_t StopNameStrip::speed() const { return d->speed; }
 
-void StopNameStrip::setSpeed(int16_t New_Speed) { store(d->speed, New_Speed, "Speed"); }
+void StopNameStrip::setSpeed(int16_t speed) { store(d->speed, speed, "Speed"); }
 
 int32_t StopNameStrip::scrollStartWait() const { return d->scrollStartWait; }
 
-void StopNameStrip::setScrollStartWait(int32_t New_ScrollStartWait)
+void StopNameStrip::setScrollStartWait(int32_t ms) { store(d->scrollStartWait, ms, "ScrollStartWait"); }
+
+StopNameStrip::LayoutMode StopNameStrip::layoutMode() const { return d->layoutMode; }
+
+void StopNameStrip::setLayoutMode(LayoutMode mode) { store(d->layoutMode, mode, "Mode"); }
+
+StopNameStrip::Appearance StopNameStrip::appearance() const { return d->frame->appearance(); }
+
+void StopNameStrip::setAppearance(Appearance appearance)
 {
-    store(d->scrollStartWait, New_ScrollStartWait, "ScrollStartWait");
-}
-
-int16_t StopNameStrip::layoutMode() const { return d->mode; }
-
-void StopNameStrip::setLayoutMode(int16_t New_Mode) { store(d->mode, New_Mode, "Mode"); }
-
-int16_t StopNameStrip::appearance() const { return d->frame->appearance(); }
-
-void StopNameStrip::setAppearance(int16_t New_Appearance)
-{
-    d->frame->setAppearance(New_Appearance);
+    d->frame->setAppearance(appearance);
     report("Appearance");
     clearStrip();
-    d->frame->resize(New_Appearance == StripFrame::kFlat ? kFrameSizeFlat : kFrameSize3D);
+    d->frame->resize(appearance == Appearance::Flat ? kFrameSizeFlat : kFrameSizeSunken);
 }
 
-int16_t StopNameStrip::fontMode() const { return d->fontMode; }
+StopNameStrip::FontMode StopNameStrip::fontMode() const { return d->fontMode; }
 
-void StopNameStrip::setFontMode(int16_t New_FontMode) { store(d->fontMode, New_FontMode, "FontMode"); }
+void StopNameStrip::setFontMode(FontMode mode) { store(d->fontMode, mode, "FontMode"); }
 
 bool StopNameStrip::fontBold() const { return d->fontBold; }
 
-void StopNameStrip::setFontBold(bool New_FontBold) { store(d->fontBold, New_FontBold, "FontBold"); }
+void StopNameStrip::setFontBold(bool bold) { store(d->fontBold, bold, "FontBold"); }
 
 void StopNameStrip::readProperties(const PropertyBag& bag)
 {
@@ -197,47 +188,42 @@ void StopNameStrip::setStripHeight(int height)
 
 // ---- drawing -------------------------------------------------------------------
 
-void StopNameStrip::showName(const QString& strText)
-{
-    QString text = strText;
-    showName(text);
-}
-
-void StopNameStrip::showName(QString& strText)
+QString StopNameStrip::showName(QString name)
 {
     const QPointer<StopNameStrip> self(this);
     platform::runPendingEvents();
     if (!self)
-        return;
+        return name;
     clearStrip();
     d->frame->update();
     // The empty text leaves any running scroll going, over the empty strip.
-    if (strText.isEmpty())
-        return;
+    if (name.isEmpty())
+        return name;
     const quint64 serial = ++d->nameSerial;
     setStripTop(0);
     setStripHeight(strip::kStripHeight);
 
-    const QByteArray bytes = cp932::encode(strText);
-    strText = cp932::decode(bytes);
+    const QByteArray bytes = cp932::encode(name);
+    const QString shown = cp932::decode(bytes);
     const std::vector<QByteArray> pieces = strip::cutPieces(bytes);
-    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     drawName(pieces);
 
     platform::runPendingEvents();
     // A later name set meanwhile has replaced this one.
     if (!self || d->nameSerial != serial)
-        return;
-    d->scrollStop = kStopped;
+        return shown;
+    d->scrollStopped = true;
     if (!layout.scrolls)
-        return;
-    d->scrollStop = kRunning;
+        return shown;
+    d->scrollStopped = false;
     // One scroll loop at most: a running one takes the new strip over.
     if (d->scrollDepth > 0) {
         d->takeOver = true;
-        return;
+        return shown;
     }
     runScroll();
+    return shown;
 }
 
 // Draws the name's pieces (a full-width character, two half-width ones or
@@ -246,25 +232,20 @@ void StopNameStrip::drawName(std::vector<QByteArray> pieces)
 {
     if (pieces.size() > size_t(kMaxCells))
         pieces.resize(kMaxCells);
-    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->mode);
+    const strip::Layout layout = strip::layoutFor(strip::cellCount(pieces), d->layoutMode);
     setStripHeight(layout.height);
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        QString piece = cp932::decode(pieces[k]);
-        int32_t x = strip::kDotX;
-        int32_t y = layout.y0 + layout.step * static_cast<int32_t>(k);
-        drawPiece(x, y, piece);
-    }
+    for (size_t k = 0; k < pieces.size(); ++k)
+        drawPiece(strip::kDotX, layout.y0 + layout.step * static_cast<int32_t>(k), cp932::decode(pieces[k]));
     d->frame->update();
 }
 
-void StopNameStrip::drawPiece(int32_t& X, int32_t& Y, QString& strText)
+QString StopNameStrip::drawPiece(int32_t x, int32_t y, const QString& piece)
 {
     d->scratchImage.fill(Qt::white);
-    if (strText.isEmpty())
-        return;
-    const strip::PieceDrawing drawing = strip::drawingFor(strText, d->fontMode);
-    strText = drawing.text;
-    const QByteArray bytes = cp932::encode(strText);
+    if (piece.isEmpty())
+        return piece;
+    const strip::PieceDrawing drawing = strip::drawingFor(piece, d->fontMode);
+    const QByteArray bytes = cp932::encode(drawing.text);
     const dotglyphs::Face face = strip::faceFor(d->fontMode, strip::firstCharCode(bytes));
 
     // The piece black on white in the scratch image, character after
@@ -275,22 +256,23 @@ void StopNameStrip::drawPiece(int32_t& X, int32_t& Y, QString& strText)
         if (dotglyphs::isLeadByte(static_cast<uint8_t>(code)) && i + 1 < bytes.size())
             code = static_cast<uint16_t>(code << 8 | static_cast<uint8_t>(bytes.at(++i)));
         const dotglyphs::Glyph& g = dotglyphs::glyph(face, d->fontBold, code);
-        for (int y = 0; y < kScratchSize; ++y) {
-            const int sy = drawing.offset.y() + y;
-            for (int x = 0; x < g.width && sy >= 0 && sy < kScratchSize; ++x) {
-                const int sx = left + x;
-                if (g.ink(x, y) && sx >= 0 && sx < kScratchSize)
+        for (int gy = 0; gy < kScratchSize; ++gy) {
+            const int sy = drawing.offset.y() + gy;
+            for (int gx = 0; gx < g.width && sy >= 0 && sy < kScratchSize; ++gx) {
+                const int sx = left + gx;
+                if (g.ink(gx, gy) && sx >= 0 && sx < kScratchSize)
                     d->scratchImage.setPixel(sx, sy, qRgb(0, 0, 0));
             }
         }
         left += g.width;
     }
-    plotScratch(X, Y, drawing.swapped);
+    plotScratch(x, y, drawing.swapped);
+    return drawing.text;
 }
 
-// Every pure black scratch pixel (i, j) becomes one dot at (X + 2i, Y + 2j),
-// or at (X + 2j, Y + 2i) for a turned piece.
-void StopNameStrip::plotScratch(int32_t X, int32_t Y, bool swapped)
+// Every pure black scratch pixel (i, j) becomes one dot at (x + 2i, y + 2j),
+// or at (x + 2j, y + 2i) for a turned piece.
+void StopNameStrip::plotScratch(int32_t x, int32_t y, bool swapped)
 {
     const QRgb dot = toQColor(d->foreColor).rgb();
     const QRect bounds = d->stripImage.rect();
@@ -299,8 +281,8 @@ void StopNameStrip::plotScratch(int32_t X, int32_t Y, bool swapped)
         for (int i = 0; i < kScratchSize; ++i) {
             if (!isPureBlack(line[i]))
                 continue;
-            const qint64 px = qint64(X) + 2 * (swapped ? j : i);
-            const qint64 py = qint64(Y) + 2 * (swapped ? i : j);
+            const qint64 px = qint64(x) + 2 * (swapped ? j : i);
+            const qint64 py = qint64(y) + 2 * (swapped ? i : j);
             if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
                 d->stripImage.setPixel(int(px), int(py), dot);
         }
@@ -379,7 +361,7 @@ StopNameStrip::Check StopNameStrip::waitOutPause(const QPointer<StopNameStrip>& 
     return Check::Go;
 }
 
-// What the scroll does after events have run: end when the control is gone
+// What the scroll does after events have run: end when the strip is gone
 // (without touching it: it may have been deleted by one of them) or a later
 // name stopped it, start over when a later long name came.
 StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& self)
@@ -387,7 +369,7 @@ StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& s
     if (!self)
         return Check::Gone;
     Impl& d = *self->d;
-    if (d.scrollStop == kStopped)
+    if (d.scrollStopped)
         return Check::Stop;
     if (d.takeOver) {
         d.takeOver = false;

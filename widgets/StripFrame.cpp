@@ -14,9 +14,9 @@ void StripFrame::setBackground(const QColor& c)
     update();
 }
 
-void StripFrame::setAppearance(int16_t style)
+void StripFrame::setAppearance(Appearance appearance)
 {
-    appearance_ = style;
+    appearance_ = appearance;
     update();
 }
 
@@ -36,7 +36,7 @@ void StripFrame::paintEvent(QPaintEvent*)
 void StripFrame::paintBorder(QPainter& p) const
 {
     const QRect r = rect();
-    if (appearance_ == kFlat) {
+    if (appearance_ == Appearance::Flat) {
         p.setPen(Qt::black);
         p.drawRect(r);
         return;

@@ -1,28 +1,32 @@
 #pragma once
-// Picture2 of the stop-name strip: the frame through which the strip image
-// (Picture1) is seen. It paints its background, the visible window of the
-// strip at the strip's top and its border; the strip itself is an image
-// drawn once per name, so a scroll step only moves where it is shown.
+// The frame of the stop-name strip, through which the strip image is seen.
+// It paints its background, the visible window of the strip at the strip's
+// top and its border; the strip itself is an image drawn once per name, so
+// a scroll step only moves where it is shown.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 class StripFrame : public QWidget {
 public:
-    // Border styles of Appearance: 0 a flat single line, 1 three-dimensional.
-    static constexpr int kFlat = 0;
+    // The border. The number is the strip's stored Appearance; any number
+    // but 0 draws the sunken border.
+    enum class Appearance : int16_t {
+        Flat = 0,    // a single black line
+        Sunken = 1,  // three-dimensional, two pixels deep
+    };
 
     StripFrame(const QImage* strip, QWidget* parent);
 
     void setBackground(const QColor& c);
     QColor background() const { return background_; }
-    void setAppearance(int16_t style);
-    int16_t appearance() const { return appearance_; }
+    void setAppearance(Appearance appearance);
+    Appearance appearance() const { return appearance_; }
     // The strip's top edge relative to the inside of the frame.
     void setStripTop(int top) { top_ = top; }
     int stripTop() const { return top_; }
     // Width of the border on each side.
-    int borderWidth() const { return appearance_ == kFlat ? 1 : 2; }
+    int borderWidth() const { return appearance_ == Appearance::Flat ? 1 : 2; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,6 +36,6 @@ private:
 
     const QImage* strip_;
     QColor background_;
-    int16_t appearance_ = 1;
+    Appearance appearance_ = Appearance::Sunken;
     int top_ = 0;
 };

@@ -15,8 +15,7 @@ struct LayoutRow {
 constexpr LayoutRow kLayouts[] = {
     {0, 0, 0}, {1, 80, 0}, {2, 32, 96}, {3, 16, 64}, {4, 8, 48}, {5, 4, 38}, {6, 0, 32},
 };
-constexpr LayoutRow kTwoCloser = {2, 48, 64};  // Mode 2
-constexpr int16_t kCloserMode = 2;
+constexpr LayoutRow kTwoCloser = {2, 48, 64};
 
 // Double-byte codes 0x8140..0x889E (symbols, full-width digits and Latin
 // letters, kana) lie below this one as signed numbers; kanji from it on.
@@ -62,24 +61,24 @@ int cellCount(const std::vector<QByteArray>& pieces)
     return singleByte ? 0 : static_cast<int>(pieces.size());
 }
 
-Layout layoutFor(int cells, int16_t mode)
+Layout layoutFor(int cells, LayoutMode mode)
 {
     if (cells >= kScrollFrom)
         return {0, kCellPitch, kCellPitch * cells, true};
     LayoutRow row = kLayouts[std::clamp(cells, 0, kScrollFrom - 1)];
-    if (cells == 2 && mode == kCloserMode)
+    if (cells == 2 && mode == LayoutMode::TwoCloser)
         row = kTwoCloser;
     return {row.y0, row.step, kStripHeight, false};
 }
 
-PieceDrawing drawingFor(const QString& piece, int16_t fontMode)
+PieceDrawing drawingFor(const QString& piece, FontMode fontMode)
 {
     // The long-vowel mark stands upright in vertical writing.
     if (piece == u"ー")
         return {QStringLiteral("丨"), {0, 0}, false};
     // These two sit one dot left of centre in the Gothic face.
     if (isOneOf(piece, u"申山"))
-        return {piece, {fontMode == 0 ? 1 : 0, 0}, false};
+        return {piece, {fontMode == FontMode::Gothic ? 1 : 0, 0}, false};
     if (isOneOf(piece, kTurned))
         return {piece, {0, 0}, true};
     // The full stop and comma go to the upper right of the cell.
@@ -99,21 +98,22 @@ int16_t firstCharCode(const QByteArray& bytes)
     return static_cast<int16_t>(code - 65536);
 }
 
-dotglyphs::Face faceFor(int16_t fontMode, int16_t code)
+dotglyphs::Face faceFor(FontMode fontMode, int16_t code)
 {
     using dotglyphs::Face;
     switch (fontMode) {
-    case 1:
+    case FontMode::Gothic:
+        break;
+    case FontMode::Mincho:
         return Face::Mincho;
-    case 2:
+    case FontMode::KanjiGothicRestMincho:
         return code < kFirstKanji ? Face::Mincho : Face::Gothic;
-    case 3:
+    case FontMode::KanjiMinchoRestGothic:
         return code < kFirstKanji ? Face::Gothic : Face::Mincho;
-    case 4:
+    case FontMode::AlphanumericsGothicRestMincho:
         return code >= kFirstAlnum && code <= kLastAlnum ? Face::Gothic : Face::Mincho;
-    default:
-        return Face::Gothic;
     }
+    return Face::Gothic;
 }
 
 }  // namespace strip

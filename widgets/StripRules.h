@@ -12,11 +12,29 @@
 
 namespace strip {
 
-constexpr int kStripWidth = 37;    // Picture1
-constexpr int kStripHeight = 192;  // Picture1 for a name that fits
+constexpr int kStripWidth = 37;    // the strip image
+constexpr int kStripHeight = 192;  // the strip image for a name that fits
 constexpr int kCellPitch = 32;     // one character: 16 dots two pixels apart
 constexpr int kDotX = 2;           // left edge of every character
 constexpr int kScrollFrom = 7;     // characters from which a name scrolls
+
+// How a name of two cells is laid out. The number is the strip's stored
+// Mode; any number other than TwoCloser lays every name out evenly.
+enum class LayoutMode : int16_t {
+    Even = 0,
+    TwoCloser = 2,  // two cells closer together about the middle
+};
+
+// Which face draws a piece. The number is the strip's stored FontMode and
+// the options' list position; any other number (-1 for none chosen) draws
+// Gothic.
+enum class FontMode : int16_t {
+    Gothic = 0,
+    Mincho = 1,
+    KanjiGothicRestMincho = 2,
+    KanjiMinchoRestGothic = 3,
+    AlphanumericsGothicRestMincho = 4,  // full-width digits and Latin letters
+};
 
 // The pieces that a name's code page 932 bytes are drawn in, one cell
 // each, in order: a double-byte character alone, two half-width characters
@@ -38,7 +56,7 @@ struct Layout {
     int height = kStripHeight;
     bool scrolls = false;
 };
-Layout layoutFor(int cells, int16_t mode);
+Layout layoutFor(int cells, LayoutMode mode);
 
 // How one piece is drawn: the text actually drawn, its offset in the
 // scratch image and whether rows and columns are swapped (turned a
@@ -48,7 +66,7 @@ struct PieceDrawing {
     QPoint offset;
     bool swapped = false;
 };
-PieceDrawing drawingFor(const QString& piece, int16_t fontMode);
+PieceDrawing drawingFor(const QString& piece, FontMode fontMode);
 
 // The code page 932 code of the first character of bytes, as a signed
 // 16-bit number: 0..255 for a single byte, lead * 256 + trail - 65536 for a
@@ -57,6 +75,6 @@ int16_t firstCharCode(const QByteArray& bytes);
 
 // The face a piece is drawn in, by font mode and the code of its first
 // character.
-dotglyphs::Face faceFor(int16_t fontMode, int16_t code);
+dotglyphs::Face faceFor(FontMode fontMode, int16_t code);
 
 }  // namespace strip

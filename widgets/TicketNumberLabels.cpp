@@ -2,14 +2,12 @@
 
 #include "platform/Colors.h"
 #include "widgets/DisplayWindow.h"
-#include "widgets/FareCells.h"
 
 #include <QLabel>
 
 void setTicketNumberColor(DisplayWindow& form, int32_t color)
 {
-    for (int i : fareCellIndices()) {
-        QLabel* label = form.ticketNumberLabels[i];
+    for (QLabel* label : form.ticketNumberLabels) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, toQColor(color));
         label->setPalette(palette);
@@ -18,6 +16,6 @@ void setTicketNumberColor(DisplayWindow& form, int32_t color)
 
 void setTicketNumbersVisible(DisplayWindow& form, bool visible)
 {
-    for (int i : fareCellIndices())
-        form.ticketNumberLabels[i]->setVisible(visible);
+    for (QLabel* label : form.ticketNumberLabels)
+        label->setVisible(visible);
 }

@@ -1,7 +1,5 @@
 #pragma once
-// The 72 ticket-number labels of the display window, Form1.lblSeiriNum(1)
-// to lblSeiriNum(72), in ascending order. Label 0, the hidden design spare,
-// is never touched.
+// The display window's 72 ticket-number labels, all at once.
 #include <cstdint>
 
 class DisplayWindow;

@@ -76,8 +76,8 @@ protected:
     QRgb labelColor(int i) { return display().ticketNumberLabels[i]->palette().color(QPalette::WindowText).rgb(); }
     void expectLabels(QRgb color)
     {
-        for (int i = 1; i <= 72; ++i)
-            ASSERT_EQ(labelColor(i), color) << "ticketNumberLabels[" << i << "]";
+        for (int i = 0; i < kFareCells; ++i)
+            ASSERT_EQ(labelColor(i), color) << "ticket-number label " << i;
     }
 
     FakeTime time;
@@ -98,14 +98,12 @@ TEST_F(Backlight, BuiltInPanelsEverywhereWhenAssignedAutomatically)
     userPicture(kOn1, pictureFile("red.bmp", Qt::red, "BMP"));
     optionsDialog().panelPictureChoices[OptionsDialog::kPanelAuto]->setChecked(true);
     const QImage builtIn = display().panelPictures[kOff]->pixmap().toImage();
-    const QRgb label0 = labelColor(0);
 
     const std::pair<int, QRgb> states[] = {{kOn1, kLightGreen}, {kOn2, kLightGreen}, {kOff, kWhite}};
     for (const auto& [state, color] : states) {
         switchTo(state);
         EXPECT_EQ(picture(), builtIn) << "state " << state;
         expectLabels(color);
-        EXPECT_EQ(labelColor(0), label0);
     }
     EXPECT_TRUE(boxes.calls.isEmpty());
 

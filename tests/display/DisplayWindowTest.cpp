@@ -88,8 +88,8 @@ TEST_F(DisplayWindowTest, WindowAsBuilt)
     EXPECT_EQ(displayWindow.clockTimer->interval(), 1000);
     EXPECT_EQ(displayWindow.stopNameStrip->geometry(), QRect(32, 47, 37, 196));
 
-    EXPECT_TRUE(displayWindow.fareCellSlots[0]->isHidden());
-    EXPECT_FALSE(displayWindow.fareCellSlots[1]->isHidden());
+    for (FareCell* cell : displayWindow.fareCells)
+        EXPECT_FALSE(cell->isHidden());
     for (FareCell* clock : displayWindow.clockCells) {
         EXPECT_TRUE(clock->isHidden());
         EXPECT_EQ(clock->digitCount(), 2);
@@ -113,12 +113,12 @@ TEST_F(DisplayWindowTest, CellsStandOnTheGrid)
         QPoint cell;
     };
     const Case cases[] = {
-        {0, {140, 2}},    {1, {121, 45}},   {2, {178, 45}},   {12, {745, 45}},  {13, {121, 85}},  {27, {235, 126}},
-        {28, {291, 126}}, {40, {291, 164}}, {54, {404, 205}}, {61, {121, 244}}, {72, {745, 244}},
+        {0, {121, 45}},   {1, {178, 45}},   {11, {745, 45}},  {12, {121, 85}},  {26, {235, 126}},
+        {27, {291, 126}}, {39, {291, 164}}, {53, {404, 205}}, {60, {121, 244}}, {71, {745, 244}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        EXPECT_EQ(displayWindow.fareCellSlots[c.index]->geometry(), QRect(c.cell, QSize(52, 20)));
+        EXPECT_EQ(displayWindow.fareCells[c.index]->geometry(), QRect(c.cell, QSize(52, 20)));
     }
 }
 
@@ -130,9 +130,9 @@ TEST_F(DisplayWindowTest, LabelsStandAboveTheirCellsWithTheirStartingCaptions)
         const char* caption;
     };
     const Case cases[] = {
-        {1, {121, 28}, "１"},     {2, {179, 28}, "２"},     {9, {574, 28}, "７"},     {10, {631, 28}, "８"},
-        {12, {745, 28}, "８"},    {14, {177, 68}, "１０"},  {18, {402, 68}, "１４"},  {24, {743, 68}, "１６"},
-        {39, {234, 147}, "２７"}, {57, {574, 188}, "３９"}, {61, {121, 227}, "３３"}, {72, {745, 227}, "４０"},
+        {0, {121, 28}, "１"},     {1, {179, 28}, "２"},     {8, {574, 28}, "７"},     {9, {631, 28}, "８"},
+        {11, {745, 28}, "８"},    {13, {177, 68}, "１０"},  {17, {402, 68}, "１４"},  {23, {743, 68}, "１６"},
+        {38, {234, 147}, "２７"}, {56, {574, 188}, "３９"}, {60, {121, 227}, "３３"}, {71, {745, 227}, "４０"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -142,74 +142,65 @@ TEST_F(DisplayWindowTest, LabelsStandAboveTheirCellsWithTheirStartingCaptions)
         EXPECT_FALSE(label->isHidden());
     }
 
-    const QLabel* numbered = displayWindow.ticketNumberLabels[30];
+    const QLabel* numbered = displayWindow.ticketNumberLabels[29];
     EXPECT_EQ(numbered->font().family(), QStringLiteral("Q_NumC1"));
     EXPECT_EQ(numbered->font().pointSizeF(), 12.0);
     EXPECT_TRUE(numbered->font().bold());
     EXPECT_EQ(numbered->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(numbered->alignment(), Qt::AlignCenter);
     EXPECT_FALSE(numbered->autoFillBackground());
-
-    const QLabel* hidden = displayWindow.ticketNumberLabels[0];
-    EXPECT_TRUE(hidden->isHidden());
-    EXPECT_EQ(hidden->geometry(), QRect(79, 3, 52, 16));
-    EXPECT_EQ(hidden->text(), QStringLiteral("１"));
-    EXPECT_EQ(hidden->font().family(), QStringLiteral("オルヴァン数字平体"));
-    EXPECT_EQ(hidden->font().pointSizeF(), 12.75);
 }
 
 TEST_F(DisplayWindowTest, BuiltInShiftsAreStoredDataNotAssignments)
 {
-    for (int k : fareCellIndices()) {
-        FareCell* cell = displayWindow.fareCellSlots[k];
-        const bool shifted = k == 56 || k == 58 || k == 60 || k == 68 || k == 70 || k == 72;
+    for (int k = 0; k < kFareCells; ++k) {
+        FareCell* cell = displayWindow.fareCells[k];
+        const bool shifted = k == 55 || k == 57 || k == 59 || k == 67 || k == 69 || k == 71;
         SCOPED_TRACE(k);
         EXPECT_EQ(cell->shift(), shifted ? 1 : 0);
         EXPECT_EQ(cell->value(), shifted ? QVariant(QStringLiteral("1")) : shortValue(0));
     }
     // Read as stored data, the "1" is not drawn until the board redraws the
     // cell; an assignment would have lit it.
-    EXPECT_EQ(litPixels(displayWindow.fareCellSlots[56], 2), 0);
+    EXPECT_EQ(litPixels(displayWindow.fareCells[55], 2), 0);
 }
 
 TEST_F(DisplayWindowTest, ConfirmedDialogGivesEveryCellTheSettingsWithinItsOwnLimits)
 {
     answerDigitDialog(1, 3, 4, 1);
-    FareCell* narrow = displayWindow.fareCellSlots[40];
+    FareCell* narrow = displayWindow.fareCells[39];
     narrow->setDigitCount(2);
-    displayWindow.fareCellSlots[5]->setValue(shortValue(120));
-    displayWindow.fareCellSlots[7]->setValue(QStringLiteral("AB"));
-    ASSERT_GT(litPixels(displayWindow.fareCellSlots[5], 3), 0);
+    displayWindow.fareCells[4]->setValue(shortValue(120));
+    displayWindow.fareCells[6]->setValue(QStringLiteral("AB"));
+    ASSERT_GT(litPixels(displayWindow.fareCells[4], 3), 0);
 
-    QTest::mouseDClick(displayWindow.fareCellSlots[20], Qt::LeftButton);
+    QTest::mouseDClick(displayWindow.fareCells[19], Qt::LeftButton);
 
     EXPECT_EQ(dialogs.calls, 1);
     EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::controlPanel().isEnabled());
-    for (int k : fareCellIndices()) {
-        SCOPED_TRACE(k);
-        FareCell* cell = displayWindow.fareCellSlots[k];
-        EXPECT_EQ(cell->zeroMode(), 1);
+    for (FareCell* cell : displayWindow.fareCells) {
+        SCOPED_TRACE(cell->objectName().toStdString());
+        EXPECT_EQ(cell->zeroMode(), FareCell::ZeroMode::ShowZero);
         EXPECT_EQ(cell->shift(), cell == narrow ? 1 : 3);
         EXPECT_EQ(cell->fillZero(), cell == narrow ? 2 : 4);
     }
     // Values stay as they were assigned.
-    EXPECT_EQ(displayWindow.fareCellSlots[5]->value(), shortValue(120));
-    EXPECT_EQ(displayWindow.fareCellSlots[7]->value(), QVariant(QStringLiteral("AB")));
-    // Neither the hidden cell nor the clock belongs to the board.
-    EXPECT_EQ(displayWindow.fareCellSlots[0]->shift(), 0);
+    EXPECT_EQ(displayWindow.fareCells[4]->value(), shortValue(120));
+    EXPECT_EQ(displayWindow.fareCells[6]->value(), QVariant(QStringLiteral("AB")));
+    // The clock is no fare cell.
     EXPECT_EQ(displayWindow.clockCells[DisplayWindow::kHours]->shift(), 0);
 }
 
 TEST_F(DisplayWindowTest, ConfirmedShiftRedrawsEachCellWithItsOwnValue)
 {
     answerDigitDialog(0, 1, 0, 1);
-    FareCell* cell = displayWindow.fareCellSlots[30];
+    FareCell* cell = displayWindow.fareCells[29];
     cell->setValue(shortValue(120));
     ASSERT_EQ(litPixels(cell, 0), 0);
     ASSERT_GT(litPixels(cell, 3), 0);
 
-    displayWindow.editDigitSettings(3);
+    displayWindow.editDigitSettings(*displayWindow.fareCells[2]);
 
     // 120 now stands one position further left: the leftmost position is
     // lit and the rightmost only dim.
@@ -221,32 +212,32 @@ TEST_F(DisplayWindowTest, CancelledDialogChangesOnlyTheClickedCell)
 {
     answerDigitDialog(2, 2, 3, 2);
 
-    displayWindow.editDigitSettings(8);
+    displayWindow.editDigitSettings(*displayWindow.fareCells[7]);
 
     EXPECT_FALSE(panelEnabledInDialog);
     EXPECT_TRUE(board::controlPanel().isEnabled());
-    EXPECT_EQ(displayWindow.fareCellSlots[8]->zeroMode(), 2);
-    EXPECT_EQ(displayWindow.fareCellSlots[8]->shift(), 2);
-    EXPECT_EQ(displayWindow.fareCellSlots[8]->fillZero(), 3);
-    for (int k : {1, 7, 9, 56, 72}) {
+    EXPECT_EQ(displayWindow.fareCells[7]->zeroMode(), FareCell::ZeroMode::HideZeroShowMinusOneAsZero);
+    EXPECT_EQ(displayWindow.fareCells[7]->shift(), 2);
+    EXPECT_EQ(displayWindow.fareCells[7]->fillZero(), 3);
+    for (int k : {0, 6, 8, 55, 71}) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(displayWindow.fareCellSlots[k]->zeroMode(), 0);
-        EXPECT_EQ(displayWindow.fareCellSlots[k]->fillZero(), 0);
+        EXPECT_EQ(displayWindow.fareCells[k]->zeroMode(), FareCell::ZeroMode::HideZero);
+        EXPECT_EQ(displayWindow.fareCells[k]->fillZero(), 0);
     }
-    EXPECT_EQ(displayWindow.fareCellSlots[56]->shift(), 1);
+    EXPECT_EQ(displayWindow.fareCells[55]->shift(), 1);
 }
 
 TEST_F(DisplayWindowTest, CellNotUserSettableOpensNothing)
 {
     answerDigitDialog(0, 2, 0, 1);
-    displayWindow.fareCellSlots[15]->setUserSettable(false);
+    displayWindow.fareCells[14]->setUserSettable(false);
 
-    QTest::mouseDClick(displayWindow.fareCellSlots[15], Qt::LeftButton);
+    QTest::mouseDClick(displayWindow.fareCells[14], Qt::LeftButton);
 
     EXPECT_EQ(dialogs.calls, 0);
     EXPECT_TRUE(board::controlPanel().isEnabled());
-    EXPECT_EQ(displayWindow.fareCellSlots[15]->shift(), 0);
-    EXPECT_EQ(displayWindow.fareCellSlots[1]->shift(), 0);
+    EXPECT_EQ(displayWindow.fareCells[14]->shift(), 0);
+    EXPECT_EQ(displayWindow.fareCells[0]->shift(), 0);
 }
 
 TEST_F(DisplayWindowTest, ClockTickShowsHoursAndMinutes)
@@ -307,7 +298,7 @@ TEST_F(DisplayWindowTest, PressOnAChildDoesNotDragTheWindow)
 {
     displayWindow.show();
     displayWindow.move(100, 100);
-    QWidget* children[] = {displayWindow.ticketNumberLabels[5], displayWindow.fareCellSlots[5],
+    QWidget* children[] = {displayWindow.ticketNumberLabels[4], displayWindow.fareCells[4],
                            displayWindow.stopNameStrip};
     for (QWidget* child : children) {
         SCOPED_TRACE(child->objectName().toStdString());
@@ -322,18 +313,12 @@ TEST_F(DisplayWindowTest, PressOnAChildDoesNotDragTheWindow)
 
 TEST_F(DisplayWindowTest, PositionRoundTripInTwips)
 {
-    WindowPosition stored;
     displayWindow.move(40, 30);
-    displayWindow.storePosition(stored);
-    EXPECT_EQ(stored.left, 600);
-    EXPECT_EQ(stored.top, 450);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{600, 450}));
 
-    stored = {1500, 3007};
-    displayWindow.restorePosition(stored);
+    displayWindow.restorePosition({1500, 3007});
     EXPECT_EQ(displayWindow.pos(), QPoint(100, 200));
-    displayWindow.storePosition(stored);
-    EXPECT_EQ(stored.left, 1500);
-    EXPECT_EQ(stored.top, 3000);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{1500, 3000}));
 
     // A damaged record moves the window far away but converts safely.
     displayWindow.restorePosition({INT32_MAX, INT32_MIN});
@@ -384,10 +369,10 @@ TEST_F(DisplayWindowTest, PanelPictureMatchesTheWindowLayout)
     const QColor dim = toQColor(0x00969696);
 
     // Every cell window is the blank cell as the cell control draws it.
-    FareCell* blank = displayWindow.fareCellSlots[1];
-    blank->reset(false);
+    FareCell* blank = displayWindow.fareCells[0];
+    blank->blank();
     const QImage live = grabWidget(blank);
-    for (int k : fareCellIndices()) {
+    for (int k = 0; k < kFareCells; ++k) {
         SCOPED_TRACE(k);
         const QRect window = DisplayWindow::cellRect(k);
         EXPECT_EQ(panel.copy(window), live);

@@ -21,7 +21,7 @@ struct DisplayCase {
 void configure(FareCell& cell, const DisplayCase& c)
 {
     cell.setDigitCount(c.digitCount);
-    cell.setZeroMode(c.zeroMode);
+    cell.setZeroMode(static_cast<FareCell::ZeroMode>(c.zeroMode));
     cell.setFillZero(c.fillZero);
     cell.setShift(c.shift);
     cell.setValue(c.value);
@@ -83,7 +83,7 @@ TEST(FareCellDisplay, EveryFaceAndSizeLightsWholeEightsOverTheDimRow)
         for (int16_t style : {0, 1, 2}) {
             FareCell cell;
             cell.setDigitSize(size);
-            cell.setDigitStyle(style);
+            cell.setDigitStyle(static_cast<FareCell::DigitStyle>(style));
             cell.setValue(QStringLiteral("8888"));
             EXPECT_EQ(probe::read(cell), QStringLiteral("8888")) << "size " << size << " style " << style;
             cell.setValue(QString());
@@ -119,7 +119,7 @@ TEST(FareCellDisplay, SettingsTakeEffectAtTheNextRedraw)
     cell.setValue(QVariant::fromValue<short>(120));
     cell.setShift(1);
     cell.setFillZero(4);
-    cell.setZeroMode(1);
+    cell.setZeroMode(FareCell::ZeroMode::ShowZero);
     EXPECT_EQ(probe::read(cell), QStringLiteral(" 120")) << "no redraw on Shift, FillZero, ZeroMode";
     cell.setValue(cell.value());
     EXPECT_EQ(probe::read(cell), QStringLiteral("120 ")) << "fill 4 with shift 1 keeps the last 3 digits";

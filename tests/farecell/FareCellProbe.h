@@ -37,7 +37,7 @@ inline Shade shadeOf(QColor pixel, const FareCell& cell)
 inline sevenseg::Face faceOf(const FareCell& cell)
 {
     const QSize position = FareCell::positionSize(cell.digitSize());
-    return sevenseg::Face(sevenseg::styleForDigitStyle(cell.digitStyle()), cell.digitBold(),
+    return sevenseg::Face(sevenseg::drawnStyle(cell.digitStyle()), cell.digitBold(),
                           QSizeF(position.width() - cell.charExtra(), position.height()));
 }
 

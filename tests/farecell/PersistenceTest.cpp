@@ -25,10 +25,10 @@ TEST(FareCellPersistence, EveryEntryRoundTrips)
     saved.setLitColor(0x040506);
     saved.setDigitCount(6);
     saved.setFillZero(5);
-    saved.setZeroMode(3);
+    saved.setZeroMode(FareCell::ZeroMode::ShowZeroAndMinusOneAsZero);
     saved.setShift(2);
     saved.setDigitSize(2);
-    saved.setDigitStyle(1);
+    saved.setDigitStyle(FareCell::DigitStyle::Upright);
     saved.setValue(QStringLiteral("12"));
     saved.setBackColor(0x070809);
     PropertyBag bag;
@@ -42,10 +42,10 @@ TEST(FareCellPersistence, EveryEntryRoundTrips)
     EXPECT_EQ(loaded.litColor(), 0x040506);
     EXPECT_EQ(loaded.digitCount(), 6);
     EXPECT_EQ(loaded.fillZero(), 5);
-    EXPECT_EQ(loaded.zeroMode(), 3);
+    EXPECT_EQ(loaded.zeroMode(), FareCell::ZeroMode::ShowZeroAndMinusOneAsZero);
     EXPECT_EQ(loaded.shift(), 2);
     EXPECT_EQ(loaded.digitSize(), 2);
-    EXPECT_EQ(loaded.digitStyle(), 1);
+    EXPECT_EQ(loaded.digitStyle(), FareCell::DigitStyle::Upright);
     EXPECT_EQ(loaded.value(), QVariant(QStringLiteral("12")));
     EXPECT_EQ(loaded.backColor(), 0x070809);
 
@@ -93,7 +93,7 @@ TEST(FareCellPersistence, OutOfRangeNumbersAreHeldToTheFieldsRange)
     FareCell cell;
     cell.readProperties(bag);
     EXPECT_EQ(cell.shift(), 32767);
-    EXPECT_EQ(cell.zeroMode(), -32768);
+    EXPECT_EQ(static_cast<int16_t>(cell.zeroMode()), -32768);
     EXPECT_EQ(cell.backColor(), INT32_MAX);
 }
 

@@ -22,7 +22,8 @@ TEST(FareCellPicture, RowsOfFareCellsInEveryFace)
     std::vector<FareCell*> cells;
     const int gap = 8;
     int y = gap;
-    for (int16_t style : {0, 1, 2}) {
+    for (FareCell::DigitStyle style :
+         {FareCell::DigitStyle::Slanted, FareCell::DigitStyle::Upright, FareCell::DigitStyle::Rounded}) {
         int x = gap;
         for (const QVariant& fare : fares) {
             auto* cell = new FareCell(&board);

@@ -7,6 +7,11 @@
 
 #include <functional>
 
+namespace {
+// A zero mode by its stored number, known or not.
+FareCell::ZeroMode zeroMode(int16_t number) { return static_cast<FareCell::ZeroMode>(number); }
+}  // namespace
+
 TEST(FareCellProperties, NewCellHasTheDefaults)
 {
     FareCell cell;
@@ -15,11 +20,11 @@ TEST(FareCellProperties, NewCellHasTheDefaults)
     EXPECT_EQ(cell.litColor(), 0x0072D2F8);
     EXPECT_EQ(cell.backColor(), 0x00808080);
     EXPECT_EQ(cell.fillZero(), 0);
-    EXPECT_EQ(cell.zeroMode(), 0);
+    EXPECT_EQ(cell.zeroMode(), FareCell::ZeroMode::HideZero);
     EXPECT_EQ(cell.shift(), 0);
     EXPECT_EQ(cell.digitCount(), 4);
     EXPECT_EQ(cell.digitSize(), 0);
-    EXPECT_EQ(cell.digitStyle(), 0);
+    EXPECT_EQ(cell.digitStyle(), FareCell::DigitStyle::Slanted);
     EXPECT_EQ(cell.value().typeId(), QMetaType::Short);
     EXPECT_EQ(cell.value().toInt(), 0);
     // Our system answers as a current NT system: no extra spacing, bold.
@@ -40,9 +45,12 @@ TEST(FareCellProperties, AssignmentsApplyTheirLimitsAndReportTheChange)
         int stored;
     };
     const Case cases[] = {
-        {"ZeroMode", [](FareCell& d) { d.setZeroMode(7); }, [](const FareCell& d) { return d.zeroMode(); }, 0},
-        {"ZeroMode", [](FareCell& d) { d.setZeroMode(4); }, [](const FareCell& d) { return d.zeroMode(); }, 0},
-        {"ZeroMode", [](FareCell& d) { d.setZeroMode(3); }, [](const FareCell& d) { return d.zeroMode(); }, 3},
+        {"ZeroMode", [](FareCell& d) { d.setZeroMode(zeroMode(7)); },
+         [](const FareCell& d) { return int(d.zeroMode()); }, 0},
+        {"ZeroMode", [](FareCell& d) { d.setZeroMode(zeroMode(4)); },
+         [](const FareCell& d) { return int(d.zeroMode()); }, 0},
+        {"ZeroMode", [](FareCell& d) { d.setZeroMode(zeroMode(3)); },
+         [](const FareCell& d) { return int(d.zeroMode()); }, 3},
         {"Shift", [](FareCell& d) { d.setShift(9); }, [](const FareCell& d) { return d.shift(); }, 3},
         {"Shift", [](FareCell& d) { d.setShift(-2); }, [](const FareCell& d) { return d.shift(); }, 0},
         {"FillZero", [](FareCell& d) { d.setFillZero(6); }, [](const FareCell& d) { return d.fillZero(); }, 4},
@@ -52,7 +60,8 @@ TEST(FareCellProperties, AssignmentsApplyTheirLimitsAndReportTheChange)
         {"Keta", [](FareCell& d) { d.setDigitCount(15); }, [](const FareCell& d) { return d.digitCount(); }, 15},
         {"DegitSize", [](FareCell& d) { d.setDigitSize(5); }, [](const FareCell& d) { return d.digitSize(); }, 0},
         {"DegitSize", [](FareCell& d) { d.setDigitSize(-1); }, [](const FareCell& d) { return d.digitSize(); }, 0},
-        {"DegitStyle", [](FareCell& d) { d.setDigitStyle(9); }, [](const FareCell& d) { return d.digitStyle(); }, 9},
+        {"DegitStyle", [](FareCell& d) { d.setDigitStyle(FareCell::DigitStyle(9)); },
+         [](const FareCell& d) { return int(d.digitStyle()); }, 9},
         {"UserSet", [](FareCell& d) { d.setUserSettable(false); },
          [](const FareCell& d) { return int(d.userSettable()); }, 0},
         {"BackColor", [](FareCell& d) { d.setBackColor(0x123456); }, [](const FareCell& d) { return d.backColor(); },

@@ -1,4 +1,4 @@
-// A cell's reset, and its digit settings dialog.
+// Blanking and lighting a cell with its format set aside, and its digit dialog.
 #include "FareCellProbe.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -20,16 +20,16 @@ TEST(FareCellReset, LightsEveryPositionWithTheShiftSuspended)
     FareCell cell;
     cell.setShift(1);
     cell.setFillZero(3);
-    cell.setZeroMode(2);
+    cell.setZeroMode(FareCell::ZeroMode::HideZeroShowMinusOneAsZero);
     QSignalSpy reports(&cell, &FareCell::propertyChanged);
 
-    cell.reset(true);
+    cell.lightAllSegments();
 
     EXPECT_EQ(probe::read(cell), QStringLiteral("8888"));
     EXPECT_EQ(cell.value(), QVariant(QStringLiteral("8888")));
     EXPECT_EQ(cell.shift(), 1);
     EXPECT_EQ(cell.fillZero(), 3);
-    EXPECT_EQ(cell.zeroMode(), 2);
+    EXPECT_EQ(cell.zeroMode(), FareCell::ZeroMode::HideZeroShowMinusOneAsZero);
     EXPECT_EQ(reportedNames(reports),
               QStringList({"Shift", "ZeroMode", "FillZero", "Value", "Shift", "ZeroMode", "FillZero"}));
     // A later redraw formats the stored text with the restored settings.
@@ -40,13 +40,13 @@ TEST(FareCellReset, LightsEveryPositionWithTheShiftSuspended)
 TEST(FareCellReset, BlanksWithZeroModeZero)
 {
     FareCell cell;
-    cell.setZeroMode(1);
+    cell.setZeroMode(FareCell::ZeroMode::ShowZero);
     cell.setValue(QVariant::fromValue<short>(5));
-    cell.reset(false);
+    cell.blank();
     EXPECT_EQ(probe::read(cell), QStringLiteral("    "));
     EXPECT_EQ(cell.value().typeId(), QMetaType::QString);
     EXPECT_TRUE(cell.value().toString().isEmpty());
-    EXPECT_EQ(cell.zeroMode(), 1);
+    EXPECT_EQ(cell.zeroMode(), FareCell::ZeroMode::ShowZero);
     // Redrawn with zero mode 1, the empty text shows 0.
     cell.setBaseColor(cell.baseColor());
     EXPECT_EQ(probe::read(cell), QStringLiteral("   0"));
@@ -58,7 +58,7 @@ TEST(FareCellSettingsDialog, KeepsWhatTheDialogPassesBackWhateverTheResult)
         ScriptedDialogs dialogs;
         FareCell cell;
         cell.setDigitCount(4);
-        cell.setZeroMode(1);
+        cell.setZeroMode(FareCell::ZeroMode::ShowZero);
         cell.setShift(2);
         cell.setFillZero(3);
         cell.setValue(QVariant::fromValue<short>(5));
@@ -72,14 +72,14 @@ TEST(FareCellSettingsDialog, KeepsWhatTheDialogPassesBackWhateverTheResult)
         };
         QSignalSpy reports(&cell, &FareCell::propertyChanged);
 
-        EXPECT_EQ(cell.runDigitDialog(), result);
+        EXPECT_EQ(cell.runDigitDialog(), result == 1);
 
         EXPECT_EQ(dialogs.calls, 1);
         EXPECT_EQ(seenDigitCount, 4);
         EXPECT_EQ(seenZero, 1);
         EXPECT_EQ(seenShift, 2);
         EXPECT_EQ(seenFill, 3);
-        EXPECT_EQ(cell.zeroMode(), 7) << result;
+        EXPECT_EQ(static_cast<int16_t>(cell.zeroMode()), 7) << result;
         EXPECT_EQ(cell.shift(), 1) << result;
         EXPECT_EQ(cell.fillZero(), 2) << result;
         EXPECT_TRUE(reports.isEmpty()) << "no change reported";

@@ -67,7 +67,7 @@ FareCell& theCell()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    CellFormat format{input.i16(), input.i16(), input.i16(), input.i16()};
+    CellFormat format{static_cast<CellFormat::ZeroMode>(input.i16()), input.i16(), input.i16(), input.i16()};
     const int16_t digitSize = input.i16();
     const QVariant value = valueOf(input);
     checkText(value, format);
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cell.setValue(value);
     const CellFormat limited{cell.zeroMode(), cell.fillZero(), cell.shift(), cell.digitCount()};
     FUZZ_CHECK(cell.displayText() == cellDisplayText(value, limited));
-    FUZZ_CHECK(cell.digitCount() >= 1 && cell.digitCount() <= 15 && cell.zeroMode() <= 3);
+    FUZZ_CHECK(cell.digitCount() >= 1 && cell.digitCount() <= 15 &&
+               static_cast<int16_t>(cell.zeroMode()) < CellFormat::kZeroModes);
     cell.grab();
     return 0;
 }

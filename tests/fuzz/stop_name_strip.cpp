@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Strip& s = theStrip();
     FuzzInput input(data, size);
-    s.strip.setLayoutMode(input.i16());
-    s.strip.setFontMode(input.i16());
+    s.strip.setLayoutMode(static_cast<StopNameStrip::LayoutMode>(input.i16()));
+    s.strip.setFontMode(static_cast<StopNameStrip::FontMode>(input.i16()));
     s.strip.setFontBold(input.flag());
     const int waitsBeforeNextStop = 1 + input.choice(32);
     const auto form = static_cast<TextForm>(input.choice(3));
@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (waits == waitsBeforeNextStop)
             s.strip.showName(kStopName);
     };
-    QString text = given;
-    s.strip.showName(text);
+    const QString text = s.strip.showName(given);
     s.time.onWait = nullptr;
     FUZZ_CHECK(s.strip.scrollDepth() == 0);
     FUZZ_CHECK(text == cp932::decode(cp932::encode(given)));

@@ -51,7 +51,7 @@ TEST(DemoRoute, FaresFormATriangleRisingWithDistance)
         EXPECT_EQ(stop.ticketNo, s);
         EXPECT_GE(stop.name.size(), 1);
         EXPECT_LE(stop.name.size(), 12);
-        for (int k : fareCellIndices()) {
+        for (int k = 1; k <= kFareCells; ++k) {
             const int fare = stop.columns[k - 1];
             if (k >= s) {
                 EXPECT_EQ(fare, 0) << "stop " << s << " cell " << k;

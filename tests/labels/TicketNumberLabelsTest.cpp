@@ -21,8 +21,10 @@ const QString WordFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 class TicketNumberLabels : public ::testing::Test {
 protected:
-    QString caption(int k) { return displayWindow.ticketNumberLabels[k]->text(); }
-    QString face(int k) { return displayWindow.ticketNumberLabels[k]->font().family(); }
+    // Label k counts from 1, as the numbering modes do.
+    QLabel*& label(int k) { return displayWindow.ticketNumberLabels[k - 1]; }
+    QString caption(int k) { return label(k)->text(); }
+    QString face(int k) { return label(k)->font().family(); }
 
     BoardApp app;
     DisplayWindow& displayWindow = board::displayWindow();
@@ -55,8 +57,8 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
     for (const NumberingCase& c : numberingCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zero " << c.zero);
         // Start from other captions so that every checked label is written.
-        for (int k : fareCellIndices())
-            displayWindow.ticketNumberLabels[k]->setText(QStringLiteral("x"));
+        for (QLabel* label : displayWindow.ticketNumberLabels)
+            label->setText(QStringLiteral("x"));
         writeTicketNumberLabels(c.mode, c.zero);
         EXPECT_EQ(caption(1), QString::fromUtf8(c.label1));
         EXPECT_EQ(caption(2), QString::fromUtf8(c.label2));
@@ -103,11 +105,11 @@ TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
     ScriptedMsgBox boxes;
     writeTicketNumberLabels(1, false);
     // A missing label stops the writing half-way.
-    QLabel* missing = displayWindow.ticketNumberLabels[40];
-    displayWindow.ticketNumberLabels[40] = nullptr;
+    QLabel* missing = label(40);
+    label(40) = nullptr;
 
     writeTicketNumberLabels(0, false);
-    displayWindow.ticketNumberLabels[40] = missing;
+    label(40) = missing;
 
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー！"));
@@ -130,8 +132,8 @@ TEST(NumberText, FullWidthDigits)
 TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 {
     OptionsDialog& options = board::optionsDialog();
-    for (int k : fareCellIndices())
-        displayWindow.ticketNumberLabels[k]->setText(QString());
+    for (QLabel* label : displayWindow.ticketNumberLabels)
+        label->setText(QString());
     displayWindow.setBackgroundPicture(QPixmap());
     displayWindow.panelPictures[backlight::kOn1]->setPixmap(QPixmap());
     displayWindow.panelPictures[backlight::kOn2]->setPixmap(QPixmap());
@@ -143,7 +145,7 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
     EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
     EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
     EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
-    for (int k : fareCellIndices())
+    for (int k = 1; k <= kFareCells; ++k)
         EXPECT_EQ(caption(k), ticketNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);
 
@@ -154,16 +156,15 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
     EXPECT_EQ(displayWindow.panelPictures[backlight::kOn2]->pixmap().toImage(), builtIn);
 }
 
-TEST_F(TicketNumberLabels, BlankFareCellsBlanksTheSeventyTwoCellsOnly)
+TEST_F(TicketNumberLabels, BlankFareCellsBlanksEveryCell)
 {
-    for (FareCell* cell : displayWindow.fareCellSlots)
+    for (FareCell* cell : displayWindow.fareCells)
         cell->setValue(QVariant::fromValue<short>(230));
 
     blankFareCells();
 
-    EXPECT_EQ(displayWindow.fareCellSlots[0]->value(), QVariant::fromValue<short>(230));
-    for (int i : fareCellIndices())
-        EXPECT_EQ(displayWindow.fareCellSlots[i]->displayText().trimmed(), QString()) << "cell " << i;
+    for (const FareCell* cell : displayWindow.fareCells)
+        EXPECT_EQ(cell->displayText().trimmed(), QString()) << qPrintable(cell->objectName());
 }
 
 }  // namespace

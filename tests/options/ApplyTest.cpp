@@ -51,34 +51,30 @@ protected:
 
 TEST_F(ApplyOptions, TicketNumbersHideAndComeBackInTheChosenNumbering)
 {
-    const bool label0Hidden = display().ticketNumberLabels[0]->isHidden();
     optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Unchecked);
     ok();
-    for (int i = 1; i <= kFareCells; ++i)
+    for (int i = 0; i < kFareCells; ++i)
         ASSERT_TRUE(display().ticketNumberLabels[i]->isHidden()) << i;
 
     optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Checked);
     optionsDialog().numberingModeList->setCurrentIndex(3);  // 「なし」、2,3... 72
     ok();
-    for (int i = 1; i <= kFareCells; ++i)
+    for (int i = 0; i < kFareCells; ++i)
         ASSERT_FALSE(display().ticketNumberLabels[i]->isHidden()) << i;
-    EXPECT_EQ(display().ticketNumberLabels[1]->text(), QStringLiteral("な し"));
-    EXPECT_EQ(display().ticketNumberLabels[2]->text(), QStringLiteral("２"));
-    EXPECT_EQ(display().ticketNumberLabels[0]->isHidden(), label0Hidden);
+    EXPECT_EQ(display().ticketNumberLabels[0]->text(), QStringLiteral("な し"));
+    EXPECT_EQ(display().ticketNumberLabels[1]->text(), QStringLiteral("２"));
     EXPECT_FALSE(optionsDialog().isVisible());
 }
 
 TEST_F(ApplyOptions, LabelsTakeTheColourOfTheSelectedBacklight)
 {
     OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1], 0x00FF0000);  // blue
-    const QColor label0 = labelColor(0);
     board::controlPanel().backlightSwitches[backlight::kOn1]->click();
     OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1],
                                   0x0000FF00);  // green, applied at OK
     ok();
-    for (int i = 1; i <= kFareCells; ++i)
+    for (int i = 0; i < kFareCells; ++i)
         ASSERT_EQ(labelColor(i), QColor(0, 255, 0)) << i;
-    EXPECT_EQ(labelColor(0), label0);
 }
 
 TEST_F(ApplyOptions, StripIsBoldOnlyWhenItsBoxIsChecked)
@@ -99,20 +95,18 @@ TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
     OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kLitColor], 0x00400000);
     OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripBackColor], 0x00101010);
     OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripCharColor], 0x00F0F0F0);
-    const int32_t spareColor = display().fareCellSlots[0]->backColor();
     ok();
 
-    std::vector<const FareCell*> cells(display().fareCells().begin(), display().fareCells().end());
+    std::vector<const FareCell*> cells(display().fareCells.begin(), display().fareCells.end());
     cells.insert(cells.end(), display().clockCells.begin(), display().clockCells.end());
     for (const FareCell* cell : cells) {
         ASSERT_EQ(cell->backColor(), 0x00000040) << qPrintable(cell->objectName());
         ASSERT_EQ(cell->baseColor(), 0x00004000) << qPrintable(cell->objectName());
         ASSERT_EQ(cell->litColor(), 0x00400000) << qPrintable(cell->objectName());
     }
-    EXPECT_EQ(display().fareCellSlots[0]->backColor(), spareColor);
     EXPECT_EQ(display().stopNameStrip->backColor(), 0x00101010);
     EXPECT_EQ(display().stopNameStrip->foreColor(), 0x00F0F0F0);
-    EXPECT_EQ(display().stopNameStrip->fontMode(), -1) << "no font chosen on a first start";
+    EXPECT_EQ(static_cast<int16_t>(display().stopNameStrip->fontMode()), -1) << "no font chosen on a first start";
 
     display().stopNameStrip->showName(QStringLiteral("駅前"));
     ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/options-applied.png")));

@@ -65,7 +65,7 @@ TEST_F(Composition, LateNightSwitchIsReadAtTheRedraw)
     board::showStop(7);
     EXPECT_EQ(cell(1), QStringLiteral("-1"));
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
-    EXPECT_EQ(displayWindow().fareCellSlots[12]->value(), QVariant::fromValue(32768));
+    EXPECT_EQ(fareCell(12)->value(), QVariant::fromValue(32768));
     EXPECT_EQ(cell(12), QStringLiteral("2768"));  // four positions show the last four digits
 }
 
@@ -87,7 +87,7 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
         for (int info : c.on)
             enable(info, 30);
         board::showStop(7);
-        EXPECT_EQ(displayWindow().fareCellSlots[30]->value(), c.shown) << c.on.size();
+        EXPECT_EQ(fareCell(30)->value(), c.shown) << c.on.size();
     }
 }
 
@@ -96,10 +96,10 @@ TEST_F(Composition, StopOrderCountsFromZeroWhenAsked)
     enable(0, 1);
     app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(true);
     board::showStop(1);
-    EXPECT_EQ(displayWindow().fareCellSlots[1]->value(), QVariant::fromValue<short>(0));
+    EXPECT_EQ(fareCell(1)->value(), QVariant::fromValue<short>(0));
     app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(false);
     board::showStop(1);
-    EXPECT_EQ(displayWindow().fareCellSlots[1]->value(), QVariant::fromValue<short>(1));
+    EXPECT_EQ(fareCell(1)->value(), QVariant::fromValue<short>(1));
 }
 
 TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
@@ -108,7 +108,7 @@ TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
     setRoute(QStringLiteral("13"), QStringLiteral("10"));
     enable(1, 3);
     board::showStop(11);
-    EXPECT_EQ(displayWindow().fareCellSlots[2]->value(), QVariant::fromValue<short>(0));
+    EXPECT_EQ(fareCell(2)->value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("11"));
     app.optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->setChecked(false);
     board::showStop(12);

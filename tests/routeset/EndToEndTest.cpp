@@ -37,8 +37,8 @@ protected:
     // How many pixels of a cell's picture are in its lit colour.
     int litPixels(int k)
     {
-        const QImage image = grabWidget(displayWindow().fareCellSlots[k]);
-        const QRgb lit = toQColor(displayWindow().fareCellSlots[k]->litColor()).rgb();
+        const QImage image = grabWidget(fareCell(k));
+        const QRgb lit = toQColor(fareCell(k)->litColor()).rgb();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -59,7 +59,7 @@ inline std::vector<TestStop> plainStops(int count)
     std::vector<TestStop> stops;
     for (int r = 1; r <= count; ++r) {
         TestStop stop{QStringLiteral("停留所%1").arg(r), static_cast<int16_t>(r), {}};
-        for (int k : fareCellIndices())
+        for (int k = 1; k <= kFareCells; ++k)
             stop.columns.push_back(static_cast<int16_t>(100 * r + k));
         stops.push_back(stop);
     }
@@ -101,7 +101,9 @@ protected:
     DisplayWindow& displayWindow() { return app.displayWindow(); }
     FareTable& table() { return app.fareTable(); }
     BoardPosition& position() { return app.boardPosition(); }
-    QString cell(int k) { return displayWindow().fareCellSlots[k]->displayText(); }
+    // The cell that shows data column k (1 for the first cell).
+    FareCell* fareCell(int k) { return displayWindow().fareCells[k - 1]; }
+    QString cell(int k) { return fareCell(k)->displayText(); }
 
     // The strip image that a name gives, drawn on a strip of its own.
     QImage stripOf(const QString& name)

@@ -90,7 +90,7 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     // Cells below the section keep the zero of the route set; from it on,
     // the fares of stop 3.
     EXPECT_EQ(cell(1), QString());
-    EXPECT_EQ(displayWindow().fareCellSlots[2]->value(), QVariant::fromValue<short>(0));
+    EXPECT_EQ(fareCell(2)->value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("303"));
     EXPECT_EQ(cell(71), QStringLiteral("371"));
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
@@ -152,7 +152,7 @@ TEST_F(RouteSet, RejectedRouteKeepsTheTableCountAndStop)
     for (const auto& r : rejected) {
         SCOPED_TRACE(r.route);
         boxes.calls.clear();
-        displayWindow().fareCellSlots[9]->setValue(QStringLiteral("1"));  // marks a cell no redraw may touch
+        fareCell(9)->setValue(QStringLiteral("1"));  // marks a cell no redraw may touch
         setRoute(QString::fromUtf8(r.route), QString::fromUtf8(r.section));
         EXPECT_EQ(boxes.calls.size(), 1);
         EXPECT_EQ(table().stops, stopsBefore);
@@ -199,7 +199,7 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
 
     sound.commands.clear();
-    displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
+    fareCell(5)->setValue(QStringLiteral("1"));
     routeset::stepForward();  // the terminal: nothing more
     EXPECT_EQ(position().currentIndex, 2);
     EXPECT_TRUE(sound.commands.isEmpty());
@@ -210,7 +210,7 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
     routeset::stepBack();
     EXPECT_EQ(position().currentIndex, 0);
     sound.commands.clear();
-    displayWindow().fareCellSlots[5]->setValue(QStringLiteral("1"));
+    fareCell(5)->setValue(QStringLiteral("1"));
     routeset::stepBack();
     EXPECT_EQ(position().currentIndex, 0);
     EXPECT_TRUE(sound.commands.isEmpty());

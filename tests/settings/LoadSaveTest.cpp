@@ -67,9 +67,9 @@ void leaveBoardAs(const SettingsRecord& r)
 {
     board::settingsRecord().customColors = r.customColors;
     for (int i = 1; i <= kFareCells; ++i) {
-        FareCell& cell = *board::displayWindow().fareCellSlots[i];
+        FareCell& cell = *board::displayWindow().fareCells[i - 1];
         cell.setShift(r.cell(i).shift);
-        cell.setZeroMode(r.cell(i).zeroMode);
+        cell.setZeroMode(static_cast<FareCell::ZeroMode>(r.cell(i).zeroMode));
         cell.setFillZero(r.cell(i).fillZero);
     }
     board::optionsDialog().restoreOptions(r);
@@ -161,21 +161,21 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
 
     // The display window: cells, their colours, the strip, the labels.
     for (int i = 1; i <= kFareCells; ++i) {
-        const FareCell& cell = *display.fareCellSlots[i];
+        const FareCell& cell = *display.fareCells[i - 1];
         ASSERT_EQ(cell.shift(), changed.cell(i).shift) << i;
-        ASSERT_EQ(cell.zeroMode(), changed.cell(i).zeroMode) << i;
+        ASSERT_EQ(static_cast<int16_t>(cell.zeroMode()), changed.cell(i).zeroMode) << i;
         ASSERT_EQ(cell.fillZero(), changed.cell(i).fillZero) << i;
         ASSERT_EQ(cell.backColor(), 0x00102030) << i;
         ASSERT_EQ(cell.litColor(), 0x00708090) << i;
-        ASSERT_TRUE(display.ticketNumberLabels[i]->isHidden()) << i;
+        ASSERT_TRUE(display.ticketNumberLabels[i - 1]->isHidden()) << i;
     }
     for (const FareCell* clock : display.clockCells)
         EXPECT_EQ(clock->baseColor(), 0x00405060);
     EXPECT_EQ(display.stopNameStrip->backColor(), 0x00203040);
     EXPECT_EQ(display.stopNameStrip->foreColor(), 0x00A0B0C0);
-    EXPECT_EQ(display.stopNameStrip->fontMode(), 4);
+    EXPECT_EQ(display.stopNameStrip->fontMode(), StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     EXPECT_TRUE(display.stopNameStrip->fontBold());
-    EXPECT_EQ(display.ticketNumberLabels[1]->text(), QStringLiteral("無 券"));
+    EXPECT_EQ(display.ticketNumberLabels[0]->text(), QStringLiteral("無 券"));
 
     // Both windows exactly where they were, off the screen as they are.
     EXPECT_EQ(display.pos(), QPoint(3000, -500));
@@ -203,7 +203,7 @@ TEST_F(SettingsLoadSave, AnotherCellCountStillGivesSeventyTwoCells)
     BoardRun run;
     EXPECT_TRUE(run.boxes.calls.isEmpty());
     for (int i = 1; i <= kFareCells; ++i)
-        ASSERT_EQ(board::displayWindow().fareCellSlots[i]->fillZero(), changedSettings().cell(i).fillZero) << i;
+        ASSERT_EQ(board::displayWindow().fareCells[i - 1]->fillZero(), changedSettings().cell(i).fillZero) << i;
 }
 
 TEST_F(SettingsLoadSave, CopyUnderAnotherNameStartsWithoutSettings)
@@ -346,7 +346,7 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
             << qPrintable(run.boxes.calls[0].prompt);
         // The steps before the refused value are done: the cells and the
         // first options hold the file's values.
-        EXPECT_EQ(board::displayWindow().fareCellSlots[5]->fillZero(), damaged.cell(5).fillZero);
+        EXPECT_EQ(board::displayWindow().fareCells[4]->fillZero(), damaged.cell(5).fillZero);
         EXPECT_EQ(board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text(),
                   QStringLiteral("/データ/運賃"));
 
@@ -374,7 +374,7 @@ TEST_F(SettingsLoadSave, ExtremeColoursAndPositionsStartTheBoard)
     EXPECT_EQ(board::displayWindow().pos(), QPoint(-far, far));
     EXPECT_EQ(board::controlPanel().pos(), QPoint(far, -far));
     // A colour shows its low three bytes.
-    FareCell& cell = *board::displayWindow().fareCellSlots[1];
+    FareCell& cell = *board::displayWindow().fareCells[0];
     cell.setValue(QStringLiteral(" "));
     EXPECT_EQ(cell.grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
 

@@ -51,7 +51,7 @@ TEST_F(StripDraw, NamesThatFitAreCentred)
         {QStringLiteral("中央公園入口"), 0, {0, 32, 64, 96, 128, 160}},
     };
     for (const Row& r : rows) {
-        stopNameStrip.setLayoutMode(r.mode);
+        stopNameStrip.setLayoutMode(static_cast<StopNameStrip::LayoutMode>(r.mode));
         EXPECT_EQ(show(r.name), gothicCells(r.name, r.tops)) << r.name.toStdString() << " mode " << r.mode;
         EXPECT_EQ(stopNameStrip.stripImage().height(), 192);
         EXPECT_FALSE(stopNameStrip.isScrolling());
@@ -128,10 +128,7 @@ TEST_F(StripDraw, VerticalWritingForms)
 
 TEST_F(StripDraw, DrawPieceReplacesTheLongVowelMark)
 {
-    QString piece = QStringLiteral("ー");
-    int32_t x = 2, y = 0;
-    stopNameStrip.drawPiece(x, y, piece);
-    EXPECT_EQ(piece, QStringLiteral("丨"));
+    EXPECT_EQ(stopNameStrip.drawPiece(2, 0, QStringLiteral("ー")), QStringLiteral("丨"));
     // The scratch image holds the last piece, pure black on white.
     int black = 0;
     for (int j = 0; j < 16; ++j)
@@ -143,12 +140,12 @@ TEST_F(StripDraw, DrawPieceReplacesTheLongVowelMark)
 TEST_F(StripDraw, ShinAndYamaNudgedRightInGothicModeOnly)
 {
     for (const QString& c : {QStringLiteral("申"), QStringLiteral("山")}) {
-        stopNameStrip.setFontMode(0);
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::Gothic);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic, false, {1, 0})) << c.toStdString();
-        // Mode 2 draws kanji in the same Gothic face, without the nudge.
-        stopNameStrip.setFontMode(2);
+        // Kanji in Gothic, the rest in Mincho: the same Gothic face, without the nudge.
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::KanjiGothicRestMincho);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Gothic)) << c.toStdString();
-        stopNameStrip.setFontMode(1);
+        stopNameStrip.setFontMode(StopNameStrip::FontMode::Mincho);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, Face::Mincho)) << c.toStdString();
     }
 }
@@ -168,7 +165,7 @@ TEST_F(StripDraw, FontModeAndBoldChooseTheGlyphs)
     };
     for (const Row& r : rows) {
         const QString c = QString::fromUtf16(r.character);
-        stopNameStrip.setFontMode(r.fontMode);
+        stopNameStrip.setFontMode(static_cast<StopNameStrip::FontMode>(r.fontMode));
         stopNameStrip.setFontBold(r.bold);
         EXPECT_EQ(show(c), expectedDots(c, 2, 80, r.face, r.bold))
             << c.toStdString() << " mode " << r.fontMode << " bold " << r.bold;
@@ -189,14 +186,11 @@ TEST_F(StripDraw, HalfWidthLetters)
                                               expectedDots(QStringLiteral("ｯ"), 2, 80, Face::Gothic, false, {8, 0}));
 }
 
-TEST_F(StripDraw, ShowNameLeavesTheTextAsCodePage932HoldsIt)
+TEST_F(StripDraw, ShowNameReturnsTheTextAsCodePage932HoldsIt)
 {
-    QString text = QStringLiteral("駅前〜北口");  // WAVE DASH becomes the full-width tilde
-    stopNameStrip.showName(text);
-    EXPECT_EQ(text, QStringLiteral("駅前～北口"));
-    QString emoji = QStringLiteral("駅😀");
-    stopNameStrip.showName(emoji);
-    EXPECT_FALSE(emoji.contains(QStringLiteral("😀")));
+    // WAVE DASH becomes the full-width tilde.
+    EXPECT_EQ(stopNameStrip.showName(QStringLiteral("駅前〜北口")), QStringLiteral("駅前～北口"));
+    EXPECT_FALSE(stopNameStrip.showName(QStringLiteral("駅😀")).contains(QStringLiteral("😀")));
 }
 
 TEST_F(StripDraw, EmptyTextClearsTheStrip)

@@ -12,9 +12,9 @@ TEST(StripProperties, DefaultsOfANewInstance)
     EXPECT_EQ(strip.foreColor(), 0x0000BEFF);
     EXPECT_EQ(strip.speed(), 5);
     EXPECT_EQ(strip.scrollStartWait(), 1500);
-    EXPECT_EQ(strip.layoutMode(), 0);
-    EXPECT_EQ(strip.appearance(), 1);
-    EXPECT_EQ(strip.fontMode(), 0);
+    EXPECT_EQ(strip.layoutMode(), StopNameStrip::LayoutMode::Even);
+    EXPECT_EQ(strip.appearance(), StopNameStrip::Appearance::Sunken);
+    EXPECT_EQ(strip.fontMode(), StopNameStrip::FontMode::Gothic);
     EXPECT_FALSE(strip.fontBold());
     EXPECT_EQ(strip.frame()->size(), QSize(37, 196));
     EXPECT_EQ(strip.stripImage().size(), QSize(37, 192));
@@ -30,9 +30,9 @@ TEST(StripProperties, EveryAssignmentIsReported)
         {"ForeColor", [&] { strip.setForeColor(0x000000FF); }},
         {"Speed", [&] { strip.setSpeed(30); }},
         {"ScrollStartWait", [&] { strip.setScrollStartWait(100); }},
-        {"Mode", [&] { strip.setLayoutMode(2); }},
-        {"Appearance", [&] { strip.setAppearance(0); }},
-        {"FontMode", [&] { strip.setFontMode(3); }},
+        {"Mode", [&] { strip.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser); }},
+        {"Appearance", [&] { strip.setAppearance(StopNameStrip::Appearance::Flat); }},
+        {"FontMode", [&] { strip.setFontMode(StopNameStrip::FontMode::KanjiMinchoRestGothic); }},
         {"FontBold", [&] { strip.setFontBold(true); }},
     };
     for (const auto& [name, assign] : assignments) {
@@ -44,8 +44,8 @@ TEST(StripProperties, EveryAssignmentIsReported)
     EXPECT_EQ(strip.foreColor(), 0x000000FF);
     EXPECT_EQ(strip.speed(), 30);
     EXPECT_EQ(strip.scrollStartWait(), 100);
-    EXPECT_EQ(strip.layoutMode(), 2);
-    EXPECT_EQ(strip.fontMode(), 3);
+    EXPECT_EQ(strip.layoutMode(), StopNameStrip::LayoutMode::TwoCloser);
+    EXPECT_EQ(strip.fontMode(), StopNameStrip::FontMode::KanjiMinchoRestGothic);
     EXPECT_TRUE(strip.fontBold());
 }
 
@@ -54,7 +54,7 @@ TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
     StopNameStrip strip;
     const std::pair<const char*, std::function<void()>> erasing[] = {
         {"BackColor", [&] { strip.setBackColor(rgbValue(0, 0, 64)); }},
-        {"Appearance", [&] { strip.setAppearance(1); }},
+        {"Appearance", [&] { strip.setAppearance(StopNameStrip::Appearance::Sunken); }},
     };
     for (const auto& [name, assign] : erasing) {
         strip.showName(QStringLiteral("駅"));
@@ -74,11 +74,11 @@ TEST(StripProperties, ColoursAndAppearanceEraseTheStrip)
 TEST(StripProperties, AppearanceSizesTheFrame)
 {
     StopNameStrip strip;
-    strip.setAppearance(0);
+    strip.setAppearance(StopNameStrip::Appearance::Flat);
     EXPECT_EQ(strip.frame()->size(), QSize(35, 185));
-    strip.setAppearance(1);
+    strip.setAppearance(StopNameStrip::Appearance::Sunken);
     EXPECT_EQ(strip.frame()->size(), QSize(37, 195));
-    strip.setAppearance(0);
+    strip.setAppearance(StopNameStrip::Appearance::Flat);
     // A flat single-line border: the strip starts one pixel in.
     strip.setBackColor(rgbValue(0, 0, 255));
     const QImage shot = strip.frame()->grab().toImage();
@@ -97,9 +97,9 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     strip.setForeColor(0x00445566);
     strip.setSpeed(40);
     strip.setScrollStartWait(300);
-    strip.setLayoutMode(2);
-    strip.setAppearance(0);
-    strip.setFontMode(4);
+    strip.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser);
+    strip.setAppearance(StopNameStrip::Appearance::Flat);
+    strip.setFontMode(StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     strip.setFontBold(true);
     PropertyBag bag;
     strip.writeProperties(bag);
@@ -113,10 +113,10 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     EXPECT_EQ(restored.foreColor(), 0x00445566);
     EXPECT_EQ(restored.speed(), 40);
     EXPECT_EQ(restored.scrollStartWait(), 300);
-    EXPECT_EQ(restored.layoutMode(), 2);
-    EXPECT_EQ(restored.appearance(), 0);
+    EXPECT_EQ(restored.layoutMode(), StopNameStrip::LayoutMode::TwoCloser);
+    EXPECT_EQ(restored.appearance(), StopNameStrip::Appearance::Flat);
     EXPECT_EQ(restored.frame()->size(), QSize(37, 196));  // the border style only
-    EXPECT_EQ(restored.fontMode(), 4);
+    EXPECT_EQ(restored.fontMode(), StopNameStrip::FontMode::AlphanumericsGothicRestMincho);
     EXPECT_TRUE(restored.fontBold());
     EXPECT_TRUE(changes.isEmpty());
 
@@ -124,10 +124,10 @@ TEST(StripProperties, PersistedWithDefaultsLeftOut)
     PropertyBag some;
     some.write(QStringLiteral("speed"), 12, 5);
     StopNameStrip other;
-    other.setLayoutMode(2);
+    other.setLayoutMode(StopNameStrip::LayoutMode::TwoCloser);
     other.readProperties(some);
     EXPECT_EQ(other.speed(), 12);
-    EXPECT_EQ(other.layoutMode(), 0);
+    EXPECT_EQ(other.layoutMode(), StopNameStrip::LayoutMode::Even);
 }
 
 TEST(StripProperties, DamagedEntriesStayInRange)
@@ -138,5 +138,5 @@ TEST(StripProperties, DamagedEntriesStayInRange)
     StopNameStrip strip;
     strip.readProperties(bag);
     EXPECT_EQ(strip.speed(), 32767);
-    EXPECT_EQ(strip.fontMode(), 0);
+    EXPECT_EQ(strip.fontMode(), StopNameStrip::FontMode::Gothic);
 }

@@ -36,7 +36,8 @@ TEST(StripFaces, ByFontModeAndFirstCharacter)
         const QString piece = QString::fromUtf16(r.piece);
         const int16_t code = strip::firstCharCode(cp932::encode(piece));
         for (int m = 0; m < 6; ++m)
-            EXPECT_EQ(strip::faceFor(modes[m], code), r.byMode[m]) << piece.toStdString() << " mode " << modes[m];
+            EXPECT_EQ(strip::faceFor(static_cast<strip::FontMode>(modes[m]), code), r.byMode[m])
+                << piece.toStdString() << " mode " << modes[m];
     }
 }
 
