@@ -4,8 +4,8 @@
 // built-in defaults of the ticket-number options and panel pictures.
 #include <QString>
 
-// Resets the fare cells 1 to 72 unlit, in ascending order: every fare cell
-// shows only its dim row. The hidden cell 0 is left alone.
+// Blanks the 72 fare cells, in ascending order: every fare cell shows only
+// its dim row.
 void blankFareCells();
 
 // Writes the display window's ticket-number labels 1..72 for one of the
