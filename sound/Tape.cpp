@@ -1,6 +1,5 @@
 #include "sound/Tape.h"
 
-#include "platform/Files.h"
 #include "platform/SpeechEngine.h"
 #include "platform/VbError.h"
 #include "sound/SoundPlayer.h"
@@ -220,7 +219,5 @@ QString textAt(int32_t pos) { return inTape(pos) ? state().lines[size_t(pos)].te
 
 int16_t speechReady() { return state().speechReady; }
 bool groupUsable() { return state().speechReady == -1 && !state().loadFailed; }
-
-int16_t fileExists(const QString& path) { return files::fileExists(path); }
 
 }  // namespace tape

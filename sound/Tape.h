@@ -62,9 +62,6 @@ int16_t speechReady();
 // and the last load did not fail.
 bool groupUsable();
 
-// -1 when a file is found at path (letter case aside), else 0.
-int16_t fileExists(const QString& path);
-
 }  // namespace tape
 
 using tape::releaseSpeech;

@@ -97,15 +97,26 @@ TEST(Files, SeparatorAndCaseInsensitiveLookup)
     EXPECT_EQ(files::findFile(dir.filePath("12.HY3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.filePath("12.hy3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.path() + "\\12.hy3"), dir.filePath("12.HY3"));
-    EXPECT_EQ(files::fileExists(dir.filePath("13.hy3")), 0);
-    EXPECT_EQ(files::fileExists(dir.filePath("12.Hy3")), -1);
-    EXPECT_EQ(files::fileExists(QString()), 0);
-    EXPECT_EQ(files::fileExists(dir.path()), 0);  // a folder is no file
+    EXPECT_FALSE(files::fileExists(dir.filePath("13.hy3")));
+    EXPECT_TRUE(files::fileExists(dir.filePath("12.Hy3")));
+    EXPECT_FALSE(files::fileExists(QString()));
+    EXPECT_FALSE(files::fileExists(dir.path()));  // a folder is no file
 
     // A named pipe would block whoever opens it for reading.
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("5.hy3")).constData(), 0600), 0);
     EXPECT_EQ(files::findFile(dir.filePath("5.hy3")), QString());
     EXPECT_EQ(files::findFile(dir.filePath("5.HY3")), QString());
+}
+
+TEST(Files, ExistenceIgnoresLetterCase)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Light.BMP")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(files::fileExists(dir.filePath(QStringLiteral("light.bmp"))));
+    EXPECT_FALSE(files::fileExists(dir.filePath(QStringLiteral("dark.bmp"))));
+    EXPECT_FALSE(files::fileExists(dir.path()));
 }
 
 TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)

@@ -275,15 +275,4 @@ TEST_F(TapeWithoutSpeech, NoSpeechSystemNeverStartsItNorLoads)
     EXPECT_FALSE(host.groupEnabled);
 }
 
-TEST(TapeFileExists, FindsFilesInAnyLetterCase)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Light.BMP")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("light.bmp"))), -1);
-    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("dark.bmp"))), 0);
-    EXPECT_EQ(fileExists(dir.path()), 0);
-}
-
 }  // namespace
