@@ -105,7 +105,7 @@ void shutdownBoard()
         {"SetChimei", [] { board::displayWindow().stopNameStrip->showName(QString()); }},
         {"DeleteRgn", [] { board::displayWindow().releaseWindowRegion(); }},
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
-        {"CloseAllSounds", closeAllSounds},
+        {"CloseAllSounds", sound::closeAllSounds},
         {"ReleaseSpeech", releaseSpeech},
         {"SaveIni", [] { save(board::settingsHost()); }},
         {"EndProcess", platform::endProcess},

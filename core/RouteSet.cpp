@@ -138,7 +138,7 @@ void setRoute(const RouteEntry& entry)
     OptionsDialog& option = board::optionsDialog();
     const QString fareFolder = folderInUse(OptionsDialog::kFareFolder);
     const QString tapeFolder = folderInUse(OptionsDialog::kBroadcastFolder);
-    playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), sound::Channel::S1);
 
     LoadedRoute& data = board::loadedRoute();
     data.routeText = entry.route;
@@ -171,8 +171,8 @@ void step(int16_t Index)
     const int16_t stop = static_cast<int16_t>(data.currentIndex + 1);
     const QString sound = stepSound(data.stops[stop]);
     if (!sound.isEmpty()) {
-        const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
-        playSoundFile(sound, QStringLiteral("S2"), wait, 0);
+        const bool sync = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked();
+        sound::playSoundFile(sound, sound::Channel::S2, sync ? sound::Wait::UntilEnd : sound::Wait::No);
     }
     board::showStop(stop);
 }

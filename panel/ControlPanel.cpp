@@ -405,7 +405,7 @@ void ControlPanel::closeEvent(QCloseEvent* event)
 namespace {
 void playClick(int soundIndex)
 {
-    playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), sound::Channel::S1);
 }
 }  // namespace
 

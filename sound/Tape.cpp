@@ -104,12 +104,12 @@ std::optional<int> placeForFlag(int16_t flag)
     return kPreSoundForFlag1 + flag - 1;
 }
 
-void playPreSound(std::optional<int> place, const QString& alias)
+void playPreSound(std::optional<int> place, sound::Channel channel)
 {
     if (!place)
         return;
-    const int16_t wait = host().waitForPreSound() ? -1 : 0;
-    playSoundFile(host().soundFile(*place), alias, wait, 0);
+    const sound::Wait wait = host().waitForPreSound() ? sound::Wait::UntilEnd : sound::Wait::No;
+    sound::playSoundFile(host().soundFile(*place), channel, wait);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void windForward()
         }
         playPreSound(host().alwaysPreSound() ? std::optional<int>(kPreSoundAlways)
                                              : placeForFlag(soundFlagAt(s.position)),
-                     QStringLiteral("S3"));
+                     sound::Channel::S3);
         speakLine(s.position);
     } catch (const std::exception&) {}
 }
@@ -193,7 +193,7 @@ void windBack()
             s.position = 1;
             return;
         }
-        playPreSound(placeForFlag(soundFlagAt(s.position)), QStringLiteral("S2"));
+        playPreSound(placeForFlag(soundFlagAt(s.position)), sound::Channel::S2);
         speakLine(s.position);
     } catch (const std::exception&) {}
 }

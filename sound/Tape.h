@@ -35,7 +35,7 @@ void releaseSpeech();
 // group until the next load that succeeds; nothing is shown.
 void load(const QString& strFolder, const QString& strRoute);
 
-// One line forward ("送り", alias "S3") or back ("戻し", alias "S2"): plays the
+// One line forward ("送り", channel S3) or back ("戻し", channel S2): plays the
 // line's pre-broadcast sound and speaks it. At either end the position stays
 // and nothing sounds. Every fault ends the call quietly.
 void windForward();
