@@ -106,7 +106,7 @@ void shutdownBoard()
         {"DeleteRgn", [] { board::displayWindow().releaseWindowRegion(); }},
         {"DeleteKeyRegions", [] { board::panel().releaseKeyRegions(); }},
         {"CloseAllSounds", sound::closeAllSounds},
-        {"ReleaseSpeech", releaseSpeech},
+        {"ReleaseSpeech", tape::releaseSpeech},
         {"SaveIni", [] { save(board::settingsHost()); }},
         {"EndProcess", platform::endProcess},
     });

@@ -368,7 +368,7 @@ void ControlPanel::load()
                  setWindowShape(keypadKeys[i], keyRegions[i]);
              }
          }},
-        {"InitSpeech", startSpeech},
+        {"InitSpeech", tape::startSpeech},
     });
 }
 

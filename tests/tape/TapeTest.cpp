@@ -56,7 +56,7 @@ protected:
 TEST_F(Tape, SpeechStartsReadyAndALoadEnablesTheButtons)
 {
     EXPECT_EQ(speech.log->created, 1);
-    EXPECT_EQ(speechReady(), -1);
+    EXPECT_TRUE(speechReady());
     EXPECT_EQ(host.caption, QStringLiteral("音合使用可"));
     EXPECT_TRUE(host.groupEnabled);
     EXPECT_TRUE(host.buttonsEnabled);
@@ -246,7 +246,7 @@ TEST_F(TapeWithoutSpeech, EngineThatCannotBeMade)
     speech.log->creatable = false;
     host.groupEnabled = true;
     startSpeech();
-    EXPECT_EQ(speechReady(), 0);
+    EXPECT_FALSE(speechReady());
     EXPECT_EQ(host.caption, QStringLiteral("音合使用不可"));
     EXPECT_FALSE(host.groupEnabled);
 
