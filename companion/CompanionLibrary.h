@@ -3,9 +3,14 @@
 // and the ticket plug-in host, called by the board with the library's own
 // function names and argument order. Texts cross this boundary as code page
 // 932 byte strings; a window handle is the widget itself.
+#include "companion/plugin/TicketPlugin.h"
+
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 class QPainter;
@@ -26,22 +31,13 @@ struct DateRecord {
     int16_t milliseconds = 0;
 };
 
-// The plug-in description filled by ZT4_GetPlgInfo.
+// What a ticket plug-in declares, as describePlugin reports it.
 struct PluginInfo {
-    int32_t reserved = 0;
-    int32_t previewWidth = 0;
-    int32_t previewHeight = 0;
-    int32_t printsDate = 0;
-    int32_t printsTime = 0;
-    int32_t printsRoute = 0;
-    int32_t printsStopName = 0;
-    int32_t hasBarcodes = 0;
-    int32_t barcodeCount = 0;
-    int32_t routeMax = 0;
-    int32_t barcodeMode = 0;
-    int32_t stopFrom = 0;
-    int32_t stopTo = 0;
-    int32_t companyCount = 0;
+    int previewWidth = 0;
+    int previewHeight = 0;
+    ticket::Prints prints;
+    std::optional<ticket::BarcodeScheme> barcodes;  // none: it prints no barcodes
+    int companyCount = 0;
 };
 
 using CustomColors = std::array<int32_t, 17>;
@@ -68,9 +64,13 @@ QByteArray operatingSystemName();
 int32_t byteLength(const QByteArray& text);
 QByteArray bytesFrom(const QByteArray& text, int32_t start, int32_t count);
 
-// Ticket plug-in host.
-int32_t describePlugin(const QByteArray& path, PluginInfo& info);
-int32_t writePluginNotes(const QByteArray& path, HWND textBox);
-int32_t appendPluginCompanies(const QByteArray& path, HWND comboBox);
-int32_t drawPluginTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
-                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);
+// Ticket plug-in host. Every call answers nothing (or false) for a path
+// that names no valid plug-in.
+std::optional<PluginInfo> describePlugin(const QByteArray& path);
+// The plug-in's notes and its company names.
+std::optional<QString> pluginNotes(const QByteArray& path);
+std::optional<QStringList> pluginCompanies(const QByteArray& path);
+// Draws the ticket with the painter (which must be active); corp is the
+// position in the company list, -1 for none. True when it was drawn.
+bool drawPluginTicket(const QByteArray& path, QPainter& painter, const QByteArray& stopName, const QByteArray& date,
+                      const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ticket/TenLines.h"
+#include "ticket/PluginSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,9 +93,8 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
     PluginInfo info{};
     info.previewWidth = 300;
     info.previewHeight = 120;
-    info.printsDate = 1;
-    info.printsTime = 2;  // only exactly 1 is yes
-    info.printsStopName = 1;
+    info.prints.date = true;
+    info.prints.stopName = true;
     info.companyCount = 0;
     calls.scriptedInfo = info;
     ASSERT_FALSE(controlPanel().previewSwitch->isChecked()) << "the panel is narrow: the box is out of sight";
@@ -197,6 +197,20 @@ TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
     };
     optionsDialog().chooseFixedDate();
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+}
+
+TEST(PluginCompanies, AreAppendedAndKeepTheChoice)
+{
+    const QStringList names{QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")};
+    QComboBox companies;
+    companies.addItem(QStringLiteral("前からの社名"));
+    ticket::appendCompanies(companies, names);
+    EXPECT_EQ(items(&companies), QStringList{QStringLiteral("前からの社名")} + names);
+    EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
+    QComboBox empty;
+    ticket::appendCompanies(empty, names);
+    EXPECT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.currentIndex(), -1) << "appending chooses no name";
 }
 
 }  // namespace
