@@ -12,7 +12,6 @@
 #include "panel/PanelLook.h"
 #include "panel/PictureBox.h"
 #include "panel/VersionText.h"
-#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
@@ -506,7 +505,7 @@ void ControlPanel::showVersion()
     const QString text = versionText(files::programBaseName(), platform::today().year());
     DisplayWindow& display = board::displayWindow();
     display.setEnabled(false);
-    runVersionBox(this, 1, cp932::encode(text));
+    runVersionBox(this, text);
     display.setEnabled(true);
 }
 

@@ -182,19 +182,13 @@ TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
 TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
 {
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
-    dialogs.onDate = [](QDate& date) {
-        date = QDate(2008, 3, 5);
-        return true;
-    };
+    dialogs.onDate = [](const QDate&) { return QDate(2008, 3, 5); };
     optionsDialog().chooseFixedDate();
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
     EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
         << "choosing a date selects nothing";
 
-    dialogs.onDate = [](QDate& date) {
-        date = QDate(2010, 12, 24);
-        return false;
-    };
+    dialogs.onDate = [](const QDate&) { return std::nullopt; };
     optionsDialog().chooseFixedDate();
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
 }
