@@ -67,7 +67,7 @@ void markSpeechUnavailable()
 std::unique_ptr<speech::SpeechEngine> createEngine()
 {
     try {
-        return speech::createSpeechEngine(speech::kSpeechEngineClassId);
+        return speech::createSpeechEngine();
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -165,7 +165,7 @@ void speakLine(int pos)
         throw VbError(kNoObject);
     s.engine->cancelSpeech();
     s.engine->speakText(lineAt(pos).text);
-    if (s.engine->engineStatus() == speech::kEngineFailed)
+    if (s.engine->engineStatus() == speech::EngineStatus::Failed)
         s.engine->cancelSpeech();
 }
 

@@ -158,7 +158,7 @@ TEST_F(Tape, QuotedCommaIsSpoken)
 
 TEST_F(Tape, EngineFailureCancelsAgain)
 {
-    speech.log->status = speech::kEngineFailed;
+    speech.log->status = speech::EngineStatus::Failed;
     windForward();
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")) << QStringLiteral("CancelSpeech"));
     EXPECT_EQ(position(), 1);
