@@ -39,9 +39,10 @@ struct FileFilter {
 // final NUL) into its pairs.
 QList<FileFilter> parseFileFilter(const QString& filter);
 
-// Digit settings dialog: zero mode 0..3, shift 0..keta-1, zero fill
-// 0..keta; may change the three values; 1 when confirmed.
-int32_t runDigitSettingsDialog(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero);
+// Digit settings dialog: zero mode 0..3, shift 0..digitCount-1, zero fill
+// 0..digitCount; may change the three values; 1 when confirmed.
+int32_t runDigitSettingsDialog(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
+                               int16_t& fillZero);
 // Version box showing text (CR LF line breaks) until closed.
 void runVersionBox(QWidget* owner, const QString& text);
 // Date dialog opening on initial (today when that is no date); the

@@ -20,9 +20,9 @@ QList<FileFilter> parseFileFilter(const QString& filter)
     return pairs;
 }
 
-int32_t runDigitSettingsDialog(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
+int32_t runDigitSettingsDialog(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
 {
-    return companionDialogs().editDigitSettings(owner, keta, zeroMode, shift, fillZero);
+    return companionDialogs().editDigitSettings(owner, digitCount, zeroMode, shift, fillZero);
 }
 
 void runVersionBox(QWidget* owner, const QString& text) { companionDialogs().showVersionBox(owner, text); }

@@ -15,7 +15,7 @@ public:
     virtual ~CompanionDialogs() = default;
     // Digit settings; returns 1 when confirmed. The three values come back
     // as the dialog leaves them, whatever it returns.
-    virtual int32_t editDigitSettings(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+    virtual int32_t editDigitSettings(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
                                       int16_t& fillZero) = 0;
     virtual void showVersionBox(QWidget* owner, const QString& text) = 0;
     // The confirmed date, none when cancelled.

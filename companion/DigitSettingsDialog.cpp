@@ -31,7 +31,7 @@ QSpinBox* rangeBox(int maximum, int value)
 
 }  // namespace
 
-DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, const DigitSettings& initial)
+DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t digitCount, const DigitSettings& initial)
     : QDialog(owner), initial_(initial)
 {
     setWindowTitle(QStringLiteral("デジタル数字の設定"));
@@ -44,10 +44,10 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, const Dig
         zeroLayout->addWidget(zeroModeButtons[mode]);
     }
 
-    shiftSpinBox = rangeBox(keta - 1, initial.shift);
-    fillZeroSpinBox = rangeBox(keta, initial.fillZero);
+    shiftSpinBox = rangeBox(digitCount - 1, initial.shift);
+    fillZeroSpinBox = rangeBox(digitCount, initial.fillZero);
     auto* numbers = new QFormLayout;
-    numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(keta)));
+    numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(digitCount)));
     numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), shiftSpinBox);
     numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), fillZeroSpinBox);
 

@@ -21,7 +21,7 @@ struct DigitSettings {
 class DigitSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    DigitSettingsDialog(QWidget* owner, int16_t keta, const DigitSettings& initial);
+    DigitSettingsDialog(QWidget* owner, int16_t digitCount, const DigitSettings& initial);
 
     // The values the dialog passes back: as edited once accepted, as they
     // came in otherwise.

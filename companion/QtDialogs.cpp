@@ -18,10 +18,10 @@ CompanionDialogs& companionDialogs()
 
 void setCompanionDialogs(CompanionDialogs* dialogs) { installed = dialogs; }
 
-int32_t QtCompanionDialogs::editDigitSettings(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+int32_t QtCompanionDialogs::editDigitSettings(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
                                               int16_t& fillZero)
 {
-    DigitSettingsDialog dialog(owner, keta, {zeroMode, shift, fillZero});
+    DigitSettingsDialog dialog(owner, digitCount, {zeroMode, shift, fillZero});
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     const DigitSettings back = dialog.passedBack();
     zeroMode = back.zeroMode;

@@ -4,7 +4,7 @@
 
 class QtCompanionDialogs : public CompanionDialogs {
 public:
-    int32_t editDigitSettings(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+    int32_t editDigitSettings(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
                               int16_t& fillZero) override;
     void showVersionBox(QWidget* owner, const QString& text) override;
     std::optional<QDate> chooseDate(QWidget* owner, const QDate& initial) override;

@@ -3,7 +3,7 @@
 // aliases ("S1".."S4" after the program's base name, e.g. 742S1), so up to
 // four sounds sound at once and a new sound on an alias cuts off the old
 // one. The sounds go to the multimedia command-string interface
-// (mci::sendMciCommand); the module keeps no state of its own.
+// (sendMciCommand); the module keeps no state of its own.
 #include <QString>
 
 namespace sound {

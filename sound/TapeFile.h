@@ -4,11 +4,11 @@
 // a line). Line n is tape position n; there is no header. Each line holds
 // exactly three fields separated by commas:
 //
-//   1  strSpeech   text; in double quotation marks it may hold commas (the
-//                  marks are not part of it), unquoted it ends at the next
-//                  comma and loses the blanks around it
-//   2  nStepFlag   16-bit integer; 1 steps the board along with the tape
-//   3  nSoundFlag  16-bit integer; 1..3 choose the pre-broadcast sound
+//   1  text       in double quotation marks it may hold commas (the marks
+//                 are not part of it), unquoted it ends at the next comma
+//                 and loses the blanks around it
+//   2  stepFlag   16-bit integer; 1 steps the board along with the tape
+//   3  soundFlag  16-bit integer; 1..3 choose the pre-broadcast sound
 //
 // An empty number field reads as 0. Blank lines at the end of the file are
 // no lines. Every fault is a VbError, which the tape's load catches as a
