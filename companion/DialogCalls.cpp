@@ -54,7 +54,7 @@ QString checkedPath(const QString& chosen, const QString& what)
     showMessageBox(
         QStringLiteral("選択した%1の名前に Shift-JIS で表せない文字が含まれているため、使用できません。\r\n%2")
             .arg(what, chosen),
-        msgbox::Exclamation);
+        msgbox::Icon::Exclamation);
     return {};
 }
 }  // namespace

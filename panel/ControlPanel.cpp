@@ -373,9 +373,10 @@ void ControlPanel::load()
 
 void ControlPanel::confirmQuit(int16_t& Cancel, int16_t /*UnloadMode*/)
 {
-    const int answer = showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::YesNo | msgbox::Question,
-                                      QStringLiteral("ルミトラの終了確認"));
-    if (answer != msgbox::Yes) {
+    const msgbox::Answer answer =
+        showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question,
+                       QStringLiteral("ルミトラの終了確認"));
+    if (answer != msgbox::Answer::Yes) {
         Cancel = 1;
         return;
     }

@@ -305,7 +305,7 @@ void OptionsDialog::accept()
     try {
         applyOptions();
     } catch (const VbError& e) {
-        showMessageBox(settingsErrorText(e), msgbox::OKOnly);
+        showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
     }
     hide();
 }

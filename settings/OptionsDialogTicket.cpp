@@ -57,7 +57,7 @@ void OptionsDialog::choosePlugin()
         pluginPathEdit->setText(path);
         return;
     }
-    showMessageBox(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), msgbox::Critical,
+    showMessageBox(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), msgbox::Icon::Critical,
                    QStringLiteral("プラグインロードエラー"));
 }
 

@@ -143,7 +143,7 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
 {
     start();
-    ScriptedMsgBox box(msgbox::Yes);
+    ScriptedMsgBox box(msgbox::Answer::Yes);
     app.displayWindow().stopNameStrip->showName(QStringLiteral("駅前"));
 
     board::controlPanel().close();
@@ -153,7 +153,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
     EXPECT_EQ(steps, expected);
     ASSERT_EQ(box.calls.size(), 1);
     EXPECT_EQ(box.calls[0].prompt, QStringLiteral("ルミトラを終了しますか？"));
-    EXPECT_EQ(box.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(box.calls[0].style, msgbox::Buttons::YesNo | msgbox::Icon::Question);
     EXPECT_EQ(box.calls[0].title, QStringLiteral("ルミトラの終了確認"));
 
     StopNameStrip blank;
@@ -167,7 +167,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
 TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
 {
     start();
-    ScriptedMsgBox box(msgbox::No);
+    ScriptedMsgBox box(msgbox::Answer::No);
     LoadedRoute& data = app.loadedRoute();
     data.currentIndex = 4;
     StopNameStrip& strip = *app.displayWindow().stopNameStrip;
@@ -209,7 +209,7 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
     setMessageBoxHandler([&](const MessageBoxCall&) {
         ++asked;
         board::controlPanel().close();
-        return msgbox::No;
+        return msgbox::Answer::No;
     });
     board::controlPanel().close();
     setMessageBoxHandler(nullptr);
@@ -220,7 +220,7 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
 TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
 {
     start();
-    ScriptedMsgBox box(msgbox::Yes);
+    ScriptedMsgBox box(msgbox::Answer::Yes);
     StopNameStrip& strip = *app.displayWindow().stopNameStrip;
     int depthAtClose = -1;
     // The operator closes the panel once the name is scrolling.

@@ -29,12 +29,13 @@ TEST(VbError, CarriesNumberAndJapaneseDescription)
 
 TEST(MsgBox, DefaultsTitleAndReturnsScriptedAnswer)
 {
-    ScriptedMsgBox boxes(msgbox::No);
-    EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);
-    EXPECT_EQ(showMessageBox(QStringLiteral("x"), msgbox::OKOnly, QStringLiteral("エラー")), msgbox::No);
+    ScriptedMsgBox boxes(msgbox::Answer::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question),
+              msgbox::Answer::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("x"), msgbox::Buttons::Ok, QStringLiteral("エラー")), msgbox::Answer::No);
     ASSERT_EQ(boxes.calls.size(), 2);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("ルミトラDuz4"));
-    EXPECT_EQ(boxes.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(boxes.calls[0].style, msgbox::Buttons::YesNo | msgbox::Icon::Question);
     EXPECT_EQ(boxes.calls[1].title, QStringLiteral("エラー"));
 }
 

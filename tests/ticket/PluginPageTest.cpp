@@ -123,7 +123,7 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
         ASSERT_EQ(boxes.calls.size(), 1) << refused.toStdString();
         EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
-        EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
+        EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
         EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
         EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), lines);
         EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), notes);
