@@ -363,7 +363,7 @@ void ControlPanel::load()
         {"RoundKeys",
          [this] {
              for (int i = 0; i < 12; ++i) {
-                 keyRegions[i] = roundedRectRegion(2, 2, 28, 25, 2, 2);
+                 keyRegions[i] = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
                  setWindowShape(keypadKeys[i], keyRegions[i]);
              }
          }},

@@ -115,7 +115,7 @@ TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
     ASSERT_TRUE(app.hasOptionsDialog());
     EXPECT_FALSE(app.optionsDialog().isVisible());
 
-    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     EXPECT_EQ(watcher.masks, QList<QRegion>(12, rounded)) << "keys are rounded from the first moment";
 }
 
@@ -127,7 +127,7 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 
     EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
     EXPECT_EQ(display.pos(), QPoint(0, 0));
-    EXPECT_EQ(display.mask(), roundedRectRegion(0, 0, display.width(), display.height(), 1, 1));
+    EXPECT_EQ(display.mask(), roundedRectRegion(display.rect(), QSize(1, 1)));
     EXPECT_FALSE(display.mask().isEmpty());
 
     const QRect available = ctl.screen()->availableGeometry();

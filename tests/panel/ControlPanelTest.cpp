@@ -167,7 +167,7 @@ TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
 
 TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
 {
-    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(controlPanel().keypadKeys[i]->mask(), rounded);

@@ -136,21 +136,21 @@ TEST(WindowShape, TheBoardsShapesAreWholeRectangles)
 {
     // Corner ellipses of one and two pixels cut no pixel, as an aliased
     // fill of the rounded outline shows: the keys' and the display's shapes.
-    EXPECT_EQ(roundedRectRegion(2, 2, 28, 25, 2, 2), QRegion(2, 2, 26, 23));
-    EXPECT_EQ(roundedRectRegion(0, 0, 818, 289, 1, 1), QRegion(0, 0, 818, 289));
-    EXPECT_TRUE(roundedRectRegion(5, 5, 5, 9, 2, 2).isEmpty());
+    EXPECT_EQ(roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2)), QRegion(2, 2, 26, 23));
+    EXPECT_EQ(roundedRectRegion(QRect(0, 0, 818, 289), QSize(1, 1)), QRegion(0, 0, 818, 289));
+    EXPECT_TRUE(roundedRectRegion(QRect(5, 5, 0, 4), QSize(2, 2)).isEmpty());
 }
 
 TEST(WindowShape, RoundedRegionCutsOnlyCorners)
 {
-    const QRegion r = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion r = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     EXPECT_EQ(r.boundingRect(), QRect(2, 2, 26, 23));
     EXPECT_TRUE(r.contains(QPoint(15, 2)));
     EXPECT_TRUE(r.contains(QPoint(2, 12)));
     EXPECT_FALSE(r.contains(QPoint(1, 1)));
     EXPECT_FALSE(r.contains(QPoint(28, 12)));
 
-    const QRegion big = roundedRectRegion(0, 0, 100, 60, 20, 20);
+    const QRegion big = roundedRectRegion(QRect(0, 0, 100, 60), QSize(20, 20));
     EXPECT_FALSE(big.contains(QPoint(0, 0)));
     EXPECT_TRUE(big.contains(QPoint(10, 10)));
 
