@@ -78,7 +78,7 @@ std::vector<TapeLine> readTape(const QString& path)
 {
     const QByteArray data = tape::readTapeFile(path);
     const QList<QByteArrayView> lines = tape::tapeLines(data);
-    // A table of no lines cannot be made: an empty file fails the load.
+    // An empty file is no tape: it fails the load.
     if (lines.isEmpty())
         throw VbError(vberr::SubscriptOutOfRange);
     std::vector<TapeLine> parsed;
