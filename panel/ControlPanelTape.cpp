@@ -41,14 +41,14 @@ void ControlPanel::connectTapeButtons()
 void ControlPanel::stepTapeForward()
 {
     tape::windForward();
-    if (tape::stepFlagAt(tape::position()) == 1)
+    if (tape::currentLineSteps())
         step(kStepForward);
 }
 
 void ControlPanel::stepTapeBack()
 {
     tape::windBack();
-    if (tape::stepFlagAt(tape::position()) == 1)
+    if (tape::currentLineSteps())
         step(kStepBack);
 }
 

@@ -55,7 +55,7 @@ int lineCountOf(const TapeState& s) { return int(s.lines.size()); }
 bool inTape(int pos) { return pos >= 1 && pos <= lineCountOf(state()); }
 
 // The line at pos, which must be in the tape.
-const TapeLine& lineAt(int pos) { return state().lines[size_t(pos - 1)]; }
+const TapeLine& lineIn(int pos) { return state().lines[size_t(pos - 1)]; }
 
 void markSpeechUnavailable()
 {
@@ -95,12 +95,14 @@ void emptyTape()
     s.position = 0;
 }
 
-// The sound list place of a line's sound flag, none for flags other than 1..3.
-std::optional<int> placeForFlag(int16_t flag)
+// The sound list place of the pre-broadcast sound that the line at pos
+// chooses, if any.
+std::optional<int> chosenPlace(int pos)
 {
-    if (flag < 1 || flag > kPreSoundFlags)
+    const std::optional<PreSound> chosen = inTape(pos) ? lineIn(pos).preSound() : std::nullopt;
+    if (!chosen)
         return std::nullopt;
-    return kPreSoundForFlag1 + flag - 1;
+    return kPreSoundForFlag1 + int(*chosen);
 }
 
 void playPreSound(std::optional<int> place, sound::Channel channel)
@@ -164,7 +166,7 @@ void speakLine(int pos)
     if (!s.engine)
         throw VbError(kNoObject);
     s.engine->cancelSpeech();
-    s.engine->speakText(lineAt(pos).text);
+    s.engine->speakText(lineIn(pos).text);
     if (s.engine->engineStatus() == speech::EngineStatus::Failed)
         s.engine->cancelSpeech();
 }
@@ -177,8 +179,7 @@ void windForward()
             s.position = lineCountOf(s);
             return;
         }
-        playPreSound(host().alwaysPreSound() ? std::optional<int>(kPreSoundAlways)
-                                             : placeForFlag(soundFlagAt(s.position)),
+        playPreSound(host().alwaysPreSound() ? std::optional<int>(kPreSoundAlways) : chosenPlace(s.position),
                      sound::Channel::S3);
         speakLine(s.position);
     } catch (const std::exception&) {}
@@ -192,7 +193,7 @@ void windBack()
             s.position = 1;
             return;
         }
-        playPreSound(placeForFlag(soundFlagAt(s.position)), sound::Channel::S2);
+        playPreSound(chosenPlace(s.position), sound::Channel::S2);
         speakLine(s.position);
     } catch (const std::exception&) {}
 }
@@ -212,9 +213,8 @@ void showVoiceSettings()
 int position() { return state().position; }
 int lineCount() { return lineCountOf(state()); }
 
-int16_t stepFlagAt(int pos) { return inTape(pos) ? lineAt(pos).stepFlag : 0; }
-int16_t soundFlagAt(int pos) { return inTape(pos) ? lineAt(pos).soundFlag : 0; }
-QString textAt(int pos) { return inTape(pos) ? lineAt(pos).text : QString(); }
+std::optional<TapeLine> lineAt(int pos) { return inTape(pos) ? std::optional(lineIn(pos)) : std::nullopt; }
+bool currentLineSteps() { return inTape(position()) && lineIn(position()).steps(); }
 
 bool speechReady() { return state().speechReady; }
 bool groupUsable() { return state().speechReady && !state().loadFailed; }

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tape {
 
@@ -51,11 +52,11 @@ void speakLine(int pos);
 
 int position();
 int lineCount();
-// The flags of the line at pos, 0 outside 1..lineCount().
-int16_t stepFlagAt(int pos);
-int16_t soundFlagAt(int pos);
-// The text of the line at pos, empty outside 1..lineCount().
-QString textAt(int pos);
+// The line at pos, none outside 1..lineCount().
+std::optional<TapeLine> lineAt(int pos);
+// Whether the line at the position steps the board (false before the
+// first line).
+bool currentLineSteps();
 
 // Whether the speech engine was made.
 bool speechReady();

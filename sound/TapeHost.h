@@ -10,7 +10,7 @@ namespace tape {
 
 // Places of the options' sound file list that the tape plays.
 constexpr int kPreSoundAlways = 3;    // the one sound for every line
-constexpr int kPreSoundForFlag1 = 4;  // flags 1, 2, 3 choose places 4, 5, 6
+constexpr int kPreSoundForFlag1 = 4;  // PreSound::First, Second, Third: places 4, 5, 6
 constexpr int kPreSoundFlags = 3;
 
 class TapeHost {
