@@ -65,7 +65,7 @@ std::optional<PluginInfo> describePlugin(const QByteArray& path);
 // The plug-in's notes and its company names.
 std::optional<QString> pluginNotes(const QByteArray& path);
 std::optional<QStringList> pluginCompanies(const QByteArray& path);
-// Draws the ticket with the painter (which must be active); corp is the
+// Draws the ticket with the painter (which must be active); company is the
 // position in the company list, -1 for none. True when it was drawn.
 bool drawPluginTicket(const QByteArray& path, QPainter& painter, const QByteArray& stopName, const QByteArray& date,
-                      const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);
+                      const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo, int company);

@@ -39,13 +39,13 @@ std::optional<QStringList> pluginCompanies(const QByteArray& path)
 }
 
 bool drawPluginTicket(const QByteArray& path, QPainter& painter, const QByteArray& stopName, const QByteArray& date,
-                      const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp)
+                      const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo, int company)
 {
     const auto plugin = pluginAt(path);
     if (!plugin || !painter.isActive())
         return false;
     const ticket::TicketValues values{
-        cp932::decode(stopName), cp932::decode(date), cp932::decode(time), routeNo, ticketNo, stopNo, corp};
+        cp932::decode(stopName), cp932::decode(date), cp932::decode(time), routeNo, ticketNo, stopNo, company};
     ticket::drawTicket(painter, *plugin, values);
     return true;
 }

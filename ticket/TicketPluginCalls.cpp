@@ -11,11 +11,11 @@ std::optional<QString> TicketPluginCalls::readPluginNotes(const QByteArray& path
 std::optional<QStringList> TicketPluginCalls::readCompanies(const QByteArray& path) { return pluginCompanies(path); }
 
 TicketTexts TicketPluginCalls::drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts,
-                                          const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo,
-                                          int16_t corp)
+                                          const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo,
+                                          int company)
 {
     // The library's plug-ins leave the texts as they are.
-    drawPluginTicket(path, painter, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, corp);
+    drawPluginTicket(path, painter, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, company);
     return texts;
 }
 

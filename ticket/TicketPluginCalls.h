@@ -27,8 +27,7 @@ public:
     virtual std::optional<QStringList> readCompanies(const QByteArray& path);
     // Draws the ticket and returns the texts as the plug-in leaves them.
     virtual TicketTexts drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts,
-                                   const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo,
-                                   int16_t corp);
+                                   const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo, int company);
 };
 
 // The calls in use; nullptr puts the companion library's back.

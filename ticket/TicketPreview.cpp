@@ -15,7 +15,7 @@ PreviewOutcome drawPreview(TicketPreviewBox& box, bool enabled, const PreviewVal
     if (!enabled)
         return {};
     const TicketTexts given{cp932::encode(values.stopName), cp932::encode(values.date)};
-    const auto company = static_cast<int16_t>(box.companyList().currentIndex());
+    const int company = box.companyList().currentIndex();
     TicketTexts back;
     {
         QPainter painter(&box.previewPicture());

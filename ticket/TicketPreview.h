@@ -17,8 +17,8 @@ struct PreviewValues {
     QString date;
     QString time;
     int32_t routeNo = 0;
-    int16_t ticketNo = 0;
-    int16_t stopNo = 0;
+    int ticketNo = 0;
+    int stopNo = 0;
 };
 
 // The stop name and date as the plug-in handed them back (it takes them as

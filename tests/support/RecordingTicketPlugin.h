@@ -19,9 +19,9 @@ public:
         QByteArray date;
         QByteArray time;
         int32_t routeNo = 0;
-        int16_t ticketNo = 0;
-        int16_t stopNo = 0;
-        int16_t corp = 0;
+        int ticketNo = 0;
+        int stopNo = 0;
+        int company = 0;
     };
 
     // When set, readPluginInfo answers this record (and readPluginNotes and
@@ -52,10 +52,11 @@ public:
         return scriptedInfo ? std::nullopt : TicketPluginCalls::readCompanies(path);
     }
     TicketTexts drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts, const QByteArray& time,
-                           int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp) override
+                           int32_t routeNo, int ticketNo, int stopNo, int company) override
     {
-        draws.push_back({path, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, corp});
-        TicketTexts back = TicketPluginCalls::drawTicket(path, painter, texts, time, routeNo, ticketNo, stopNo, corp);
+        draws.push_back({path, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, company});
+        TicketTexts back =
+            TicketPluginCalls::drawTicket(path, painter, texts, time, routeNo, ticketNo, stopNo, company);
         if (onDraw)
             onDraw(back.stopName, back.date);
         return back;
