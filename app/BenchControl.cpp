@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kDemoRoute = 12;
 constexpr int kDemoStops = 30;
-constexpr int kKeyRoute = 10;    // "系統"
-constexpr int kKeySection = 11;  // "区間"
 
 // Real time, except that blocking waits return at once.
 class NoBlockingWaits : public platform::TimeSource {
@@ -129,8 +127,8 @@ private:
         const int section = c.kind == Command::Show ? c.section : 1 + (c.total - c.count) % (kDemoStops - 1);
         addRouteSet(section);
         if (c.kind == Command::Cycle) {
-            addPress(board::controlPanel().stepButtons[1]);
-            addPress(board::controlPanel().stepButtons[0]);
+            addPress(board::controlPanel().stepButtons[ControlPanel::kStepForward]);
+            addPress(board::controlPanel().stepButtons[ControlPanel::kStepBack]);
         }
         if (--c.count == 0) {
             const QByteArray answer = c.kind == Command::Cycle ? "cycled " + QByteArray::number(c.total)
@@ -144,13 +142,13 @@ private:
     void addRouteSet(int section)
     {
         ControlPanel& ctl = board::controlPanel();
-        addPress(ctl.keypadKeys[kKeyRoute]);
+        addPress(ctl.keypadKeys[ControlPanel::kRouteKey]);
         for (QChar digit : QString::number(kDemoRoute))
             addPress(ctl.keypadKeys[digit.digitValue()]);
-        addPress(ctl.keypadKeys[kKeySection]);
+        addPress(ctl.keypadKeys[ControlPanel::kSectionKey]);
         for (QChar digit : QString::number(section))
             addPress(ctl.keypadKeys[digit.digitValue()]);
-        addPress(ctl.routeSetButtons[1]);
+        addPress(ctl.routeSetButtons[ControlPanel::kKeypadEntry]);
     }
 
     void addPress(QAbstractButton* button)

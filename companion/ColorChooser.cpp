@@ -18,12 +18,11 @@ std::unique_ptr<QColorDialog> makeColorDialog(QWidget* owner, int32_t color, con
     return dialog;
 }
 
-bool takeChosenColor(const QColorDialog& dialog, int32_t& color, CustomColors& table)
+std::optional<int32_t> takeChosenColor(const QColorDialog& dialog, CustomColors& table)
 {
     for (int i = 0; i < kDialogSlots; ++i)
         table[i] = fromQColor(QColorDialog::customColor(i));
     if (dialog.result() != QDialog::Accepted)
-        return false;
-    color = fromQColor(dialog.currentColor());
-    return true;
+        return std::nullopt;
+    return fromQColor(dialog.currentColor());
 }

@@ -7,10 +7,11 @@
 #include <QColorDialog>
 
 #include <memory>
+#include <optional>
 
 std::unique_ptr<QColorDialog> makeColorDialog(QWidget* owner, int32_t color, const CustomColors& table);
 
 // After the dialog has closed: the custom colours go back into the table
-// whatever the result (colours the user added stay added); the chosen
-// colour goes into color only when accepted. True when accepted.
-bool takeChosenColor(const QColorDialog& dialog, int32_t& color, CustomColors& table);
+// whatever the result (colours the user added stay added). The chosen
+// colour when accepted, else none.
+std::optional<int32_t> takeChosenColor(const QColorDialog& dialog, CustomColors& table);

@@ -1,76 +1,71 @@
 #pragma once
-// The companion library: dialogs, byte-string functions, the system's name
-// and the ticket plug-in host, called by the board with the library's own
-// function names and argument order. Texts cross this boundary as code page
-// 932 byte strings; a window handle is the widget itself.
+// The companion library: dialogs, the system's name and the ticket plug-in
+// host. A plug-in's path and the texts drawn on a ticket cross the plug-in
+// host as code page 932 byte strings; a chosen file or folder whose name
+// code page 932 cannot hold is refused.
+#include "companion/plugin/TicketPlugin.h"
+
 #include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 class QPainter;
 
-using HWND = QWidget*;
-using HDC = QPainter*;
-
-// The date record filled by Call_dlg111 (the layout of a date-and-time
-// record: year, month, day of week, day, hour, minute, second, ms).
-struct DateRecord {
-    int16_t year = 0;
-    int16_t month = 0;
-    int16_t dayOfWeek = 0;
-    int16_t day = 0;
-    int16_t hour = 0;
-    int16_t minute = 0;
-    int16_t second = 0;
-    int16_t milliseconds = 0;
-};
-
-// The plug-in description filled by ZT4_GetPlgInfo.
+// What a ticket plug-in declares, as describePlugin reports it.
 struct PluginInfo {
-    int32_t reserved = 0;
-    int32_t previewWidth = 0;
-    int32_t previewHeight = 0;
-    int32_t printsDate = 0;
-    int32_t printsTime = 0;
-    int32_t printsRoute = 0;
-    int32_t printsStopName = 0;
-    int32_t hasBarcodes = 0;
-    int32_t barcodeCount = 0;
-    int32_t routeMax = 0;
-    int32_t barcodeMode = 0;
-    int32_t stopFrom = 0;
-    int32_t stopTo = 0;
-    int32_t companyCount = 0;
+    int previewWidth = 0;
+    int previewHeight = 0;
+    ticket::Prints prints;
+    std::optional<ticket::BarcodeScheme> barcodes;  // none: it prints no barcodes
+    int companyCount = 0;
 };
 
+// The colour chooser's custom colours; the chooser shows the first 16, the
+// settings file keeps all 17.
 using CustomColors = std::array<int32_t, 17>;
 
-// Digit settings dialog: zero mode 0..3, shift 0..keta-1, zero fill
-// 0..keta; may change the three values; 1 when confirmed.
-int32_t runDigitSettingsDialog(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero);
-// Version box showing text (CR LF line breaks) until closed.
-int32_t runVersionBox(HWND owner, int32_t kind, const QByteArray& text);
-// Date dialog; nonzero when a date was confirmed into the record.
-int32_t runDateDialog(HWND owner, DateRecord& date);
-// Colour chooser on color (0x00BBGGRR, in and out); keeps the custom
-// colours in table; nonzero when a colour was chosen.
-int32_t runColorDialog(HWND owner, int32_t& color, CustomColors& table);
-// File chooser for one file; filter is description/pattern pairs, each part
-// ended by NUL, one more NUL at the end. Empty when cancelled.
-QByteArray runFileDialog(HWND owner, int32_t flags, const QByteArray& filter, const QByteArray& initialFile,
-                         const QByteArray& title);
-// Folder chooser; empty when cancelled.
-QByteArray runFolderDialog(HWND owner, const QByteArray& prompt);
-// The name of the running operating system.
-QByteArray operatingSystemName();
-// Length in bytes; bytes from a 1-based position (fewer or none past the end).
-int32_t byteLength(const QByteArray& text);
-QByteArray bytesFrom(const QByteArray& text, int32_t start, int32_t count);
+struct FileFilter {
+    QString description;  // "Waveサウンド(*.wav)"
+    QString pattern;      // "*.wav"
+};
 
-// Ticket plug-in host.
-int32_t describePlugin(const QByteArray& path, PluginInfo& info);
-int32_t writePluginNotes(const QByteArray& path, HWND textBox);
-int32_t appendPluginCompanies(const QByteArray& path, HWND comboBox);
-int32_t drawPluginTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
-                         int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);
+// Splits a NUL-separated filter text (description, NUL, pattern, NUL, ...,
+// final NUL) into its pairs.
+QList<FileFilter> parseFileFilter(const QString& filter);
+
+// Digit settings dialog: zero mode 0..3, shift 0..digitCount-1, zero fill
+// 0..digitCount; may change the three values; 1 when confirmed.
+int32_t runDigitSettingsDialog(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
+                               int16_t& fillZero);
+// Version box showing text (CR LF line breaks) until closed.
+void runVersionBox(QWidget* owner, const QString& text);
+// Date dialog opening on initial (today when that is no date); the
+// confirmed date, none when cancelled.
+std::optional<QDate> runDateDialog(QWidget* owner, const QDate& initial = {});
+// Colour chooser opening on color (0x00BBGGRR); keeps the custom colours in
+// table whatever the result; the chosen colour, none when cancelled.
+std::optional<int32_t> runColorDialog(QWidget* owner, int32_t color, CustomColors& table);
+// File chooser for one file; the chosen path as code page 932 holds it,
+// empty when cancelled or refused.
+QString runFileDialog(QWidget* owner, const QList<FileFilter>& filters, const QString& title);
+// Folder chooser; the chosen folder as for runFileDialog.
+QString runFolderDialog(QWidget* owner, const QString& prompt);
+// The name of the running operating system.
+QString operatingSystemName();
+
+// Ticket plug-in host. Every call answers nothing (or false) for a path
+// that names no valid plug-in.
+std::optional<PluginInfo> describePlugin(const QByteArray& path);
+// The plug-in's notes and its company names.
+std::optional<QString> pluginNotes(const QByteArray& path);
+std::optional<QStringList> pluginCompanies(const QByteArray& path);
+// Draws the ticket with the painter (which must be active); company is the
+// position in the company list, -1 for none. True when it was drawn.
+bool drawPluginTicket(const QByteArray& path, QPainter& painter, const QByteArray& stopName, const QByteArray& date,
+                      const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo, int company);

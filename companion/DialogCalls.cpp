@@ -1,5 +1,5 @@
-// The dialog functions of the companion library: byte strings in and out,
-// the work done by the dialogs in use.
+// The dialog functions of the companion library: the work done by the
+// dialogs in use.
 #include "companion/CompanionLibrary.h"
 #include "companion/Dialogs.h"
 #include "platform/Cp932.h"
@@ -20,63 +20,51 @@ QList<FileFilter> parseFileFilter(const QString& filter)
     return pairs;
 }
 
-int32_t runDigitSettingsDialog(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
+int32_t runDigitSettingsDialog(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
 {
-    return companionDialogs().editDigitSettings(owner, keta, zeroMode, shift, fillZero);
+    return companionDialogs().editDigitSettings(owner, digitCount, zeroMode, shift, fillZero);
 }
 
-int32_t runVersionBox(HWND owner, int32_t, const QByteArray& text)
+void runVersionBox(QWidget* owner, const QString& text) { companionDialogs().showVersionBox(owner, text); }
+
+std::optional<QDate> runDateDialog(QWidget* owner, const QDate& initial)
 {
-    companionDialogs().showVersionBox(owner, cp932::decode(text));
-    return 1;
+    const std::optional<QDate> chosen =
+        companionDialogs().chooseDate(owner, initial.isValid() ? initial : platform::today());
+    if (!chosen || !chosen->isValid())
+        return std::nullopt;
+    return chosen;
 }
 
-int32_t runDateDialog(HWND owner, DateRecord& date)
+std::optional<int32_t> runColorDialog(QWidget* owner, int32_t color, CustomColors& table)
 {
-    // The dialog opens on the record's date when it holds one, else today.
-    QDate chosen(date.year, date.month, date.day);
-    if (!chosen.isValid())
-        chosen = platform::today();
-    if (!companionDialogs().chooseDate(owner, chosen) || !chosen.isValid())
-        return 0;
-    date.year = static_cast<int16_t>(chosen.year());
-    date.month = static_cast<int16_t>(chosen.month());
-    date.day = static_cast<int16_t>(chosen.day());
-    date.dayOfWeek = static_cast<int16_t>(chosen.dayOfWeek() % 7);
-    return 1;
-}
-
-int32_t runColorDialog(HWND owner, int32_t& color, CustomColors& table)
-{
-    return companionDialogs().chooseColor(owner, color, table) ? 1 : 0;
+    return companionDialogs().chooseColor(owner, color, table);
 }
 
 namespace {
-// A chosen path crosses the boundary as code page 932. One that it cannot
-// hold would come back as another name (a "?" for each character it lacks)
-// that names nothing, so it is refused with a word, as if cancelled.
-QByteArray chosenPathBytes(const QString& chosen, const QString& what)
+// The board sends a chosen path on as code page 932. One that it cannot
+// hold would become another name (a "?" for each character it lacks) that
+// names nothing, so it is refused with a word, as if cancelled.
+QString checkedPath(const QString& chosen, const QString& what)
 {
     bool ok = false;
     const QByteArray bytes = cp932::encode(chosen, &ok);
     if (ok)
-        return bytes;
+        return cp932::decode(bytes);
     showMessageBox(
         QStringLiteral("選択した%1の名前に Shift-JIS で表せない文字が含まれているため、使用できません。\r\n%2")
             .arg(what, chosen),
-        msgbox::Exclamation);
+        msgbox::Icon::Exclamation);
     return {};
 }
 }  // namespace
 
-QByteArray runFileDialog(HWND owner, int32_t, const QByteArray& filter, const QByteArray&, const QByteArray& title)
+QString runFileDialog(QWidget* owner, const QList<FileFilter>& filters, const QString& title)
 {
-    const QString chosen =
-        companionDialogs().openFile(owner, parseFileFilter(cp932::decode(filter)), cp932::decode(title));
-    return chosenPathBytes(chosen, QStringLiteral("ファイル"));
+    return checkedPath(companionDialogs().openFile(owner, filters, title), QStringLiteral("ファイル"));
 }
 
-QByteArray runFolderDialog(HWND owner, const QByteArray& prompt)
+QString runFolderDialog(QWidget* owner, const QString& prompt)
 {
-    return chosenPathBytes(companionDialogs().chooseFolder(owner, cp932::decode(prompt)), QStringLiteral("フォルダー"));
+    return checkedPath(companionDialogs().chooseFolder(owner, prompt), QStringLiteral("フォルダー"));
 }

@@ -31,9 +31,8 @@ QSpinBox* rangeBox(int maximum, int value)
 
 }  // namespace
 
-DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift,
-                                         int16_t fillZero)
-    : QDialog(owner), zeroModeIn_(zeroMode), shiftIn_(shift), fillZeroIn_(fillZero)
+DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t digitCount, const DigitSettings& initial)
+    : QDialog(owner), initial_(initial)
 {
     setWindowTitle(QStringLiteral("デジタル数字の設定"));
 
@@ -41,14 +40,14 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t z
     auto* zeroLayout = new QVBoxLayout(zeroGroup);
     for (int mode = 0; mode < int(zeroModeButtons.size()); ++mode) {
         zeroModeButtons[mode] = new QRadioButton(QString::fromUtf16(zeroModeCaptions[mode]));
-        zeroModeButtons[mode]->setChecked(mode == zeroMode);  // none checked for an unknown mode
+        zeroModeButtons[mode]->setChecked(mode == initial.zeroMode);  // none checked for an unknown mode
         zeroLayout->addWidget(zeroModeButtons[mode]);
     }
 
-    shiftSpinBox = rangeBox(keta - 1, shift);
-    fillZeroSpinBox = rangeBox(keta, fillZero);
+    shiftSpinBox = rangeBox(digitCount - 1, initial.shift);
+    fillZeroSpinBox = rangeBox(digitCount, initial.fillZero);
     auto* numbers = new QFormLayout;
-    numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(keta)));
+    numbers->addRow(QStringLiteral("桁数："), new QLabel(QString::number(digitCount)));
     numbers->addRow(QStringLiteral("右端の空白桁数（シフト）："), shiftSpinBox);
     numbers->addRow(QStringLiteral("0で埋める桁数（0は埋めない）："), fillZeroSpinBox);
 
@@ -68,13 +67,12 @@ int16_t DigitSettingsDialog::checkedZeroMode() const
         if (zeroModeButtons[mode]->isChecked())
             return int16_t(mode);
     }
-    return zeroModeIn_;
+    return initial_.zeroMode;
 }
 
-void DigitSettingsDialog::passBack(int16_t& zeroMode, int16_t& shift, int16_t& fillZero) const
+DigitSettings DigitSettingsDialog::passedBack() const
 {
-    const bool accepted = result() == QDialog::Accepted;
-    zeroMode = accepted ? checkedZeroMode() : zeroModeIn_;
-    shift = accepted ? int16_t(shiftSpinBox->value()) : shiftIn_;
-    fillZero = accepted ? int16_t(fillZeroSpinBox->value()) : fillZeroIn_;
+    if (result() != QDialog::Accepted)
+        return initial_;
+    return {checkedZeroMode(), int16_t(shiftSpinBox->value()), int16_t(fillZeroSpinBox->value())};
 }

@@ -11,14 +11,21 @@ class QRadioButton;
 class QSpinBox;
 class QPushButton;
 
+// A cell's three digit settings.
+struct DigitSettings {
+    int16_t zeroMode = 0;
+    int16_t shift = 0;
+    int16_t fillZero = 0;
+};
+
 class DigitSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    DigitSettingsDialog(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero);
+    DigitSettingsDialog(QWidget* owner, int16_t digitCount, const DigitSettings& initial);
 
     // The values the dialog passes back: as edited once accepted, as they
     // came in otherwise.
-    void passBack(int16_t& zeroMode, int16_t& shift, int16_t& fillZero) const;
+    DigitSettings passedBack() const;
 
     std::array<QRadioButton*, 4> zeroModeButtons{};
     QSpinBox* shiftSpinBox = nullptr;
@@ -29,7 +36,5 @@ public:
 private:
     int16_t checkedZeroMode() const;
 
-    int16_t zeroModeIn_;
-    int16_t shiftIn_;
-    int16_t fillZeroIn_;
+    DigitSettings initial_;
 };

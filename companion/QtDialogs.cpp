@@ -18,45 +18,47 @@ CompanionDialogs& companionDialogs()
 
 void setCompanionDialogs(CompanionDialogs* dialogs) { installed = dialogs; }
 
-int32_t QtCompanionDialogs::editDigitSettings(HWND owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
+int32_t QtCompanionDialogs::editDigitSettings(QWidget* owner, int16_t digitCount, int16_t& zeroMode, int16_t& shift,
                                               int16_t& fillZero)
 {
-    DigitSettingsDialog dialog(owner, keta, zeroMode, shift, fillZero);
+    DigitSettingsDialog dialog(owner, digitCount, {zeroMode, shift, fillZero});
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    dialog.passBack(zeroMode, shift, fillZero);
+    const DigitSettings back = dialog.passedBack();
+    zeroMode = back.zeroMode;
+    shift = back.shift;
+    fillZero = back.fillZero;
     return confirmed ? 1 : 0;
 }
 
-void QtCompanionDialogs::showVersionBox(HWND owner, const QString& text)
+void QtCompanionDialogs::showVersionBox(QWidget* owner, const QString& text)
 {
     VersionBox box(owner, text);
     box.exec();
 }
 
-bool QtCompanionDialogs::chooseDate(HWND owner, QDate& date)
+std::optional<QDate> QtCompanionDialogs::chooseDate(QWidget* owner, const QDate& initial)
 {
-    DateDialog dialog(owner, date);
+    DateDialog dialog(owner, initial);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    date = dialog.selectedDate();
-    return true;
+        return std::nullopt;
+    return dialog.selectedDate();
 }
 
-bool QtCompanionDialogs::chooseColor(HWND owner, int32_t& color, CustomColors& table)
+std::optional<int32_t> QtCompanionDialogs::chooseColor(QWidget* owner, int32_t color, CustomColors& table)
 {
     const auto dialog = makeColorDialog(owner, color, table);
     dialog->exec();
-    return takeChosenColor(*dialog, color, table);
+    return takeChosenColor(*dialog, table);
 }
 
-QString QtCompanionDialogs::openFile(HWND owner, const QList<FileFilter>& filters, const QString& title)
+QString QtCompanionDialogs::openFile(QWidget* owner, const QList<FileFilter>& filters, const QString& title)
 {
     const auto dialog = makeOpenFileDialog(owner, filters, title);
     dialog->exec();
     return chosenPath(*dialog);
 }
 
-QString QtCompanionDialogs::chooseFolder(HWND owner, const QString& prompt)
+QString QtCompanionDialogs::chooseFolder(QWidget* owner, const QString& prompt)
 {
     const auto dialog = makeFolderDialog(owner, prompt);
     dialog->exec();

@@ -66,7 +66,7 @@ void showNumberingError(int number, const QString& description)
     showMessageBox(QStringLiteral("エラーです！") + crlf2 + QStringLiteral("コード：") + QString::number(number) +
                        crlf2 + QStringLiteral("内容：") + description + crlf2 +
                        QStringLiteral("モジュール：IniIO-SeirikenNumSet( )"),
-                   msgbox::Critical, QStringLiteral("エラー！"));
+                   msgbox::Icon::Critical, QStringLiteral("エラー！"));
 }
 
 }  // namespace

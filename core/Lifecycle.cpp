@@ -70,7 +70,7 @@ void shapeDisplayWindow()
 {
     DisplayWindow& form = board::displayWindow();
     const QRect client = form.rect();
-    setWindowShape(&form, roundedRectRegion(0, 0, client.right() + 1, client.bottom() + 1, 1, 1));
+    setWindowShape(&form, roundedRectRegion(client, QSize(1, 1)));
 }
 
 }  // namespace

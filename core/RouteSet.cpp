@@ -128,8 +128,8 @@ void showSteppedStop(int stop)
 {
     const QString soundFile = stepSound(board::fareTable().stops[stop - 1]);
     if (!soundFile.isEmpty()) {
-        const int16_t wait = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked() ? -1 : 0;
-        sound::playSoundFile(soundFile, QStringLiteral("S2"), wait, 0);
+        const bool sync = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked();
+        sound::playSoundFile(soundFile, sound::Channel::S2, sync ? sound::Wait::UntilEnd : sound::Wait::No);
     }
     board::showStop(stop);
 }
@@ -151,7 +151,7 @@ void setRoute(const RouteEntry& entry)
     OptionsDialog& option = board::optionsDialog();
     const QString fareFolder = folderInUse(OptionsDialog::kFareFolder);
     const QString tapeFolder = folderInUse(OptionsDialog::kBroadcastFolder);
-    playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), sound::Channel::S1);
 
     BoardPosition& position = board::boardPosition();
     position.routeText = entry.route;

@@ -42,5 +42,5 @@ QString backlightErrorText(int number)
 
 void showBacklightError(int number)
 {
-    showMessageBox(backlightErrorText(number), msgbox::Critical, QStringLiteral("エラー"));
+    showMessageBox(backlightErrorText(number), msgbox::Icon::Critical, QStringLiteral("エラー"));
 }

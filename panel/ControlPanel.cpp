@@ -12,7 +12,6 @@
 #include "panel/PanelLook.h"
 #include "panel/PictureBox.h"
 #include "panel/VersionText.h"
-#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
@@ -364,19 +363,20 @@ void ControlPanel::load()
         {"RoundKeys",
          [this] {
              for (int i = 0; i < 12; ++i) {
-                 keyRegions[i] = roundedRectRegion(2, 2, 28, 25, 2, 2);
+                 keyRegions[i] = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
                  setWindowShape(keypadKeys[i], keyRegions[i]);
              }
          }},
-        {"InitSpeech", startSpeech},
+        {"InitSpeech", tape::startSpeech},
     });
 }
 
 void ControlPanel::confirmQuit(int16_t& Cancel, int16_t /*UnloadMode*/)
 {
-    const int answer = showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::YesNo | msgbox::Question,
-                                      QStringLiteral("ルミトラの終了確認"));
-    if (answer != msgbox::Yes) {
+    const msgbox::Answer answer =
+        showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question,
+                       QStringLiteral("ルミトラの終了確認"));
+    if (answer != msgbox::Answer::Yes) {
         Cancel = 1;
         return;
     }
@@ -405,7 +405,7 @@ void ControlPanel::closeEvent(QCloseEvent* event)
 namespace {
 void playClick(int soundIndex)
 {
-    playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), sound::Channel::S1);
 }
 }  // namespace
 
@@ -518,7 +518,7 @@ void ControlPanel::showVersion()
     const QString text = versionText(files::programBaseName(), platform::today().year());
     DisplayWindow& display = board::displayWindow();
     display.setEnabled(false);
-    runVersionBox(this, 1, cp932::encode(text));
+    runVersionBox(this, text);
     display.setEnabled(true);
 }
 

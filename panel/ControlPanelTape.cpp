@@ -4,7 +4,6 @@
 
 #include "companion/CompanionLibrary.h"
 #include "core/BoardApp.h"
-#include "platform/Cp932.h"
 #include "settings/OptionsDialog.h"
 #include "sound/Tape.h"
 
@@ -42,14 +41,14 @@ void ControlPanel::connectTapeButtons()
 void ControlPanel::stepTapeForward()
 {
     tape::windForward();
-    if (tape::stepFlagAt(tape::position()) == 1)
+    if (tape::currentLineSteps())
         step(kStepForward);
 }
 
 void ControlPanel::stepTapeBack()
 {
     tape::windBack();
-    if (tape::stepFlagAt(tape::position()) == 1)
+    if (tape::currentLineSteps())
         step(kStepBack);
 }
 
@@ -57,7 +56,7 @@ void ControlPanel::stopTape() { ignoringFaults(tape::stopSpeaking); }
 
 void ControlPanel::adjustTape() { ignoringFaults(tape::showVoiceSettings); }
 
-QString ControlPanel::osName() { return cp932::decode(operatingSystemName()); }
+QString ControlPanel::osName() { return operatingSystemName(); }
 
 QString ControlPanel::soundFile(int place) { return board::optionsDialog().soundPathEdits[size_t(place)]->text(); }
 

@@ -24,11 +24,11 @@ void DeferredSpeechEngine::cancelSpeech()
         made_->cancelSpeech();
 }
 
-int32_t DeferredSpeechEngine::engineStatus()
+EngineStatus DeferredSpeechEngine::engineStatus()
 {
     if (!tried_)
-        return kEngineIdle;
-    return made_ ? made_->engineStatus() : kEngineFailed;
+        return EngineStatus::Idle;
+    return made_ ? made_->engineStatus() : EngineStatus::Failed;
 }
 
 void DeferredSpeechEngine::showSettingsDialog(QWidget* owner, const QString& title)

@@ -19,7 +19,7 @@ public:
 
     void speakText(const QString& text) override;
     void cancelSpeech() override;
-    int32_t engineStatus() override;
+    EngineStatus engineStatus() override;
     void showSettingsDialog(QWidget* owner, const QString& title) override;
 
 private:

@@ -58,7 +58,7 @@ QString findFile(const QString& path)
     return {};
 }
 
-short fileExists(const QString& path) { return findFile(path).isEmpty() ? 0 : -1; }
+bool fileExists(const QString& path) { return !findFile(path).isEmpty(); }
 
 QString programBaseName()
 {

@@ -20,8 +20,8 @@ QString findFile(const QString& path);
 // folder for a bare name).
 bool folderExists(const QString& path);
 
-// -1 when findFile finds a file, else 0.
-short fileExists(const QString& path);
+// Whether findFile finds a file.
+bool fileExists(const QString& path);
 
 // The program file's base name ("742"), its folder, for settings and
 // aliases. Tests may set another base name and folder (empty restores).

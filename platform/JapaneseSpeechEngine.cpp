@@ -25,7 +25,7 @@ public:
 
     void speakText(const QString& text) override { start(text, settings); }
     void cancelSpeech() override;
-    int32_t engineStatus() override;
+    EngineStatus engineStatus() override;
     void showSettingsDialog(QWidget* owner, const QString& title) override;
 
 private:
@@ -93,16 +93,16 @@ void JapaneseSpeechEngine::cancelSpeech()
     currentUtterance = sink->restart();
 }
 
-int32_t JapaneseSpeechEngine::engineStatus()
+EngineStatus JapaneseSpeechEngine::engineStatus()
 {
     {
         const std::lock_guard guard(lock);
         if (failed)
-            return kEngineFailed;
+            return EngineStatus::Failed;
         if (pending || busy)
-            return kEngineSpeaking;
+            return EngineStatus::Speaking;
     }
-    return sink->sounding() ? kEngineSpeaking : kEngineIdle;
+    return sink->sounding() ? EngineStatus::Speaking : EngineStatus::Idle;
 }
 
 void JapaneseSpeechEngine::showSettingsDialog(QWidget* owner, const QString& title)

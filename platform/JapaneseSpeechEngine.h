@@ -3,10 +3,10 @@
 // katakana phrases, espeak-ng's Japanese voice speaks them one by one, and
 // the samples go to a speech sink, on the audio device by default.
 //
-// SpeakText hands the text to a worker thread and returns; the worker reads
+// speakText hands the text to a worker thread and returns; the worker reads
 // the text, then speaks phrase by phrase, so the first phrase sounds while
 // the rest is still being made, and it waits when the sink has enough
-// queued. A new text or CancelSpeech empties the sink (silent from the next
+// queued. A new text or cancelSpeech empties the sink (silent from the next
 // device buffer) and makes the worker drop the old text at its next block.
 // The voice settings are loaded when the engine is made and stored when the
 // settings dialog is confirmed.

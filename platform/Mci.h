@@ -1,5 +1,5 @@
 #pragma once
-// Our interpreter of the multimedia command strings (mciSendStringA). It
+// Our interpreter of the multimedia command strings (sendMciCommand). It
 // understands the commands the sound player sends and a little more:
 //
 //   open <file> [type waveaudio|mpegvideo|sequencer] [alias <name>] [wait]
@@ -76,10 +76,10 @@ private:
     std::map<QString, int> channels;  // the channel of each open device, by case-folded name
 };
 
-// The interpreter that mciSendStringA uses, on the SDL audio back end.
+// The interpreter that sendMciCommand uses, on the SDL audio back end.
 Interpreter& interpreter();
 
-// Replaces mciSendStringA's interpreter, e.g. to record the command strings;
+// Replaces sendMciCommand's interpreter, e.g. to record the command strings;
 // an empty handler restores the interpreter.
 using Handler = std::function<int32_t(const QByteArray& command)>;
 void setMciHandler(Handler handler);

@@ -13,20 +13,21 @@ MessageBoxHandler& handler()
     return h;
 }
 
-QMessageBox::Icon iconOf(int flags)
+QMessageBox::Icon qtIcon(msgbox::Icon icon)
 {
-    switch (flags & 0x70) {
-    case msgbox::Critical:
+    switch (icon) {
+    case msgbox::Icon::Critical:
         return QMessageBox::Critical;
-    case msgbox::Question:
+    case msgbox::Icon::Question:
         return QMessageBox::Question;
-    case msgbox::Exclamation:
+    case msgbox::Icon::Exclamation:
         return QMessageBox::Warning;
-    case msgbox::Information:
+    case msgbox::Icon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case msgbox::Icon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 // Widens a box whose text is shorter than its caption, so that the window
@@ -41,31 +42,32 @@ void fitCaption(QMessageBox& box, const QString& title)
                   grid->columnCount());
 }
 
-int showRealBox(const MessageBoxCall& call)
+msgbox::Answer showRealBox(const MessageBoxCall& call)
 {
-    QMessageBox box(iconOf(call.flags), call.title, call.prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(qtIcon(call.style.icon), call.title, call.prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     fitCaption(box, call.title);
-    if ((call.flags & 0x0F) == msgbox::YesNo) {
+    if (call.style.buttons == msgbox::Buttons::YesNo) {
         auto* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         // Closing the box other than by its buttons is not possible.
         box.setWindowFlag(Qt::WindowCloseButtonHint, false);
         box.exec();
-        return box.clickedButton() == yes ? msgbox::Yes : msgbox::No;
+        return box.clickedButton() == yes ? msgbox::Answer::Yes : msgbox::Answer::No;
     }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
-    return msgbox::OK;
+    return msgbox::Answer::Ok;
 }
 
 }  // namespace
 
 QString appTitle() { return QStringLiteral("ルミトラDuz4"); }
 
-int showMessageBox(const QString& prompt, int flags, const QString& title)
+msgbox::Answer showMessageBox(const QString& prompt, msgbox::Style style, const QString& title)
 {
-    MessageBoxCall call{prompt, flags, title.isEmpty() ? appTitle() : title};
+    MessageBoxCall call{prompt, style, title.isEmpty() ? appTitle() : title};
     return handler() ? handler()(call) : showRealBox(call);
 }
 

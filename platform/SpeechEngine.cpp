@@ -14,12 +14,10 @@ SpeechEngineFactory& replacement()
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> createSpeechEngine(const QString& classId)
+std::unique_ptr<SpeechEngine> createSpeechEngine()
 {
     if (replacement())
-        return replacement()(classId);
-    if (classId.compare(kSpeechEngineClassId, Qt::CaseInsensitive) != 0)
-        return nullptr;
+        return replacement()();
     SpeechResources resources = installedSpeechResources();
     if (!resourcesPresent(resources))
         return nullptr;

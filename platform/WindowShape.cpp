@@ -28,16 +28,18 @@ int rowInset(int y, int height, double rx, double ry)
 
 }  // namespace
 
-QRegion roundedRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+QRegion roundedRectRegion(const QRect& rect, const QSize& ellipse)
 {
-    const int width = right - left;
-    const int height = bottom - top;
+    const int left = rect.left();
+    const int top = rect.top();
+    const int width = rect.width();
+    const int height = rect.height();
     if (width <= 0 || height <= 0)
         return {};
     // Built from rectangles, one per run of rows that start at the same
     // inset: no painting, so no image conversion and none of its threads.
-    const double rx = std::clamp(ellipseWidth / 2.0, 0.0, width / 2.0);
-    const double ry = std::clamp(ellipseHeight / 2.0, 0.0, height / 2.0);
+    const double rx = std::clamp(ellipse.width() / 2.0, 0.0, width / 2.0);
+    const double ry = std::clamp(ellipse.height() / 2.0, 0.0, height / 2.0);
     QRegion region;
     auto insetOf = [&](int y) { return ry > 0 ? rowInset(y, height, rx, ry) : 0; };
     int runTop = 0;

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// The region of the rectangle from (left, top) to (right, bottom), exclusive
-// of right and bottom, with corners rounded by an ellipse of the given size.
-QRegion roundedRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+// The region of the rectangle with corners rounded by an ellipse of the
+// given size.
+QRegion roundedRectRegion(const QRect& rect, const QSize& ellipse);
 
 // Gives the widget the shape of the region (an empty region removes it).
 void setWindowShape(QWidget* widget, const QRegion& region);

@@ -2,7 +2,6 @@
 
 #include "companion/CompanionLibrary.h"
 #include "platform/Colors.h"
-#include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
 #include "platform/Twips.h"
@@ -187,14 +186,13 @@ void OptionsDialog::setButtonColor(QPushButton* button, int32_t color)
 QString OptionsDialog::askForFolder(const QString& strDefPath)
 {
     Q_UNUSED(strDefPath);
-    return cp932::decode(runFolderDialog(this, cp932::encode(QStringLiteral("フォルダーを選択してください"))));
+    return runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
 }
 
 void OptionsDialog::chooseButtonColor(QPushButton* objBtn)
 {
-    int32_t color = buttonColor(objBtn);
-    if (runColorDialog(this, color, host_.record().customColors) != 0)
-        setButtonColor(objBtn, color);
+    if (const auto color = runColorDialog(this, buttonColor(objBtn), host_.record().customColors))
+        setButtonColor(objBtn, *color);
 }
 
 void OptionsDialog::fillNumberingModes()
@@ -281,10 +279,9 @@ void OptionsDialog::choosePanelPicture(int Index)
 void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
                                    bool (*accept)(const QString&))
 {
-    const QByteArray chosen = runFileDialog(this, 0, cp932::encode(filter), QByteArray(), cp932::encode(title));
-    if (chosen.isEmpty())
+    const QString path = runFileDialog(this, parseFileFilter(filter), title);
+    if (path.isEmpty())
         return;
-    const QString path = cp932::decode(chosen);
     if (!accept || accept(path))
         target->setText(path);
 }
@@ -308,7 +305,7 @@ void OptionsDialog::accept()
     try {
         applyOptions();
     } catch (const VbError& e) {
-        showMessageBox(settingsErrorText(e), msgbox::OKOnly);
+        showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
     }
     hide();
 }

@@ -3,7 +3,6 @@
 #include "settings/OptionsDialog.h"
 
 #include "companion/CompanionLibrary.h"
-#include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "settings/ChooserFilters.h"
 #include "ticket/PluginSelection.h"
@@ -50,16 +49,15 @@ void OptionsDialog::updateTicketPreviewFrames()
 
 void OptionsDialog::choosePlugin()
 {
-    const QByteArray chosen = runFileDialog(this, 0, cp932::encode(chooser::pluginFilter()), QByteArray(),
-                                            cp932::encode(QStringLiteral("プラグインの選択")));
+    const QString path =
+        runFileDialog(this, parseFileFilter(chooser::pluginFilter()), QStringLiteral("プラグインの選択"));
     if (TicketPreviewBox* preview = previewBox())
         preview->companyList().clear();
-    const QString path = cp932::decode(chosen);
     if (offerPlugin(path) != 0) {
         pluginPathEdit->setText(path);
         return;
     }
-    showMessageBox(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), msgbox::Critical,
+    showMessageBox(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), msgbox::Icon::Critical,
                    QStringLiteral("プラグインロードエラー"));
 }
 
@@ -72,8 +70,8 @@ void OptionsDialog::clearPlugin()
 
 void OptionsDialog::chooseFixedDate()
 {
-    DateRecord date{};
-    if (runDateDialog(this, date) == 0)
+    const std::optional<QDate> date = runDateDialog(this);
+    if (!date)
         return;
-    fixedDateLabel->setText(ticketdate::fixedDateText(date.year, date.month, date.day));
+    fixedDateLabel->setText(ticketdate::fixedDateText(date->year(), date->month(), date->day()));
 }

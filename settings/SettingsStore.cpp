@@ -88,7 +88,8 @@ void load(SettingsHost& host)
         [](const VbError& e) {
             if (isMissingFile(e))
                 return;
-            showMessageBox(settingsErrorText(e) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"), msgbox::OKOnly);
+            showMessageBox(settingsErrorText(e) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"),
+                           msgbox::Buttons::Ok);
         });
 }
 
@@ -99,7 +100,7 @@ void save(SettingsHost& host)
             fillFromWindows(host, host.record());
             ini::saveSettingsFile(ini::settingsFilePath(), host.record());
         },
-        [](const VbError& e) { showMessageBox(settingsErrorText(e), msgbox::OKOnly); });
+        [](const VbError& e) { showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok); });
 }
 
 }  // namespace settings

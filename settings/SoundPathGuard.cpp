@@ -47,7 +47,7 @@ bool acceptSoundPath(const QString& path)
     const QString problem = soundpath::problem(path);
     if (problem.isEmpty())
         return true;
-    showMessageBox(problem + QStringLiteral("ため、再生できません。\r\n") + path, msgbox::Exclamation);
+    showMessageBox(problem + QStringLiteral("ため、再生できません。\r\n") + path, msgbox::Icon::Exclamation);
     return false;
 }
 

@@ -19,9 +19,10 @@ constexpr SoundType kSoundTypes[] = {
     {"MID", " type sequencer alias "},
 };
 
-constexpr const char* kAliasSuffixes[] = {"S1", "S2", "S3", "S4"};
+constexpr Channel kChannels[] = {Channel::S1, Channel::S2, Channel::S3, Channel::S4};
 
-QString deviceAlias(const QString& suffix) { return files::programBaseName() + suffix; }
+// "742S1" for Channel::S1 when the program is 742.
+QString deviceAlias(Channel channel) { return files::programBaseName() + QStringLiteral("S%1").arg(int(channel) + 1); }
 
 // Sends one command with no reply buffer and no notification window.
 int32_t send(const QString& command) { return sendMciCommand(cp932::encode(command), nullptr, 0, nullptr); }
@@ -38,17 +39,17 @@ const char* typePhraseOf(const QString& fileName)
 
 }  // namespace
 
-void playSoundFile(const QString& strSoundFile, const QString& strAlias, int16_t nWaitPlay, int16_t nAfterWait)
+void playSoundFile(const QString& file, Channel channel, Wait wait, int pauseAfterMs)
 {
-    if (strSoundFile.isEmpty())
+    if (file.isEmpty())
         return;
-    const QString found = files::findFile(strSoundFile);
+    const QString found = files::findFile(file);
     if (found.isEmpty())
         return;
 
-    const QString alias = deviceAlias(strAlias);
+    const QString alias = deviceAlias(channel);
     send(QStringLiteral("close ") + alias);
-    const char* typePhrase = typePhraseOf(strSoundFile);
+    const char* typePhrase = typePhraseOf(file);
     if (!typePhrase)
         return;
     const QString open =
@@ -56,9 +57,9 @@ void playSoundFile(const QString& strSoundFile, const QString& strAlias, int16_t
     if (send(open) != 0)
         return;
 
-    if (nWaitPlay != 0) {
+    if (wait == Wait::UntilEnd) {
         send(QStringLiteral("play ") + alias + QStringLiteral(" from 0 wait"));
-        platform::sleep(nAfterWait);
+        platform::sleep(pauseAfterMs);
     } else {
         send(QStringLiteral("stop ") + alias);
         send(QStringLiteral("play ") + alias + QStringLiteral(" from 0"));
@@ -68,8 +69,8 @@ void playSoundFile(const QString& strSoundFile, const QString& strAlias, int16_t
 
 void closeAllSounds()
 {
-    for (const char* suffix : kAliasSuffixes)
-        send(QStringLiteral("close ") + deviceAlias(QLatin1String(suffix)));
+    for (const Channel channel : kChannels)
+        send(QStringLiteral("close ") + deviceAlias(channel));
 }
 
 }  // namespace sound

@@ -1,6 +1,5 @@
 #include "sound/Tape.h"
 
-#include "platform/Files.h"
 #include "platform/SpeechEngine.h"
 #include "platform/VbError.h"
 #include "sound/SoundPlayer.h"
@@ -29,10 +28,9 @@ public:
 };
 
 struct TapeState {
-    std::vector<tape::TapeLine> lines{1};  // index 0 unused: positions are 1-based
-    int32_t lineCount = 0;
-    int32_t position = 0;
-    int16_t speechReady = 0;
+    std::vector<tape::TapeLine> lines;  // the line at position p is lines[p - 1]
+    int position = 0;                   // 0: before the first line
+    bool speechReady = false;
     std::unique_ptr<speech::SpeechEngine> engine;
     bool loadFailed = false;
     TapeHost* host = nullptr;
@@ -52,11 +50,16 @@ TapeHost& host()
 
 bool onNoSpeechSystem() { return host().osName() == kNoSpeechSystem; }
 
-bool inTape(int32_t pos) { return pos >= 1 && pos <= state().lineCount; }
+int lineCountOf(const TapeState& s) { return int(s.lines.size()); }
+
+bool inTape(int pos) { return pos >= 1 && pos <= lineCountOf(state()); }
+
+// The line at pos, which must be in the tape.
+const TapeLine& lineIn(int pos) { return state().lines[size_t(pos - 1)]; }
 
 void markSpeechUnavailable()
 {
-    state().speechReady = 0;
+    state().speechReady = false;
     host().setTapeCaption(kSpeechUnavailable);
     host().setTapeEnabled(false);
 }
@@ -64,53 +67,50 @@ void markSpeechUnavailable()
 std::unique_ptr<speech::SpeechEngine> createEngine()
 {
     try {
-        return speech::createSpeechEngine(speech::kSpeechEngineClassId);
+        return speech::createSpeechEngine();
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-// The two passes over the file's data: count the lines and make the table,
-// then read each line into it.
-void readTape(const QString& path)
+// Every line of the file at path.
+std::vector<TapeLine> readTape(const QString& path)
 {
-    TapeState& s = state();
     const QByteArray data = tape::readTapeFile(path);
     const QList<QByteArrayView> lines = tape::tapeLines(data);
-    // A table of no lines cannot be made: an empty file fails the load.
+    // An empty file is no tape: it fails the load.
     if (lines.isEmpty())
         throw VbError(vberr::SubscriptOutOfRange);
-    s.lineCount = int32_t(lines.size());
-    s.lines.assign(size_t(s.lineCount) + 1, {});
-    s.position = 0;
-    for (const QByteArrayView line : lines) {
-        ++s.position;
-        s.lines[size_t(s.position)] = tape::parseTapeLine(line);
-    }
+    std::vector<TapeLine> parsed;
+    parsed.reserve(size_t(lines.size()));
+    for (const QByteArrayView line : lines)
+        parsed.push_back(tape::parseTapeLine(line));
+    return parsed;
 }
 
 void emptyTape()
 {
     TapeState& s = state();
-    s.lines.assign(1, {});
-    s.lineCount = 0;
+    s.lines.clear();
     s.position = 0;
 }
 
-// The sound list place of a line's sound flag, none for flags other than 1..3.
-std::optional<int> placeForFlag(int16_t flag)
+// The sound list place of the pre-broadcast sound that the line at pos
+// chooses, if any.
+std::optional<int> chosenPlace(int pos)
 {
-    if (flag < 1 || flag > kPreSoundFlags)
+    const std::optional<PreSound> chosen = inTape(pos) ? lineIn(pos).preSound() : std::nullopt;
+    if (!chosen)
         return std::nullopt;
-    return kPreSoundForFlag1 + flag - 1;
+    return kPreSoundForFlag1 + int(*chosen);
 }
 
-void playPreSound(std::optional<int> place, const QString& alias)
+void playPreSound(std::optional<int> place, sound::Channel channel)
 {
     if (!place)
         return;
-    const int16_t wait = host().waitForPreSound() ? -1 : 0;
-    playSoundFile(host().soundFile(*place), alias, wait, 0);
+    const sound::Wait wait = host().waitForPreSound() ? sound::Wait::UntilEnd : sound::Wait::No;
+    sound::playSoundFile(host().soundFile(*place), channel, wait);
 }
 
 }  // namespace
@@ -130,35 +130,35 @@ void startSpeech()
     }
     host().setTapeEnabled(true);
     host().setTapeCaption(kSpeechAvailable);
-    s.speechReady = -1;
+    s.speechReady = true;
 }
 
 void releaseSpeech() { state().engine.reset(); }
 
-void load(const QString& strFolder, const QString& strRoute)
+void load(const QString& folder, const QString& route)
 {
     if (onNoSpeechSystem())
         return;
     TapeState& s = state();
     try {
-        readTape(strFolder + strRoute + QStringLiteral("tp.csv"));
+        s.lines = readTape(folder + route + QStringLiteral("tp.csv"));
     } catch (const std::exception&) {
-        // A table read in part is no tape: nothing of it, or of the last
-        // route's tape, may be spoken if the group is enabled again.
+        // A failed load leaves no tape: nothing of the last route's tape
+        // may be spoken if the group is enabled again.
         emptyTape();
         s.loadFailed = true;
         host().setTapeEnabled(false);
         return;
     }
     s.loadFailed = false;
-    if (s.speechReady == -1) {
+    if (s.speechReady) {
         host().setTapeEnabled(true);
         host().setTapeButtonsEnabled(true);
     }
     s.position = 0;
 }
 
-void speakLine(int32_t pos)
+void speakLine(int pos)
 {
     TapeState& s = state();
     if (!inTape(pos))
@@ -166,8 +166,8 @@ void speakLine(int32_t pos)
     if (!s.engine)
         throw VbError(kNoObject);
     s.engine->cancelSpeech();
-    s.engine->speakText(s.lines[size_t(pos)].text);
-    if (s.engine->engineStatus() == speech::kEngineFailed)
+    s.engine->speakText(lineIn(pos).text);
+    if (s.engine->engineStatus() == speech::EngineStatus::Failed)
         s.engine->cancelSpeech();
 }
 
@@ -175,13 +175,12 @@ void windForward()
 {
     TapeState& s = state();
     try {
-        if (++s.position > s.lineCount) {
-            s.position = s.lineCount;
+        if (++s.position > lineCountOf(s)) {
+            s.position = lineCountOf(s);
             return;
         }
-        playPreSound(host().alwaysPreSound() ? std::optional<int>(kPreSoundAlways)
-                                             : placeForFlag(soundFlagAt(s.position)),
-                     QStringLiteral("S3"));
+        playPreSound(host().alwaysPreSound() ? std::optional<int>(kPreSoundAlways) : chosenPlace(s.position),
+                     sound::Channel::S3);
         speakLine(s.position);
     } catch (const std::exception&) {}
 }
@@ -194,7 +193,7 @@ void windBack()
             s.position = 1;
             return;
         }
-        playPreSound(placeForFlag(soundFlagAt(s.position)), QStringLiteral("S2"));
+        playPreSound(chosenPlace(s.position), sound::Channel::S2);
         speakLine(s.position);
     } catch (const std::exception&) {}
 }
@@ -211,16 +210,13 @@ void showVoiceSettings()
         state().engine->showSettingsDialog(host().tapeWindow(), kSettingsTitle);
 }
 
-int32_t position() { return state().position; }
-int32_t lineCount() { return state().lineCount; }
+int position() { return state().position; }
+int lineCount() { return lineCountOf(state()); }
 
-int16_t stepFlagAt(int32_t pos) { return inTape(pos) ? state().lines[size_t(pos)].stepFlag : 0; }
-int16_t soundFlagAt(int32_t pos) { return inTape(pos) ? state().lines[size_t(pos)].soundFlag : 0; }
-QString textAt(int32_t pos) { return inTape(pos) ? state().lines[size_t(pos)].text : QString(); }
+std::optional<TapeLine> lineAt(int pos) { return inTape(pos) ? std::optional(lineIn(pos)) : std::nullopt; }
+bool currentLineSteps() { return inTape(position()) && lineIn(position()).steps(); }
 
-int16_t speechReady() { return state().speechReady; }
-bool groupUsable() { return state().speechReady == -1 && !state().loadFailed; }
-
-int16_t fileExists(const QString& path) { return files::fileExists(path); }
+bool speechReady() { return state().speechReady; }
+bool groupUsable() { return state().speechReady && !state().loadFailed; }
 
 }  // namespace tape

@@ -5,14 +5,15 @@
 // speech engine; the buttons' handlers also step the board when the line's
 // step flag is 1. The options and the group are reached through TapeHost.
 //
-// Module state: TapeTable holds the lines of the last file loaded (1-based),
-// nTapeCount their number, nTapePos the current line (0 before the first),
-// bSpeechReady -1 once the speech engine was made, objSpeech the engine.
+// The tape holds the lines of the last file loaded, a position (line 1 to
+// the line count, 0 before the first line), whether the speech engine was
+// made, and the engine.
 #include "sound/TapeFile.h"
 #include "sound/TapeHost.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tape {
 
@@ -29,13 +30,13 @@ void startSpeech();
 // Drops the speech engine.
 void releaseSpeech();
 
-// Loads strFolder + strRoute + "tp.csv" and puts the tape before its first
+// Loads folder + route + "tp.csv" and puts the tape before its first
 // line; with speech ready, enables the group and its buttons. Any fault
 // (missing file, bad line, an empty file) empties the tape and disables the
 // group until the next load that succeeds; nothing is shown.
-void load(const QString& strFolder, const QString& strRoute);
+void load(const QString& folder, const QString& route);
 
-// One line forward ("送り", alias "S3") or back ("戻し", alias "S2"): plays the
+// One line forward ("送り", channel S3) or back ("戻し", channel S2): plays the
 // line's pre-broadcast sound and speaks it. At either end the position stays
 // and nothing sounds. Every fault ends the call quietly.
 void windForward();
@@ -45,27 +46,22 @@ void stopSpeaking();
 // The voice settings dialog ("調整") over the tape's window.
 void showVoiceSettings();
 
-// Cuts off the speech and speaks line pos (1..nTapeCount, else VbError(9)).
-void speakLine(int32_t pos);
+// Cuts off the speech and speaks the line at pos (1..lineCount(), else
+// VbError(9)).
+void speakLine(int pos);
 
-int32_t position();
-int32_t lineCount();
-// The flags of line pos, 0 outside 1..nTapeCount.
-int16_t stepFlagAt(int32_t pos);
-int16_t soundFlagAt(int32_t pos);
-// The text of line pos, empty outside 1..nTapeCount.
-QString textAt(int32_t pos);
+int position();
+int lineCount();
+// The line at pos, none outside 1..lineCount().
+std::optional<TapeLine> lineAt(int pos);
+// Whether the line at the position steps the board (false before the
+// first line).
+bool currentLineSteps();
 
-// bSpeechReady: -1 once the speech engine was made, else 0.
-int16_t speechReady();
+// Whether the speech engine was made.
+bool speechReady();
 // Whether the display restore may enable the group again: speech is ready
 // and the last load did not fail.
 bool groupUsable();
 
-// -1 when a file is found at path (letter case aside), else 0.
-int16_t fileExists(const QString& path);
-
 }  // namespace tape
-
-using tape::releaseSpeech;
-using tape::startSpeech;

@@ -118,6 +118,20 @@ QList<QByteArrayView> tapeLines(QByteArrayView data)
     return lines;
 }
 
+std::optional<PreSound> TapeLine::preSound() const
+{
+    switch (soundFlag) {
+    case 1:
+        return PreSound::First;
+    case 2:
+        return PreSound::Second;
+    case 3:
+        return PreSound::Third;
+    default:
+        return std::nullopt;
+    }
+}
+
 TapeLine parseTapeLine(QByteArrayView line)
 {
     const QList<QByteArrayView> fields = splitFields(line);

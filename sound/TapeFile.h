@@ -4,11 +4,11 @@
 // a line). Line n is tape position n; there is no header. Each line holds
 // exactly three fields separated by commas:
 //
-//   1  strSpeech   text; in double quotation marks it may hold commas (the
-//                  marks are not part of it), unquoted it ends at the next
-//                  comma and loses the blanks around it
-//   2  nStepFlag   16-bit integer; 1 steps the board along with the tape
-//   3  nSoundFlag  16-bit integer; 1..3 choose the pre-broadcast sound
+//   1  text       in double quotation marks it may hold commas (the marks
+//                 are not part of it), unquoted it ends at the next comma
+//                 and loses the blanks around it
+//   2  stepFlag   16-bit integer; 1 steps the board along with the tape
+//   3  soundFlag  16-bit integer; 1..3 choose the pre-broadcast sound
 //
 // An empty number field reads as 0. Blank lines at the end of the file are
 // no lines. Every fault is a VbError, which the tape's load catches as a
@@ -21,6 +21,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tape {
 
@@ -29,10 +30,18 @@ namespace tape {
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
 constexpr qsizetype kMaxLineBytes = 8 * 1024;
 
+// The pre-broadcast sounds a line chooses with its sound flag 1, 2 or 3.
+enum class PreSound { First, Second, Third };
+
 struct TapeLine {
     QString text;
-    int16_t stepFlag = 0;
+    int16_t stepFlag = 0;  // the two flags as the file holds them
     int16_t soundFlag = 0;
+
+    // Whether the board steps along with the tape on this line.
+    bool steps() const { return stepFlag == 1; }
+    // The pre-broadcast sound the line chooses; none for other flags.
+    std::optional<PreSound> preSound() const;
 };
 
 // The whole file at path (found also when its name differs in letter case).

@@ -1,8 +1,7 @@
 #pragma once
 // The lines the options dialog lists for a plug-in (上記プラグインのプロパティ):
 // the five print capabilities, four barcode lines when it prints barcodes,
-// and whether the company can be switched. A flag counts as yes only when
-// it is exactly 1.
+// and whether the company can be switched.
 #include "companion/CompanionLibrary.h"
 
 #include <QStringList>

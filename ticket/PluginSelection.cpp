@@ -7,26 +7,37 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 namespace ticket {
 
-int32_t selectPlugin(const QString& path, const PluginPage& page, TicketPreviewBox* preview)
+bool selectPlugin(const QString& path, const PluginPage& page, TicketPreviewBox* preview)
 {
     if (path.isEmpty())
-        return 0;
+        return false;
     const QByteArray bytes = cp932::encode(path);
-    PluginInfo info{};
-    if (ticketPluginCalls().readPluginInfo(bytes, info) == 0)
-        return 0;
-    ticketPluginCalls().showPluginNotes(bytes, &page.notes);
+    const std::optional<PluginInfo> info = ticketPluginCalls().readPluginInfo(bytes);
+    if (!info)
+        return false;
+    if (const auto notes = ticketPluginCalls().readPluginNotes(bytes))
+        page.notes.setPlainText(*notes);
     page.capabilities.clear();
-    page.capabilities.addItems(capabilityLines(info));
+    page.capabilities.addItems(capabilityLines(*info));
     if (preview) {
-        preview->setPreviewSize(info.previewWidth, info.previewHeight);
-        if (info.companyCount >= 1)
-            ticketPluginCalls().fillCompanyList(bytes, &preview->companyList());
+        preview->setPreviewSize(info->previewWidth, info->previewHeight);
+        if (info->companyCount >= 1) {
+            if (const auto names = ticketPluginCalls().readCompanies(bytes))
+                appendCompanies(preview->companyList(), *names);
+        }
     }
-    return 1;
+    return true;
+}
+
+void appendCompanies(QComboBox& list, const QStringList& names)
+{
+    const int chosen = list.currentIndex();
+    list.addItems(names);
+    list.setCurrentIndex(chosen);
 }
 
 }  // namespace ticket

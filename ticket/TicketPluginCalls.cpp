@@ -4,26 +4,19 @@ namespace {
 TicketPluginCalls* installed = nullptr;
 }  // namespace
 
-int32_t TicketPluginCalls::readPluginInfo(const QByteArray& path, PluginInfo& info)
-{
-    return describePlugin(path, info);
-}
+std::optional<PluginInfo> TicketPluginCalls::readPluginInfo(const QByteArray& path) { return describePlugin(path); }
 
-int32_t TicketPluginCalls::showPluginNotes(const QByteArray& path, HWND textBox)
-{
-    return writePluginNotes(path, textBox);
-}
+std::optional<QString> TicketPluginCalls::readPluginNotes(const QByteArray& path) { return pluginNotes(path); }
 
-int32_t TicketPluginCalls::fillCompanyList(const QByteArray& path, HWND comboBox)
-{
-    return appendPluginCompanies(path, comboBox);
-}
+std::optional<QStringList> TicketPluginCalls::readCompanies(const QByteArray& path) { return pluginCompanies(path); }
 
-int32_t TicketPluginCalls::drawTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date,
-                                      const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo,
-                                      int16_t corp)
+TicketTexts TicketPluginCalls::drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts,
+                                          const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo,
+                                          int company)
 {
-    return drawPluginTicket(path, dc, stopName, date, time, routeNo, ticketNo, stopNo, corp);
+    // The library's plug-ins leave the texts as they are.
+    drawPluginTicket(path, painter, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, company);
+    return texts;
 }
 
 TicketPluginCalls& ticketPluginCalls()

@@ -5,14 +5,29 @@
 // calls the companion library.
 #include "companion/CompanionLibrary.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPainter;
+
+// The stop name and date handed to the plug-in for a drawing, which it may
+// hand back changed.
+struct TicketTexts {
+    QByteArray stopName;
+    QByteArray date;
+};
+
 class TicketPluginCalls {
 public:
     virtual ~TicketPluginCalls() = default;
-    virtual int32_t readPluginInfo(const QByteArray& path, PluginInfo& info);
-    virtual int32_t showPluginNotes(const QByteArray& path, HWND textBox);
-    virtual int32_t fillCompanyList(const QByteArray& path, HWND comboBox);
-    virtual int32_t drawTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date,
-                               const QByteArray& time, int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp);
+    virtual std::optional<PluginInfo> readPluginInfo(const QByteArray& path);
+    virtual std::optional<QString> readPluginNotes(const QByteArray& path);
+    virtual std::optional<QStringList> readCompanies(const QByteArray& path);
+    // Draws the ticket and returns the texts as the plug-in leaves them.
+    virtual TicketTexts drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts,
+                                   const QByteArray& time, int32_t routeNo, int ticketNo, int stopNo, int company);
 };
 
 // The calls in use; nullptr puts the companion library's back.

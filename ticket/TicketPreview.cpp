@@ -14,17 +14,17 @@ PreviewOutcome drawPreview(TicketPreviewBox& box, bool enabled, const PreviewVal
     box.clearPreview();
     if (!enabled)
         return {};
-    QByteArray stopName = cp932::encode(values.stopName);
-    QByteArray date = cp932::encode(values.date);
-    const auto company = static_cast<int16_t>(box.companyList().currentIndex());
+    const TicketTexts given{cp932::encode(values.stopName), cp932::encode(values.date)};
+    const int company = box.companyList().currentIndex();
+    TicketTexts back;
     {
-        QPainter dc(&box.previewPicture());
-        ticketPluginCalls().drawTicket(cp932::encode(values.pluginPath), &dc, stopName, date,
-                                       cp932::encode(values.time), values.routeNo, values.ticketNo, values.stopNo,
-                                       company);
+        QPainter painter(&box.previewPicture());
+        back =
+            ticketPluginCalls().drawTicket(cp932::encode(values.pluginPath), painter, given, cp932::encode(values.time),
+                                           values.routeNo, values.ticketNo, values.stopNo, company);
     }
     box.refreshPreview();
-    return {true, cp932::decode(stopName), cp932::decode(date)};
+    return {true, cp932::decode(back.stopName), cp932::decode(back.date)};
 }
 
 }  // namespace ticket

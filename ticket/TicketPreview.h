@@ -17,12 +17,12 @@ struct PreviewValues {
     QString date;
     QString time;
     int32_t routeNo = 0;
-    int16_t ticketNo = 0;
-    int16_t stopNo = 0;
+    int ticketNo = 0;
+    int stopNo = 0;
 };
 
-// The stop name and date as the plug-in handed them back (it takes them by
-// reference, as code page 932 bytes); set only when it was called.
+// The stop name and date as the plug-in handed them back (it takes them as
+// code page 932 bytes); set only when it was called.
 struct PreviewOutcome {
     bool called = false;
     QString stopName;

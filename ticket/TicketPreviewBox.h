@@ -1,9 +1,8 @@
 #pragma once
 // The control panel's ticket preview as the options dialog and the board's
 // composition reach it (the panel implements it; see the README's named
-// calls): the picture box picSeirikenPrev, whose picture keeps what the
-// plug-in drew, the company list Combo1, and strRouteDate, the date kept at
-// the last route set.
+// calls): the preview box, whose picture keeps what the plug-in drew, the
+// company list, and the date kept at the last route set.
 #include <QString>
 
 class QComboBox;
@@ -13,7 +12,7 @@ class TicketPreviewBox {
 public:
     virtual ~TicketPreviewBox() = default;
 
-    // picSeirikenPrev: its size in pixels, its persistent picture (at least
+    // The preview box: its size in pixels, its persistent picture (at least
     // as large as the box), clearing it to its white background, and
     // showing what was drawn into it.
     virtual void setPreviewSize(int width, int height) = 0;
@@ -21,10 +20,10 @@ public:
     virtual void clearPreview() = 0;
     virtual void refreshPreview() = 0;
 
-    // Combo1: the company names of the plug-in.
+    // The company names of the plug-in.
     virtual QComboBox& companyList() = 0;
 
-    // strRouteDate.
+    // The date kept at the last route set.
     virtual QString routeDate() const = 0;
     virtual void setRouteDate(const QString& date) = 0;
 };

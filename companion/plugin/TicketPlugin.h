@@ -25,7 +25,8 @@ enum class DataField { Code, Route, Direction, StopNo, TicketNo, Company };
 
 enum class Symbology { Code128, Itf, Nw7, Code39 };
 
-// The values PlgInfo reports for the two modes.
+// How the barcodes number the routes: one sequence, or the route number
+// with a return-trip flag.
 enum class BarcodeMode { Sequential = 1, RouteDirection = 2 };
 
 enum class Face { Gothic, Mincho };

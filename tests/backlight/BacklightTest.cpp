@@ -183,7 +183,7 @@ TEST_F(Backlight, FileThatIsNoPictureShows481AndKeepsThePicture)
         ASSERT_EQ(boxes.calls.size(), 1) << qPrintable(file);
         EXPECT_EQ(boxes.calls[0].prompt, expected);
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー"));
-        EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical | msgbox::OKOnly);
+        EXPECT_EQ(boxes.calls[0].style, msgbox::Buttons::Ok | msgbox::Icon::Critical);
         EXPECT_EQ(picture(), before);
         expectLabels(kLightGreen);
         switchTo(kOff);

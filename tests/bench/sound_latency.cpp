@@ -67,11 +67,11 @@ void BM_FirstClickLoadsAndOpens(benchmark::State& state)
         const auto start = Clock::now();
         sdl::api();  // which the click would do first
         const auto loaded = Clock::now();
-        playSoundFile(click, QStringLiteral("S1"), 0, 0);
+        sound::playSoundFile(click, sound::Channel::S1);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["loading_ms"] = milliseconds(loaded - start);
     }
-    closeAllSounds();
+    sound::closeAllSounds();
 }
 BENCHMARK(BM_FirstClickLoadsAndOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -80,7 +80,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
     QTemporaryDir dir;
     const QString click = soundfiles::write(dir.path(), QStringLiteral("click.wav"), soundfiles::wave(20));
     files::setProgramBaseName(QStringLiteral("742"));
-    playSoundFile(click, QStringLiteral("S1"), -1, 0);  // opens the device once
+    sound::playSoundFile(click, sound::Channel::S1, sound::Wait::UntilEnd);  // opens the device once
     sdl::lib().Mix_SetPostMix(&watchForSound, nullptr);
 
     for (auto _ : state) {
@@ -90,7 +90,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + repetition++ * 7 % 13));
         listening.store(true, std::memory_order_release);
         const auto start = Clock::now();
-        playSoundFile(click, QStringLiteral("S1"), 0, 0);
+        sound::playSoundFile(click, sound::Channel::S1);
         const auto returned = Clock::now();
         if (!awaitSound()) {
             state.SkipWithError("the click never reached the mixer");
@@ -104,7 +104,7 @@ void BM_ClickToFirstSample(benchmark::State& state)
         state.counters["call_ms"] = milliseconds(returned - start);
     }
     sdl::lib().Mix_SetPostMix(nullptr, nullptr);
-    closeAllSounds();
+    sound::closeAllSounds();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void BM_WindForwardToFirstSample(benchmark::State& state)
     file.write(cp932::encode(kLine + QStringLiteral(",0,0\r\n")));
     file.close();
     tape::startSpeech();
-    if (tape::speechReady() != -1)
+    if (!tape::speechReady())
         state.SkipWithError("no speech engine");
     MixWatch watch;
 

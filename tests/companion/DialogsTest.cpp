@@ -7,7 +7,6 @@
 #include "companion/FileChoosers.h"
 #include "companion/VersionBox.h"
 #include "platform/Colors.h"
-#include "platform/Cp932.h"
 #include "tests/companion/ModalDriver.h"
 #include "tests/support/FakeTime.h"
 
@@ -32,7 +31,7 @@ TEST(DigitSettingsDialog, RangesFollowTheDigitCount)
         int shiftMax, fillMax;
     };
     for (const Case c : {Case{4, 3, 4}, Case{1, 0, 1}, Case{15, 14, 15}, Case{0, 0, 0}}) {
-        DigitSettingsDialog dialog(nullptr, c.digitCount, 0, 0, 0);
+        DigitSettingsDialog dialog(nullptr, c.digitCount, {0, 0, 0});
         EXPECT_EQ(dialog.shiftSpinBox->minimum(), 0);
         EXPECT_EQ(dialog.shiftSpinBox->maximum(), c.shiftMax) << c.digitCount;
         EXPECT_EQ(dialog.fillZeroSpinBox->minimum(), 0);
@@ -42,7 +41,7 @@ TEST(DigitSettingsDialog, RangesFollowTheDigitCount)
 
 TEST(DigitSettingsDialog, PassesBackEditsOnlyWhenConfirmed)
 {
-    DigitSettingsDialog dialog(nullptr, 4, 1, 2, 3);
+    DigitSettingsDialog dialog(nullptr, 4, {1, 2, 3});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("デジタル数字の設定"));
     EXPECT_TRUE(dialog.zeroModeButtons[1]->isChecked());
     EXPECT_EQ(dialog.shiftSpinBox->value(), 2);
@@ -52,29 +51,26 @@ TEST(DigitSettingsDialog, PassesBackEditsOnlyWhenConfirmed)
     dialog.shiftSpinBox->setValue(9);  // beyond the range: held at 3
     dialog.fillZeroSpinBox->setValue(0);
 
-    int16_t zeroMode = -5, shift = -5, fillZero = -5;
     dialog.reject();
-    dialog.passBack(zeroMode, shift, fillZero);
-    EXPECT_EQ(zeroMode, 1);
-    EXPECT_EQ(shift, 2);
-    EXPECT_EQ(fillZero, 3);
+    DigitSettings back = dialog.passedBack();
+    EXPECT_EQ(back.zeroMode, 1);
+    EXPECT_EQ(back.shift, 2);
+    EXPECT_EQ(back.fillZero, 3);
 
     dialog.accept();
-    dialog.passBack(zeroMode, shift, fillZero);
-    EXPECT_EQ(zeroMode, 3);
-    EXPECT_EQ(shift, 3);
-    EXPECT_EQ(fillZero, 0);
+    back = dialog.passedBack();
+    EXPECT_EQ(back.zeroMode, 3);
+    EXPECT_EQ(back.shift, 3);
+    EXPECT_EQ(back.fillZero, 0);
 }
 
 TEST(DigitSettingsDialog, UnknownZeroModeStaysUnlessChosen)
 {
-    DigitSettingsDialog dialog(nullptr, 4, 7, 0, 0);
+    DigitSettingsDialog dialog(nullptr, 4, {7, 0, 0});
     for (QRadioButton* option : dialog.zeroModeButtons)
         EXPECT_FALSE(option->isChecked());
     dialog.accept();
-    int16_t zeroMode = 0, shift = 0, fillZero = 0;
-    dialog.passBack(zeroMode, shift, fillZero);
-    EXPECT_EQ(zeroMode, 7);
+    EXPECT_EQ(dialog.passedBack().zeroMode, 7);
 }
 
 TEST(DigitSettingsDialog, CallRunsTheDialogModally)
@@ -111,14 +107,12 @@ TEST(VersionBox, ShowsTheTextLineByLine)
         shown = static_cast<VersionBox&>(d).textLabel->text();
         static_cast<VersionBox&>(d).okButton->click();
     });
-    runVersionBox(nullptr, 1, cp932::encode(QStringLiteral("路線①\r\n版")));
+    runVersionBox(nullptr, QStringLiteral("路線①\r\n版"));
     EXPECT_EQ(shown, QStringLiteral("路線①\n版"));
 }
 
-TEST(DateDialog, ConfirmedDateFillsTheRecord)
+TEST(DateDialog, AnswersTheConfirmedDate)
 {
-    DateRecord record;
-    record.year = 2024, record.month = 2, record.day = 28;
     QDate opened;
     whenModalShows([&](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
@@ -126,34 +120,28 @@ TEST(DateDialog, ConfirmedDateFillsTheRecord)
         dialog.calendar->setSelectedDate(QDate(2024, 3, 1));
         dialog.okButton->click();
     });
-    EXPECT_EQ(runDateDialog(nullptr, record), 1);
-    EXPECT_EQ(opened, QDate(2024, 2, 28)) << "opens on the record's date";
-    EXPECT_EQ(record.year, 2024);
-    EXPECT_EQ(record.month, 3);
-    EXPECT_EQ(record.day, 1);
-    EXPECT_EQ(record.dayOfWeek, 5);  // Friday, Sunday = 0
+    EXPECT_EQ(runDateDialog(nullptr, QDate(2024, 2, 28)), QDate(2024, 3, 1));
+    EXPECT_EQ(opened, QDate(2024, 2, 28)) << "opens on the date it is given";
 
     whenModalShows([](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
         dialog.calendar->setSelectedDate(QDate(2030, 1, 1));
         dialog.cancelButton->click();
     });
-    EXPECT_EQ(runDateDialog(nullptr, record), 0);
-    EXPECT_EQ(record.year, 2024) << "cancel leaves the record";
+    EXPECT_EQ(runDateDialog(nullptr, QDate(2024, 3, 1)), std::nullopt) << "cancel answers no date";
 }
 
-TEST(DateDialog, EmptyRecordOpensOnToday)
+TEST(DateDialog, NoDateOpensOnToday)
 {
     FakeTime time;
     time.date = QDate(2031, 7, 9);
-    DateRecord record{};
     QDate opened;
     whenModalShows([&](QDialog& d) {
         auto& dialog = static_cast<DateDialog&>(d);
         opened = dialog.selectedDate();
         dialog.cancelButton->click();
     });
-    EXPECT_EQ(runDateDialog(nullptr, record), 0);
+    EXPECT_EQ(runDateDialog(nullptr), std::nullopt);
     EXPECT_EQ(opened, QDate(2031, 7, 9));
 }
 
@@ -171,9 +159,7 @@ TEST(ColorChooser, KeepsTheCustomColoursAcrossCalls)
     dialog->setCurrentColor(QColor(0xF8, 0xD2, 0x72));
     QColorDialog::setCustomColor(5, QColor(1, 2, 3));
     dialog->accept();
-    int32_t color = 0;
-    EXPECT_TRUE(takeChosenColor(*dialog, color, table));
-    EXPECT_EQ(color, 0x0072D2F8);
+    EXPECT_EQ(takeChosenColor(*dialog, table), 0x0072D2F8);
     EXPECT_EQ(table[5], rgbValue(1, 2, 3));
     EXPECT_EQ(table[4], rgbValue(4, 8, 12));
     EXPECT_EQ(table[16], rgbValue(16, 32, 48)) << "the 17th entry is kept";
@@ -184,9 +170,7 @@ TEST(ColorChooser, KeepsTheCustomColoursAcrossCalls)
         static_cast<QColorDialog&>(d).setCurrentColor(Qt::red);
         d.reject();
     });
-    color = 0x00112233;
-    EXPECT_EQ(runColorDialog(nullptr, color, table), 0);
-    EXPECT_EQ(color, 0x00112233);
+    EXPECT_EQ(runColorDialog(nullptr, 0x00112233, table), std::nullopt);
     EXPECT_EQ(table, before);
 }
 
@@ -243,9 +227,9 @@ TEST(FileChooser, FiltersFromThePairsMatchIgnoringCase)
 
 TEST(FileChooser, CancelGivesEmptyPath)
 {
-    const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
     whenModalShows([](QDialog& d) { d.reject(); });
-    EXPECT_TRUE(runFileDialog(nullptr, 0, filter, QByteArray(), QByteArray("t")).isEmpty());
+    EXPECT_TRUE(runFileDialog(nullptr, {{QStringLiteral("Wave(*.wav)"), QStringLiteral("*.wav")}}, QStringLiteral("t"))
+                    .isEmpty());
 }
 
 TEST(FolderChooser, ChoosesAFolderWithThePromptAsTitle)
@@ -260,9 +244,9 @@ TEST(FolderChooser, ChoosesAFolderWithThePromptAsTitle)
         dialog.setDirectory(folder);
         d.accept();
     });
-    const QByteArray chosen = runFolderDialog(nullptr, cp932::encode(QStringLiteral("フォルダを選択してください")));
-    EXPECT_EQ(QDir(cp932::decode(chosen)).canonicalPath(), QDir(folder).canonicalPath());
+    const QString chosen = runFolderDialog(nullptr, QStringLiteral("フォルダを選択してください"));
+    EXPECT_EQ(QDir(chosen).canonicalPath(), QDir(folder).canonicalPath());
 
     whenModalShows([](QDialog& d) { d.reject(); });
-    EXPECT_TRUE(runFolderDialog(nullptr, QByteArray("x")).isEmpty());
+    EXPECT_TRUE(runFolderDialog(nullptr, QStringLiteral("x")).isEmpty());
 }

@@ -58,8 +58,8 @@ void checkLoaded(const std::optional<std::vector<tape::TapeLine>>& lines)
     }
     FUZZ_CHECK(tape::lineCount() == static_cast<int32_t>(lines->size()));
     for (int32_t pos = 1; pos <= tape::lineCount(); ++pos) {
-        const tape::TapeLine loaded{tape::textAt(pos), tape::stepFlagAt(pos), tape::soundFlagAt(pos)};
-        FUZZ_CHECK(sameLine(loaded, (*lines)[size_t(pos - 1)]), QStringLiteral("line %1").arg(pos));
+        const std::optional<tape::TapeLine> loaded = tape::lineAt(pos);
+        FUZZ_CHECK(loaded && sameLine(*loaded, (*lines)[size_t(pos - 1)]), QStringLiteral("line %1").arg(pos));
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(TicketNumberLabels, FailureShowsItsBoxAndKeepsWhatWasWritten)
 
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("エラー！"));
-    EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
+    EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
     EXPECT_EQ(boxes.calls[0].prompt,
               QStringLiteral("エラーです！\r\n\r\nコード：9\r\n\r\n内容：インデックスが有効範囲にありません。"
                              "\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));

@@ -114,7 +114,7 @@ TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
     ASSERT_TRUE(app.hasOptionsDialog());
     EXPECT_FALSE(app.optionsDialog().isVisible());
 
-    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     EXPECT_EQ(watcher.masks, QList<QRegion>(12, rounded)) << "keys are rounded from the first moment";
 }
 
@@ -126,7 +126,7 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 
     EXPECT_EQ(display.windowTitle(), QStringLiteral("ルミトラ - 型番:742"));
     EXPECT_EQ(display.pos(), QPoint(0, 0));
-    EXPECT_EQ(display.mask(), roundedRectRegion(0, 0, display.width(), display.height(), 1, 1));
+    EXPECT_EQ(display.mask(), roundedRectRegion(display.rect(), QSize(1, 1)));
     EXPECT_FALSE(display.mask().isEmpty());
 
     const QRect available = panel.screen()->availableGeometry();
@@ -142,7 +142,7 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
 TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
 {
     start();
-    ScriptedMsgBox box(msgbox::Yes);
+    ScriptedMsgBox box(msgbox::Answer::Yes);
     app.displayWindow().stopNameStrip->showName(QStringLiteral("駅前"));
 
     board::controlPanel().close();
@@ -152,7 +152,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
     EXPECT_EQ(steps, expected);
     ASSERT_EQ(box.calls.size(), 1);
     EXPECT_EQ(box.calls[0].prompt, QStringLiteral("ルミトラを終了しますか？"));
-    EXPECT_EQ(box.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(box.calls[0].style, msgbox::Buttons::YesNo | msgbox::Icon::Question);
     EXPECT_EQ(box.calls[0].title, QStringLiteral("ルミトラの終了確認"));
 
     StopNameStrip blank;
@@ -166,7 +166,7 @@ TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)
 TEST_F(Lifecycle, NoLeavesEverythingAsItWas)
 {
     start();
-    ScriptedMsgBox box(msgbox::No);
+    ScriptedMsgBox box(msgbox::Answer::No);
     BoardPosition& position = app.boardPosition();
     position.currentIndex = 4;
     StopNameStrip& strip = *app.displayWindow().stopNameStrip;
@@ -208,7 +208,7 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
     setMessageBoxHandler([&](const MessageBoxCall&) {
         ++asked;
         board::controlPanel().close();
-        return msgbox::No;
+        return msgbox::Answer::No;
     });
     board::controlPanel().close();
     setMessageBoxHandler(nullptr);
@@ -219,7 +219,7 @@ TEST_F(Lifecycle, ASecondCloseWhileTheQuestionIsOpenIsNotAskedAgain)
 TEST_F(Lifecycle, ClosingWhileALongNameScrollsEndsAtOnceFromInsideTheScroll)
 {
     start();
-    ScriptedMsgBox box(msgbox::Yes);
+    ScriptedMsgBox box(msgbox::Answer::Yes);
     StopNameStrip& strip = *app.displayWindow().stopNameStrip;
     int depthAtClose = -1;
     // The operator closes the panel once the name is scrolling.

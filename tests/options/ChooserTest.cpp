@@ -147,12 +147,12 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
 {
     int32_t offered = -1;
     bool confirm = false;
-    dialogs.onColor = [&](int32_t& color, CustomColors& table) {
+    dialogs.onColor = [&](int32_t color, CustomColors& table) -> std::optional<int32_t> {
         offered = color;
         table[3] = 0x00123456;  // the chooser keeps a custom colour
         if (confirm)
-            color = 0x00FF0000;
-        return confirm;
+            return 0x00FF0000;
+        return std::nullopt;
     };
     dialog.ticketNumbersSwitch->setCheckState(Qt::Checked);  // enables the label colours
     for (ColorButton* button :
@@ -172,10 +172,7 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
 
 TEST_F(Choosers, DigitColourUpdatesThePreviewAtOnce)
 {
-    dialogs.onColor = [](int32_t& color, CustomColors&) {
-        color = 0x000000FF;
-        return true;
-    };
+    dialogs.onColor = [](int32_t, CustomColors&) { return 0x000000FF; };
     dialog.chooseDigitColor(1);
     EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x000000FF);
     EXPECT_EQ(dialog.colorPreviewCell->baseColor(), 0x000000FF);

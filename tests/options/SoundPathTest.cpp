@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(boxes.calls.size(), 1);
         EXPECT_TRUE(boxes.calls[0].prompt.contains(path)) << boxes.calls[0].prompt.toStdString();
         EXPECT_TRUE(boxes.calls[0].prompt.contains(fault)) << boxes.calls[0].prompt.toStdString();
-        EXPECT_EQ(boxes.calls[0].flags, msgbox::Exclamation);
+        EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Exclamation);
         boxes.calls.clear();
     }
 

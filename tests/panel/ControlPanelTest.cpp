@@ -167,7 +167,7 @@ TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
 
 TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
 {
-    const QRegion rounded = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(controlPanel().keypadKeys[i]->mask(), rounded);
@@ -364,13 +364,13 @@ TEST_F(ControlPanelTest, WidenedAtTheRightEdgeThePanelStaysOnScreen)
 // Records whether the display window was enabled while the box showed.
 class VersionDialogs : public ScriptedDialogs {
 public:
-    void showVersionBox(HWND owner, const QString& text) override
+    void showVersionBox(QWidget* owner, const QString& text) override
     {
         owners.append(owner);
         displayEnabled.append(board::displayWindow().isEnabled());
         ScriptedDialogs::showVersionBox(owner, text);
     }
-    QList<HWND> owners;
+    QList<QWidget*> owners;
     QList<bool> displayEnabled;
 };
 
@@ -391,7 +391,7 @@ TEST_F(ControlPanelTest, VersionBoxShowsModelVersionCreditsAndThisYear)
         EXPECT_TRUE(lines[4].endsWith(QStringLiteral("2024-%1").arg(year))) << lines[4].toStdString();
         EXPECT_EQ(lines[5], QString());
     }
-    EXPECT_EQ(dialogs.owners, (QList<HWND>{&controlPanel(), &controlPanel()}));
+    EXPECT_EQ(dialogs.owners, (QList<QWidget*>{&controlPanel(), &controlPanel()}));
     EXPECT_EQ(dialogs.displayEnabled, (QList<bool>{false, false}));
     EXPECT_TRUE(board::displayWindow().isEnabled());
     EXPECT_TRUE(controlPanel().isEnabled());

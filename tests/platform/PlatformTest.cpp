@@ -29,12 +29,13 @@ TEST(VbError, CarriesNumberAndJapaneseDescription)
 
 TEST(MessageBox, DefaultsTitleAndReturnsScriptedAnswer)
 {
-    ScriptedMsgBox boxes(msgbox::No);
-    EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::YesNo | msgbox::Question), msgbox::No);
-    EXPECT_EQ(showMessageBox(QStringLiteral("x"), msgbox::OKOnly, QStringLiteral("エラー")), msgbox::No);
+    ScriptedMsgBox boxes(msgbox::Answer::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question),
+              msgbox::Answer::No);
+    EXPECT_EQ(showMessageBox(QStringLiteral("x"), msgbox::Buttons::Ok, QStringLiteral("エラー")), msgbox::Answer::No);
     ASSERT_EQ(boxes.calls.size(), 2);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("ルミトラDuz4"));
-    EXPECT_EQ(boxes.calls[0].flags, msgbox::YesNo | msgbox::Question);
+    EXPECT_EQ(boxes.calls[0].style, msgbox::Buttons::YesNo | msgbox::Icon::Question);
     EXPECT_EQ(boxes.calls[1].title, QStringLiteral("エラー"));
 }
 
@@ -97,15 +98,26 @@ TEST(Files, SeparatorAndCaseInsensitiveLookup)
     EXPECT_EQ(files::findFile(dir.filePath("12.HY3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.filePath("12.hy3")), dir.filePath("12.HY3"));
     EXPECT_EQ(files::findFile(dir.path() + "\\12.hy3"), dir.filePath("12.HY3"));
-    EXPECT_EQ(files::fileExists(dir.filePath("13.hy3")), 0);
-    EXPECT_EQ(files::fileExists(dir.filePath("12.Hy3")), -1);
-    EXPECT_EQ(files::fileExists(QString()), 0);
-    EXPECT_EQ(files::fileExists(dir.path()), 0);  // a folder is no file
+    EXPECT_FALSE(files::fileExists(dir.filePath("13.hy3")));
+    EXPECT_TRUE(files::fileExists(dir.filePath("12.Hy3")));
+    EXPECT_FALSE(files::fileExists(QString()));
+    EXPECT_FALSE(files::fileExists(dir.path()));  // a folder is no file
 
     // A named pipe would block whoever opens it for reading.
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("5.hy3")).constData(), 0600), 0);
     EXPECT_EQ(files::findFile(dir.filePath("5.hy3")), QString());
     EXPECT_EQ(files::findFile(dir.filePath("5.HY3")), QString());
+}
+
+TEST(Files, ExistenceIgnoresLetterCase)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Light.BMP")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(files::fileExists(dir.filePath(QStringLiteral("light.bmp"))));
+    EXPECT_FALSE(files::fileExists(dir.filePath(QStringLiteral("dark.bmp"))));
+    EXPECT_FALSE(files::fileExists(dir.path()));
 }
 
 TEST(PropertyBag, DefaultsLeftOutAndNamesIgnoreCase)
@@ -124,21 +136,21 @@ TEST(WindowShape, TheBoardsShapesAreWholeRectangles)
 {
     // Corner ellipses of one and two pixels cut no pixel, as an aliased
     // fill of the rounded outline shows: the keys' and the display's shapes.
-    EXPECT_EQ(roundedRectRegion(2, 2, 28, 25, 2, 2), QRegion(2, 2, 26, 23));
-    EXPECT_EQ(roundedRectRegion(0, 0, 818, 289, 1, 1), QRegion(0, 0, 818, 289));
-    EXPECT_TRUE(roundedRectRegion(5, 5, 5, 9, 2, 2).isEmpty());
+    EXPECT_EQ(roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2)), QRegion(2, 2, 26, 23));
+    EXPECT_EQ(roundedRectRegion(QRect(0, 0, 818, 289), QSize(1, 1)), QRegion(0, 0, 818, 289));
+    EXPECT_TRUE(roundedRectRegion(QRect(5, 5, 0, 4), QSize(2, 2)).isEmpty());
 }
 
 TEST(WindowShape, RoundedRegionCutsOnlyCorners)
 {
-    const QRegion r = roundedRectRegion(2, 2, 28, 25, 2, 2);
+    const QRegion r = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     EXPECT_EQ(r.boundingRect(), QRect(2, 2, 26, 23));
     EXPECT_TRUE(r.contains(QPoint(15, 2)));
     EXPECT_TRUE(r.contains(QPoint(2, 12)));
     EXPECT_FALSE(r.contains(QPoint(1, 1)));
     EXPECT_FALSE(r.contains(QPoint(28, 12)));
 
-    const QRegion big = roundedRectRegion(0, 0, 100, 60, 20, 20);
+    const QRegion big = roundedRectRegion(QRect(0, 0, 100, 60), QSize(20, 20));
     EXPECT_FALSE(big.contains(QPoint(0, 0)));
     EXPECT_TRUE(big.contains(QPoint(10, 10)));
 

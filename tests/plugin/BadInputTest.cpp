@@ -30,8 +30,7 @@ protected:
         EXPECT_FALSE(messages.isEmpty()) << path.toStdString();
         EXPECT_TRUE(messages.join(u'\n').contains(QString::fromUtf8(why)))
             << path.toStdString() << ": " << messages.join(u'\n').toStdString();
-        PluginInfo info;
-        EXPECT_EQ(describePlugin(cp932::encode(path), info), 0) << path.toStdString();
+        EXPECT_FALSE(describePlugin(cp932::encode(path))) << path.toStdString();
     }
 
     QByteArray sampleText(const char* name) const

@@ -7,43 +7,44 @@
 #include "platform/Cp932.h"
 #include "tests/support/TempFolder.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
 QByteArray sampleBytes(const char* name) { return cp932::encode(samplePath(QString::fromUtf8(name))); }
 
-std::vector<int32_t> fieldsOf(const PluginInfo& i)
+// The description as numbers, the barcode fields 0 when it prints none.
+std::vector<int> fieldsOf(const PluginInfo& i)
 {
-    return {i.reserved,    i.previewWidth,   i.previewHeight, i.printsDate,   i.printsTime,
-            i.printsRoute, i.printsStopName, i.hasBarcodes,   i.barcodeCount, i.routeMax,
-            i.barcodeMode, i.stopFrom,       i.stopTo,        i.companyCount};
+    const ticket::BarcodeScheme none{ticket::BarcodeMode(0)};
+    const ticket::BarcodeScheme& b = i.barcodes ? *i.barcodes : none;
+    return {i.previewWidth,         i.previewHeight, i.prints.date, i.prints.time, i.prints.route, i.prints.stopName,
+            i.barcodes.has_value(), b.count,         b.routeMax,    int(b.mode),   b.stopFrom,     b.stopTo,
+            i.companyCount};
 }
 
 TEST(PluginHost, InfoReportsWhatEachSampleDeclares)
 {
     struct Case {
         const char* sample;
-        std::vector<int32_t> fields;
+        std::vector<int> fields;
     };
     const Case cases[] = {
-        {"plain", {0, 220, 93, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"barcode", {0, 232, 116, 1, 1, 1, 1, 1, 2, 30, 1, 1, 99, 3}},
-        {"companies", {0, 232, 104, 1, 0, 1, 1, 1, 1, 50, 2, 1, 60, 3}},
+        {"plain", {220, 93, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"barcode", {232, 116, 1, 1, 1, 1, 1, 2, 30, 1, 1, 99, 3}},
+        {"companies", {232, 104, 1, 0, 1, 1, 1, 1, 50, 2, 1, 60, 3}},
     };
     for (const Case& c : cases) {
-        PluginInfo info;
-        EXPECT_NE(describePlugin(sampleBytes(c.sample), info), 0) << c.sample;
-        EXPECT_EQ(fieldsOf(info), c.fields) << c.sample;
+        const std::optional<PluginInfo> info = describePlugin(sampleBytes(c.sample));
+        ASSERT_TRUE(info) << c.sample;
+        EXPECT_EQ(fieldsOf(*info), c.fields) << c.sample;
     }
 }
 
-TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
+TEST(PluginHost, AnythingElseIsNotAPluginAndDrawsNothing)
 {
     TempFolder dir;
     const QString broken = dir.write("broken.4sp", "format = 1\n[ticket]\nwidth = 0\n");
@@ -55,24 +56,14 @@ TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
         cp932::encode(broken),
     };
     for (const QByteArray& path : paths) {
-        PluginInfo info;
-        info.previewWidth = 77;
-        EXPECT_EQ(describePlugin(path, info), 0) << path.toStdString();
-        EXPECT_EQ(info.previewWidth, 77);
-
-        QPlainTextEdit notes(QStringLiteral("before"));
-        EXPECT_EQ(writePluginNotes(path, &notes), 0);
-        EXPECT_EQ(notes.toPlainText(), QStringLiteral("before"));
-
-        QComboBox companies;
-        EXPECT_EQ(appendPluginCompanies(path, &companies), 0);
-        EXPECT_EQ(companies.count(), 0);
+        EXPECT_FALSE(describePlugin(path)) << path.toStdString();
+        EXPECT_FALSE(pluginNotes(path));
+        EXPECT_FALSE(pluginCompanies(path));
 
         QImage image(50, 50, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        QByteArray name = "x", date = "03-05-2008";
-        EXPECT_EQ(drawPluginTicket(path, &painter, name, date, "14:07:09", 12, 1, 1, -1), 0);
+        EXPECT_FALSE(drawPluginTicket(path, painter, "x", "03-05-2008", "14:07:09", 12, 1, 1, -1));
         painter.end();
         QImage white(50, 50, QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -80,43 +71,28 @@ TEST(PluginHost, AnythingElseIsNotAPluginAndChangesNothing)
     }
 }
 
-TEST(PluginHost, NotesGoIntoTheTextBoxAndCompaniesAreAppended)
+TEST(PluginHost, AnswersTheNotesAndTheCompanyNames)
 {
-    QPlainTextEdit notes(QStringLiteral("old notes"));
-    EXPECT_NE(writePluginNotes(sampleBytes("barcode"), &notes), 0);
-    EXPECT_EQ(notes.toPlainText(), readSample(QStringLiteral("barcode"))->notes);
-    EXPECT_TRUE(notes.toPlainText().startsWith(QStringLiteral("運賃箱でバーコードを読み取る方式の整理券です。")));
-
-    QComboBox companies;
-    companies.addItem(QStringLiteral("前からの社名"));
-    appendPluginCompanies(sampleBytes("barcode"), &companies);
-    QStringList names;
-    for (int i = 0; i < companies.count(); ++i)
-        names.append(companies.itemText(i));
-    EXPECT_EQ(names, QStringList({QStringLiteral("前からの社名"), QStringLiteral("ひばり交通"),
-                                  QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
-    EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
-    QComboBox empty;
-    appendPluginCompanies(sampleBytes("barcode"), &empty);
-    EXPECT_EQ(empty.count(), 3);
-    EXPECT_EQ(empty.currentIndex(), -1) << "appending chooses no name";
+    const std::optional<QString> notes = pluginNotes(sampleBytes("barcode"));
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(*notes, readSample(QStringLiteral("barcode"))->notes);
+    EXPECT_TRUE(notes->startsWith(QStringLiteral("運賃箱でバーコードを読み取る方式の整理券です。")));
+    EXPECT_EQ(
+        pluginCompanies(sampleBytes("barcode")),
+        QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")}));
 }
 
-TEST(PluginHost, DrawsTheTicketAndLeavesStopNameAndDateAsTheyAre)
+TEST(PluginHost, DrawsTheTicket)
 {
     const auto plugin = readSample(QStringLiteral("barcode"));
     ASSERT_TRUE(plugin);
-    QByteArray stopName = cp932::encode(QStringLiteral("雲雀ヶ原一丁目"));
-    QByteArray date = "2008/03/05";
-    const QByteArray nameBefore = stopName, dateBefore = date;
+    const QByteArray stopName = cp932::encode(QStringLiteral("雲雀ヶ原一丁目"));
 
     QImage drawn(plugin->size, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
-    EXPECT_NE(drawPluginTicket(sampleBytes("barcode"), &painter, stopName, date, "14:07:09", 12, 12, 12, -1), 0);
+    EXPECT_TRUE(drawPluginTicket(sampleBytes("barcode"), painter, stopName, "2008/03/05", "14:07:09", 12, 12, 12, -1));
     painter.end();
-    EXPECT_EQ(stopName, nameBefore);
-    EXPECT_EQ(date, dateBefore);
 
     const ticket::TicketValues values{
         QStringLiteral("雲雀ヶ原一丁目"), QStringLiteral("2008/03/05"), QStringLiteral("14:07:09"), 12, 12, 12, 0};
@@ -134,9 +110,9 @@ TEST(PluginHost, PathsCrossTheBoundaryInCodePage932)
     for (const char* picture : {"hibari.png", "shiomi.png", "unjaku.png"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(FB_SOURCE_DIR "/data/plugins/companies/") + QString::fromUtf8(picture),
                                 folder + u'/' + QString::fromUtf8(picture)));
-    PluginInfo info;
-    EXPECT_NE(describePlugin(cp932::encode(copy), info), 0);
-    EXPECT_EQ(info.companyCount, 3);
+    const std::optional<PluginInfo> info = describePlugin(cp932::encode(copy));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->companyCount, 3);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(RouteSet, CountAgainstSectionAcceptsOrSaysWhy)
         } else {
             ASSERT_EQ(boxes.calls.size(), 1);
             EXPECT_EQ(boxes.calls[0].prompt, c.message);
-            EXPECT_EQ(boxes.calls[0].flags, msgbox::OKOnly);
+            EXPECT_EQ(boxes.calls[0].style, msgbox::Buttons::Ok);
             EXPECT_EQ(boxes.calls[0].title, appTitle());
         }
         ++route;

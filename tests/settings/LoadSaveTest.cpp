@@ -222,10 +222,10 @@ TEST_F(SettingsLoadSave, ShutdownWritesOnlyOnYes)
 {
     BoardRun run;
     platform::setProcessEnder([] {});
-    run.boxes.answer = msgbox::No;
+    run.boxes.answer = msgbox::Answer::No;
     board::controlPanel().close();
     EXPECT_FALSE(QFile::exists(path()));
-    run.boxes.answer = msgbox::Yes;
+    run.boxes.answer = msgbox::Answer::Yes;
     board::controlPanel().close();
     platform::setProcessEnder(nullptr);
     EXPECT_EQ(contents(path()).size(), 680);
@@ -246,7 +246,7 @@ TEST_F(SettingsLoadSave, SaveFailingHalfWayKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(
         run.boxes.calls[0].prompt.startsWith(QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。")))
         << qPrintable(run.boxes.calls[0].prompt);
-    EXPECT_EQ(run.boxes.calls[0].flags, msgbox::OKOnly);
+    EXPECT_EQ(run.boxes.calls[0].style, msgbox::Buttons::Ok);
     EXPECT_EQ(run.boxes.calls[0].title, appTitle());
 
     // The next save that works writes the new settings.

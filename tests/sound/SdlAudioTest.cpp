@@ -27,7 +27,7 @@ protected:
     void SetUp() override { files::setProgramBaseName(QStringLiteral("742")); }
     void TearDown() override
     {
-        closeAllSounds();
+        sound::closeAllSounds();
         EXPECT_TRUE(boxes.calls.isEmpty());
         files::setProgramBaseName(QString());
     }
@@ -42,11 +42,11 @@ protected:
         return code ? QStringLiteral("error %1").arg(code) : QString::fromLatin1(reply);
     }
 
-    static qint64 timePlay(const QString& path, const char* suffix, int16_t wait)
+    static qint64 timePlay(const QString& path, sound::Channel channel, sound::Wait wait)
     {
         QElapsedTimer timer;
         timer.start();
-        playSoundFile(path, QLatin1String(suffix), wait, 0);
+        sound::playSoundFile(path, channel, wait);
         return timer.elapsed();
     }
 
@@ -57,7 +57,7 @@ protected:
 TEST_F(RealAudio, WaitedPlayReturnsWhenTheSoundHasEnded)
 {
     const QString path = file(QStringLiteral("short.wav"), wave(300));
-    EXPECT_GE(timePlay(path, "S2", -1), 250);
+    EXPECT_GE(timePlay(path, sound::Channel::S2, sound::Wait::UntilEnd), 250);
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("stopped"));
     EXPECT_EQ(status("S2", "length"), QStringLiteral("300")) << "the device stays open after the sound";
 }
@@ -65,7 +65,7 @@ TEST_F(RealAudio, WaitedPlayReturnsWhenTheSoundHasEnded)
 TEST_F(RealAudio, UnwaitedPlayReturnsAtOnceWhileTheSoundPlays)
 {
     const QString path = file(QStringLiteral("long.wav"), wave(2000));
-    EXPECT_LT(timePlay(path, "S1", 0), 1000);
+    EXPECT_LT(timePlay(path, sound::Channel::S1, sound::Wait::No), 1000);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(status("S1", "length"), QStringLiteral("2000"));
 }
@@ -83,7 +83,7 @@ TEST_F(RealAudio, MidiAndMp3OpenAndPlay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        playSoundFile(file(QLatin1String(c.name), c.bytes), QStringLiteral("S3"), 0, 0);
+        sound::playSoundFile(file(QLatin1String(c.name), c.bytes), sound::Channel::S3);
         EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
         EXPECT_GE(status("S3", "length").toInt(), c.minimumMs);
     }
@@ -96,7 +96,7 @@ TEST_F(RealAudio, ANoteLeftSoundingEndsWithTheFile)
     // instrument is never. The file's events end after a quarter second, so
     // the sound ends a release time later (the piano alone would ring ~20 s).
     const QByteArray held("\x00\xB0\x40\x7F\x00\x90\x3C\x64\x18\xFF\x2F\x00", 12);
-    playSoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), QStringLiteral("S3"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("held.mid"), midiFile(96, {held})), sound::Channel::S3);
     EXPECT_EQ(status("S3", "mode"), QStringLiteral("playing"));
     EXPECT_LT(status("S3", "length").toInt(), 8000);
 }
@@ -125,7 +125,7 @@ double decodedSeconds(const QByteArray& file)
 
 TEST_F(RealAudio, TheMidiBoundHoldsAgainstTheDecoder)
 {
-    playSoundFile(file(QStringLiteral("device.wav"), wave(10)), QStringLiteral("S4"), 0, 0);  // opens the device
+    sound::playSoundFile(file(QStringLiteral("device.wav"), wave(10)), sound::Channel::S4);  // opens the device
     const QByteArray noteOn("\x00\x90\x3C\x64", 4);
     const QByteArray shortNoteOff("\x18\x80\x3C\x00\x00\xFF\x2F\x00", 8);  // an eighth of a second later
     const QByteArray slowestTempo("\x00\xFF\x51\x03\xFF\xFF\xFF", 7);      // 16.8 s a quarter note
@@ -218,10 +218,10 @@ TEST_F(RealAudio, DamagedFilesFailToOpenSilently)
         const QByteArray open = "open \"" + path.toUtf8() + "\" type waveaudio alias 742S4 wait";
         EXPECT_EQ(sendMciCommand(open), code);
         EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263"));
-        playSoundFile(path, QStringLiteral("S4"), -1, 0);
+        sound::playSoundFile(path, sound::Channel::S4, sound::Wait::UntilEnd);
         EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263"));
     }
-    playSoundFile(file(QStringLiteral("loops.wav"), manyLoops), QStringLiteral("S4"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("loops.wav"), manyLoops), sound::Channel::S4);
     EXPECT_EQ(status("S4", "mode"), QStringLiteral("playing"));
 }
 
@@ -241,11 +241,11 @@ TEST_F(RealAudio, AFileTheDecoderRefusesLeavesNothingAllocated)
         file(QStringLiteral("layer2.mp3"), layer2.repeated(5)),
     };
     for (const QString& path : refused)
-        playSoundFile(path, QStringLiteral("S4"), 0, 0);  // the first refusal may set up SDL's error text
+        sound::playSoundFile(path, sound::Channel::S4);  // the first refusal may set up SDL's error text
     const int before = sdl::lib().SDL_GetNumAllocations();
     for (int round = 0; round < 3; ++round) {
         for (const QString& path : refused) {
-            playSoundFile(path, QStringLiteral("S4"), 0, 0);
+            sound::playSoundFile(path, sound::Channel::S4);
             EXPECT_EQ(status("S4", "mode"), QStringLiteral("error 263")) << qPrintable(path);
         }
     }
@@ -266,7 +266,8 @@ TEST_F(RealAudio, TheSoundLibrariesLoadWithTheFirstSound)
     EXPECT_EXIT(
         {
             const bool before = mapped("libSDL2_mixer");
-            playSoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            sound::playSoundFile(file(QStringLiteral("first.wav"), wave(50)), sound::Channel::S1,
+                                 sound::Wait::UntilEnd);
             std::exit(!before && mapped("libSDL2_mixer") && mapped("libSDL2-2.0") ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -279,7 +280,8 @@ TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            playSoundFile(file(QStringLiteral("first.wav"), wave(50)), QStringLiteral("S1"), -1, 0);
+            sound::playSoundFile(file(QStringLiteral("first.wav"), wave(50)), sound::Channel::S1,
+                                 sound::Wait::UntilEnd);
             bool untouched = true;
             for (const int signal : {SIGINT, SIGTERM}) {
                 struct sigaction action {};
@@ -292,8 +294,8 @@ TEST_F(RealAudio, InterruptAndTerminateStillEndTheProgramAfterASound)
 
 TEST_F(RealAudio, TwoAliasesSoundTogether)
 {
-    playSoundFile(file(QStringLiteral("route.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
-    playSoundFile(file(QStringLiteral("step.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("route.wav"), wave(2000)), sound::Channel::S1);
+    sound::playSoundFile(file(QStringLiteral("step.wav"), wave(2000)), sound::Channel::S2);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 2);
@@ -301,8 +303,8 @@ TEST_F(RealAudio, TwoAliasesSoundTogether)
 
 TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
 {
-    playSoundFile(file(QStringLiteral("first.wav"), wave(2000)), QStringLiteral("S2"), 0, 0);
-    playSoundFile(file(QStringLiteral("second.wav"), wave(1500)), QStringLiteral("S2"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("first.wav"), wave(2000)), sound::Channel::S2);
+    sound::playSoundFile(file(QStringLiteral("second.wav"), wave(1500)), sound::Channel::S2);
     EXPECT_EQ(status("S2", "length"), QStringLiteral("1500"));
     EXPECT_EQ(status("S2", "mode"), QStringLiteral("playing"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 1);
@@ -310,10 +312,10 @@ TEST_F(RealAudio, ANewSoundOnAnAliasCutsOffTheOld)
 
 TEST_F(RealAudio, MissingFileLeavesTheSoundPlayingButAnUnplayableNameStopsIt)
 {
-    playSoundFile(file(QStringLiteral("key.wav"), wave(2000)), QStringLiteral("S1"), 0, 0);
-    playSoundFile(dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("key.wav"), wave(2000)), sound::Channel::S1);
+    sound::playSoundFile(dir.filePath(QStringLiteral("missing.wav")), sound::Channel::S1);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("playing"));
-    playSoundFile(file(QStringLiteral("key.midi"), midiFile(96, {noteTrack(96)})), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(file(QStringLiteral("key.midi"), midiFile(96, {noteTrack(96)})), sound::Channel::S1);
     EXPECT_EQ(status("S1", "mode"), QStringLiteral("error 263"));
     EXPECT_EQ(sdl::lib().Mix_Playing(-1), 0);
 }

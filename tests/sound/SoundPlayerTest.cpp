@@ -61,9 +61,9 @@ protected:
 
 struct PlayCase {
     const char* fileName;
-    const char* suffix;
-    int16_t wait;
-    int16_t afterWait;
+    sound::Channel channel;
+    sound::Wait wait;
+    int afterWait;
     QStringList commands;
     std::vector<int> sleeps;
 };
@@ -72,44 +72,44 @@ TEST_F(SoundPlayer, SendsTheCommandsForEachKindOfFile)
 {
     const QList<PlayCase> cases{
         {"click.wav",
-         "S1",
-         0,
+         sound::Channel::S1,
+         sound::Wait::No,
          0,
          {"close 742S1", "open \"%1\" type waveaudio alias 742S1 wait", "stop 742S1", "play 742S1 from 0"},
          {0}},
         {"Chime.Wav",
-         "S2",
-         -1,
+         sound::Channel::S2,
+         sound::Wait::UntilEnd,
          120,
          {"close 742S2", "open \"%1\" type waveaudio alias 742S2 wait", "play 742S2 from 0 wait"},
          {120}},
         {"駅 チャイム.WAV",
-         "S3",
-         0,
+         sound::Channel::S3,
+         sound::Wait::No,
          0,
          {"close 742S3", "open \"%1\" type waveaudio alias 742S3 wait", "stop 742S3", "play 742S3 from 0"},
          {0}},
         {"tune.mp3",
-         "S1",
-         0,
+         sound::Channel::S1,
+         sound::Wait::No,
          0,
          {"close 742S1", "open \"%1\" type mpegvideo alias 742S1 wait", "stop 742S1", "play 742S1 from 0"},
          {0}},
         {"song.mid",
-         "S2",
-         1,
+         sound::Channel::S2,
+         sound::Wait::UntilEnd,
          0,
          {"close 742S2", "open \"%1\" type sequencer alias 742S2 wait", "play 742S2 from 0 wait"},
          {0}},
-        {"song.midi", "S1", 0, 0, {"close 742S1"}, {}},
-        {"voice.ogg", "S1", -1, 50, {"close 742S1"}, {}},
+        {"song.midi", sound::Channel::S1, sound::Wait::No, 0, {"close 742S1"}, {}},
+        {"voice.ogg", sound::Channel::S1, sound::Wait::UntilEnd, 50, {"close 742S1"}, {}},
     };
     for (const PlayCase& c : cases) {
         SCOPED_TRACE(c.fileName);
         log.commands.clear();
         time.sleeps.clear();
         const QString path = touch(QString::fromUtf8(c.fileName));
-        playSoundFile(path, QLatin1String(c.suffix), c.wait, c.afterWait);
+        sound::playSoundFile(path, c.channel, c.wait, c.afterWait);
         EXPECT_EQ(log.commands, expected(c.commands, path));
         EXPECT_EQ(sleeps(), c.sleeps);
     }
@@ -118,7 +118,7 @@ TEST_F(SoundPlayer, SendsTheCommandsForEachKindOfFile)
 TEST_F(SoundPlayer, PathsAreSentInCodePage932)
 {
     const QString path = touch(QStringLiteral("駅.wav"));
-    playSoundFile(path, QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(path, sound::Channel::S1);
     ASSERT_GE(log.commands.size(), 2);
     EXPECT_TRUE(log.commands[1].contains("\x89\x77.wav\""));
 }
@@ -127,7 +127,7 @@ TEST_F(SoundPlayer, EmptyOrMissingFileSendsNothing)
 {
     for (const QString& name :
          {QString(), dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("/no/such/folder/a.wav")}) {
-        playSoundFile(name, QStringLiteral("S1"), -1, 100);
+        sound::playSoundFile(name, sound::Channel::S1, sound::Wait::UntilEnd, 100);
         EXPECT_TRUE(log.commands.isEmpty()) << qPrintable(name);
         EXPECT_TRUE(time.sleeps.isEmpty());
     }
@@ -136,7 +136,7 @@ TEST_F(SoundPlayer, EmptyOrMissingFileSendsNothing)
 TEST_F(SoundPlayer, FindsTheFileIgnoringLetterCaseAndSendsItsRealName)
 {
     const QString onDisk = touch(QStringLiteral("KEY.WAV"));
-    playSoundFile(dir.filePath(QStringLiteral("key.wav")), QStringLiteral("S1"), 0, 0);
+    sound::playSoundFile(dir.filePath(QStringLiteral("key.wav")), sound::Channel::S1);
     ASSERT_EQ(log.commands.size(), 4);
     EXPECT_EQ(log.commands[1],
               cp932::encode(QStringLiteral("open \"%1\" type waveaudio alias 742S1 wait").arg(onDisk)));
@@ -146,7 +146,7 @@ TEST_F(SoundPlayer, FailedOpenPlaysNothing)
 {
     log.answer = [](const QByteArray& command) { return command.startsWith("open") ? 296 : 0; };
     const QString path = touch(QStringLiteral("broken.wav"));
-    playSoundFile(path, QStringLiteral("S2"), -1, 100);
+    sound::playSoundFile(path, sound::Channel::S2, sound::Wait::UntilEnd, 100);
     EXPECT_EQ(log.commands, expected({"close 742S2", "open \"%1\" type waveaudio alias 742S2 wait"}, path));
     EXPECT_TRUE(time.sleeps.isEmpty());
 }
@@ -155,7 +155,7 @@ TEST_F(SoundPlayer, CloseAllSoundsClosesTheFourAliasesWhateverTheyAnswer)
 {
     log.answer = [](const QByteArray&) { return 263; };
     files::setProgramBaseName(QStringLiteral("board"));
-    closeAllSounds();
+    sound::closeAllSounds();
     EXPECT_EQ(log.commands, (QList<QByteArray>{"close boardS1", "close boardS2", "close boardS3", "close boardS4"}));
 }
 

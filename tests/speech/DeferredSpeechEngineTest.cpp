@@ -15,21 +15,21 @@ namespace {
 
 speech::DeferredSpeechEngine deferredRecording()
 {
-    return speech::DeferredSpeechEngine([] { return speech::createSpeechEngine(speech::kSpeechEngineClassId); });
+    return speech::DeferredSpeechEngine([] { return speech::createSpeechEngine(); });
 }
 
 TEST(DeferredSpeechEngine, MadeAtTheFirstTextAndOnlyOnce)
 {
     RecordingSpeech recording;
     speech::DeferredSpeechEngine engine = deferredRecording();
-    EXPECT_EQ(engine.engineStatus(), speech::kEngineIdle);
+    EXPECT_EQ(engine.engineStatus(), speech::EngineStatus::Idle);
     engine.cancelSpeech();
     EXPECT_EQ(recording.log->created, 0);
 
     engine.speakText(QStringLiteral("次は"));
     engine.speakText(QStringLiteral("終点"));
     engine.cancelSpeech();
-    EXPECT_EQ(engine.engineStatus(), speech::kEngineSpeaking);
+    EXPECT_EQ(engine.engineStatus(), speech::EngineStatus::Speaking);
     EXPECT_EQ(recording.log->created, 1);
     EXPECT_EQ(recording.log->calls,
               QStringList({"SpeakText 次は", "SpeakText 終点", "CancelSpeech", "GetEngineStatus"}));
@@ -51,9 +51,9 @@ TEST(DeferredSpeechEngine, EngineThatCannotBeMadeFailsEveryText)
     engine.speakText(QStringLiteral("次は"));
     engine.showSettingsDialog(nullptr, QStringLiteral("音声"));
     engine.cancelSpeech();
-    EXPECT_EQ(engine.engineStatus(), speech::kEngineFailed);
+    EXPECT_EQ(engine.engineStatus(), speech::EngineStatus::Failed);
     engine.speakText(QStringLiteral("終点"));
-    EXPECT_EQ(engine.engineStatus(), speech::kEngineFailed);
+    EXPECT_EQ(engine.engineStatus(), speech::EngineStatus::Failed);
 }
 
 void touch(const QString& path)

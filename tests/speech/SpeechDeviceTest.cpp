@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 TEST(SpeechOnDevice, CancelSilencesWithinOneBuffer)
 {
-    const auto engine = speech::createSpeechEngine(speech::kSpeechEngineClassId);
+    const auto engine = speech::createSpeechEngine();
     ASSERT_TRUE(engine);
     MixWatch watch;
     watch.arm();
@@ -24,7 +24,7 @@ TEST(SpeechOnDevice, CancelSilencesWithinOneBuffer)
     // Twenty buffers of 512 frames later, at most the one mixed meanwhile had sound.
     std::this_thread::sleep_for(20 * 512 * 1000ms / 44100);
     EXPECT_LE(watch.loudBuffers(), 1);
-    EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
+    EXPECT_EQ(awaitSilence(*engine), speech::EngineStatus::Idle);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST(SpeechEngine, ShortLineBecomesSpeechOfPlausibleLength)
     auto sink = std::make_shared<KeepingSink>();
     const auto engine = engineInto(sink);
     ASSERT_TRUE(engine);
-    EXPECT_EQ(engine->engineStatus(), speech::kEngineIdle);
+    EXPECT_EQ(engine->engineStatus(), speech::EngineStatus::Idle);
     engine->speakText(kShortLine);
-    EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
+    EXPECT_EQ(awaitSilence(*engine), speech::EngineStatus::Idle);
 
     EXPECT_EQ(sink->rate, 22050);
     // Eleven morae and a pause: between one and four seconds.
@@ -43,9 +43,9 @@ TEST(SpeechEngine, CallerNeverWaitsForALongText)
     // Held at the gate, the engine would stall a caller that waited for it.
     engine->speakText(QStringLiteral("次は、中央病院前です。").repeated(910));  // 10,010 characters
     ASSERT_TRUE(sink->awaitWriter());
-    EXPECT_EQ(engine->engineStatus(), speech::kEngineSpeaking);
+    EXPECT_EQ(engine->engineStatus(), speech::EngineStatus::Speaking);
     engine->cancelSpeech();
-    EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
+    EXPECT_EQ(awaitSilence(*engine), speech::EngineStatus::Idle);
     EXPECT_FALSE(sink->heldTooLong);
     EXPECT_TRUE(sink->samples.empty());
 }
@@ -60,7 +60,7 @@ TEST(SpeechEngine, NewTextCutsOffTheOld)
     ASSERT_TRUE(sink->awaitWriter());
     engine->speakText(kShortLine);
     sink->setGate(false);
-    EXPECT_EQ(awaitSilence(*engine), speech::kEngineIdle);
+    EXPECT_EQ(awaitSilence(*engine), speech::EngineStatus::Idle);
     EXPECT_FALSE(sink->heldTooLong);
     // Only the short line is kept: a hundred sentences take minutes.
     EXPECT_GT(sink->seconds(), 1.0);
@@ -73,7 +73,7 @@ TEST(SpeechEngine, CancelWhenSilentAndReleaseWhileSpeaking)
     auto engine = engineInto(sink);
     ASSERT_TRUE(engine);
     engine->cancelSpeech();
-    EXPECT_EQ(engine->engineStatus(), speech::kEngineIdle);
+    EXPECT_EQ(engine->engineStatus(), speech::EngineStatus::Idle);
     sink->setGate(true);
     engine->speakText(kShortLine.repeated(50));
     ASSERT_TRUE(sink->awaitWriter());
@@ -100,13 +100,10 @@ TEST(SpeechEngine, NotMadeWithoutDictionaryOrVoiceData)
     EXPECT_EQ(sinksAsked, 0);
 }
 
-TEST(SpeechEngineFactory, MakesTheEngineOfItsClassIdOnly)
+TEST(SpeechEngineFactory, MakesTheEngine)
 {
-    EXPECT_FALSE(speech::createSpeechEngine(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
-    EXPECT_FALSE(speech::createSpeechEngine(QString()));
     // On SDL's dummy driver: no sound device is no reason to refuse.
-    EXPECT_TRUE(speech::createSpeechEngine(speech::kSpeechEngineClassId));
-    EXPECT_TRUE(speech::createSpeechEngine(speech::kSpeechEngineClassId.toLower()));
+    EXPECT_TRUE(speech::createSpeechEngine());
 }
 
 }  // namespace

@@ -78,11 +78,12 @@ inline std::unique_ptr<speech::SpeechEngine> engineInto(std::shared_ptr<KeepingS
 }
 
 // Waits, sleeping, for the engine to fall silent; its last status.
-inline int32_t awaitSilence(speech::SpeechEngine& engine, std::chrono::seconds limit = std::chrono::seconds(30))
+inline speech::EngineStatus awaitSilence(speech::SpeechEngine& engine,
+                                         std::chrono::seconds limit = std::chrono::seconds(30))
 {
     const auto giveUp = std::chrono::steady_clock::now() + limit;
-    int32_t status = engine.engineStatus();
-    while (status == speech::kEngineSpeaking && std::chrono::steady_clock::now() < giveUp) {
+    speech::EngineStatus status = engine.engineStatus();
+    while (status == speech::EngineStatus::Speaking && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         status = engine.engineStatus();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A speech engine that records every call, made by the engine factory while
-// this lives (for the engine's own class id only; other ids make nothing).
+// this lives.
 #include "platform/SpeechEngine.h"
 
 #include <QStringList>
@@ -11,15 +11,15 @@ public:
     struct Log {
         QStringList calls;  // "SpeakText <text>", "CancelSpeech", "GetEngineStatus", "ShowSettingsDialog <title>"
         QWidget* dialogOwner = nullptr;
-        int32_t status = speech::kEngineSpeaking;  // what engineStatus answers
+        speech::EngineStatus status = speech::EngineStatus::Speaking;  // what engineStatus answers
         int created = 0;
         bool creatable = true;  // false: the engine cannot be created
     };
 
     RecordingSpeech()
     {
-        speech::setSpeechEngineFactory([log = log](const QString& classId) -> std::unique_ptr<speech::SpeechEngine> {
-            if (!log->creatable || classId.compare(speech::kSpeechEngineClassId, Qt::CaseInsensitive) != 0)
+        speech::setSpeechEngineFactory([log = log]() -> std::unique_ptr<speech::SpeechEngine> {
+            if (!log->creatable)
                 return nullptr;
             ++log->created;
             return std::make_unique<Engine>(log);
@@ -49,7 +49,7 @@ private:
         explicit Engine(std::shared_ptr<Log> log) : log(std::move(log)) {}
         void speakText(const QString& text) override { log->calls << QStringLiteral("SpeakText ") + text; }
         void cancelSpeech() override { log->calls << QStringLiteral("CancelSpeech"); }
-        int32_t engineStatus() override
+        speech::EngineStatus engineStatus() override
         {
             log->calls << QStringLiteral("GetEngineStatus");
             return log->status;

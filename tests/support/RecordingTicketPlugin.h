@@ -19,16 +19,16 @@ public:
         QByteArray date;
         QByteArray time;
         int32_t routeNo = 0;
-        int16_t ticketNo = 0;
-        int16_t stopNo = 0;
-        int16_t corp = 0;
+        int ticketNo = 0;
+        int stopNo = 0;
+        int company = 0;
     };
 
-    // When set, readPluginInfo answers 1 with this record (and
-    // showPluginNotes and fillCompanyList do nothing).
+    // When set, readPluginInfo answers this record (and readPluginNotes and
+    // readCompanies answer nothing).
     std::optional<PluginInfo> scriptedInfo;
     // Called on the stop name and date of every drawing, as a plug-in may
-    // change what it takes by reference.
+    // hand them back changed.
     std::function<void(QByteArray& stopName, QByteArray& date)> onDraw;
 
     std::vector<QByteArray> infoPaths;
@@ -36,32 +36,29 @@ public:
     std::vector<QByteArray> companyPaths;
     std::vector<Draw> draws;
 
-    int32_t readPluginInfo(const QByteArray& path, PluginInfo& info) override
+    std::optional<PluginInfo> readPluginInfo(const QByteArray& path) override
     {
         infoPaths.push_back(path);
-        if (!scriptedInfo)
-            return TicketPluginCalls::readPluginInfo(path, info);
-        info = *scriptedInfo;
-        return 1;
+        return scriptedInfo ? scriptedInfo : TicketPluginCalls::readPluginInfo(path);
     }
-    int32_t showPluginNotes(const QByteArray& path, HWND textBox) override
+    std::optional<QString> readPluginNotes(const QByteArray& path) override
     {
         commentPaths.push_back(path);
-        return scriptedInfo ? 1 : TicketPluginCalls::showPluginNotes(path, textBox);
+        return scriptedInfo ? std::nullopt : TicketPluginCalls::readPluginNotes(path);
     }
-    int32_t fillCompanyList(const QByteArray& path, HWND comboBox) override
+    std::optional<QStringList> readCompanies(const QByteArray& path) override
     {
         companyPaths.push_back(path);
-        return scriptedInfo ? 1 : TicketPluginCalls::fillCompanyList(path, comboBox);
+        return scriptedInfo ? std::nullopt : TicketPluginCalls::readCompanies(path);
     }
-    int32_t drawTicket(const QByteArray& path, HDC dc, QByteArray& stopName, QByteArray& date, const QByteArray& time,
-                       int32_t routeNo, int16_t ticketNo, int16_t stopNo, int16_t corp) override
+    TicketTexts drawTicket(const QByteArray& path, QPainter& painter, const TicketTexts& texts, const QByteArray& time,
+                           int32_t routeNo, int ticketNo, int stopNo, int company) override
     {
-        draws.push_back({path, stopName, date, time, routeNo, ticketNo, stopNo, corp});
-        const int32_t drawn =
-            TicketPluginCalls::drawTicket(path, dc, stopName, date, time, routeNo, ticketNo, stopNo, corp);
+        draws.push_back({path, texts.stopName, texts.date, time, routeNo, ticketNo, stopNo, company});
+        TicketTexts back =
+            TicketPluginCalls::drawTicket(path, painter, texts, time, routeNo, ticketNo, stopNo, company);
         if (onDraw)
-            onDraw(stopName, date);
-        return drawn;
+            onDraw(back.stopName, back.date);
+        return back;
     }
 };

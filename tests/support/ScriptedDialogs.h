@@ -6,6 +6,7 @@
 #include "platform/VoiceDialog.h"
 
 #include <functional>
+#include <optional>
 
 class ScriptedDialogs : public CompanionDialogs {
 public:
@@ -24,40 +25,40 @@ public:
     }
 
     std::function<int32_t(int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)> onDigits;
-    std::function<bool(QDate&)> onDate;
-    std::function<bool(int32_t& color, CustomColors& table)> onColor;
+    std::function<std::optional<QDate>(const QDate& initial)> onDate;
+    std::function<std::optional<int32_t>(int32_t color, CustomColors& table)> onColor;
     std::function<QString(const QList<FileFilter>&, const QString& title)> onFile;
     std::function<QString(const QString& prompt)> onFolder;
     std::function<bool(speech::VoiceDialogCall&)> onVoice;
     QList<QString> versionTexts;
     int calls = 0;
 
-    int32_t editDigitSettings(HWND, int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
+    int32_t editDigitSettings(QWidget*, int16_t digitCount, int16_t& zeroMode, int16_t& shift, int16_t& fillZero) override
     {
         ++calls;
         return onDigits ? onDigits(digitCount, zeroMode, shift, fillZero) : 0;
     }
-    void showVersionBox(HWND, const QString& text) override
+    void showVersionBox(QWidget*, const QString& text) override
     {
         ++calls;
         versionTexts.append(text);
     }
-    bool chooseDate(HWND, QDate& date) override
+    std::optional<QDate> chooseDate(QWidget*, const QDate& initial) override
     {
         ++calls;
-        return onDate ? onDate(date) : false;
+        return onDate ? onDate(initial) : std::nullopt;
     }
-    bool chooseColor(HWND, int32_t& color, CustomColors& table) override
+    std::optional<int32_t> chooseColor(QWidget*, int32_t color, CustomColors& table) override
     {
         ++calls;
-        return onColor ? onColor(color, table) : false;
+        return onColor ? onColor(color, table) : std::nullopt;
     }
-    QString openFile(HWND, const QList<FileFilter>& filters, const QString& title) override
+    QString openFile(QWidget*, const QList<FileFilter>& filters, const QString& title) override
     {
         ++calls;
         return onFile ? onFile(filters, title) : QString();
     }
-    QString chooseFolder(HWND, const QString& prompt) override
+    QString chooseFolder(QWidget*, const QString& prompt) override
     {
         ++calls;
         return onFolder ? onFolder(prompt) : QString();

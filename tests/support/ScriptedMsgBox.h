@@ -6,7 +6,7 @@
 
 class ScriptedMsgBox {
 public:
-    explicit ScriptedMsgBox(int answer = msgbox::OK) : answer(answer)
+    explicit ScriptedMsgBox(msgbox::Answer answer = msgbox::Answer::Ok) : answer(answer)
     {
         setMessageBoxHandler([this](const MessageBoxCall& call) {
             calls.append(call);
@@ -15,6 +15,6 @@ public:
     }
     ~ScriptedMsgBox() { setMessageBoxHandler(nullptr); }
 
-    int answer;
+    msgbox::Answer answer;
     QList<MessageBoxCall> calls;
 };

@@ -50,7 +50,7 @@ protected:
 
     void TearDown() override
     {
-        releaseSpeech();
+        tape::releaseSpeech();
         tape::setTapeHost(nullptr);
         files::setProgramBaseName(QString());
     }

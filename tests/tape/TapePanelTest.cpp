@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        releaseSpeech();
+        tape::releaseSpeech();
         platform::setProcessEnder(nullptr);
     }
 
@@ -191,7 +191,7 @@ protected:
         speech.log->creatable = false;
         loadBoard();
     }
-    void TearDown() override { releaseSpeech(); }
+    void TearDown() override { tape::releaseSpeech(); }
     RecordingSpeech speech;
 };
 
@@ -265,7 +265,7 @@ protected:
 
 TEST_F(DemoTapeAloud, SpeechReachesTheMixer)
 {
-    ASSERT_EQ(tape::speechReady(), -1);
+    ASSERT_TRUE(tape::speechReady());
     setRouteByKeys(12, 1);
     MixWatch watch;
     watch.arm();

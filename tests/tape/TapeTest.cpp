@@ -56,7 +56,7 @@ protected:
 TEST_F(Tape, SpeechStartsReadyAndALoadEnablesTheButtons)
 {
     EXPECT_EQ(speech.log->created, 1);
-    EXPECT_EQ(speechReady(), -1);
+    EXPECT_TRUE(speechReady());
     EXPECT_EQ(host.caption, QStringLiteral("音合使用可"));
     EXPECT_TRUE(host.groupEnabled);
     EXPECT_TRUE(host.buttonsEnabled);
@@ -70,7 +70,7 @@ TEST_F(Tape, ForwardAfterALoadSpeaksLineOne)
     windForward();
     EXPECT_EQ(position(), 1);
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")));
-    EXPECT_EQ(stepFlagAt(position()), 1);
+    EXPECT_TRUE(currentLineSteps());
 }
 
 TEST_F(Tape, BackAfterALoadMovesToLineOneSilently)
@@ -78,7 +78,7 @@ TEST_F(Tape, BackAfterALoadMovesToLineOneSilently)
     windBack();
     EXPECT_EQ(position(), 1);
     EXPECT_TRUE(takeCalls().isEmpty());
-    EXPECT_EQ(stepFlagAt(position()), 1);  // so the board steps back too
+    EXPECT_TRUE(currentLineSteps());  // so the board steps back too
 }
 
 TEST_F(Tape, EndsKeepThePositionAndSpeakNothing)
@@ -87,7 +87,7 @@ TEST_F(Tape, EndsKeepThePositionAndSpeakNothing)
     windForward();
     EXPECT_EQ(position(), 10);
     EXPECT_TRUE(takeCalls().isEmpty());
-    EXPECT_EQ(stepFlagAt(position()), 1);
+    EXPECT_TRUE(currentLineSteps());
 
     windTo(10);
     while (position() > 1)
@@ -119,7 +119,7 @@ TEST_F(Tape, PreBroadcastSoundBeforeTheSpeech)
     for (const Case& c : cases) {
         host.always = c.always;
         host.wait = c.wait;
-        const QString text = textAt(c.line);
+        const QString text = lineAt(c.line).value().text;
         QStringList expected;
         if (c.forward) {
             windTo(c.line - 1);
@@ -158,7 +158,7 @@ TEST_F(Tape, QuotedCommaIsSpoken)
 
 TEST_F(Tape, EngineFailureCancelsAgain)
 {
-    speech.log->status = speech::kEngineFailed;
+    speech.log->status = speech::EngineStatus::Failed;
     windForward();
     EXPECT_EQ(takeCalls(), speaking(QStringLiteral("1行目")) << QStringLiteral("CancelSpeech"));
     EXPECT_EQ(position(), 1);
@@ -175,7 +175,7 @@ TEST_F(Tape, ShorterTapeOfAnotherRoute)
     windForward();
     EXPECT_EQ(position(), 4);
     EXPECT_EQ(speech.spoken(), QStringList());
-    EXPECT_EQ(textAt(4), QStringLiteral("d"));
+    EXPECT_EQ(lineAt(4).value().text, QStringLiteral("d"));
 }
 
 TEST_F(Tape, StopThenForwardSpeaksTheNextLine)
@@ -200,7 +200,7 @@ TEST_F(Tape, FileWithCapitalTIsFound)
     writeTape(QStringLiteral("30Tp.csv"), QStringLiteral("大文字,0,0\r\n"));
     load(QStringLiteral("30"));
     EXPECT_EQ(lineCount(), 1);
-    EXPECT_EQ(textAt(1), QStringLiteral("大文字"));
+    EXPECT_EQ(lineAt(1).value().text, QStringLiteral("大文字"));
 }
 
 TEST_F(Tape, FailedLoadDisablesTheGroupUntilALoadSucceeds)
@@ -232,7 +232,7 @@ TEST_F(Tape, FailedLoadDisablesTheGroupUntilALoadSucceeds)
         windForward();
         windBack();
         EXPECT_TRUE(takeCalls().isEmpty()) << route;
-        EXPECT_EQ(stepFlagAt(position()), 0) << route;
+        EXPECT_FALSE(currentLineSteps()) << route;
     }
     load(QStringLiteral("12"));
     EXPECT_TRUE(host.groupEnabled);
@@ -246,7 +246,7 @@ TEST_F(TapeWithoutSpeech, EngineThatCannotBeMade)
     speech.log->creatable = false;
     host.groupEnabled = true;
     startSpeech();
-    EXPECT_EQ(speechReady(), 0);
+    EXPECT_FALSE(speechReady());
     EXPECT_EQ(host.caption, QStringLiteral("音合使用不可"));
     EXPECT_FALSE(host.groupEnabled);
 
@@ -273,17 +273,6 @@ TEST_F(TapeWithoutSpeech, NoSpeechSystemNeverStartsItNorLoads)
     load(QStringLiteral("12"));
     EXPECT_EQ(lineCount(), before);
     EXPECT_FALSE(host.groupEnabled);
-}
-
-TEST(TapeFileExists, FindsFilesInAnyLetterCase)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Light.BMP")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("light.bmp"))), -1);
-    EXPECT_EQ(fileExists(dir.filePath(QStringLiteral("dark.bmp"))), 0);
-    EXPECT_EQ(fileExists(dir.path()), 0);
 }
 
 }  // namespace

@@ -13,23 +13,19 @@ PluginInfo barcodePlugin()
     PluginInfo info;
     info.previewWidth = 300;
     info.previewHeight = 120;
-    info.printsDate = info.printsTime = info.printsRoute = info.printsStopName = info.hasBarcodes = 1;
-    info.barcodeCount = 2;
-    info.routeMax = 30;
-    info.barcodeMode = 1;
-    info.stopFrom = 1;
-    info.stopTo = 99;
+    info.prints = {true, true, true, true};
+    info.barcodes = ticket::BarcodeScheme{ticket::BarcodeMode::Sequential, 2, 30, 1, 99};
     info.companyCount = 3;
     return info;
 }
 
 TEST(CapabilityLines, TenLinesForABarcodePlugin) { EXPECT_EQ(capabilityLines(barcodePlugin()), tenLines()); }
 
-TEST(CapabilityLines, SixLinesWithoutBarcodesAndOnlyOneIsYes)
+TEST(CapabilityLines, SixLinesWithoutBarcodes)
 {
     PluginInfo info = barcodePlugin();
-    info.hasBarcodes = 0;
-    info.printsTime = 2;  // only exactly 1 is yes
+    info.barcodes.reset();
+    info.prints.time = false;
     info.companyCount = 0;
     EXPECT_EQ(capabilityLines(info),
               QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
@@ -37,10 +33,7 @@ TEST(CapabilityLines, SixLinesWithoutBarcodesAndOnlyOneIsYes)
                            QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可")}));
 
     info = barcodePlugin();
-    info.hasBarcodes = 2;
-    EXPECT_EQ(capabilityLines(info).size(), 6);
-    info = barcodePlugin();
-    info.barcodeMode = 2;
+    info.barcodes->mode = ticket::BarcodeMode::RouteDirection;
     EXPECT_EQ(capabilityLines(info).at(6), QStringLiteral("バーコード系統方式 ---> 系統番号＋往復フラグ"));
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ticket/TenLines.h"
+#include "ticket/PluginSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,9 +93,8 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
     PluginInfo info{};
     info.previewWidth = 300;
     info.previewHeight = 120;
-    info.printsDate = 1;
-    info.printsTime = 2;  // only exactly 1 is yes
-    info.printsStopName = 1;
+    info.prints.date = true;
+    info.prints.stopName = true;
     info.companyCount = 0;
     calls.scriptedInfo = info;
     ASSERT_FALSE(controlPanel().previewSwitch->isChecked()) << "the panel is narrow: the box is out of sight";
@@ -123,7 +123,7 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
         ASSERT_EQ(boxes.calls.size(), 1) << refused.toStdString();
         EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
-        EXPECT_EQ(boxes.calls[0].flags, msgbox::Critical);
+        EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
         EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
         EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), lines);
         EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), notes);
@@ -182,21 +182,29 @@ TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
 TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
 {
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
-    dialogs.onDate = [](QDate& date) {
-        date = QDate(2008, 3, 5);
-        return true;
-    };
+    dialogs.onDate = [](const QDate&) { return QDate(2008, 3, 5); };
     optionsDialog().chooseFixedDate();
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
     EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
         << "choosing a date selects nothing";
 
-    dialogs.onDate = [](QDate& date) {
-        date = QDate(2010, 12, 24);
-        return false;
-    };
+    dialogs.onDate = [](const QDate&) { return std::nullopt; };
     optionsDialog().chooseFixedDate();
     EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+}
+
+TEST(PluginCompanies, AreAppendedAndKeepTheChoice)
+{
+    const QStringList names{QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"), QStringLiteral("雲雀観光自動車")};
+    QComboBox companies;
+    companies.addItem(QStringLiteral("前からの社名"));
+    ticket::appendCompanies(companies, names);
+    EXPECT_EQ(items(&companies), QStringList{QStringLiteral("前からの社名")} + names);
+    EXPECT_EQ(companies.currentIndex(), 0) << "the name chosen before stays chosen";
+    QComboBox empty;
+    ticket::appendCompanies(empty, names);
+    EXPECT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.currentIndex(), -1) << "appending chooses no name";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
     EXPECT_EQ(first.routeNo, 12);
     EXPECT_EQ(first.ticketNo, 2);
     EXPECT_EQ(first.stopNo, 2);
-    EXPECT_EQ(first.corp, -1) << "no company chosen";
+    EXPECT_EQ(first.company, -1) << "no company chosen";
 
     const auto plugin = ticket::readPluginFile(kBarcode).plugin;
     const ticket::TicketValues values{
@@ -88,7 +88,7 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
     ASSERT_EQ(calls.draws.size(), 2u);
     EXPECT_EQ(calls.draws[1].stopNo, 3);
     EXPECT_EQ(calls.draws[1].ticketNo, 3);
-    EXPECT_EQ(calls.draws[1].corp, 1);
+    EXPECT_EQ(calls.draws[1].company, 1);
     step(ControlPanel::kStepBack);
     controlPanel().displayClearSwitch->setChecked(true);   // display clear
     controlPanel().displayClearSwitch->setChecked(false);  // restore

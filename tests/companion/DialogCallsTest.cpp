@@ -1,32 +1,11 @@
+// The companion library's dialog calls: the filter text and the paths that
+// code page 932 cannot hold.
 #include "companion/CompanionLibrary.h"
 #include "companion/Dialogs.h"
-#include "platform/Cp932.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedMsgBox.h"
 
 #include <gtest/gtest.h>
-
-TEST(ByteStrings, LenAndMidCountBytes)
-{
-    const QByteArray name = cp932::encode(QStringLiteral("AB駅前"));  // 41 42 | 89 77 | 91 4f
-    EXPECT_EQ(byteLength(name), 6);
-    struct Case {
-        int start, count;
-        QByteArray expected;
-    };
-    const Case cases[] = {
-        {1, 2, "AB"},
-        {3, 2, cp932::encode(QStringLiteral("駅"))},
-        {2, 2, QByteArray("B\x89", 2)},  // splits a double-byte character
-        {5, 2, cp932::encode(QStringLiteral("前"))},
-        {6, 2, QByteArray("\x4f", 1)},  // fewer at the end
-        {7, 2, QByteArray()},           // none past the end
-        {0, 2, QByteArray()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(bytesFrom(name, c.start, c.count), c.expected) << c.start;
-    EXPECT_EQ(byteLength(QByteArray()), 0);
-}
 
 TEST(FileFilter, SplitsNulSeparatedPairs)
 {
@@ -49,16 +28,16 @@ TEST(Choosers, APathThatCodePage932CannotHoldIsRefused)
     QString answer;
     dialogs.onFile = [&](const QList<FileFilter>&, const QString&) { return answer; };
     dialogs.onFolder = [&](const QString&) { return answer; };
-    const QByteArray filter("Wave(*.wav)\0*.wav\0\0", 19);
+    const QList<FileFilter> filters{{QStringLiteral("Wave(*.wav)"), QStringLiteral("*.wav")}};
 
     answer = fine;
-    EXPECT_EQ(cp932::decode(runFileDialog(nullptr, 0, filter, {}, "t")), fine);
-    EXPECT_EQ(cp932::decode(runFolderDialog(nullptr, "p")), fine);
+    EXPECT_EQ(runFileDialog(nullptr, filters, QStringLiteral("t")), fine);
+    EXPECT_EQ(runFolderDialog(nullptr, QStringLiteral("p")), fine);
     EXPECT_TRUE(boxes.calls.isEmpty());
 
     answer = odd;
-    EXPECT_TRUE(runFileDialog(nullptr, 0, filter, {}, "t").isEmpty());
-    EXPECT_TRUE(runFolderDialog(nullptr, "p").isEmpty());
+    EXPECT_TRUE(runFileDialog(nullptr, filters, QStringLiteral("t")).isEmpty());
+    EXPECT_TRUE(runFolderDialog(nullptr, QStringLiteral("p")).isEmpty());
     ASSERT_EQ(boxes.calls.size(), 2);
     for (const MessageBoxCall& call : boxes.calls)
         EXPECT_TRUE(call.prompt.contains(odd)) << call.prompt.toStdString();
