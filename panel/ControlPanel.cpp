@@ -265,7 +265,7 @@ void ControlPanel::createTapeGroup()
 void ControlPanel::createBacklight()
 {
     backlightGroup = captionedFrame(this, QStringLiteral("バックライト"), {231, 4, 113, 48}, kWhite, kBlack);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < backlight::kStates; ++i) {
         const BacklightButton& button = kBacklightButtons[i];
         backlightSwitches[i] = graphicalButton(backlightGroup, QString::fromUtf8(button.caption),
                                                {button.x, 22, 34, 22}, GraphicalButton::kButtonFace, true);
@@ -345,10 +345,10 @@ void ControlPanel::connectHandlers()
     }
     connect(displayClearSwitch, &QPushButton::toggled, this, &ControlPanel::applyDisplayClearSwitch);
     connectTapeButtons();
-    for (int16_t i = 0; i < backlight::kStates; ++i) {
-        connect(backlightSwitches[i], &QPushButton::toggled, this, [this, i](bool selected) {
+    for (const Backlight state : backlight::kAll) {
+        connect(backlightSwitches[backlight::slot(state)], &QPushButton::toggled, this, [this, state](bool selected) {
             if (selected)
-                showBacklight(i);
+                showBacklight(state);
         });
     }
 }

@@ -81,8 +81,9 @@ public:
     QPushButton* tapeStopButton;         // "■"
     QPushButton* tapeAdjustButton;       // "調整"
 
-    QGroupBox* backlightGroup;                          // "バックライト"
-    std::array<GraphicalButton*, 3> backlightSwitches;  // "OFF", "ON1", "ON2" by backlight:: state; exclusive
+    QGroupBox* backlightGroup;  // "バックライト"
+    // "OFF", "ON1", "ON2" by backlight::slot; exclusive.
+    std::array<GraphicalButton*, backlight::kStates> backlightSwitches;
 
     QFrame* scrollSettingsFrame;            // scroll settings and night fare
     static constexpr int kScrollSpeed = 0;  // index of Label3, HScroll1 and Label1
@@ -184,13 +185,13 @@ public:
     void setTapeButtonsEnabled(bool enabled) override;
     QWidget* tapeWindow() override { return this; }
 
-    int16_t selectedBacklight() const override;
-    // The backlight: the display window takes the panel picture of state
-    // Index (built in, or the user's file where the options say so; the
+    std::optional<Backlight> selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of the
+    // state (built in, or the user's file where the options say so; the
     // picture stays when that file is missing) and the ticket-number labels
     // its colour. A failing picture shows its error box; the labels are
     // recoloured all the same.
-    void showBacklight(int16_t Index) override;
+    void showBacklight(Backlight state) override;
     // The panel's place in twips, its scroll values, entry frame, preview
     // and late-night switches; set as a user's changes, so their handling
     // runs. A value a control refuses raises VbError: scroll values beyond
