@@ -3,6 +3,7 @@
 #include "core/BoardApp.h"
 #include "core/BoardDefaults.h"
 #include "core/PanelVerbs.h"
+#include "settings/SettingsRecord.h"
 
 SettingsRecord& BoardSettingsHost::record() { return app_.settingsRecord(); }
 
@@ -23,6 +24,6 @@ int16_t BoardSettingsHost::selectedBacklight()
 
 void BoardSettingsHost::showBacklight(int16_t state) { app_.panel().showBacklight(backlight::fromSlot(state).value()); }
 
-void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { app_.panel().storePanelState(info); }
+void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { info = app_.panel().storePanelState(); }
 
 void BoardSettingsHost::restorePanelState(const ControlPanelInfo& info) { app_.panel().restorePanelState(info); }

@@ -40,7 +40,8 @@ public:
     // options refresh when they change.
     virtual std::optional<Backlight> selectedBacklight() const = 0;
     virtual void showBacklight(Backlight state) = 0;
-    // The panel's place and state to and from the settings record.
-    virtual void storePanelState(ControlPanelInfo& info) const = 0;
+    // The panel's place and state for the settings record, and their
+    // restore from it.
+    virtual ControlPanelInfo storePanelState() const = 0;
     virtual void restorePanelState(const ControlPanelInfo& info) = 0;
 };

@@ -196,7 +196,7 @@ public:
     // and late-night switches; set as a user's changes, so their handling
     // runs. A value a control refuses raises VbError: scroll values beyond
     // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
-    void storePanelState(ControlPanelInfo& info) const override;
+    ControlPanelInfo storePanelState() const override;
     void restorePanelState(const ControlPanelInfo& info) override;
 
 protected:

@@ -34,8 +34,9 @@ bool switchDown(int16_t stored)
 
 }  // namespace
 
-void ControlPanel::storePanelState(ControlPanelInfo& info) const
+ControlPanelInfo ControlPanel::storePanelState() const
 {
+    ControlPanelInfo info;
     info.left = pxToTwips(pos().x());
     info.top = pxToTwips(pos().y());
     info.scrollSpeed = scrollBars[kScrollSpeed]->value();
@@ -43,6 +44,7 @@ void ControlPanel::storePanelState(ControlPanelInfo& info) const
     info.entryFrame = entryFrameBehind;
     info.previewOpen = previewSwitch->isChecked() ? 1 : 0;
     info.lateNightFare = checkValue(lateNightSwitch);
+    return info;
 }
 
 void ControlPanel::restorePanelState(const ControlPanelInfo& info)
