@@ -371,16 +371,15 @@ void ControlPanel::load()
     });
 }
 
-void ControlPanel::confirmQuit(int16_t& Cancel, int16_t /*UnloadMode*/)
+bool ControlPanel::confirmQuit()
 {
     const msgbox::Answer answer =
         showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question,
                        QStringLiteral("ルミトラの終了確認"));
-    if (answer != msgbox::Answer::Yes) {
-        Cancel = 1;
-        return;
-    }
+    if (answer != msgbox::Answer::Yes)
+        return false;
     shutdownBoard();
+    return true;
 }
 
 void ControlPanel::closeEvent(QCloseEvent* event)
@@ -391,13 +390,12 @@ void ControlPanel::closeEvent(QCloseEvent* event)
         return;
     }
     askingToClose_ = true;
-    int16_t Cancel = 0;
-    confirmQuit(Cancel, 0);
+    const bool closing = confirmQuit();
     askingToClose_ = false;
-    if (Cancel)
-        event->ignore();
-    else
+    if (closing)
         event->accept();
+    else
+        event->ignore();
 }
 
 // --- Route entry ------------------------------------------------------------

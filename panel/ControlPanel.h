@@ -121,9 +121,9 @@ public:
     // starts the speech engine.
     void load() override;
     // Asks whether to end the program; on Yes runs the shutdown, which ends
-    // the process. Cancel becomes 1 when the user declines. The unload mode
-    // is ignored: every kind of close asks.
-    void confirmQuit(int16_t& Cancel, int16_t UnloadMode);
+    // the process. Returns whether the close goes on, false when the user
+    // declines.
+    bool confirmQuit();
 
     void pressKeypadKey(int16_t Index);
     void playRouteDigitClick(int16_t Index);
