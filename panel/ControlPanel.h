@@ -151,10 +151,8 @@ public:
     void stepTapeBack();
     void stopTape();
     void adjustTape();
-    // The preview's pop-up menu on the right button (Button 2); Shift and
-    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
-    // pixels).
-    void popUpPreviewMenu(int16_t Button, int16_t Shift, float X, float Y);
+    // The preview's pop-up menu at a point of the preview box.
+    void showPreviewMenu(const QPoint& at);
     // Puts the preview's picture, at the box's size, on the clipboard.
     void copyPreview();
 
