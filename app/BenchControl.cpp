@@ -127,8 +127,8 @@ private:
         const int section = c.kind == Command::Show ? c.section : 1 + (c.total - c.count) % (kDemoStops - 1);
         addRouteSet(section);
         if (c.kind == Command::Cycle) {
-            addPress(board::controlPanel().stepButtons[ControlPanel::kStepForward]);
-            addPress(board::controlPanel().stepButtons[ControlPanel::kStepBack]);
+            addPress(board::controlPanel().stepForwardButton);
+            addPress(board::controlPanel().stepBackButton);
         }
         if (--c.count == 0) {
             const QByteArray answer = c.kind == Command::Cycle ? "cycled " + QByteArray::number(c.total)

@@ -241,12 +241,12 @@ void ControlPanel::createDataButtons()
 {
     displayClearSwitch =
         graphicalButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25}, GraphicalButton::kButtonFace, true);
-    stepButtons[kStepBack] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow);
-    stepButtons[kStepForward] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow);
+    stepBackButton = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow);
+    stepForwardButton = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow);
     // Usable only once a route is set.
     displayClearSwitch->setEnabled(false);
-    stepButtons[kStepBack]->setEnabled(false);
-    stepButtons[kStepForward]->setEnabled(false);
+    stepBackButton->setEnabled(false);
+    stepForwardButton->setEnabled(false);
 }
 
 void ControlPanel::createTapeGroup()
@@ -339,10 +339,10 @@ void ControlPanel::connectHandlers()
     connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
     connect(versionButton, &QPushButton::clicked, this, &ControlPanel::showVersion);
     connect(previewSwitch, &QPushButton::toggled, this, &ControlPanel::applyPreviewSwitch);
-    for (int16_t i = 0; i < 2; ++i) {
+    for (int16_t i = 0; i < 2; ++i)
         connect(routeSetButtons[i], &QPushButton::clicked, this, [this, i] { setRoute(i); });
-        connect(stepButtons[i], &QPushButton::clicked, this, [this, i] { step(i); });
-    }
+    connect(stepBackButton, &QPushButton::clicked, this, &ControlPanel::stepBack);
+    connect(stepForwardButton, &QPushButton::clicked, this, &ControlPanel::stepForward);
     connect(displayClearSwitch, &QPushButton::toggled, this, &ControlPanel::applyDisplayClearSwitch);
     connectTapeButtons();
     for (const Backlight state : backlight::kAll) {
@@ -493,13 +493,9 @@ routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
     return {keypadFields[kRouteField]->text(), keypadFields[kSectionField]->text()};
 }
 
-void ControlPanel::step(int16_t Index)
-{
-    if (Index == kStepBack)
-        routeset::stepBack();
-    else
-        routeset::stepForward();
-}
+void ControlPanel::stepBack() { routeset::stepBack(); }
+
+void ControlPanel::stepForward() { routeset::stepForward(); }
 
 void ControlPanel::applyDisplayClearSwitch()
 {
@@ -533,8 +529,8 @@ void ControlPanel::applyPreviewSwitch()
 
 void ControlPanel::enableStepping()
 {
-    stepButtons[kStepBack]->setEnabled(true);
-    stepButtons[kStepForward]->setEnabled(true);
+    stepBackButton->setEnabled(true);
+    stepForwardButton->setEnabled(true);
     displayClearSwitch->setEnabled(true);
 }
 
@@ -542,8 +538,8 @@ void ControlPanel::setRouteControlsEnabled(bool enabled)
 {
     entryFrames[kListsEntry]->setEnabled(enabled);
     entryFrames[kKeypadEntry]->setEnabled(enabled);
-    stepButtons[kStepBack]->setEnabled(enabled);
-    stepButtons[kStepForward]->setEnabled(enabled);
+    stepBackButton->setEnabled(enabled);
+    stepForwardButton->setEnabled(enabled);
     scrollSettingsFrame->setEnabled(enabled);
 }
 

@@ -71,9 +71,8 @@ public:
     std::array<QListWidget*, 3> sectionDigitLists;  // section digits
 
     GraphicalButton* displayClearSwitch;  // "表示消去", graphical check (checkable)
-    static constexpr int kStepBack = 0;   // index of Command2
-    static constexpr int kStepForward = 1;
-    std::array<GraphicalButton*, 2> stepButtons;  // 0 "データ戻し", 1 "データ送り"
+    GraphicalButton* stepBackButton;      // "データ戻し"
+    GraphicalButton* stepForwardButton;   // "データ送り"
 
     QGroupBox* tapeGroup;                // announcement tape, "音合使用不可"
     GraphicalButton* tapeBackButton;     // "戻し"
@@ -137,8 +136,9 @@ public:
     void setRoute(int16_t Index);
     // The entry of the digit lists (0) or of the keypad (1).
     routeset::RouteEntry routeEntry(int16_t Index) const;
-    // One stop back (0, "データ戻し") or forward (1, "データ送り").
-    void step(int16_t Index);
+    // One stop back ("データ戻し") or forward ("データ送り").
+    void stepBack();
+    void stepForward();
     // Display clear while "表示消去" is checked, restore when it is not.
     void applyDisplayClearSwitch();
     // Puts stop s (1-based) on the board.

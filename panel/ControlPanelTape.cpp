@@ -42,14 +42,14 @@ void ControlPanel::stepTapeForward()
 {
     tape::windForward();
     if (tape::currentLineSteps())
-        step(kStepForward);
+        stepForward();
 }
 
 void ControlPanel::stepTapeBack()
 {
     tape::windBack();
     if (tape::currentLineSteps())
-        step(kStepBack);
+        stepBack();
 }
 
 void ControlPanel::stopTape() { ignoringFaults(tape::stopSpeaking); }

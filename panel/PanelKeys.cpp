@@ -37,8 +37,8 @@ const std::array<Binding, 9> kBindings{{
     {Qt::Key_Asterisk, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kSectionKey); }},
     {Qt::Key_Return, shownRouteSetButton},
     {Qt::Key_Enter, shownRouteSetButton},
-    {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepBack]; }},
-    {Qt::Key_Right, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepForward]; }},
+    {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepBackButton; }},
+    {Qt::Key_Right, [](ControlPanel& p) -> QAbstractButton* { return p.stepForwardButton; }},
     {Qt::Key_PageDown, [](ControlPanel& p) -> QAbstractButton* { return p.tapeForwardButton; }},
     {Qt::Key_PageUp, [](ControlPanel& p) -> QAbstractButton* { return p.tapeBackButton; }},
     {Qt::Key_Escape, [](ControlPanel& p) -> QAbstractButton* { return p.tapeStopButton; }},
@@ -93,8 +93,8 @@ void nameKeys(ControlPanel& panel)
     addKeyToToolTip(panel.keypadKeys[ControlPanel::kSectionKey], QStringLiteral("*"));
     for (QAbstractButton* reset : panel.routeSetButtons)
         addKeyToToolTip(reset, QStringLiteral("Enter"));
-    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepBack], QStringLiteral("←"));
-    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepForward], QStringLiteral("→"));
+    addKeyToToolTip(panel.stepBackButton, QStringLiteral("←"));
+    addKeyToToolTip(panel.stepForwardButton, QStringLiteral("→"));
     addKeyToToolTip(panel.tapeForwardButton, QStringLiteral("PageDown"));
     addKeyToToolTip(panel.tapeBackButton, QStringLiteral("PageUp"));
     addKeyToToolTip(panel.tapeStopButton, QStringLiteral("Esc"));

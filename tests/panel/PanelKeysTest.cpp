@@ -154,8 +154,8 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
     const Case cases[] = {
         {controlPanel().keypadKeys[7], "キー: 7"},          {controlPanel().keypadKeys[10], "キー: /"},
         {controlPanel().keypadKeys[11], "キー: *"},         {controlPanel().routeSetButtons[0], "キー: Enter"},
-        {controlPanel().routeSetButtons[1], "キー: Enter"}, {controlPanel().stepButtons[0], "キー: ←"},
-        {controlPanel().stepButtons[1], "キー: →"},         {controlPanel().tapeForwardButton, "キー: PageDown"},
+        {controlPanel().routeSetButtons[1], "キー: Enter"}, {controlPanel().stepBackButton, "キー: ←"},
+        {controlPanel().stepForwardButton, "キー: →"},      {controlPanel().tapeForwardButton, "キー: PageDown"},
         {controlPanel().tapeBackButton, "キー: PageUp"},    {controlPanel().tapeStopButton, "キー: Esc"},
     };
     for (const Case& c : cases)

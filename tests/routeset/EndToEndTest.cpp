@@ -64,23 +64,23 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     EXPECT_GT(litPixels(2), 0);
     EXPECT_EQ(litPixels(1), 0);
 
-    click(controlPanel().stepButtons[ControlPanel::kStepForward]);  // データ送り
+    click(controlPanel().stepForwardButton);  // データ送り
     EXPECT_EQ(cell(2), QStringLiteral("302"));
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
 
-    click(controlPanel().stepButtons[ControlPanel::kStepBack]);  // データ戻し
+    click(controlPanel().stepBackButton);  // データ戻し
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 
     click(controlPanel().displayClearSwitch);  // 表示消去
     EXPECT_EQ(cell(2), QString());
     EXPECT_EQ(litPixels(2), 0);
-    EXPECT_FALSE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_FALSE(controlPanel().stepForwardButton->isEnabled());
     EXPECT_FALSE(controlPanel().keypadKeys[1]->isEnabled());
 
     click(controlPanel().displayClearSwitch);  // restored
     EXPECT_EQ(cell(2), QStringLiteral("202"));
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepForwardButton->isEnabled());
 }
 
 TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
@@ -94,7 +94,7 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
     time.onWait = [&](int) {
         if (!pressed && displayWindow().stopNameStrip->isScrolling()) {
             pressed = true;
-            click(controlPanel().stepButtons[ControlPanel::kStepForward]);
+            click(controlPanel().stepForwardButton);
         }
     };
     type({RouteKey, 3, SectionKey, 1});

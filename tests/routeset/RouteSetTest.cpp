@@ -94,8 +94,8 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     EXPECT_EQ(cell(3), QStringLiteral("303"));
     EXPECT_EQ(cell(71), QStringLiteral("371"));
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepBack]->isEnabled());
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepBackButton->isEnabled());
+    EXPECT_TRUE(controlPanel().stepForwardButton->isEnabled());
     EXPECT_TRUE(controlPanel().displayClearSwitch->isEnabled());
 }
 

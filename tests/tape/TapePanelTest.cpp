@@ -159,7 +159,7 @@ TEST_F(TapePanelRoute, MissingTapeDisablesTheGroupButTheBoardGoesOn)
     setRouteByKeys(13, 1);
     EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
     EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用可"));
-    click(controlPanel().stepButtons[ControlPanel::kStepForward]);
+    click(controlPanel().stepForwardButton);
     EXPECT_EQ(stop(), 2);
     // A display clear and restore leave it disabled; the next good tape enables it.
     click(controlPanel().displayClearSwitch);

@@ -112,7 +112,7 @@ const std::vector<Action>& session()
                      }});
         // データ送り to stop 6.
         for (int i = 0; i < 5; ++i)
-            a.push_back({i == 0 ? 3500 : 400, [] { controlPanel().step(1); }});
+            a.push_back({i == 0 ? 3500 : 400, [] { controlPanel().stepForward(); }});
         a.push_back({600, [] {
                          save(screenPicture(), "screen.png");
                          save(grabWidget(&board::displayWindow()), "board.png");
@@ -144,7 +144,7 @@ const std::vector<Action>& session()
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.
         for (int i = 0; i < 3; ++i)
-            a.push_back({400, [] { controlPanel().step(1); }});
+            a.push_back({400, [] { controlPanel().stepForward(); }});
         a.push_back({3000, [] {
                          save(grabWidget(&board::displayWindow()), "scrolling.png");
                          std::_Exit(0);
