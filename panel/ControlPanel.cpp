@@ -158,6 +158,24 @@ QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& 
     return group;
 }
 
+struct ScrollSettingSpec {
+    QRect barPlace;
+    int leftEnd;
+    int rightEnd;
+    QRect valuePlace;
+};
+
+// A backward scroll bar and the label that shows its value.
+std::pair<QScrollBar*, QLabel*> scrollSetting(QWidget* parent, const ScrollSettingSpec& spec)
+{
+    auto* bar = new BackwardScrollBar(spec.leftEnd, spec.rightEnd, parent);
+    bar->setGeometry(spec.barPlace);
+    QLabel* value =
+        label(parent, QString::number(spec.rightEnd), spec.valuePlace, kLightOrange, kBlack, Qt::AlignRight);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return {bar, value};
+}
+
 }  // namespace
 
 ControlPanel::ControlPanel(QWidget* parent)
@@ -278,28 +296,14 @@ void ControlPanel::createBacklight()
 void ControlPanel::createScrollSettings()
 {
     scrollSettingsFrame = captionlessFrame(this, {230, 52, 115, 94});
-    scrollCaptions[kScrollSpeed] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite,
-                                         kTransparent, Qt::AlignHCenter);
-    scrollCaptions[kScrollInterval] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite,
-                                            kTransparent, Qt::AlignHCenter);
-
-    struct BarSpec {
-        QRect place;
-        int leftEnd;
-        int rightEnd;
-        QRect labelPlace;
-    };
-    const BarSpec bars[] = {
-        {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}},
-        {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}},
-    };
-    for (int i = 0; i < 2; ++i) {
-        scrollBars[i] = new BackwardScrollBar(bars[i].leftEnd, bars[i].rightEnd, scrollSettingsFrame);
-        scrollBars[i]->setGeometry(bars[i].place);
-        scrollValueLabels[i] = label(scrollSettingsFrame, QString::number(bars[i].rightEnd), bars[i].labelPlace,
-                                     kLightOrange, kBlack, Qt::AlignRight);
-        scrollValueLabels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
+    scrollSpeedCaption = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite, kTransparent,
+                               Qt::AlignHCenter);
+    scrollIntervalCaption = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite,
+                                  kTransparent, Qt::AlignHCenter);
+    std::tie(scrollSpeedBar, scrollSpeedValue) =
+        scrollSetting(scrollSettingsFrame, {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}});
+    std::tie(scrollIntervalBar, scrollIntervalValue) =
+        scrollSetting(scrollSettingsFrame, {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}});
 
     lateNightSwitch = new QCheckBox(QStringLiteral("深夜料金"), scrollSettingsFrame);
     lateNightSwitch->setGeometry(7, 75, 101, 18);
@@ -334,8 +338,8 @@ void ControlPanel::connectHandlers()
         connect(routeDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playRouteDigitClick(i); });
     for (int16_t i = 0; i < 3; ++i)
         connect(sectionDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playSectionDigitClick(i); });
-    for (int16_t i = 0; i < 2; ++i)
-        connect(scrollBars[i], &QScrollBar::valueChanged, this, [this, i] { applyScrollSettings(i); });
+    connect(scrollSpeedBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollSpeed);
+    connect(scrollIntervalBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollInterval);
     connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
     connect(versionButton, &QPushButton::clicked, this, &ControlPanel::showVersion);
     connect(previewSwitch, &QPushButton::toggled, this, &ControlPanel::applyPreviewSwitch);
@@ -456,12 +460,24 @@ bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 
 // --- Scroll settings --------------------------------------------------------
 
-void ControlPanel::applyScrollSettings(int16_t Index)
+void ControlPanel::applyScrollSpeed()
 {
-    scrollValueLabels[Index]->setText(QString::number(scrollBars[Index]->value()));
+    scrollSpeedValue->setText(QString::number(scrollSpeedBar->value()));
+    applyScrollValues();
+}
+
+void ControlPanel::applyScrollInterval()
+{
+    scrollIntervalValue->setText(QString::number(scrollIntervalBar->value()));
+    applyScrollValues();
+}
+
+// Both values go to the strip on every change of either bar.
+void ControlPanel::applyScrollValues()
+{
     StopNameStrip& strip = *board::displayWindow().stopNameStrip;
-    strip.setSpeed(static_cast<int16_t>(scrollBars[kScrollSpeed]->value()));
-    strip.setScrollStartWait(static_cast<int32_t>(scrollBars[kScrollInterval]->value()));
+    strip.setSpeed(static_cast<int16_t>(scrollSpeedBar->value()));
+    strip.setScrollStartWait(static_cast<int32_t>(scrollIntervalBar->value()));
 }
 
 // --- Settings, version, preview ---------------------------------------------

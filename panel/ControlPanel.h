@@ -84,16 +84,17 @@ public:
     // "OFF", "ON1", "ON2" by backlight::slot; exclusive.
     std::array<GraphicalButton*, backlight::kStates> backlightSwitches;
 
-    QFrame* scrollSettingsFrame;            // scroll settings and night fare
-    static constexpr int kScrollSpeed = 0;  // index of Label3, HScroll1 and Label1
-    static constexpr int kScrollInterval = 1;
-    std::array<QLabel*, 2> scrollCaptions;  // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
-    // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
-    // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
-    // the strip receives. Both start at their right end.
-    std::array<QScrollBar*, 2> scrollBars;
-    std::array<QLabel*, 2> scrollValueLabels;  // the two values as text
-    QCheckBox* lateNightSwitch;                // "深夜料金"
+    QFrame* scrollSettingsFrame;    // scroll settings and night fare
+    QLabel* scrollSpeedCaption;     // "ｽｸﾛｰﾙ速度"
+    QLabel* scrollIntervalCaption;  // "ｽｸﾛｰﾙ間隔"
+    // Both bars run backwards: the speed is 2000 at the left end and 1 at
+    // the right, the interval 3000 at the left and 0 at the right; value()
+    // is the value the strip receives. Both start at their right end.
+    QScrollBar* scrollSpeedBar;
+    QScrollBar* scrollIntervalBar;
+    QLabel* scrollSpeedValue;     // the speed as text
+    QLabel* scrollIntervalValue;  // the interval as text
+    QCheckBox* lateNightSwitch;   // "深夜料金"
 
     QPushButton* settingsButton;     // "設定..."
     QPushButton* versionButton;      // "ﾊﾞｰｼﾞｮﾝ"
@@ -128,7 +129,9 @@ public:
     void playRouteDigitClick(int16_t Index);
     void playSectionDigitClick(int16_t Index);
     void sendEntryBehind(int16_t Index);
-    void applyScrollSettings(int16_t Index);
+    // A scroll bar's change: its value label, then both values to the strip.
+    void applyScrollSpeed();
+    void applyScrollInterval();
     void showOptions();
     void showVersion();
     void applyPreviewSwitch();
@@ -213,6 +216,7 @@ private:
     void connectPreview();
     void connectHandlers();
     void connectTapeButtons();
+    void applyScrollValues();
 
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.

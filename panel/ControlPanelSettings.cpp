@@ -39,8 +39,8 @@ ControlPanelInfo ControlPanel::storePanelState() const
     ControlPanelInfo info;
     info.left = pxToTwips(pos().x());
     info.top = pxToTwips(pos().y());
-    info.scrollSpeed = scrollBars[kScrollSpeed]->value();
-    info.scrollInterval = scrollBars[kScrollInterval]->value();
+    info.scrollSpeed = scrollSpeedBar->value();
+    info.scrollInterval = scrollIntervalBar->value();
     info.entryFrame = entryFrameBehind;
     info.previewOpen = previewSwitch->isChecked() ? 1 : 0;
     info.lateNightFare = checkValue(lateNightSwitch);
@@ -51,8 +51,8 @@ void ControlPanel::restorePanelState(const ControlPanelInfo& info)
 {
     move(storedPositionToPx(info.left), y());
     move(x(), storedPositionToPx(info.top));
-    scrollBars[kScrollSpeed]->setValue(scrollValueFor(*scrollBars[kScrollSpeed], info.scrollSpeed));
-    scrollBars[kScrollInterval]->setValue(scrollValueFor(*scrollBars[kScrollInterval], info.scrollInterval));
+    scrollSpeedBar->setValue(scrollValueFor(*scrollSpeedBar, info.scrollSpeed));
+    scrollIntervalBar->setValue(scrollValueFor(*scrollIntervalBar, info.scrollInterval));
     entryFrameBehind = info.entryFrame;
     previewSwitch->setChecked(switchDown(info.previewOpen));
     setCheckValue(lateNightSwitch, info.lateNightFare);

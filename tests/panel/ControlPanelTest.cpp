@@ -37,6 +37,9 @@ namespace {
 constexpr int Route = ControlPanel::kRouteKey;
 constexpr int Section = ControlPanel::kSectionKey;
 
+// The two scroll bars of the panel.
+enum Bar { Speed, Interval };
+
 class ControlPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,6 +54,14 @@ protected:
     StopNameStrip& strip() { return *app.displayWindow().stopNameStrip; }
 
     void press(int key) { QTest::mouseClick(controlPanel().keypadKeys[key], Qt::LeftButton); }
+    QScrollBar* scrollBar(Bar bar)
+    {
+        return bar == Speed ? controlPanel().scrollSpeedBar : controlPanel().scrollIntervalBar;
+    }
+    QLabel* scrollValue(Bar bar)
+    {
+        return bar == Speed ? controlPanel().scrollSpeedValue : controlPanel().scrollIntervalValue;
+    }
 
     // The entry frame the operator sees: the one in front at a point that
     // both frames cover and no child of theirs does.
@@ -249,32 +260,32 @@ void dragSlider(QScrollBar* bar, bool toLeft)
 
 TEST_F(ControlPanelTest, ScrollBarsRunBackwardsAndDriveTheStrip)
 {
-    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value(), 1);
-    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollInterval]->value(), 0);
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollSpeed]->text(), QStringLiteral("1"));
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("0"));
+    EXPECT_EQ(controlPanel().scrollSpeedBar->value(), 1);
+    EXPECT_EQ(controlPanel().scrollIntervalBar->value(), 0);
+    EXPECT_EQ(controlPanel().scrollSpeedValue->text(), QStringLiteral("1"));
+    EXPECT_EQ(controlPanel().scrollIntervalValue->text(), QStringLiteral("0"));
 
     struct Case {
-        int bar;
+        Bar bar;
         bool toLeft;
         int value;
     };
-    const Case cases[] = {{0, true, 2000}, {1, true, 3000}, {0, false, 1}, {1, false, 0}};
+    const Case cases[] = {{Speed, true, 2000}, {Interval, true, 3000}, {Speed, false, 1}, {Interval, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.toLeft ? " left" : " right"));
-        dragSlider(controlPanel().scrollBars[c.bar], c.toLeft);
-        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
-        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
+        dragSlider(scrollBar(c.bar), c.toLeft);
+        EXPECT_EQ(scrollBar(c.bar)->value(), c.value);
+        EXPECT_EQ(scrollValue(c.bar)->text(), QString::number(c.value));
         // Both strip properties follow both bars on every change.
-        EXPECT_EQ(strip().speed(), controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value());
-        EXPECT_EQ(strip().scrollStartWait(), controlPanel().scrollBars[ControlPanel::kScrollInterval]->value());
+        EXPECT_EQ(strip().speed(), controlPanel().scrollSpeedBar->value());
+        EXPECT_EQ(strip().scrollStartWait(), controlPanel().scrollIntervalBar->value());
     }
 }
 
 TEST_F(ControlPanelTest, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
 {
-    for (int bar = 0; bar < 2; ++bar) {
-        QScrollBar* scroll = controlPanel().scrollBars[bar];
+    for (Bar bar : {Speed, Interval}) {
+        QScrollBar* scroll = scrollBar(bar);
         scroll->setValue(1000);
         struct Case {
             const char* what;
@@ -299,24 +310,27 @@ TEST_F(ControlPanelTest, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
 TEST_F(ControlPanelTest, HomeAndEndKeysGoToTheLeftAndRightEnds)
 {
     struct Case {
-        int bar;
+        Bar bar;
         Qt::Key key;
         int value;
     };
-    const Case cases[] = {{0, Qt::Key_Home, 2000}, {0, Qt::Key_End, 1}, {1, Qt::Key_Home, 3000}, {1, Qt::Key_End, 0}};
+    const Case cases[] = {{Speed, Qt::Key_Home, 2000},
+                          {Speed, Qt::Key_End, 1},
+                          {Interval, Qt::Key_Home, 3000},
+                          {Interval, Qt::Key_End, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.key == Qt::Key_Home ? " Home" : " End"));
-        controlPanel().scrollBars[c.bar]->setValue(1000);
-        QTest::keyClick(controlPanel().scrollBars[c.bar], c.key);
-        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
-        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
+        scrollBar(c.bar)->setValue(1000);
+        QTest::keyClick(scrollBar(c.bar), c.key);
+        EXPECT_EQ(scrollBar(c.bar)->value(), c.value);
+        EXPECT_EQ(scrollValue(c.bar)->text(), QString::number(c.value));
     }
 }
 
 TEST_F(ControlPanelTest, ScrollValueSetByCodeRunsTheChangeHandling)
 {
-    controlPanel().scrollBars[ControlPanel::kScrollInterval]->setValue(1234);
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("1234"));
+    controlPanel().scrollIntervalBar->setValue(1234);
+    EXPECT_EQ(controlPanel().scrollIntervalValue->text(), QStringLiteral("1234"));
     EXPECT_EQ(strip().scrollStartWait(), 1234);
     EXPECT_EQ(strip().speed(), 1);
 }

@@ -105,7 +105,7 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     list->setFocus();
     key(Qt::Key_Right);
     key(Qt::Key_Left);
-    QScrollBar* speed = controlPanel().scrollBars[0];
+    QScrollBar* speed = controlPanel().scrollSpeedBar;
     speed->setFocus();
     const int before = speed->value();
     key(Qt::Key_Left);
