@@ -142,12 +142,12 @@ private:
     void addRouteSet(int section)
     {
         ControlPanel& ctl = board::controlPanel();
-        addPress(ctl.keypadKeys[ControlPanel::kRouteKey]);
+        addPress(ctl.routeKey);
         for (QChar digit : QString::number(kDemoRoute))
-            addPress(ctl.keypadKeys[digit.digitValue()]);
-        addPress(ctl.keypadKeys[ControlPanel::kSectionKey]);
+            addPress(ctl.digitKeys[digit.digitValue()]);
+        addPress(ctl.sectionKey);
         for (QChar digit : QString::number(section))
-            addPress(ctl.keypadKeys[digit.digitValue()]);
+            addPress(ctl.digitKeys[digit.digitValue()]);
         addPress(ctl.routeSetButtons[ControlPanel::kKeypadEntry]);
     }
 

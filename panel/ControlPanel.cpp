@@ -55,20 +55,20 @@ constexpr int32_t kTapeGreen = 0x0000C000;
 const char* const kGothicFace = "ＭＳ ゴシック";
 const char* const kPGothicFace = "ＭＳ Ｐゴシック";
 
-struct KeySpec {
-    int index;
-    const char* caption;
+struct DigitKeySpec {
+    int digit;
     QRect place;
 };
 
-// The keypad as laid out in its frame: digits in telephone order upside
-// down (7 8 9 on top), "0" with the two field keys on the bottom row.
-const KeySpec kKeypadLayout[] = {
-    {7, "7", {22, 38, 30, 26}},  {8, "8", {54, 38, 30, 26}},      {9, "9", {86, 38, 30, 26}},
-    {4, "4", {22, 65, 30, 26}},  {5, "5", {54, 65, 30, 26}},      {6, "6", {86, 65, 30, 26}},
-    {1, "1", {22, 93, 30, 26}},  {2, "2", {54, 93, 30, 26}},      {3, "3", {86, 93, 30, 26}},
-    {0, "0", {22, 121, 30, 27}}, {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
+// The keypad's digit keys as laid out in its frame, in the order they are
+// made: telephone order upside down (7 8 9 on top), "0" at the left of the
+// bottom row. The route and section keys follow "0" on that row.
+const DigitKeySpec kDigitKeyLayout[] = {
+    {7, {22, 38, 30, 26}}, {8, {54, 38, 30, 26}}, {9, {86, 38, 30, 26}}, {4, {22, 65, 30, 26}}, {5, {54, 65, 30, 26}},
+    {6, {86, 65, 30, 26}}, {1, {22, 93, 30, 26}}, {2, {54, 93, 30, 26}}, {3, {86, 93, 30, 26}}, {0, {22, 121, 30, 27}},
 };
+const QRect kRouteKeyPlace{54, 121, 30, 26};
+const QRect kSectionKeyPlace{86, 121, 30, 26};
 
 struct BacklightButton {
     const char* caption;
@@ -220,19 +220,18 @@ void ControlPanel::createKeypad(QFrame* frame)
     keypadDisplayBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const QFont fieldFont = face(kGothicFace, 14.25);
-    keypadFields[kRouteField] =
-        label(frame, QString(), {15, 12, 54, 21}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
-    keypadFields[kDashField] =
-        label(frame, QStringLiteral("-"), {75, 12, 10, 10}, kOrange, kBlack, Qt::AlignRight, fieldFont);
-    keypadFields[kSectionField] =
-        label(frame, QString(), {86, 12, 31, 18}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+    routeField = label(frame, QString(), {15, 12, 54, 21}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+    dash = label(frame, QStringLiteral("-"), {75, 12, 10, 10}, kOrange, kBlack, Qt::AlignRight, fieldFont);
+    sectionField = label(frame, QString(), {86, 12, 31, 18}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
 
-    for (const KeySpec& key : kKeypadLayout) {
-        const bool digit = key.index <= 9;
-        auto* button = graphicalButton(frame, QString::fromUtf8(key.caption), key.place, digit ? kKeyGrey : kYellow);
-        button->setFont(digit ? face(kPGothicFace, 15.75, true) : face(kPGothicFace, 8.25));
-        keypadKeys[key.index] = button;
+    for (const DigitKeySpec& key : kDigitKeyLayout) {
+        digitKeys[key.digit] = graphicalButton(frame, QString::number(key.digit), key.place, kKeyGrey);
+        digitKeys[key.digit]->setFont(face(kPGothicFace, 15.75, true));
     }
+    routeKey = graphicalButton(frame, QStringLiteral("系統"), kRouteKeyPlace, kYellow);
+    sectionKey = graphicalButton(frame, QStringLiteral("区間"), kSectionKeyPlace, kYellow);
+    routeKey->setFont(face(kPGothicFace, 8.25));
+    sectionKey->setFont(face(kPGothicFace, 8.25));
     routeSetButtons[kKeypadEntry] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
 }
 
@@ -332,8 +331,10 @@ void ControlPanel::createPreview()
 
 void ControlPanel::connectHandlers()
 {
-    for (int16_t i = 0; i < 12; ++i)
-        connect(keypadKeys[i], &QPushButton::clicked, this, [this, i] { pressKeypadKey(i); });
+    for (int digit = 0; digit <= 9; ++digit)
+        connect(digitKeys[digit], &QPushButton::clicked, this, [this, digit] { pressDigit(digit); });
+    connect(routeKey, &QPushButton::clicked, this, &ControlPanel::chooseRouteField);
+    connect(sectionKey, &QPushButton::clicked, this, &ControlPanel::chooseSectionField);
     for (int16_t i = 0; i < 5; ++i)
         connect(routeDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playRouteDigitClick(i); });
     for (int16_t i = 0; i < 3; ++i)
@@ -357,6 +358,15 @@ void ControlPanel::connectHandlers()
     }
 }
 
+std::array<GraphicalButton*, 12> ControlPanel::keypadKeys() const
+{
+    std::array<GraphicalButton*, 12> keys;
+    std::copy(digitKeys.begin(), digitKeys.end(), keys.begin());
+    keys[10] = routeKey;
+    keys[11] = sectionKey;
+    return keys;
+}
+
 // --- Load and close ---------------------------------------------------------
 
 void ControlPanel::load()
@@ -366,9 +376,10 @@ void ControlPanel::load()
          [] { board::displayWindow().setWindowTitle(QStringLiteral("ルミトラ - 型番:") + files::programBaseName()); }},
         {"RoundKeys",
          [this] {
-             for (int i = 0; i < 12; ++i) {
+             const std::array<GraphicalButton*, 12> keys = keypadKeys();
+             for (size_t i = 0; i < keys.size(); ++i) {
                  keyRegions[i] = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
-                 setWindowShape(keypadKeys[i], keyRegions[i]);
+                 setWindowShape(keys[i], keyRegions[i]);
              }
          }},
         {"InitSpeech", tape::startSpeech},
@@ -411,22 +422,28 @@ void playClick(int soundIndex)
 }
 }  // namespace
 
-void ControlPanel::pressKeypadKey(int16_t Index)
+void ControlPanel::pressDigit(int digit)
 {
     playClick(OptionsDialog::kResetSound);
-    if (Index >= 0 && Index <= 9) {
-        const bool route = keypadTarget == -1;
-        QLabel* field = route ? keypadFields[kRouteField] : keypadFields[kSectionField];
-        const int limit = route ? 5 : 3;
-        if (field->text().size() < limit)
-            field->setText(field->text() + QString::number(Index));
-    } else if (Index == kRouteKey) {
-        keypadTarget = -1;
-        keypadFields[kRouteField]->clear();
-    } else if (Index == kSectionKey) {
-        keypadTarget = 0;
-        keypadFields[kSectionField]->clear();
-    }
+    const bool route = keypadTarget == KeypadField::Route;
+    QLabel* field = route ? routeField : sectionField;
+    const int limit = route ? 5 : 3;
+    if (field->text().size() < limit)
+        field->setText(field->text() + QString::number(digit));
+}
+
+void ControlPanel::chooseRouteField()
+{
+    playClick(OptionsDialog::kResetSound);
+    keypadTarget = KeypadField::Route;
+    routeField->clear();
+}
+
+void ControlPanel::chooseSectionField()
+{
+    playClick(OptionsDialog::kResetSound);
+    keypadTarget = KeypadField::Section;
+    sectionField->clear();
 }
 
 void ControlPanel::playRouteDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kResetSound); }
@@ -506,7 +523,7 @@ routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
 {
     if (Index == 0)
         return {joinedDigits(routeDigitLists), joinedDigits(sectionDigitLists)};
-    return {keypadFields[kRouteField]->text(), keypadFields[kSectionField]->text()};
+    return {routeField->text(), sectionField->text()};
 }
 
 void ControlPanel::stepBack() { routeset::stepBack(); }

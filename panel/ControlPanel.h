@@ -52,14 +52,13 @@ public:
     static constexpr int kListsEntry = 0;
     static constexpr int kKeypadEntry = 1;
     std::array<QFrame*, 2> entryFrames;
-    QLabel* keypadDisplayBox;              // box around the entry display
-    static constexpr int kRouteField = 0;  // index of Label2
-    static constexpr int kDashField = 1;
-    static constexpr int kSectionField = 2;
-    std::array<QLabel*, 3> keypadFields;  // 0 route digits, 1 "-", 2 section digits
-    static constexpr int kRouteKey = 10;  // CommandButton1: after the digits 0..9
-    static constexpr int kSectionKey = 11;
-    std::array<GraphicalButton*, 12> keypadKeys;  // 0..9 digits, 10 "系統", 11 "区間"
+    QLabel* keypadDisplayBox;                     // box around the entry display
+    QLabel* routeField;                           // route digits
+    QLabel* dash;                                 // "-" between the two fields
+    QLabel* sectionField;                         // section digits
+    std::array<GraphicalButton*, 10> digitKeys;   // by digit
+    GraphicalButton* routeKey;                    // "系統"
+    GraphicalButton* sectionKey;                  // "区間"
     std::array<QPushButton*, 2> routeSetButtons;  // "リセット": 0 lists, 1 keypad
     QLabel* routeSettingTitle;                    // "系統設定"
     QLabel* routeDigitsCaption;                   // "系　統"
@@ -107,14 +106,19 @@ public:
     QAction* copyPreviewAction;  // "コピー(&C)"
     QString keptRouteDate;       // the ticket date kept at the last route set
 
-    // Where keypad digits go: -1 the route field Label2(0), anything else
-    // the section field Label2(2).
-    int16_t keypadTarget = 0;
+    // The keypad field that digits go to.
+    enum class KeypadField { Route, Section };
+    // Where keypad digits go; the section field until "系統" is pressed.
+    KeypadField keypadTarget = KeypadField::Section;
     // The entry frame last sent behind: 0 lists behind (keypad shows),
     // 1 keypad behind (lists show).
     int16_t entryFrameBehind = 0;
-    // The keypad keys' rounded outlines, made by the load.
+    // The keypad keys' rounded outlines, made by the load, in the order of
+    // keypadKeys().
     std::array<QRegion, 12> keyRegions;
+
+    // Every keypad key: the digits 0..9, then "系統" and "区間".
+    std::array<GraphicalButton*, 12> keypadKeys() const;
 
     // The window's load, run once by the start-up before the panel is
     // first shown: captions the display window, rounds the keypad keys and
@@ -125,7 +129,12 @@ public:
     // declines.
     bool confirmQuit();
 
-    void pressKeypadKey(int16_t Index);
+    // The keypad keys, each with the key sound: a digit goes to the chosen
+    // field while it has room (five route digits, three section digits);
+    // "系統" and "区間" choose the field and empty it.
+    void pressDigit(int digit);
+    void chooseRouteField();
+    void chooseSectionField();
     void playRouteDigitClick(int16_t Index);
     void playSectionDigitClick(int16_t Index);
     void sendEntryBehind(int16_t Index);

@@ -22,9 +22,10 @@ struct Binding {
 // nEntryFrame names the entry sent behind.
 bool keypadShows(const ControlPanel& panel) { return panel.entryFrameBehind == ControlPanel::kListsEntry; }
 
-QAbstractButton* keypadKey(ControlPanel& panel, int index)
+// A keypad key, while the keypad shows.
+QAbstractButton* whileKeypadShows(const ControlPanel& panel, QAbstractButton* key)
 {
-    return keypadShows(panel) ? panel.keypadKeys[index] : nullptr;
+    return keypadShows(panel) ? key : nullptr;
 }
 
 QAbstractButton* shownRouteSetButton(ControlPanel& panel)
@@ -33,8 +34,8 @@ QAbstractButton* shownRouteSetButton(ControlPanel& panel)
 }
 
 const std::array<Binding, 9> kBindings{{
-    {Qt::Key_Slash, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kRouteKey); }},
-    {Qt::Key_Asterisk, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kSectionKey); }},
+    {Qt::Key_Slash, [](ControlPanel& p) { return whileKeypadShows(p, p.routeKey); }},
+    {Qt::Key_Asterisk, [](ControlPanel& p) { return whileKeypadShows(p, p.sectionKey); }},
     {Qt::Key_Return, shownRouteSetButton},
     {Qt::Key_Enter, shownRouteSetButton},
     {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepBackButton; }},
@@ -88,9 +89,9 @@ void addKeyToToolTip(QAbstractButton* button, const QString& name)
 void nameKeys(ControlPanel& panel)
 {
     for (int digit = 0; digit <= 9; ++digit)
-        addKeyToToolTip(panel.keypadKeys[digit], QString::number(digit));
-    addKeyToToolTip(panel.keypadKeys[ControlPanel::kRouteKey], QStringLiteral("/"));
-    addKeyToToolTip(panel.keypadKeys[ControlPanel::kSectionKey], QStringLiteral("*"));
+        addKeyToToolTip(panel.digitKeys[digit], QString::number(digit));
+    addKeyToToolTip(panel.routeKey, QStringLiteral("/"));
+    addKeyToToolTip(panel.sectionKey, QStringLiteral("*"));
     for (QAbstractButton* reset : panel.routeSetButtons)
         addKeyToToolTip(reset, QStringLiteral("Enter"));
     addKeyToToolTip(panel.stepBackButton, QStringLiteral("←"));
@@ -121,7 +122,7 @@ QObject* PanelKeys::keyTarget() const
 QAbstractButton* PanelKeys::buttonFor(const QKeyEvent& key) const
 {
     if (isDigit(key.key()))
-        return keypadKey(panel_, key.key() - Qt::Key_0);
+        return whileKeypadShows(panel_, panel_.digitKeys[key.key() - Qt::Key_0]);
     for (const Binding& binding : kBindings) {
         if (binding.key == key.key())
             return binding.button(panel_);

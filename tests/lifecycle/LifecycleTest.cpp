@@ -85,7 +85,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && masks.isEmpty()) {
-            for (QPushButton* key : controlPanel.keypadKeys)
+            for (QPushButton* key : controlPanel.keypadKeys())
                 masks << key->mask();
         }
         return false;

@@ -34,8 +34,9 @@
 
 namespace {
 
-constexpr int Route = ControlPanel::kRouteKey;
-constexpr int Section = ControlPanel::kSectionKey;
+// The places of "系統" and "区間" in ControlPanel::keypadKeys(), after the digits.
+constexpr int Route = 10;
+constexpr int Section = 11;
 
 // The two scroll bars of the panel.
 enum Bar { Speed, Interval };
@@ -53,7 +54,7 @@ protected:
     ControlPanel& controlPanel() { return board::controlPanel(); }
     StopNameStrip& strip() { return *app.displayWindow().stopNameStrip; }
 
-    void press(int key) { QTest::mouseClick(controlPanel().keypadKeys[key], Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(controlPanel().keypadKeys()[key], Qt::LeftButton); }
     QScrollBar* scrollBar(Bar bar)
     {
         return bar == Speed ? controlPanel().scrollSpeedBar : controlPanel().scrollIntervalBar;
@@ -93,14 +94,14 @@ TEST_F(ControlPanelTest, KeypadFillsTheRouteAndSectionFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from a fresh panel state.
-        controlPanel().keypadFields[ControlPanel::kRouteField]->clear();
-        controlPanel().keypadFields[ControlPanel::kSectionField]->clear();
-        controlPanel().keypadTarget = 0;
+        controlPanel().routeField->clear();
+        controlPanel().sectionField->clear();
+        controlPanel().keypadTarget = ControlPanel::KeypadField::Section;
         for (int key : c.keys)
             press(key);
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QString::fromUtf8(c.route));
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QString::fromUtf8(c.section));
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kDashField]->text(), QStringLiteral("-"));
+        EXPECT_EQ(controlPanel().routeField->text(), QString::fromUtf8(c.route));
+        EXPECT_EQ(controlPanel().sectionField->text(), QString::fromUtf8(c.section));
+        EXPECT_EQ(controlPanel().dash->text(), QStringLiteral("-"));
     }
 }
 
@@ -115,7 +116,7 @@ TEST_F(ControlPanelTest, EveryKeyClicksWithTheKeySoundWithoutWaiting)
     const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
     for (int key : keys)
         press(key);
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("234"));
+    EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("234"));
     EXPECT_EQ(sound.plays(), QStringList(std::size(keys), QStringLiteral("play 742S1 from 0")));
     EXPECT_EQ(sound.commands.filter(QStringLiteral("open")).size(), qsizetype(std::size(keys)));
     EXPECT_TRUE(sound.commands.filter(QStringLiteral("other.wav")).isEmpty());
@@ -129,7 +130,7 @@ TEST_F(ControlPanelTest, KeyWithoutASoundFileStillEntersItsDigit)
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->clear();
     press(Route);
     press(7);
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("7"));
+    EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("7"));
     EXPECT_TRUE(sound.commands.isEmpty());
 }
 
@@ -181,14 +182,14 @@ TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
     const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(controlPanel().keypadKeys[i]->mask(), rounded);
+        EXPECT_EQ(controlPanel().keypadKeys()[i]->mask(), rounded);
         EXPECT_EQ(controlPanel().keyRegions[i], rounded);
         if (i <= 9) {
-            EXPECT_EQ(controlPanel().keypadKeys[i]->text(), QString::number(i));
+            EXPECT_EQ(controlPanel().keypadKeys()[i]->text(), QString::number(i));
         }
     }
-    EXPECT_EQ(controlPanel().keypadKeys[Route]->text(), QStringLiteral("系統"));
-    EXPECT_EQ(controlPanel().keypadKeys[Section]->text(), QStringLiteral("区間"));
+    EXPECT_EQ(controlPanel().routeKey->text(), QStringLiteral("系統"));
+    EXPECT_EQ(controlPanel().sectionKey->text(), QStringLiteral("区間"));
 }
 
 TEST_F(ControlPanelTest, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)

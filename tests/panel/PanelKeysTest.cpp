@@ -30,8 +30,8 @@ protected:
         files::setProgramBaseName(QString());
     }
 
-    QString route() { return controlPanel().keypadFields[0]->text(); }
-    QString section() { return controlPanel().keypadFields[2]->text(); }
+    QString route() { return controlPanel().routeField->text(); }
+    QString section() { return controlPanel().sectionField->text(); }
 
     // Keys as typed, to whatever has the focus.
     QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &controlPanel(); }
@@ -152,11 +152,16 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
         const char* hint;
     };
     const Case cases[] = {
-        {controlPanel().keypadKeys[7], "キー: 7"},          {controlPanel().keypadKeys[10], "キー: /"},
-        {controlPanel().keypadKeys[11], "キー: *"},         {controlPanel().routeSetButtons[0], "キー: Enter"},
-        {controlPanel().routeSetButtons[1], "キー: Enter"}, {controlPanel().stepBackButton, "キー: ←"},
-        {controlPanel().stepForwardButton, "キー: →"},      {controlPanel().tapeForwardButton, "キー: PageDown"},
-        {controlPanel().tapeBackButton, "キー: PageUp"},    {controlPanel().tapeStopButton, "キー: Esc"},
+        {controlPanel().digitKeys[7], "キー: 7"},
+        {controlPanel().routeKey, "キー: /"},
+        {controlPanel().sectionKey, "キー: *"},
+        {controlPanel().routeSetButtons[0], "キー: Enter"},
+        {controlPanel().routeSetButtons[1], "キー: Enter"},
+        {controlPanel().stepBackButton, "キー: ←"},
+        {controlPanel().stepForwardButton, "キー: →"},
+        {controlPanel().tapeForwardButton, "キー: PageDown"},
+        {controlPanel().tapeBackButton, "キー: PageUp"},
+        {controlPanel().tapeStopButton, "キー: Esc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint)) << c.hint;

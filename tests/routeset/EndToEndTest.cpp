@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int RouteKey = ControlPanel::kRouteKey;
-constexpr int SectionKey = ControlPanel::kSectionKey;
+// The places of "系統" and "区間" in ControlPanel::keypadKeys(), after the digits.
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
 
 class EndToEnd : public RouteFixture {
 protected:
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { platform::setProcessEnder(nullptr); }
 
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void press(int key) { click(controlPanel().keypadKeys[key]); }
+    void press(int key) { click(controlPanel().keypadKeys()[key]); }
     void type(std::initializer_list<int> keys)
     {
         for (int key : keys)
@@ -53,8 +54,8 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
 
     type({RouteKey, 1, 2, SectionKey, 2});
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("12"));
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("2"));
+    EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("12"));
+    EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("2"));
     click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
@@ -76,7 +77,7 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     EXPECT_EQ(cell(2), QString());
     EXPECT_EQ(litPixels(2), 0);
     EXPECT_FALSE(controlPanel().stepForwardButton->isEnabled());
-    EXPECT_FALSE(controlPanel().keypadKeys[1]->isEnabled());
+    EXPECT_FALSE(controlPanel().digitKeys[1]->isEnabled());
 
     click(controlPanel().displayClearSwitch);  // restored
     EXPECT_EQ(cell(2), QStringLiteral("202"));

@@ -92,8 +92,8 @@ protected:
     // Types the route and section into the keypad's fields and sets them.
     void setRoute(const QString& route, const QString& section)
     {
-        controlPanel().keypadFields[ControlPanel::kRouteField]->setText(route);
-        controlPanel().keypadFields[ControlPanel::kSectionField]->setText(section);
+        controlPanel().routeField->setText(route);
+        controlPanel().sectionField->setText(section);
         controlPanel().setRoute(1);
     }
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int RouteKey = ControlPanel::kRouteKey;
-constexpr int SectionKey = ControlPanel::kSectionKey;
-
 class TapePanel : public RouteFixture {
 protected:
     void SetUp() override
@@ -53,12 +50,12 @@ protected:
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setRouteByKeys(int route, int section)
     {
-        controlPanel().pressKeypadKey(RouteKey);
+        controlPanel().chooseRouteField();
         for (QChar digit : QString::number(route))
-            click(controlPanel().keypadKeys[digit.digitValue()]);
-        controlPanel().pressKeypadKey(SectionKey);
+            click(controlPanel().digitKeys[digit.digitValue()]);
+        controlPanel().chooseSectionField();
         for (QChar digit : QString::number(section))
-            click(controlPanel().keypadKeys[digit.digitValue()]);
+            click(controlPanel().digitKeys[digit.digitValue()]);
         click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
     }
     int16_t stop() { return int16_t(position().currentIndex + 1); }

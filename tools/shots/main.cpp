@@ -106,8 +106,11 @@ const std::vector<Action>& session()
                      }});
         // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
         a.push_back({300, [] {
-                         for (int key : {10, 1, 2, 11, 1})
-                             controlPanel().pressKeypadKey(static_cast<int16_t>(key));
+                         controlPanel().chooseRouteField();
+                         controlPanel().pressDigit(1);
+                         controlPanel().pressDigit(2);
+                         controlPanel().chooseSectionField();
+                         controlPanel().pressDigit(1);
                          controlPanel().setRoute(1);
                      }});
         // データ送り to stop 6.
