@@ -148,7 +148,7 @@ private:
         addPress(ctl.sectionKey);
         for (QChar digit : QString::number(section))
             addPress(ctl.digitKeys[digit.digitValue()]);
-        addPress(ctl.routeSetButtons[ControlPanel::kKeypadEntry]);
+        addPress(ctl.keypadRouteSetButton);
     }
 
     void addPress(QAbstractButton* button)

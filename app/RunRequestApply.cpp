@@ -29,7 +29,7 @@ void typeOnKeypad(const StartRoute& entry)
     typeDigits(entry.route);
     panel.sectionKey->click();
     typeDigits(entry.section);
-    panel.routeSetButtons[ControlPanel::kKeypadEntry]->click();
+    panel.keypadRouteSetButton->click();
 }
 
 }  // namespace

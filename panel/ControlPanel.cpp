@@ -206,12 +206,12 @@ void ControlPanel::createEntryFrames()
 {
     // The lists frame is made first, so the keypad frame is in front of it.
     const QRect place(2, -4, 133, 175);
-    entryFrames[kListsEntry] = captionlessFrame(this, place);
-    entryFrames[kKeypadEntry] = captionlessFrame(this, place);
-    createDigitLists(entryFrames[kListsEntry]);
-    createKeypad(entryFrames[kKeypadEntry]);
-    for (QFrame* frame : entryFrames)
-        frame->installEventFilter(this);
+    digitListsFrame = captionlessFrame(this, place);
+    keypadFrame = captionlessFrame(this, place);
+    createDigitLists(digitListsFrame);
+    createKeypad(keypadFrame);
+    digitListsFrame->installEventFilter(this);
+    keypadFrame->installEventFilter(this);
 }
 
 void ControlPanel::createKeypad(QFrame* frame)
@@ -232,7 +232,7 @@ void ControlPanel::createKeypad(QFrame* frame)
     sectionKey = graphicalButton(frame, QStringLiteral("区間"), kSectionKeyPlace, kYellow);
     routeKey->setFont(face(kPGothicFace, 8.25));
     sectionKey->setFont(face(kPGothicFace, 8.25));
-    routeSetButtons[kKeypadEntry] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+    keypadRouteSetButton = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
 }
 
 void ControlPanel::createDigitLists(QFrame* frame)
@@ -251,7 +251,7 @@ void ControlPanel::createDigitLists(QFrame* frame)
     digitListSeparator->setGeometry(71, 55, 11, 31);
     for (int i = 0; i < 3; ++i)
         sectionDigitLists[i] = digitList(frame, {82 + 16 * i, 61, 15, 21});
-    routeSetButtons[kListsEntry] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+    listsRouteSetButton = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
 }
 
 void ControlPanel::createDataButtons()
@@ -344,8 +344,8 @@ void ControlPanel::connectHandlers()
     connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
     connect(versionButton, &QPushButton::clicked, this, &ControlPanel::showVersion);
     connect(previewSwitch, &QPushButton::toggled, this, &ControlPanel::applyPreviewSwitch);
-    for (int16_t i = 0; i < 2; ++i)
-        connect(routeSetButtons[i], &QPushButton::clicked, this, [this, i] { setRoute(i); });
+    connect(listsRouteSetButton, &QPushButton::clicked, this, [this] { setRoute(Entry::DigitLists); });
+    connect(keypadRouteSetButton, &QPushButton::clicked, this, [this] { setRoute(Entry::Keypad); });
     connect(stepBackButton, &QPushButton::clicked, this, &ControlPanel::stepBack);
     connect(stepForwardButton, &QPushButton::clicked, this, &ControlPanel::stepForward);
     connect(displayClearSwitch, &QPushButton::toggled, this, &ControlPanel::applyDisplayClearSwitch);
@@ -365,6 +365,13 @@ std::array<GraphicalButton*, 12> ControlPanel::keypadKeys() const
     keys[10] = routeKey;
     keys[11] = sectionKey;
     return keys;
+}
+
+QFrame* ControlPanel::entryFrame(Entry entry) const { return entry == Entry::Keypad ? keypadFrame : digitListsFrame; }
+
+QPushButton* ControlPanel::routeSetButton(Entry entry) const
+{
+    return entry == Entry::Keypad ? keypadRouteSetButton : listsRouteSetButton;
 }
 
 // --- Load and close ---------------------------------------------------------
@@ -450,26 +457,21 @@ void ControlPanel::playRouteDigitClick(int16_t /*Index*/) { playClick(OptionsDia
 
 void ControlPanel::playSectionDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kRouteSetSound); }
 
-void ControlPanel::sendEntryBehind(int16_t Index)
+void ControlPanel::showEntry(Entry entry)
 {
-    // Also called with a stored index when the settings are restored.
-    if (Index < 0 || Index > 1)
-        throw VbError(vberr::SubscriptOutOfRange);
-    entryFrameBehind = Index;
-    entryFrames[Index]->lower();
+    shownEntry = entry;
+    entryFrame(entry == Entry::Keypad ? Entry::DigitLists : Entry::Keypad)->lower();
 }
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int16_t i = 0; i < 2; ++i) {
-            // Only the frame's empty area: a double-click that reached the
-            // frame from one of its labels does not count.
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (watched == entryFrames[i] && !entryFrames[i]->childAt(mouse->position().toPoint())) {
-                sendEntryBehind(i);
-                return true;
-            }
+    // A double-click on an entry frame's empty area sends that frame
+    // behind; one that reached the frame from a label of it does not count.
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == keypadFrame || watched == digitListsFrame)) {
+        auto* frame = static_cast<QFrame*>(watched);
+        if (!frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            showEntry(frame == keypadFrame ? Entry::DigitLists : Entry::Keypad);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -517,11 +519,11 @@ void ControlPanel::showOptions()
     display.stopNameStrip->showName(known ? stops[index].name : QString());
 }
 
-void ControlPanel::setRoute(int16_t Index) { routeset::setRoute(routeEntry(Index)); }
+void ControlPanel::setRoute(Entry from) { routeset::setRoute(enteredRoute(from)); }
 
-routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
+routeset::RouteEntry ControlPanel::enteredRoute(Entry from) const
 {
-    if (Index == 0)
+    if (from == Entry::DigitLists)
         return {joinedDigits(routeDigitLists), joinedDigits(sectionDigitLists)};
     return {routeField->text(), sectionField->text()};
 }
@@ -569,8 +571,8 @@ void ControlPanel::enableStepping()
 
 void ControlPanel::setRouteControlsEnabled(bool enabled)
 {
-    entryFrames[kListsEntry]->setEnabled(enabled);
-    entryFrames[kKeypadEntry]->setEnabled(enabled);
+    digitListsFrame->setEnabled(enabled);
+    keypadFrame->setEnabled(enabled);
     stepBackButton->setEnabled(enabled);
     stepForwardButton->setEnabled(enabled);
     scrollSettingsFrame->setEnabled(enabled);

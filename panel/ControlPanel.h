@@ -46,23 +46,25 @@ public:
     static constexpr int kWideClientWidth = 594;
     static constexpr int kClientHeight = 173;
 
-    // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
-    // share one rectangle and the keypad is in front at creation.
-    // The two entries, the index of Frame1 and Command1.
-    static constexpr int kListsEntry = 0;
-    static constexpr int kKeypadEntry = 1;
-    std::array<QFrame*, 2> entryFrames;
-    QLabel* keypadDisplayBox;                     // box around the entry display
-    QLabel* routeField;                           // route digits
-    QLabel* dash;                                 // "-" between the two fields
-    QLabel* sectionField;                         // section digits
-    std::array<GraphicalButton*, 10> digitKeys;   // by digit
-    GraphicalButton* routeKey;                    // "系統"
-    GraphicalButton* sectionKey;                  // "区間"
-    std::array<QPushButton*, 2> routeSetButtons;  // "リセット": 0 lists, 1 keypad
-    QLabel* routeSettingTitle;                    // "系統設定"
-    QLabel* routeDigitsCaption;                   // "系　統"
-    QLabel* sectionDigitsCaption;                 // "区間"
+    // The two route entries. They share one rectangle, and the one that
+    // shows is in front of the other.
+    enum class Entry { DigitLists, Keypad };
+
+    // Route entry: the keypad is in front at creation.
+    QFrame* digitListsFrame;
+    QFrame* keypadFrame;
+    QLabel* keypadDisplayBox;                    // box around the entry display
+    QLabel* routeField;                          // route digits
+    QLabel* dash;                                // "-" between the two fields
+    QLabel* sectionField;                        // section digits
+    std::array<GraphicalButton*, 10> digitKeys;  // by digit
+    GraphicalButton* routeKey;                   // "系統"
+    GraphicalButton* sectionKey;                 // "区間"
+    QPushButton* listsRouteSetButton;            // "リセット" of the digit lists
+    QPushButton* keypadRouteSetButton;           // "リセット" of the keypad
+    QLabel* routeSettingTitle;                   // "系統設定"
+    QLabel* routeDigitsCaption;                  // "系　統"
+    QLabel* sectionDigitsCaption;                // "区間"
     // Each list holds "0".."9"; the selected digit is currentRow(), -1 when
     // none is selected (as at creation).
     std::array<QListWidget*, 5> routeDigitLists;    // route digits, most significant first
@@ -110,15 +112,16 @@ public:
     enum class KeypadField { Route, Section };
     // Where keypad digits go; the section field until "系統" is pressed.
     KeypadField keypadTarget = KeypadField::Section;
-    // The entry frame last sent behind: 0 lists behind (keypad shows),
-    // 1 keypad behind (lists show).
-    int16_t entryFrameBehind = 0;
+    // The entry in front.
+    Entry shownEntry = Entry::Keypad;
     // The keypad keys' rounded outlines, made by the load, in the order of
     // keypadKeys().
     std::array<QRegion, 12> keyRegions;
 
     // Every keypad key: the digits 0..9, then "系統" and "区間".
     std::array<GraphicalButton*, 12> keypadKeys() const;
+    QFrame* entryFrame(Entry entry) const;
+    QPushButton* routeSetButton(Entry entry) const;
 
     // The window's load, run once by the start-up before the panel is
     // first shown: captions the display window, rounds the keypad keys and
@@ -137,17 +140,18 @@ public:
     void chooseSectionField();
     void playRouteDigitClick(int16_t Index);
     void playSectionDigitClick(int16_t Index);
-    void sendEntryBehind(int16_t Index);
+    // Brings the entry in front; the other goes behind.
+    void showEntry(Entry entry);
     // A scroll bar's change: its value label, then both values to the strip.
     void applyScrollSpeed();
     void applyScrollInterval();
     void showOptions();
     void showVersion();
     void applyPreviewSwitch();
-    // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
-    void setRoute(int16_t Index);
-    // The entry of the digit lists (0) or of the keypad (1).
-    routeset::RouteEntry routeEntry(int16_t Index) const;
+    // Route set ("リセット") from the entry's route and section.
+    void setRoute(Entry from);
+    // The route and section entered in the digit lists or on the keypad.
+    routeset::RouteEntry enteredRoute(Entry from) const;
     // One stop back ("データ戻し") or forward ("データ送り").
     void stepBack();
     void stepForward();
@@ -202,10 +206,11 @@ public:
     // its colour. A failing picture shows its error box; the labels are
     // recoloured all the same.
     void showBacklight(Backlight state) override;
-    // The panel's place in twips, its scroll values, entry frame, preview
-    // and late-night switches; set as a user's changes, so their handling
-    // runs. A value a control refuses raises VbError: scroll values beyond
-    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
+    // The panel's place in twips, its scroll values, the entry in front,
+    // the preview and late-night switches. The restore sets them as a
+    // user's changes, so their handling runs. A value a control refuses
+    // raises VbError: scroll values beyond 16 bits 6, beyond the bar 380, a
+    // stored entry frame other than 0 and 1, 9.
     ControlPanelInfo storePanelState() const override;
     void restorePanelState(const ControlPanelInfo& info) override;
 

@@ -32,6 +32,17 @@ bool switchDown(int16_t stored)
     return stored != 0;
 }
 
+// The stored entry frame names the entry sent behind: 0 the digit lists,
+// 1 the keypad. Any other number raises 9.
+int16_t storedEntryFrame(ControlPanel::Entry shown) { return shown == ControlPanel::Entry::Keypad ? 0 : 1; }
+
+ControlPanel::Entry shownEntryFor(int16_t stored)
+{
+    if (stored < 0 || stored > 1)
+        throw VbError(vberr::SubscriptOutOfRange);
+    return stored == 0 ? ControlPanel::Entry::Keypad : ControlPanel::Entry::DigitLists;
+}
+
 }  // namespace
 
 ControlPanelInfo ControlPanel::storePanelState() const
@@ -41,7 +52,7 @@ ControlPanelInfo ControlPanel::storePanelState() const
     info.top = pxToTwips(pos().y());
     info.scrollSpeed = scrollSpeedBar->value();
     info.scrollInterval = scrollIntervalBar->value();
-    info.entryFrame = entryFrameBehind;
+    info.entryFrame = storedEntryFrame(shownEntry);
     info.previewOpen = previewSwitch->isChecked() ? 1 : 0;
     info.lateNightFare = checkValue(lateNightSwitch);
     return info;
@@ -53,8 +64,7 @@ void ControlPanel::restorePanelState(const ControlPanelInfo& info)
     move(x(), storedPositionToPx(info.top));
     scrollSpeedBar->setValue(scrollValueFor(*scrollSpeedBar, info.scrollSpeed));
     scrollIntervalBar->setValue(scrollValueFor(*scrollIntervalBar, info.scrollInterval));
-    entryFrameBehind = info.entryFrame;
     previewSwitch->setChecked(switchDown(info.previewOpen));
     setCheckValue(lateNightSwitch, info.lateNightFare);
-    sendEntryBehind(info.entryFrame);
+    showEntry(shownEntryFor(info.entryFrame));
 }

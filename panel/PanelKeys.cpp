@@ -19,8 +19,7 @@ struct Binding {
     QAbstractButton* (*button)(ControlPanel& panel);
 };
 
-// nEntryFrame names the entry sent behind.
-bool keypadShows(const ControlPanel& panel) { return panel.entryFrameBehind == ControlPanel::kListsEntry; }
+bool keypadShows(const ControlPanel& panel) { return panel.shownEntry == ControlPanel::Entry::Keypad; }
 
 // A keypad key, while the keypad shows.
 QAbstractButton* whileKeypadShows(const ControlPanel& panel, QAbstractButton* key)
@@ -28,10 +27,7 @@ QAbstractButton* whileKeypadShows(const ControlPanel& panel, QAbstractButton* ke
     return keypadShows(panel) ? key : nullptr;
 }
 
-QAbstractButton* shownRouteSetButton(ControlPanel& panel)
-{
-    return panel.routeSetButtons[keypadShows(panel) ? ControlPanel::kKeypadEntry : ControlPanel::kListsEntry];
-}
+QAbstractButton* shownRouteSetButton(ControlPanel& panel) { return panel.routeSetButton(panel.shownEntry); }
 
 const std::array<Binding, 9> kBindings{{
     {Qt::Key_Slash, [](ControlPanel& p) { return whileKeypadShows(p, p.routeKey); }},
@@ -68,7 +64,7 @@ bool isNavigation(int key)
 // behind the keypad do not: keys go to the entry that shows.
 bool keepsOwnKey(const ControlPanel& panel, const QWidget* focus, int key)
 {
-    if (keypadShows(panel) && panel.entryFrames[ControlPanel::kListsEntry]->isAncestorOf(focus))
+    if (keypadShows(panel) && panel.digitListsFrame->isAncestorOf(focus))
         return false;
     if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
         return isDigit(key) || isNavigation(key);
@@ -92,8 +88,8 @@ void nameKeys(ControlPanel& panel)
         addKeyToToolTip(panel.digitKeys[digit], QString::number(digit));
     addKeyToToolTip(panel.routeKey, QStringLiteral("/"));
     addKeyToToolTip(panel.sectionKey, QStringLiteral("*"));
-    for (QAbstractButton* reset : panel.routeSetButtons)
-        addKeyToToolTip(reset, QStringLiteral("Enter"));
+    addKeyToToolTip(panel.listsRouteSetButton, QStringLiteral("Enter"));
+    addKeyToToolTip(panel.keypadRouteSetButton, QStringLiteral("Enter"));
     addKeyToToolTip(panel.stepBackButton, QStringLiteral("←"));
     addKeyToToolTip(panel.stepForwardButton, QStringLiteral("→"));
     addKeyToToolTip(panel.tapeForwardButton, QStringLiteral("PageDown"));

@@ -13,6 +13,7 @@
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsRecord.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SoundLog.h"
@@ -141,7 +142,7 @@ TEST_F(ControlPanelTest, RouteListsClickWithTheKeySoundAndSectionListsWithTheirO
     const QString section = sound.file(QStringLiteral("section.wav"));
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(key);
     app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(section);
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     const auto clickFirstDigit = [](QListWidget* list) {
         const QRect item = list->visualItemRect(list->item(0));
@@ -167,7 +168,7 @@ TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
     app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(
         sound.file(QStringLiteral("section.wav")));
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     for (QListWidget* list : {controlPanel().routeDigitLists[0], controlPanel().sectionDigitLists[0]}) {
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
@@ -194,42 +195,47 @@ TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
 
 TEST_F(ControlPanelTest, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)
 {
-    ASSERT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry])
-        << "the keypad is in front at creation";
+    ASSERT_EQ(frontFrame(), controlPanel().keypadFrame) << "the keypad is in front at creation";
 
     // A double-click that lands on a label of the frame does not switch.
     QTest::mouseDClick(controlPanel().keypadDisplayBox, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]);
-    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
+    EXPECT_EQ(frontFrame(), controlPanel().keypadFrame);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::Keypad);
 
-    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kKeypadEntry], Qt::LeftButton, {}, QPoint(5, 100));
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]) << "the lists show";
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
+    QTest::mouseDClick(controlPanel().keypadFrame, Qt::LeftButton, {}, QPoint(5, 100));
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame) << "the lists show";
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
 
     QTest::mouseDClick(controlPanel().routeSettingTitle, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
 
-    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kListsEntry], Qt::LeftButton, {}, QPoint(5, 140));
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]) << "the keypad shows again";
-    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
+    QTest::mouseDClick(controlPanel().digitListsFrame, Qt::LeftButton, {}, QPoint(5, 140));
+    EXPECT_EQ(frontFrame(), controlPanel().keypadFrame) << "the keypad shows again";
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::Keypad);
 }
 
 TEST_F(ControlPanelTest, StoredEntryFrameIsRestoredAndABadOneRejected)
 {
-    controlPanel().sendEntryBehind(1);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
+    // The stored number names the entry behind: 0 the lists, 1 the keypad.
+    ControlPanelInfo stored = controlPanel().storePanelState();
+    EXPECT_EQ(stored.entryFrame, 0);
+    stored.entryFrame = 1;
+    controlPanel().restorePanelState(stored);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
+    EXPECT_EQ(controlPanel().storePanelState().entryFrame, 1);
 
     for (int16_t bad : {int16_t(2), int16_t(-1), int16_t(300)}) {
+        stored.entryFrame = bad;
         try {
-            controlPanel().sendEntryBehind(bad);
-            ADD_FAILURE() << "index " << bad << " accepted";
+            controlPanel().restorePanelState(stored);
+            ADD_FAILURE() << "entry frame " << bad << " accepted";
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), vberr::SubscriptOutOfRange);
         }
     }
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
 }
 
 // Where a part of the bar is drawn now.

@@ -67,7 +67,7 @@ TEST_F(PanelKeys, TypedRouteIsSetAndSteppedAsByClicks)
 
 TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
 {
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     type(QStringLiteral("/12*3"));
     EXPECT_EQ(route(), QString());
     EXPECT_EQ(section(), QString());
@@ -86,7 +86,7 @@ TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
 
 TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
 {
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     QListWidget* list = controlPanel().routeDigitLists[4];
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
@@ -96,12 +96,12 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     EXPECT_EQ(list->currentRow(), 6);
 
     // With a route set, the arrows would step; focused controls keep them.
-    controlPanel().sendEntryBehind(0);
+    controlPanel().showEntry(ControlPanel::Entry::Keypad);
     controlPanel().setFocus();
     type(QStringLiteral("/12*1"));
     key(Qt::Key_Return);
     ASSERT_EQ(position().recordCount, 30);
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     list->setFocus();
     key(Qt::Key_Right);
     key(Qt::Key_Left);
@@ -155,8 +155,8 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
         {controlPanel().digitKeys[7], "キー: 7"},
         {controlPanel().routeKey, "キー: /"},
         {controlPanel().sectionKey, "キー: *"},
-        {controlPanel().routeSetButtons[0], "キー: Enter"},
-        {controlPanel().routeSetButtons[1], "キー: Enter"},
+        {controlPanel().listsRouteSetButton, "キー: Enter"},
+        {controlPanel().keypadRouteSetButton, "キー: Enter"},
         {controlPanel().stepBackButton, "キー: ←"},
         {controlPanel().stepForwardButton, "キー: →"},
         {controlPanel().tapeForwardButton, "キー: PageDown"},

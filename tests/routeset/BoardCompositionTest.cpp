@@ -124,8 +124,7 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
         EXPECT_EQ(cell(k), QString()) << k;
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QString()));
     EXPECT_FALSE(displayWindow().clockTimer->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel().entryFrames[ControlPanel::kListsEntry],
-                                                      controlPanel().entryFrames[ControlPanel::kKeypadEntry],
+    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel().digitListsFrame, controlPanel().keypadFrame,
                                                       controlPanel().stepBackButton, controlPanel().stepForwardButton,
                                                       controlPanel().scrollSettingsFrame, controlPanel().tapeGroup})
         EXPECT_FALSE(w->isEnabled());

@@ -56,7 +56,7 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     type({RouteKey, 1, 2, SectionKey, 2});
     EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("12"));
     EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("2"));
-    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+    click(controlPanel().keypadRouteSetButton);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
@@ -99,7 +99,7 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
         }
     };
     type({RouteKey, 3, SectionKey, 1});
-    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+    click(controlPanel().keypadRouteSetButton);
 
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(displayWindow().stopNameStrip->isScrolling());

@@ -94,7 +94,7 @@ protected:
     {
         controlPanel().routeField->setText(route);
         controlPanel().sectionField->setText(section);
-        controlPanel().setRoute(1);
+        controlPanel().setRoute(ControlPanel::Entry::Keypad);
     }
 
     ControlPanel& controlPanel() { return board::controlPanel(); }

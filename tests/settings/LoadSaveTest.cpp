@@ -186,7 +186,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
     EXPECT_EQ(panel.lateNightSwitch->checkState(), Qt::Checked);
     EXPECT_TRUE(panel.previewSwitch->isChecked());
     EXPECT_EQ(panel.width(), ControlPanel::kWideClientWidth);
-    EXPECT_EQ(panel.entryFrameBehind, 1);
+    EXPECT_EQ(panel.shownEntry, ControlPanel::Entry::DigitLists);
     EXPECT_EQ(board::settingsRecord().customColors, changed.customColors);
 
     // Saved again, byte for byte the same file.

@@ -56,7 +56,7 @@ protected:
         controlPanel().chooseSectionField();
         for (QChar digit : QString::number(section))
             click(controlPanel().digitKeys[digit.digitValue()]);
-        click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+        click(controlPanel().keypadRouteSetButton);
     }
     int16_t stop() { return int16_t(position().currentIndex + 1); }
     bool tapeUsable() { return controlPanel().tapeForwardButton->isEnabled(); }

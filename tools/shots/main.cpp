@@ -91,7 +91,7 @@ void showListsWith(const std::vector<int>& route, const std::vector<int>& sectio
         controlPanel().routeDigitLists[i]->setCurrentRow(route[i]);
     for (size_t i = 0; i < section.size(); ++i)
         controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
-    controlPanel().sendEntryBehind(ControlPanel::kKeypadEntry);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 }
 
 // The operator's session. Actions run from timers, so that each one also
@@ -111,7 +111,7 @@ const std::vector<Action>& session()
                          controlPanel().pressDigit(2);
                          controlPanel().chooseSectionField();
                          controlPanel().pressDigit(1);
-                         controlPanel().setRoute(1);
+                         controlPanel().setRoute(ControlPanel::Entry::Keypad);
                      }});
         // データ送り to stop 6.
         for (int i = 0; i < 5; ++i)
@@ -124,7 +124,7 @@ const std::vector<Action>& session()
                      }});
         a.push_back({300, [] {
                          save(grabWidget(&controlPanel()), "panel-lists.png");
-                         controlPanel().sendEntryBehind(ControlPanel::kListsEntry);
+                         controlPanel().showEntry(ControlPanel::Entry::Keypad);
                          controlPanel().backlightSwitches[backlight::kOn1]->setChecked(true);
                      }});
         a.push_back({300, [] {
