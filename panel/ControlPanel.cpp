@@ -15,7 +15,6 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
-#include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
 #include "sound/SoundPlayer.h"
@@ -335,10 +334,10 @@ void ControlPanel::connectHandlers()
         connect(digitKeys[digit], &QPushButton::clicked, this, [this, digit] { pressDigit(digit); });
     connect(routeKey, &QPushButton::clicked, this, &ControlPanel::chooseRouteField);
     connect(sectionKey, &QPushButton::clicked, this, &ControlPanel::chooseSectionField);
-    for (int16_t i = 0; i < 5; ++i)
-        connect(routeDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playRouteDigitClick(i); });
-    for (int16_t i = 0; i < 3; ++i)
-        connect(sectionDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playSectionDigitClick(i); });
+    for (QListWidget* list : routeDigitLists)
+        connect(list, &QListWidget::currentRowChanged, this, &ControlPanel::playRouteDigitClick);
+    for (QListWidget* list : sectionDigitLists)
+        connect(list, &QListWidget::currentRowChanged, this, &ControlPanel::playSectionDigitClick);
     connect(scrollSpeedBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollSpeed);
     connect(scrollIntervalBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollInterval);
     connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
@@ -453,9 +452,9 @@ void ControlPanel::chooseSectionField()
     sectionField->clear();
 }
 
-void ControlPanel::playRouteDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kResetSound); }
+void ControlPanel::playRouteDigitClick() { playClick(OptionsDialog::kResetSound); }
 
-void ControlPanel::playSectionDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kRouteSetSound); }
+void ControlPanel::playSectionDigitClick() { playClick(OptionsDialog::kRouteSetSound); }
 
 void ControlPanel::showEntry(Entry entry)
 {
@@ -539,8 +538,6 @@ void ControlPanel::applyDisplayClearSwitch()
     else
         board::restoreDisplay();
 }
-
-void ControlPanel::showStop(int16_t s) { board::showStop(s); }
 
 void ControlPanel::showVersion()
 {

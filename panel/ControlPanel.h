@@ -49,6 +49,8 @@ public:
     // The two route entries. They share one rectangle, and the one that
     // shows is in front of the other.
     enum class Entry { DigitLists, Keypad };
+    // The keypad field that digits go to.
+    enum class KeypadField { Route, Section };
 
     // Route entry: the keypad is in front at creation.
     QFrame* digitListsFrame;
@@ -106,10 +108,7 @@ public:
     QComboBox* companyCombo;     // company names of the ticket plug-in
     QMenu* previewMenu;          // pop-up menu of the preview
     QAction* copyPreviewAction;  // "コピー(&C)"
-    QString keptRouteDate;       // the ticket date kept at the last route set
 
-    // The keypad field that digits go to.
-    enum class KeypadField { Route, Section };
     // Where keypad digits go; the section field until "系統" is pressed.
     KeypadField keypadTarget = KeypadField::Section;
     // The entry in front.
@@ -138,8 +137,10 @@ public:
     void pressDigit(int digit);
     void chooseRouteField();
     void chooseSectionField();
-    void playRouteDigitClick(int16_t Index);
-    void playSectionDigitClick(int16_t Index);
+    // A digit list's change clicks: the route lists with the key sound, the
+    // section lists with the route-set sound.
+    void playRouteDigitClick();
+    void playSectionDigitClick();
     // Brings the entry in front; the other goes behind.
     void showEntry(Entry entry);
     // A scroll bar's change: its value label, then both values to the strip.
@@ -157,8 +158,6 @@ public:
     void stepForward();
     // Display clear while "表示消去" is checked, restore when it is not.
     void applyDisplayClearSwitch();
-    // Puts stop s (1-based) on the board.
-    void showStop(int16_t s);
     // The announcement tape: a line forward ("送り") or back ("戻し"), each
     // stepping the board the same way when the line reached (or kept at
     // either end) has step flag 1; stop the speech ("■"); the voice
@@ -187,8 +186,8 @@ public:
     void clearPreview() override;
     void refreshPreview() override;
     QComboBox& companyList() override;
-    QString routeDate() const override { return keptRouteDate; }
-    void setRouteDate(const QString& date) override { keptRouteDate = date; }
+    QString routeDate() const override { return keptRouteDate_; }
+    void setRouteDate(const QString& date) override { keptRouteDate_ = date; }
 
     // What the announcement tape asks of the panel and the options.
     QString osName() override;
@@ -232,6 +231,7 @@ private:
     void connectTapeButtons();
     void applyScrollValues();
 
+    QString keptRouteDate_;  // the ticket date kept at the last route set
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.
     screenfit::WidthOnScreen widthOnScreen_;
