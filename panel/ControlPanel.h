@@ -1,12 +1,11 @@
 #pragma once
-// frmCtl: the operator's control panel (集中操作盤). A fixed-size tool window
-// with the route entry (keypad or digit lists, one in front of the other),
-// the stepping and display-clear buttons, the announcement tape, the
-// backlight switches, the strip's scroll settings, the settings and version
-// buttons and the ticket preview revealed by widening the window.
+// The operator's control panel (集中操作盤). A fixed-size tool window with
+// the route entry (keypad or digit lists, one in front of the other), the
+// stepping and display-clear buttons, the announcement tape, the backlight
+// switches, the strip's scroll settings, the settings and version buttons
+// and the ticket preview revealed by widening the window.
 //
-// Controls keep their design names; control arrays keep their design
-// indices. Places are pixels inside each control's container.
+// Places are pixels inside each control's container.
 #include <QRegion>
 #include <QWidget>
 
@@ -40,8 +39,8 @@ public:
     ~ControlPanel() override;
 
     // Client widths: narrow shows everything up to x = 353, wide also the
-    // ticket preview. The outer widths are 5385 and 9000 twips with the
-    // 3-pixel dialog border on each side.
+    // ticket preview. With the 3-pixel border on each side the window is
+    // 359 and 600 pixels wide.
     static constexpr int kNarrowClientWidth = 353;
     static constexpr int kWideClientWidth = 594;
     static constexpr int kClientHeight = 173;

@@ -1,5 +1,6 @@
 // The control panel's side of the announcement tape: the four buttons of
-// grpQ_Tape and what the tape reads from the options and sets on the group.
+// the tape group and what the tape reads from the options and sets on the
+// group.
 #include "panel/ControlPanel.h"
 
 #include "companion/CompanionLibrary.h"

@@ -6,9 +6,9 @@
 
 namespace panellook {
 
-QFont face(const char* designFace, double points, bool bold)
+QFont face(const char* faceName, double points, bool bold)
 {
-    QFont font(QString::fromUtf8(designFace));
+    QFont font(QString::fromUtf8(faceName));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

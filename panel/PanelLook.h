@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks for the control panel's controls: fonts by design face
+// Building blocks for the control panel's controls: fonts by face name
 // and point size, colours in 0x00BBGGRR, and labels.
 #include <QFont>
 #include <QRect>
@@ -15,7 +15,7 @@ namespace panellook {
 // No back colour: the container shows through.
 inline constexpr std::optional<int32_t> kTransparent = std::nullopt;
 
-QFont face(const char* designFace, double points, bool bold = false);
+QFont face(const char* faceName, double points, bool bold = false);
 
 // Text colour, and a back colour filled behind the widget unless
 // transparent.
