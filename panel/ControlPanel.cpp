@@ -43,13 +43,16 @@ using namespace panellook;
 
 namespace {
 
-constexpr int32_t kBlack = 0x00000000;
-constexpr int32_t kWhite = 0x00FFFFFF;
-constexpr int32_t kYellow = 0x0000FFFF;
-constexpr int32_t kOrange = 0x000080FF;
-constexpr int32_t kLightOrange = 0x0080C0FF;
-constexpr int32_t kKeyGrey = 0x00E0E0E0;
-constexpr int32_t kTapeGreen = 0x0000C000;
+constexpr QColor kBlack(0, 0, 0);
+constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kOrange(255, 128, 0);
+constexpr QColor kLightOrange(255, 192, 128);
+constexpr QColor kKeyGrey(224, 224, 224);
+constexpr QColor kTapeGreen(0, 192, 0);
+constexpr QColor kTapeGrey(150, 150, 150);
+constexpr QColor kPaleYellow(255, 255, 192);
+constexpr QColor kNavy(0, 0, 128);
 
 const char* const kGothicFace = "ＭＳ ゴシック";
 const char* const kPGothicFace = "ＭＳ Ｐゴシック";
@@ -72,13 +75,13 @@ const QRect kSectionKeyPlace{86, 121, 30, 26};
 struct BacklightButton {
     const char* caption;
     int x;
-    int32_t foreColor;
+    QColor foreColor;
 };
 
 const BacklightButton kBacklightButtons[] = {
-    {"OFF", 5, 0x00000000},
-    {"ON1", 41, 0x000000FF},
-    {"ON2", 76, 0x00FF0000},
+    {"OFF", 5, kBlack},
+    {"ON1", 41, QColor(255, 0, 0)},
+    {"ON2", 76, QColor(0, 0, 255)},
 };
 
 // The digit a digit list shows as selected; a list without a selection
@@ -122,7 +125,7 @@ QListWidget* digitList(QWidget* parent, const QRect& place)
     return list;
 }
 
-GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, int32_t backColor,
+GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, const QColor& backColor,
                                  bool checkable = false)
 {
     auto* button = new GraphicalButton(caption, parent);
@@ -148,8 +151,8 @@ QFrame* captionlessFrame(QWidget* parent, const QRect& place)
     return frame;
 }
 
-QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, int32_t foreColor,
-                          int32_t backColor)
+QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, const QColor& foreColor,
+                          const QColor& backColor)
 {
     auto* group = new QGroupBox(caption, parent);
     group->setGeometry(place);
@@ -267,7 +270,7 @@ void ControlPanel::createDataButtons()
 
 void ControlPanel::createTapeGroup()
 {
-    tapeGroup = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, kYellow, 0x00969696);
+    tapeGroup = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, kYellow, kTapeGrey);
     tapeBackButton = graphicalButton(tapeGroup, QStringLiteral("戻し"), {5, 15, 39, 46}, kTapeGreen);
     tapeForwardButton = graphicalButton(tapeGroup, QStringLiteral("送り"), {44, 15, 38, 46}, kTapeGreen);
     tapeStopButton = standardButton(tapeGroup, QStringLiteral("■"), {5, 62, 39, 20});
@@ -305,7 +308,7 @@ void ControlPanel::createScrollSettings()
 
     lateNightSwitch = new QCheckBox(QStringLiteral("深夜料金"), scrollSettingsFrame);
     lateNightSwitch->setGeometry(7, 75, 101, 18);
-    setCheckBoxColors(lateNightSwitch, 0x00C0FFFF, 0x00800000);
+    setCheckBoxColors(lateNightSwitch, kPaleYellow, kNavy);
 
     settingsButton = standardButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
     versionButton = standardButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});

@@ -459,7 +459,7 @@ TEST(ModalShow, ReturnsWhenTheWindowIsHiddenAndRestoresItsModality)
 
 TEST(PictureBoxDrawing, KeepsItsDrawingWhenGrownAndClearsToItsBackColour)
 {
-    PictureBox box(0x00FFFFFF);
+    PictureBox box(Qt::white);
     box.resize(20, 10);
     box.image().setPixel(5, 5, qRgb(255, 0, 0));
     box.resize(40, 30);
