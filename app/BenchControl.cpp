@@ -127,8 +127,8 @@ private:
         const int section = c.kind == Command::Show ? c.section : 1 + (c.total - c.count) % (kDemoStops - 1);
         addRouteSet(section);
         if (c.kind == Command::Cycle) {
-            addPress(board::controlPanel().stepButtons[ControlPanel::kStepForward]);
-            addPress(board::controlPanel().stepButtons[ControlPanel::kStepBack]);
+            addPress(board::controlPanel().stepForwardButton);
+            addPress(board::controlPanel().stepBackButton);
         }
         if (--c.count == 0) {
             const QByteArray answer = c.kind == Command::Cycle ? "cycled " + QByteArray::number(c.total)
@@ -142,13 +142,13 @@ private:
     void addRouteSet(int section)
     {
         ControlPanel& ctl = board::controlPanel();
-        addPress(ctl.keypadKeys[ControlPanel::kRouteKey]);
+        addPress(ctl.routeKey);
         for (QChar digit : QString::number(kDemoRoute))
-            addPress(ctl.keypadKeys[digit.digitValue()]);
-        addPress(ctl.keypadKeys[ControlPanel::kSectionKey]);
+            addPress(ctl.digitKeys[digit.digitValue()]);
+        addPress(ctl.sectionKey);
         for (QChar digit : QString::number(section))
-            addPress(ctl.keypadKeys[digit.digitValue()]);
-        addPress(ctl.routeSetButtons[ControlPanel::kKeypadEntry]);
+            addPress(ctl.digitKeys[digit.digitValue()]);
+        addPress(ctl.keypadRouteSetButton);
     }
 
     void addPress(QAbstractButton* button)

@@ -23,13 +23,13 @@ void typeOnKeypad(const StartRoute& entry)
     ControlPanel& panel = board::controlPanel();
     const auto typeDigits = [&](const QString& digits) {
         for (const QChar digit : digits)
-            panel.keypadKeys.at(digit.digitValue())->click();
+            panel.digitKeys.at(digit.digitValue())->click();
     };
-    panel.keypadKeys[ControlPanel::kRouteKey]->click();
+    panel.routeKey->click();
     typeDigits(entry.route);
-    panel.keypadKeys[ControlPanel::kSectionKey]->click();
+    panel.sectionKey->click();
     typeDigits(entry.section);
-    panel.routeSetButtons[ControlPanel::kKeypadEntry]->click();
+    panel.keypadRouteSetButton->click();
 }
 
 }  // namespace

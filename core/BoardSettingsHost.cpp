@@ -3,6 +3,7 @@
 #include "core/BoardApp.h"
 #include "core/BoardDefaults.h"
 #include "core/PanelVerbs.h"
+#include "settings/SettingsRecord.h"
 
 SettingsRecord& BoardSettingsHost::record() { return app_.settingsRecord(); }
 
@@ -15,10 +16,14 @@ void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch
     ::writeTicketNumberLabels(mode, zeroSwitch != 0);
 }
 
-int16_t BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }
+int16_t BoardSettingsHost::selectedBacklight()
+{
+    const std::optional<Backlight> selected = app_.panel().selectedBacklight();
+    return selected ? int16_t(backlight::slot(*selected)) : int16_t{-1};
+}
 
-void BoardSettingsHost::showBacklight(int16_t state) { app_.panel().showBacklight(state); }
+void BoardSettingsHost::showBacklight(int16_t state) { app_.panel().showBacklight(backlight::fromSlot(state).value()); }
 
-void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { app_.panel().storePanelState(info); }
+void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { info = app_.panel().storePanelState(); }
 
 void BoardSettingsHost::restorePanelState(const ControlPanelInfo& info) { app_.panel().restorePanelState(info); }

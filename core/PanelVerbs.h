@@ -4,7 +4,9 @@
 // under this interface (board::panel()), so that the route set, the display
 // clear and the start-up and shutdown read and set no panel control
 // themselves.
-#include <cstdint>
+#include "widgets/Backlight.h"
+
+#include <optional>
 
 class QWidget;
 class TicketPreviewBox;
@@ -33,12 +35,13 @@ public:
     // The ticket preview: its picture box, company list and the date kept
     // at the last route set.
     virtual TicketPreviewBox& ticketPreview() = 0;
-    // The backlight switch that is selected (backlight::), -1 when none
-    // is; and the backlight's panel picture and label colour for a state,
-    // which the options refresh when they change.
-    virtual int16_t selectedBacklight() const = 0;
-    virtual void showBacklight(int16_t Index) = 0;
-    // The panel's place and state to and from the settings record.
-    virtual void storePanelState(ControlPanelInfo& info) const = 0;
+    // The backlight switch that is selected, none when no switch is; and
+    // the backlight's panel picture and label colour for a state, which the
+    // options refresh when they change.
+    virtual std::optional<Backlight> selectedBacklight() const = 0;
+    virtual void showBacklight(Backlight state) = 0;
+    // The panel's place and state for the settings record, and their
+    // restore from it.
+    virtual ControlPanelInfo storePanelState() const = 0;
     virtual void restorePanelState(const ControlPanelInfo& info) = 0;
 };

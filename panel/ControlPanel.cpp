@@ -15,7 +15,6 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
-#include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
 #include "sound/SoundPlayer.h"
@@ -44,42 +43,45 @@ using namespace panellook;
 
 namespace {
 
-constexpr int32_t kBlack = 0x00000000;
-constexpr int32_t kWhite = 0x00FFFFFF;
-constexpr int32_t kYellow = 0x0000FFFF;
-constexpr int32_t kOrange = 0x000080FF;
-constexpr int32_t kLightOrange = 0x0080C0FF;
-constexpr int32_t kKeyGrey = 0x00E0E0E0;
-constexpr int32_t kTapeGreen = 0x0000C000;
+constexpr QColor kBlack(0, 0, 0);
+constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kOrange(255, 128, 0);
+constexpr QColor kLightOrange(255, 192, 128);
+constexpr QColor kKeyGrey(224, 224, 224);
+constexpr QColor kTapeGreen(0, 192, 0);
+constexpr QColor kTapeGrey(150, 150, 150);
+constexpr QColor kPaleYellow(255, 255, 192);
+constexpr QColor kNavy(0, 0, 128);
 
 const char* const kGothicFace = "ＭＳ ゴシック";
 const char* const kPGothicFace = "ＭＳ Ｐゴシック";
 
-struct KeySpec {
-    int index;
-    const char* caption;
+struct DigitKeySpec {
+    int digit;
     QRect place;
 };
 
-// The keypad as laid out in its frame: digits in telephone order upside
-// down (7 8 9 on top), "0" with the two field keys on the bottom row.
-const KeySpec kKeypadLayout[] = {
-    {7, "7", {22, 38, 30, 26}},  {8, "8", {54, 38, 30, 26}},      {9, "9", {86, 38, 30, 26}},
-    {4, "4", {22, 65, 30, 26}},  {5, "5", {54, 65, 30, 26}},      {6, "6", {86, 65, 30, 26}},
-    {1, "1", {22, 93, 30, 26}},  {2, "2", {54, 93, 30, 26}},      {3, "3", {86, 93, 30, 26}},
-    {0, "0", {22, 121, 30, 27}}, {10, "系統", {54, 121, 30, 26}}, {11, "区間", {86, 121, 30, 26}},
+// The keypad's digit keys as laid out in its frame, in the order they are
+// made: telephone order upside down (7 8 9 on top), "0" at the left of the
+// bottom row. The route and section keys follow "0" on that row.
+const DigitKeySpec kDigitKeyLayout[] = {
+    {7, {22, 38, 30, 26}}, {8, {54, 38, 30, 26}}, {9, {86, 38, 30, 26}}, {4, {22, 65, 30, 26}}, {5, {54, 65, 30, 26}},
+    {6, {86, 65, 30, 26}}, {1, {22, 93, 30, 26}}, {2, {54, 93, 30, 26}}, {3, {86, 93, 30, 26}}, {0, {22, 121, 30, 27}},
 };
+const QRect kRouteKeyPlace{54, 121, 30, 26};
+const QRect kSectionKeyPlace{86, 121, 30, 26};
 
 struct BacklightButton {
     const char* caption;
     int x;
-    int32_t foreColor;
+    QColor foreColor;
 };
 
 const BacklightButton kBacklightButtons[] = {
-    {"OFF", 5, 0x00000000},
-    {"ON1", 41, 0x000000FF},
-    {"ON2", 76, 0x00FF0000},
+    {"OFF", 5, kBlack},
+    {"ON1", 41, QColor(255, 0, 0)},
+    {"ON2", 76, QColor(0, 0, 255)},
 };
 
 // The digit a digit list shows as selected; a list without a selection
@@ -123,7 +125,7 @@ QListWidget* digitList(QWidget* parent, const QRect& place)
     return list;
 }
 
-GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, int32_t backColor,
+GraphicalButton* graphicalButton(QWidget* parent, const QString& caption, const QRect& place, const QColor& backColor,
                                  bool checkable = false)
 {
     auto* button = new GraphicalButton(caption, parent);
@@ -149,13 +151,31 @@ QFrame* captionlessFrame(QWidget* parent, const QRect& place)
     return frame;
 }
 
-QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, int32_t foreColor,
-                          int32_t backColor)
+QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& place, const QColor& foreColor,
+                          const QColor& backColor)
 {
     auto* group = new QGroupBox(caption, parent);
     group->setGeometry(place);
     setColors(group, foreColor, backColor);
     return group;
+}
+
+struct ScrollSettingSpec {
+    QRect barPlace;
+    int leftEnd;
+    int rightEnd;
+    QRect valuePlace;
+};
+
+// A backward scroll bar and the label that shows its value.
+std::pair<QScrollBar*, QLabel*> scrollSetting(QWidget* parent, const ScrollSettingSpec& spec)
+{
+    auto* bar = new BackwardScrollBar(spec.leftEnd, spec.rightEnd, parent);
+    bar->setGeometry(spec.barPlace);
+    QLabel* value =
+        label(parent, QString::number(spec.rightEnd), spec.valuePlace, kLightOrange, kBlack, Qt::AlignRight);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return {bar, value};
 }
 
 }  // namespace
@@ -188,12 +208,12 @@ void ControlPanel::createEntryFrames()
 {
     // The lists frame is made first, so the keypad frame is in front of it.
     const QRect place(2, -4, 133, 175);
-    entryFrames[kListsEntry] = captionlessFrame(this, place);
-    entryFrames[kKeypadEntry] = captionlessFrame(this, place);
-    createDigitLists(entryFrames[kListsEntry]);
-    createKeypad(entryFrames[kKeypadEntry]);
-    for (QFrame* frame : entryFrames)
-        frame->installEventFilter(this);
+    digitListsFrame = captionlessFrame(this, place);
+    keypadFrame = captionlessFrame(this, place);
+    createDigitLists(digitListsFrame);
+    createKeypad(keypadFrame);
+    digitListsFrame->installEventFilter(this);
+    keypadFrame->installEventFilter(this);
 }
 
 void ControlPanel::createKeypad(QFrame* frame)
@@ -202,20 +222,19 @@ void ControlPanel::createKeypad(QFrame* frame)
     keypadDisplayBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const QFont fieldFont = face(kGothicFace, 14.25);
-    keypadFields[kRouteField] =
-        label(frame, QString(), {15, 12, 54, 21}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
-    keypadFields[kDashField] =
-        label(frame, QStringLiteral("-"), {75, 12, 10, 10}, kOrange, kBlack, Qt::AlignRight, fieldFont);
-    keypadFields[kSectionField] =
-        label(frame, QString(), {86, 12, 31, 18}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+    routeField = label(frame, QString(), {15, 12, 54, 21}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
+    dash = label(frame, QStringLiteral("-"), {75, 12, 10, 10}, kOrange, kBlack, Qt::AlignRight, fieldFont);
+    sectionField = label(frame, QString(), {86, 12, 31, 18}, kOrange, kTransparent, Qt::AlignRight, fieldFont);
 
-    for (const KeySpec& key : kKeypadLayout) {
-        const bool digit = key.index <= 9;
-        auto* button = graphicalButton(frame, QString::fromUtf8(key.caption), key.place, digit ? kKeyGrey : kYellow);
-        button->setFont(digit ? face(kPGothicFace, 15.75, true) : face(kPGothicFace, 8.25));
-        keypadKeys[key.index] = button;
+    for (const DigitKeySpec& key : kDigitKeyLayout) {
+        digitKeys[key.digit] = graphicalButton(frame, QString::number(key.digit), key.place, kKeyGrey);
+        digitKeys[key.digit]->setFont(face(kPGothicFace, 15.75, true));
     }
-    routeSetButtons[kKeypadEntry] = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+    routeKey = graphicalButton(frame, QStringLiteral("系統"), kRouteKeyPlace, kYellow);
+    sectionKey = graphicalButton(frame, QStringLiteral("区間"), kSectionKeyPlace, kYellow);
+    routeKey->setFont(face(kPGothicFace, 8.25));
+    sectionKey->setFont(face(kPGothicFace, 8.25));
+    keypadRouteSetButton = standardButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
 }
 
 void ControlPanel::createDigitLists(QFrame* frame)
@@ -234,24 +253,24 @@ void ControlPanel::createDigitLists(QFrame* frame)
     digitListSeparator->setGeometry(71, 55, 11, 31);
     for (int i = 0; i < 3; ++i)
         sectionDigitLists[i] = digitList(frame, {82 + 16 * i, 61, 15, 21});
-    routeSetButtons[kListsEntry] = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+    listsRouteSetButton = standardButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
 }
 
 void ControlPanel::createDataButtons()
 {
     displayClearSwitch =
         graphicalButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25}, GraphicalButton::kButtonFace, true);
-    stepButtons[kStepBack] = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow);
-    stepButtons[kStepForward] = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow);
+    stepBackButton = graphicalButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow);
+    stepForwardButton = graphicalButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow);
     // Usable only once a route is set.
     displayClearSwitch->setEnabled(false);
-    stepButtons[kStepBack]->setEnabled(false);
-    stepButtons[kStepForward]->setEnabled(false);
+    stepBackButton->setEnabled(false);
+    stepForwardButton->setEnabled(false);
 }
 
 void ControlPanel::createTapeGroup()
 {
-    tapeGroup = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, kYellow, 0x00969696);
+    tapeGroup = captionedFrame(this, QStringLiteral("音合使用不可"), {139, 84, 86, 85}, kYellow, kTapeGrey);
     tapeBackButton = graphicalButton(tapeGroup, QStringLiteral("戻し"), {5, 15, 39, 46}, kTapeGreen);
     tapeForwardButton = graphicalButton(tapeGroup, QStringLiteral("送り"), {44, 15, 38, 46}, kTapeGreen);
     tapeStopButton = standardButton(tapeGroup, QStringLiteral("■"), {5, 62, 39, 20});
@@ -265,7 +284,7 @@ void ControlPanel::createTapeGroup()
 void ControlPanel::createBacklight()
 {
     backlightGroup = captionedFrame(this, QStringLiteral("バックライト"), {231, 4, 113, 48}, kWhite, kBlack);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < backlight::kStates; ++i) {
         const BacklightButton& button = kBacklightButtons[i];
         backlightSwitches[i] = graphicalButton(backlightGroup, QString::fromUtf8(button.caption),
                                                {button.x, 22, 34, 22}, GraphicalButton::kButtonFace, true);
@@ -278,32 +297,18 @@ void ControlPanel::createBacklight()
 void ControlPanel::createScrollSettings()
 {
     scrollSettingsFrame = captionlessFrame(this, {230, 52, 115, 94});
-    scrollCaptions[kScrollSpeed] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite,
-                                         kTransparent, Qt::AlignHCenter);
-    scrollCaptions[kScrollInterval] = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite,
-                                            kTransparent, Qt::AlignHCenter);
-
-    struct BarSpec {
-        QRect place;
-        int leftEnd;
-        int rightEnd;
-        QRect labelPlace;
-    };
-    const BarSpec bars[] = {
-        {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}},
-        {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}},
-    };
-    for (int i = 0; i < 2; ++i) {
-        scrollBars[i] = new BackwardScrollBar(bars[i].leftEnd, bars[i].rightEnd, scrollSettingsFrame);
-        scrollBars[i]->setGeometry(bars[i].place);
-        scrollValueLabels[i] = label(scrollSettingsFrame, QString::number(bars[i].rightEnd), bars[i].labelPlace,
-                                     kLightOrange, kBlack, Qt::AlignRight);
-        scrollValueLabels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
+    scrollSpeedCaption = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite, kTransparent,
+                               Qt::AlignHCenter);
+    scrollIntervalCaption = label(scrollSettingsFrame, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite,
+                                  kTransparent, Qt::AlignHCenter);
+    std::tie(scrollSpeedBar, scrollSpeedValue) =
+        scrollSetting(scrollSettingsFrame, {{8, 27, 96, 12}, 2000, 1, {70, 9, 38, 16}});
+    std::tie(scrollIntervalBar, scrollIntervalValue) =
+        scrollSetting(scrollSettingsFrame, {{9, 60, 94, 12}, 3000, 0, {70, 41, 38, 16}});
 
     lateNightSwitch = new QCheckBox(QStringLiteral("深夜料金"), scrollSettingsFrame);
     lateNightSwitch->setGeometry(7, 75, 101, 18);
-    setCheckBoxColors(lateNightSwitch, 0x00C0FFFF, 0x00800000);
+    setCheckBoxColors(lateNightSwitch, kPaleYellow, kNavy);
 
     settingsButton = standardButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
     versionButton = standardButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
@@ -328,29 +333,47 @@ void ControlPanel::createPreview()
 
 void ControlPanel::connectHandlers()
 {
-    for (int16_t i = 0; i < 12; ++i)
-        connect(keypadKeys[i], &QPushButton::clicked, this, [this, i] { pressKeypadKey(i); });
-    for (int16_t i = 0; i < 5; ++i)
-        connect(routeDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playRouteDigitClick(i); });
-    for (int16_t i = 0; i < 3; ++i)
-        connect(sectionDigitLists[i], &QListWidget::currentRowChanged, this, [this, i] { playSectionDigitClick(i); });
-    for (int16_t i = 0; i < 2; ++i)
-        connect(scrollBars[i], &QScrollBar::valueChanged, this, [this, i] { applyScrollSettings(i); });
+    for (int digit = 0; digit <= 9; ++digit)
+        connect(digitKeys[digit], &QPushButton::clicked, this, [this, digit] { pressDigit(digit); });
+    connect(routeKey, &QPushButton::clicked, this, &ControlPanel::chooseRouteField);
+    connect(sectionKey, &QPushButton::clicked, this, &ControlPanel::chooseSectionField);
+    for (QListWidget* list : routeDigitLists)
+        connect(list, &QListWidget::currentRowChanged, this, &ControlPanel::playRouteDigitClick);
+    for (QListWidget* list : sectionDigitLists)
+        connect(list, &QListWidget::currentRowChanged, this, &ControlPanel::playSectionDigitClick);
+    connect(scrollSpeedBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollSpeed);
+    connect(scrollIntervalBar, &QScrollBar::valueChanged, this, &ControlPanel::applyScrollInterval);
     connect(settingsButton, &QPushButton::clicked, this, &ControlPanel::showOptions);
     connect(versionButton, &QPushButton::clicked, this, &ControlPanel::showVersion);
     connect(previewSwitch, &QPushButton::toggled, this, &ControlPanel::applyPreviewSwitch);
-    for (int16_t i = 0; i < 2; ++i) {
-        connect(routeSetButtons[i], &QPushButton::clicked, this, [this, i] { setRoute(i); });
-        connect(stepButtons[i], &QPushButton::clicked, this, [this, i] { step(i); });
-    }
+    connect(listsRouteSetButton, &QPushButton::clicked, this, [this] { setRoute(Entry::DigitLists); });
+    connect(keypadRouteSetButton, &QPushButton::clicked, this, [this] { setRoute(Entry::Keypad); });
+    connect(stepBackButton, &QPushButton::clicked, this, &ControlPanel::stepBack);
+    connect(stepForwardButton, &QPushButton::clicked, this, &ControlPanel::stepForward);
     connect(displayClearSwitch, &QPushButton::toggled, this, &ControlPanel::applyDisplayClearSwitch);
     connectTapeButtons();
-    for (int16_t i = 0; i < backlight::kStates; ++i) {
-        connect(backlightSwitches[i], &QPushButton::toggled, this, [this, i](bool selected) {
+    for (const Backlight state : backlight::kAll) {
+        connect(backlightSwitches[backlight::slot(state)], &QPushButton::toggled, this, [this, state](bool selected) {
             if (selected)
-                showBacklight(i);
+                showBacklight(state);
         });
     }
+}
+
+std::array<GraphicalButton*, 12> ControlPanel::keypadKeys() const
+{
+    std::array<GraphicalButton*, 12> keys;
+    std::copy(digitKeys.begin(), digitKeys.end(), keys.begin());
+    keys[10] = routeKey;
+    keys[11] = sectionKey;
+    return keys;
+}
+
+QFrame* ControlPanel::entryFrame(Entry entry) const { return entry == Entry::Keypad ? keypadFrame : digitListsFrame; }
+
+QPushButton* ControlPanel::routeSetButton(Entry entry) const
+{
+    return entry == Entry::Keypad ? keypadRouteSetButton : listsRouteSetButton;
 }
 
 // --- Load and close ---------------------------------------------------------
@@ -362,25 +385,25 @@ void ControlPanel::load()
          [] { board::displayWindow().setWindowTitle(QStringLiteral("ルミトラ - 型番:") + files::programBaseName()); }},
         {"RoundKeys",
          [this] {
-             for (int i = 0; i < 12; ++i) {
+             const std::array<GraphicalButton*, 12> keys = keypadKeys();
+             for (size_t i = 0; i < keys.size(); ++i) {
                  keyRegions[i] = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
-                 setWindowShape(keypadKeys[i], keyRegions[i]);
+                 setWindowShape(keys[i], keyRegions[i]);
              }
          }},
         {"InitSpeech", tape::startSpeech},
     });
 }
 
-void ControlPanel::confirmQuit(int16_t& Cancel, int16_t /*UnloadMode*/)
+bool ControlPanel::confirmQuit()
 {
     const msgbox::Answer answer =
         showMessageBox(QStringLiteral("ルミトラを終了しますか？"), msgbox::Buttons::YesNo | msgbox::Icon::Question,
                        QStringLiteral("ルミトラの終了確認"));
-    if (answer != msgbox::Answer::Yes) {
-        Cancel = 1;
-        return;
-    }
+    if (answer != msgbox::Answer::Yes)
+        return false;
     shutdownBoard();
+    return true;
 }
 
 void ControlPanel::closeEvent(QCloseEvent* event)
@@ -391,13 +414,12 @@ void ControlPanel::closeEvent(QCloseEvent* event)
         return;
     }
     askingToClose_ = true;
-    int16_t Cancel = 0;
-    confirmQuit(Cancel, 0);
+    const bool closing = confirmQuit();
     askingToClose_ = false;
-    if (Cancel)
-        event->ignore();
-    else
+    if (closing)
         event->accept();
+    else
+        event->ignore();
 }
 
 // --- Route entry ------------------------------------------------------------
@@ -409,48 +431,49 @@ void playClick(int soundIndex)
 }
 }  // namespace
 
-void ControlPanel::pressKeypadKey(int16_t Index)
+void ControlPanel::pressDigit(int digit)
 {
     playClick(OptionsDialog::kResetSound);
-    if (Index >= 0 && Index <= 9) {
-        const bool route = keypadTarget == -1;
-        QLabel* field = route ? keypadFields[kRouteField] : keypadFields[kSectionField];
-        const int limit = route ? 5 : 3;
-        if (field->text().size() < limit)
-            field->setText(field->text() + QString::number(Index));
-    } else if (Index == kRouteKey) {
-        keypadTarget = -1;
-        keypadFields[kRouteField]->clear();
-    } else if (Index == kSectionKey) {
-        keypadTarget = 0;
-        keypadFields[kSectionField]->clear();
-    }
+    const bool route = keypadTarget == KeypadField::Route;
+    QLabel* field = route ? routeField : sectionField;
+    const int limit = route ? 5 : 3;
+    if (field->text().size() < limit)
+        field->setText(field->text() + QString::number(digit));
 }
 
-void ControlPanel::playRouteDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kResetSound); }
-
-void ControlPanel::playSectionDigitClick(int16_t /*Index*/) { playClick(OptionsDialog::kRouteSetSound); }
-
-void ControlPanel::sendEntryBehind(int16_t Index)
+void ControlPanel::chooseRouteField()
 {
-    // Also called with a stored index when the settings are restored.
-    if (Index < 0 || Index > 1)
-        throw VbError(vberr::SubscriptOutOfRange);
-    entryFrameBehind = Index;
-    entryFrames[Index]->lower();
+    playClick(OptionsDialog::kResetSound);
+    keypadTarget = KeypadField::Route;
+    routeField->clear();
+}
+
+void ControlPanel::chooseSectionField()
+{
+    playClick(OptionsDialog::kResetSound);
+    keypadTarget = KeypadField::Section;
+    sectionField->clear();
+}
+
+void ControlPanel::playRouteDigitClick() { playClick(OptionsDialog::kResetSound); }
+
+void ControlPanel::playSectionDigitClick() { playClick(OptionsDialog::kRouteSetSound); }
+
+void ControlPanel::showEntry(Entry entry)
+{
+    shownEntry = entry;
+    entryFrame(entry == Entry::Keypad ? Entry::DigitLists : Entry::Keypad)->lower();
 }
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int16_t i = 0; i < 2; ++i) {
-            // Only the frame's empty area: a double-click that reached the
-            // frame from one of its labels does not count.
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (watched == entryFrames[i] && !entryFrames[i]->childAt(mouse->position().toPoint())) {
-                sendEntryBehind(i);
-                return true;
-            }
+    // A double-click on an entry frame's empty area sends that frame
+    // behind; one that reached the frame from a label of it does not count.
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == keypadFrame || watched == digitListsFrame)) {
+        auto* frame = static_cast<QFrame*>(watched);
+        if (!frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            showEntry(frame == keypadFrame ? Entry::DigitLists : Entry::Keypad);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -458,12 +481,24 @@ bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 
 // --- Scroll settings --------------------------------------------------------
 
-void ControlPanel::applyScrollSettings(int16_t Index)
+void ControlPanel::applyScrollSpeed()
 {
-    scrollValueLabels[Index]->setText(QString::number(scrollBars[Index]->value()));
+    scrollSpeedValue->setText(QString::number(scrollSpeedBar->value()));
+    applyScrollValues();
+}
+
+void ControlPanel::applyScrollInterval()
+{
+    scrollIntervalValue->setText(QString::number(scrollIntervalBar->value()));
+    applyScrollValues();
+}
+
+// Both values go to the strip on every change of either bar.
+void ControlPanel::applyScrollValues()
+{
     StopNameStrip& strip = *board::displayWindow().stopNameStrip;
-    strip.setSpeed(static_cast<int16_t>(scrollBars[kScrollSpeed]->value()));
-    strip.setScrollStartWait(static_cast<int32_t>(scrollBars[kScrollInterval]->value()));
+    strip.setSpeed(static_cast<int16_t>(scrollSpeedBar->value()));
+    strip.setScrollStartWait(static_cast<int32_t>(scrollIntervalBar->value()));
 }
 
 // --- Settings, version, preview ---------------------------------------------
@@ -486,22 +521,18 @@ void ControlPanel::showOptions()
     display.stopNameStrip->showName(known ? stops[index].name : QString());
 }
 
-void ControlPanel::setRoute(int16_t Index) { routeset::setRoute(routeEntry(Index)); }
+void ControlPanel::setRoute(Entry from) { routeset::setRoute(enteredRoute(from)); }
 
-routeset::RouteEntry ControlPanel::routeEntry(int16_t Index) const
+routeset::RouteEntry ControlPanel::enteredRoute(Entry from) const
 {
-    if (Index == 0)
+    if (from == Entry::DigitLists)
         return {joinedDigits(routeDigitLists), joinedDigits(sectionDigitLists)};
-    return {keypadFields[kRouteField]->text(), keypadFields[kSectionField]->text()};
+    return {routeField->text(), sectionField->text()};
 }
 
-void ControlPanel::step(int16_t Index)
-{
-    if (Index == kStepBack)
-        routeset::stepBack();
-    else
-        routeset::stepForward();
-}
+void ControlPanel::stepBack() { routeset::stepBack(); }
+
+void ControlPanel::stepForward() { routeset::stepForward(); }
 
 void ControlPanel::applyDisplayClearSwitch()
 {
@@ -510,8 +541,6 @@ void ControlPanel::applyDisplayClearSwitch()
     else
         board::restoreDisplay();
 }
-
-void ControlPanel::showStop(int16_t s) { board::showStop(s); }
 
 void ControlPanel::showVersion()
 {
@@ -535,17 +564,17 @@ void ControlPanel::applyPreviewSwitch()
 
 void ControlPanel::enableStepping()
 {
-    stepButtons[kStepBack]->setEnabled(true);
-    stepButtons[kStepForward]->setEnabled(true);
+    stepBackButton->setEnabled(true);
+    stepForwardButton->setEnabled(true);
     displayClearSwitch->setEnabled(true);
 }
 
 void ControlPanel::setRouteControlsEnabled(bool enabled)
 {
-    entryFrames[kListsEntry]->setEnabled(enabled);
-    entryFrames[kKeypadEntry]->setEnabled(enabled);
-    stepButtons[kStepBack]->setEnabled(enabled);
-    stepButtons[kStepForward]->setEnabled(enabled);
+    digitListsFrame->setEnabled(enabled);
+    keypadFrame->setEnabled(enabled);
+    stepBackButton->setEnabled(enabled);
+    stepForwardButton->setEnabled(enabled);
     scrollSettingsFrame->setEnabled(enabled);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// frmCtl: the operator's control panel (集中操作盤). A fixed-size tool window
-// with the route entry (keypad or digit lists, one in front of the other),
-// the stepping and display-clear buttons, the announcement tape, the
-// backlight switches, the strip's scroll settings, the settings and version
-// buttons and the ticket preview revealed by widening the window.
+// The operator's control panel (集中操作盤). A fixed-size tool window with
+// the route entry (keypad or digit lists, one in front of the other), the
+// stepping and display-clear buttons, the announcement tape, the backlight
+// switches, the strip's scroll settings, the settings and version buttons
+// and the ticket preview revealed by widening the window.
 //
-// Controls keep their design names; control arrays keep their design
-// indices. Places are pixels inside each control's container.
+// Places are pixels inside each control's container.
 #include <QRegion>
 #include <QWidget>
 
@@ -40,30 +39,33 @@ public:
     ~ControlPanel() override;
 
     // Client widths: narrow shows everything up to x = 353, wide also the
-    // ticket preview. The outer widths are 5385 and 9000 twips with the
-    // 3-pixel dialog border on each side.
+    // ticket preview. With the 3-pixel border on each side the window is
+    // 359 and 600 pixels wide.
     static constexpr int kNarrowClientWidth = 353;
     static constexpr int kWideClientWidth = 594;
     static constexpr int kClientHeight = 173;
 
-    // Route entry. Frame1(1) is the keypad, Frame1(0) the digit lists; both
-    // share one rectangle and the keypad is in front at creation.
-    // The two entries, the index of Frame1 and Command1.
-    static constexpr int kListsEntry = 0;
-    static constexpr int kKeypadEntry = 1;
-    std::array<QFrame*, 2> entryFrames;
-    QLabel* keypadDisplayBox;              // box around the entry display
-    static constexpr int kRouteField = 0;  // index of Label2
-    static constexpr int kDashField = 1;
-    static constexpr int kSectionField = 2;
-    std::array<QLabel*, 3> keypadFields;  // 0 route digits, 1 "-", 2 section digits
-    static constexpr int kRouteKey = 10;  // CommandButton1: after the digits 0..9
-    static constexpr int kSectionKey = 11;
-    std::array<GraphicalButton*, 12> keypadKeys;  // 0..9 digits, 10 "系統", 11 "区間"
-    std::array<QPushButton*, 2> routeSetButtons;  // "リセット": 0 lists, 1 keypad
-    QLabel* routeSettingTitle;                    // "系統設定"
-    QLabel* routeDigitsCaption;                   // "系　統"
-    QLabel* sectionDigitsCaption;                 // "区間"
+    // The two route entries. They share one rectangle, and the one that
+    // shows is in front of the other.
+    enum class Entry { DigitLists, Keypad };
+    // The keypad field that digits go to.
+    enum class KeypadField { Route, Section };
+
+    // Route entry: the keypad is in front at creation.
+    QFrame* digitListsFrame;
+    QFrame* keypadFrame;
+    QLabel* keypadDisplayBox;                    // box around the entry display
+    QLabel* routeField;                          // route digits
+    QLabel* dash;                                // "-" between the two fields
+    QLabel* sectionField;                        // section digits
+    std::array<GraphicalButton*, 10> digitKeys;  // by digit
+    GraphicalButton* routeKey;                   // "系統"
+    GraphicalButton* sectionKey;                 // "区間"
+    QPushButton* listsRouteSetButton;            // "リセット" of the digit lists
+    QPushButton* keypadRouteSetButton;           // "リセット" of the keypad
+    QLabel* routeSettingTitle;                   // "系統設定"
+    QLabel* routeDigitsCaption;                  // "系　統"
+    QLabel* sectionDigitsCaption;                // "区間"
     // Each list holds "0".."9"; the selected digit is currentRow(), -1 when
     // none is selected (as at creation).
     std::array<QListWidget*, 5> routeDigitLists;    // route digits, most significant first
@@ -71,9 +73,8 @@ public:
     std::array<QListWidget*, 3> sectionDigitLists;  // section digits
 
     GraphicalButton* displayClearSwitch;  // "表示消去", graphical check (checkable)
-    static constexpr int kStepBack = 0;   // index of Command2
-    static constexpr int kStepForward = 1;
-    std::array<GraphicalButton*, 2> stepButtons;  // 0 "データ戻し", 1 "データ送り"
+    GraphicalButton* stepBackButton;      // "データ戻し"
+    GraphicalButton* stepForwardButton;   // "データ送り"
 
     QGroupBox* tapeGroup;                // announcement tape, "音合使用不可"
     GraphicalButton* tapeBackButton;     // "戻し"
@@ -81,19 +82,21 @@ public:
     QPushButton* tapeStopButton;         // "■"
     QPushButton* tapeAdjustButton;       // "調整"
 
-    QGroupBox* backlightGroup;                          // "バックライト"
-    std::array<GraphicalButton*, 3> backlightSwitches;  // "OFF", "ON1", "ON2" by backlight:: state; exclusive
+    QGroupBox* backlightGroup;  // "バックライト"
+    // "OFF", "ON1", "ON2" by backlight::slot; exclusive.
+    std::array<GraphicalButton*, backlight::kStates> backlightSwitches;
 
-    QFrame* scrollSettingsFrame;            // scroll settings and night fare
-    static constexpr int kScrollSpeed = 0;  // index of Label3, HScroll1 and Label1
-    static constexpr int kScrollInterval = 1;
-    std::array<QLabel*, 2> scrollCaptions;  // "ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"
-    // Run backwards: HScroll1(0) is 2000 at the left end and 1 at the right,
-    // HScroll1(1) 3000 at the left and 0 at the right; value() is the value
-    // the strip receives. Both start at their right end.
-    std::array<QScrollBar*, 2> scrollBars;
-    std::array<QLabel*, 2> scrollValueLabels;  // the two values as text
-    QCheckBox* lateNightSwitch;                // "深夜料金"
+    QFrame* scrollSettingsFrame;    // scroll settings and night fare
+    QLabel* scrollSpeedCaption;     // "ｽｸﾛｰﾙ速度"
+    QLabel* scrollIntervalCaption;  // "ｽｸﾛｰﾙ間隔"
+    // Both bars run backwards: the speed is 2000 at the left end and 1 at
+    // the right, the interval 3000 at the left and 0 at the right; value()
+    // is the value the strip receives. Both start at their right end.
+    QScrollBar* scrollSpeedBar;
+    QScrollBar* scrollIntervalBar;
+    QLabel* scrollSpeedValue;     // the speed as text
+    QLabel* scrollIntervalValue;  // the interval as text
+    QCheckBox* lateNightSwitch;   // "深夜料金"
 
     QPushButton* settingsButton;     // "設定..."
     QPushButton* versionButton;      // "ﾊﾞｰｼﾞｮﾝ"
@@ -104,44 +107,56 @@ public:
     QComboBox* companyCombo;     // company names of the ticket plug-in
     QMenu* previewMenu;          // pop-up menu of the preview
     QAction* copyPreviewAction;  // "コピー(&C)"
-    QString keptRouteDate;       // the ticket date kept at the last route set
 
-    // Where keypad digits go: -1 the route field Label2(0), anything else
-    // the section field Label2(2).
-    int16_t keypadTarget = 0;
-    // The entry frame last sent behind: 0 lists behind (keypad shows),
-    // 1 keypad behind (lists show).
-    int16_t entryFrameBehind = 0;
-    // The keypad keys' rounded outlines, made by the load.
+    // Where keypad digits go; the section field until "系統" is pressed.
+    KeypadField keypadTarget = KeypadField::Section;
+    // The entry in front.
+    Entry shownEntry = Entry::Keypad;
+    // The keypad keys' rounded outlines, made by the load, in the order of
+    // keypadKeys().
     std::array<QRegion, 12> keyRegions;
+
+    // Every keypad key: the digits 0..9, then "系統" and "区間".
+    std::array<GraphicalButton*, 12> keypadKeys() const;
+    QFrame* entryFrame(Entry entry) const;
+    QPushButton* routeSetButton(Entry entry) const;
 
     // The window's load, run once by the start-up before the panel is
     // first shown: captions the display window, rounds the keypad keys and
     // starts the speech engine.
     void load() override;
     // Asks whether to end the program; on Yes runs the shutdown, which ends
-    // the process. Cancel becomes 1 when the user declines. The unload mode
-    // is ignored: every kind of close asks.
-    void confirmQuit(int16_t& Cancel, int16_t UnloadMode);
+    // the process. Returns whether the close goes on, false when the user
+    // declines.
+    bool confirmQuit();
 
-    void pressKeypadKey(int16_t Index);
-    void playRouteDigitClick(int16_t Index);
-    void playSectionDigitClick(int16_t Index);
-    void sendEntryBehind(int16_t Index);
-    void applyScrollSettings(int16_t Index);
+    // The keypad keys, each with the key sound: a digit goes to the chosen
+    // field while it has room (five route digits, three section digits);
+    // "系統" and "区間" choose the field and empty it.
+    void pressDigit(int digit);
+    void chooseRouteField();
+    void chooseSectionField();
+    // A digit list's change clicks: the route lists with the key sound, the
+    // section lists with the route-set sound.
+    void playRouteDigitClick();
+    void playSectionDigitClick();
+    // Brings the entry in front; the other goes behind.
+    void showEntry(Entry entry);
+    // A scroll bar's change: its value label, then both values to the strip.
+    void applyScrollSpeed();
+    void applyScrollInterval();
     void showOptions();
     void showVersion();
     void applyPreviewSwitch();
-    // Route set ("リセット"): 0 takes the digit lists, 1 the keypad.
-    void setRoute(int16_t Index);
-    // The entry of the digit lists (0) or of the keypad (1).
-    routeset::RouteEntry routeEntry(int16_t Index) const;
-    // One stop back (0, "データ戻し") or forward (1, "データ送り").
-    void step(int16_t Index);
+    // Route set ("リセット") from the entry's route and section.
+    void setRoute(Entry from);
+    // The route and section entered in the digit lists or on the keypad.
+    routeset::RouteEntry enteredRoute(Entry from) const;
+    // One stop back ("データ戻し") or forward ("データ送り").
+    void stepBack();
+    void stepForward();
     // Display clear while "表示消去" is checked, restore when it is not.
     void applyDisplayClearSwitch();
-    // Puts stop s (1-based) on the board.
-    void showStop(int16_t s);
     // The announcement tape: a line forward ("送り") or back ("戻し"), each
     // stepping the board the same way when the line reached (or kept at
     // either end) has step flag 1; stop the speech ("■"); the voice
@@ -150,10 +165,8 @@ public:
     void stepTapeBack();
     void stopTape();
     void adjustTape();
-    // The preview's pop-up menu on the right button (Button 2); Shift and
-    // the place are in the design's units (keys 1 shift, 2 ctrl, 4 alt;
-    // pixels).
-    void popUpPreviewMenu(int16_t Button, int16_t Shift, float X, float Y);
+    // The preview's pop-up menu at a point of the preview box.
+    void showPreviewMenu(const QPoint& at);
     // Puts the preview's picture, at the box's size, on the clipboard.
     void copyPreview();
 
@@ -172,8 +185,8 @@ public:
     void clearPreview() override;
     void refreshPreview() override;
     QComboBox& companyList() override;
-    QString routeDate() const override { return keptRouteDate; }
-    void setRouteDate(const QString& date) override { keptRouteDate = date; }
+    QString routeDate() const override { return keptRouteDate_; }
+    void setRouteDate(const QString& date) override { keptRouteDate_ = date; }
 
     // What the announcement tape asks of the panel and the options.
     QString osName() override;
@@ -184,18 +197,19 @@ public:
     void setTapeButtonsEnabled(bool enabled) override;
     QWidget* tapeWindow() override { return this; }
 
-    int16_t selectedBacklight() const override;
-    // The backlight: the display window takes the panel picture of state
-    // Index (built in, or the user's file where the options say so; the
+    std::optional<Backlight> selectedBacklight() const override;
+    // The backlight: the display window takes the panel picture of the
+    // state (built in, or the user's file where the options say so; the
     // picture stays when that file is missing) and the ticket-number labels
     // its colour. A failing picture shows its error box; the labels are
     // recoloured all the same.
-    void showBacklight(int16_t Index) override;
-    // The panel's place in twips, its scroll values, entry frame, preview
-    // and late-night switches; set as a user's changes, so their handling
-    // runs. A value a control refuses raises VbError: scroll values beyond
-    // 16 bits 6, beyond the bar 380, an entry frame other than 0 and 1, 9.
-    void storePanelState(ControlPanelInfo& info) const override;
+    void showBacklight(Backlight state) override;
+    // The panel's place in twips, its scroll values, the entry in front,
+    // the preview and late-night switches. The restore sets them as a
+    // user's changes, so their handling runs. A value a control refuses
+    // raises VbError: scroll values beyond 16 bits 6, beyond the bar 380, a
+    // stored entry frame other than 0 and 1, 9.
+    ControlPanelInfo storePanelState() const override;
     void restorePanelState(const ControlPanelInfo& info) override;
 
 protected:
@@ -214,7 +228,9 @@ private:
     void connectPreview();
     void connectHandlers();
     void connectTapeButtons();
+    void applyScrollValues();
 
+    QString keptRouteDate_;  // the ticket date kept at the last route set
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.
     screenfit::WidthOnScreen widthOnScreen_;

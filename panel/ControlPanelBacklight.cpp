@@ -29,22 +29,21 @@ bool userPictureFor(const OptionsDialog& options, int state)
 
 }  // namespace
 
-int16_t ControlPanel::selectedBacklight() const
+std::optional<Backlight> ControlPanel::selectedBacklight() const
 {
-    for (int16_t state = 0; state < backlight::kStates; ++state) {
-        if (backlightSwitches[state]->isChecked())
+    for (const Backlight state : backlight::kAll) {
+        if (backlightSwitches[backlight::slot(state)]->isChecked())
             return state;
     }
-    return -1;
+    return std::nullopt;
 }
 
-void ControlPanel::showBacklight(int16_t Index)
+void ControlPanel::showBacklight(Backlight state)
 {
     DisplayWindow& display = board::displayWindow();
+    const int Index = backlight::slot(state);
     int32_t labelColor = 0;
     try {
-        if (Index < 0 || Index >= backlight::kStates)
-            throw VbError(vberr::SubscriptOutOfRange);
         const OptionsDialog& options = board::optionsDialog();
         labelColor = options.ticketNumberColorButtons[Index]->backColor();
         if (userPictureFor(options, Index)) {

@@ -12,26 +12,8 @@
 
 namespace {
 
-struct Code {
-    int flag;
-    int16_t code;
-};
-
-// The design's button and shift-key codes.
-constexpr Code kButtonCodes[] = {{Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::MiddleButton, 4}};
-constexpr Code kShiftCodes[] = {{Qt::ShiftModifier, 1}, {Qt::ControlModifier, 2}, {Qt::AltModifier, 4}};
-
-int16_t codeOf(int flags, const Code (&codes)[3])
-{
-    int16_t code = 0;
-    for (const Code& c : codes) {
-        if (flags & c.flag)
-            code = static_cast<int16_t>(code | c.code);
-    }
-    return code;
-}
-
-// Hands the preview box's mouse presses to the panel's handler.
+// Hands the preview box's right-button presses to the panel's pop-up menu.
+// The box takes every press, so none reaches the panel behind it.
 class PreviewMouse : public QObject {
 public:
     explicit PreviewMouse(ControlPanel* panel) : QObject(panel), panel_(panel) {}
@@ -42,8 +24,8 @@ protected:
         if (event->type() != QEvent::MouseButtonPress)
             return QObject::eventFilter(watched, event);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        panel_->popUpPreviewMenu(codeOf(mouse->button(), kButtonCodes), codeOf(mouse->modifiers(), kShiftCodes),
-                                 static_cast<float>(mouse->position().x()), static_cast<float>(mouse->position().y()));
+        if (mouse->button() == Qt::RightButton)
+            panel_->showPreviewMenu(mouse->position().toPoint());
         return true;
     }
 
@@ -59,11 +41,7 @@ void ControlPanel::connectPreview()
     connect(copyPreviewAction, &QAction::triggered, this, &ControlPanel::copyPreview);
 }
 
-void ControlPanel::popUpPreviewMenu(int16_t Button, int16_t, float X, float Y)
-{
-    if (Button == 2)
-        previewMenu->popup(previewBox->mapToGlobal(QPoint(qRound(X), qRound(Y))));
-}
+void ControlPanel::showPreviewMenu(const QPoint& at) { previewMenu->popup(previewBox->mapToGlobal(at)); }
 
 void ControlPanel::copyPreview()
 {

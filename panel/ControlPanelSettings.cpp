@@ -32,27 +32,39 @@ bool switchDown(int16_t stored)
     return stored != 0;
 }
 
+// The stored entry frame names the entry sent behind: 0 the digit lists,
+// 1 the keypad. Any other number raises 9.
+int16_t storedEntryFrame(ControlPanel::Entry shown) { return shown == ControlPanel::Entry::Keypad ? 0 : 1; }
+
+ControlPanel::Entry shownEntryFor(int16_t stored)
+{
+    if (stored < 0 || stored > 1)
+        throw VbError(vberr::SubscriptOutOfRange);
+    return stored == 0 ? ControlPanel::Entry::Keypad : ControlPanel::Entry::DigitLists;
+}
+
 }  // namespace
 
-void ControlPanel::storePanelState(ControlPanelInfo& info) const
+ControlPanelInfo ControlPanel::storePanelState() const
 {
+    ControlPanelInfo info;
     info.left = pxToTwips(pos().x());
     info.top = pxToTwips(pos().y());
-    info.scrollSpeed = scrollBars[kScrollSpeed]->value();
-    info.scrollInterval = scrollBars[kScrollInterval]->value();
-    info.entryFrame = entryFrameBehind;
+    info.scrollSpeed = scrollSpeedBar->value();
+    info.scrollInterval = scrollIntervalBar->value();
+    info.entryFrame = storedEntryFrame(shownEntry);
     info.previewOpen = previewSwitch->isChecked() ? 1 : 0;
     info.lateNightFare = checkValue(lateNightSwitch);
+    return info;
 }
 
 void ControlPanel::restorePanelState(const ControlPanelInfo& info)
 {
     move(storedPositionToPx(info.left), y());
     move(x(), storedPositionToPx(info.top));
-    scrollBars[kScrollSpeed]->setValue(scrollValueFor(*scrollBars[kScrollSpeed], info.scrollSpeed));
-    scrollBars[kScrollInterval]->setValue(scrollValueFor(*scrollBars[kScrollInterval], info.scrollInterval));
-    entryFrameBehind = info.entryFrame;
+    scrollSpeedBar->setValue(scrollValueFor(*scrollSpeedBar, info.scrollSpeed));
+    scrollIntervalBar->setValue(scrollValueFor(*scrollIntervalBar, info.scrollInterval));
     previewSwitch->setChecked(switchDown(info.previewOpen));
     setCheckValue(lateNightSwitch, info.lateNightFare);
-    sendEntryBehind(info.entryFrame);
+    showEntry(shownEntryFor(info.entryFrame));
 }

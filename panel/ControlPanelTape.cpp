@@ -1,5 +1,6 @@
 // The control panel's side of the announcement tape: the four buttons of
-// grpQ_Tape and what the tape reads from the options and sets on the group.
+// the tape group and what the tape reads from the options and sets on the
+// group.
 #include "panel/ControlPanel.h"
 
 #include "companion/CompanionLibrary.h"
@@ -42,14 +43,14 @@ void ControlPanel::stepTapeForward()
 {
     tape::windForward();
     if (tape::currentLineSteps())
-        step(kStepForward);
+        stepForward();
 }
 
 void ControlPanel::stepTapeBack()
 {
     tape::windBack();
     if (tape::currentLineSteps())
-        step(kStepBack);
+        stepBack();
 }
 
 void ControlPanel::stopTape() { ignoringFaults(tape::stopSpeaking); }

@@ -1,26 +1,24 @@
 #include "panel/GraphicalButton.h"
 
-#include "platform/Colors.h"
-
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void GraphicalButton::setBackColor(int32_t bgr)
+void GraphicalButton::setBackColor(const QColor& color)
 {
-    if (bgr == backColor_)
+    if (color == backColor_)
         return;
-    backColor_ = bgr;
+    backColor_ = color;
     update();
 }
 
-void GraphicalButton::setForeColor(int32_t bgr)
+void GraphicalButton::setForeColor(const QColor& color)
 {
-    if (bgr == foreColor_)
+    if (color == foreColor_)
         return;
-    foreColor_ = bgr;
+    foreColor_ = color;
     update();
 }
 
@@ -28,7 +26,7 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const bool sunken = isDown() || isChecked();
-    const QBrush face(toQColor(backColor_));
+    const QBrush face(backColor_);
     qDrawWinButton(&p, rect(), palette(), sunken, &face);
 
     // The caption moves one pixel down-right when pressed in, as a real
@@ -37,7 +35,7 @@ void GraphicalButton::paintEvent(QPaintEvent*)
     const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     p.setFont(font());
     if (isEnabled()) {
-        p.setPen(toQColor(foreColor_));
+        p.setPen(foreColor_);
         p.drawText(textRect, flags, text());
     } else {
         p.setPen(Qt::white);

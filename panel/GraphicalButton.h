@@ -3,26 +3,26 @@
 // its own back colour and a centred caption that wraps onto more lines when
 // it is wider than the button. Made checkable it is a graphical check box or
 // (auto-exclusive) option button: checked shows it pressed in.
+#include <QColor>
 #include <QPushButton>
-#include <cstdint>
 
 class GraphicalButton : public QPushButton {
     Q_OBJECT
 public:
-    // Colours are 0x00BBGGRR; the default back colour is the button face.
-    static constexpr int32_t kButtonFace = 0x00F0F0F0;
+    // The default back colour: the button face.
+    static constexpr QColor kButtonFace{240, 240, 240};
 
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
-    int32_t backColor() const { return backColor_; }
-    void setBackColor(int32_t bgr);
-    int32_t foreColor() const { return foreColor_; }
-    void setForeColor(int32_t bgr);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int32_t backColor_ = kButtonFace;
-    int32_t foreColor_ = 0x00000000;
+    QColor backColor_ = kButtonFace;
+    QColor foreColor_{0, 0, 0};
 };

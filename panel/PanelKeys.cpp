@@ -19,26 +19,23 @@ struct Binding {
     QAbstractButton* (*button)(ControlPanel& panel);
 };
 
-// nEntryFrame names the entry sent behind.
-bool keypadShows(const ControlPanel& panel) { return panel.entryFrameBehind == ControlPanel::kListsEntry; }
+bool keypadShows(const ControlPanel& panel) { return panel.shownEntry == ControlPanel::Entry::Keypad; }
 
-QAbstractButton* keypadKey(ControlPanel& panel, int index)
+// A keypad key, while the keypad shows.
+QAbstractButton* whileKeypadShows(const ControlPanel& panel, QAbstractButton* key)
 {
-    return keypadShows(panel) ? panel.keypadKeys[index] : nullptr;
+    return keypadShows(panel) ? key : nullptr;
 }
 
-QAbstractButton* shownRouteSetButton(ControlPanel& panel)
-{
-    return panel.routeSetButtons[keypadShows(panel) ? ControlPanel::kKeypadEntry : ControlPanel::kListsEntry];
-}
+QAbstractButton* shownRouteSetButton(ControlPanel& panel) { return panel.routeSetButton(panel.shownEntry); }
 
 const std::array<Binding, 9> kBindings{{
-    {Qt::Key_Slash, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kRouteKey); }},
-    {Qt::Key_Asterisk, [](ControlPanel& p) { return keypadKey(p, ControlPanel::kSectionKey); }},
+    {Qt::Key_Slash, [](ControlPanel& p) { return whileKeypadShows(p, p.routeKey); }},
+    {Qt::Key_Asterisk, [](ControlPanel& p) { return whileKeypadShows(p, p.sectionKey); }},
     {Qt::Key_Return, shownRouteSetButton},
     {Qt::Key_Enter, shownRouteSetButton},
-    {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepBack]; }},
-    {Qt::Key_Right, [](ControlPanel& p) -> QAbstractButton* { return p.stepButtons[ControlPanel::kStepForward]; }},
+    {Qt::Key_Left, [](ControlPanel& p) -> QAbstractButton* { return p.stepBackButton; }},
+    {Qt::Key_Right, [](ControlPanel& p) -> QAbstractButton* { return p.stepForwardButton; }},
     {Qt::Key_PageDown, [](ControlPanel& p) -> QAbstractButton* { return p.tapeForwardButton; }},
     {Qt::Key_PageUp, [](ControlPanel& p) -> QAbstractButton* { return p.tapeBackButton; }},
     {Qt::Key_Escape, [](ControlPanel& p) -> QAbstractButton* { return p.tapeStopButton; }},
@@ -67,7 +64,7 @@ bool isNavigation(int key)
 // behind the keypad do not: keys go to the entry that shows.
 bool keepsOwnKey(const ControlPanel& panel, const QWidget* focus, int key)
 {
-    if (keypadShows(panel) && panel.entryFrames[ControlPanel::kListsEntry]->isAncestorOf(focus))
+    if (keypadShows(panel) && panel.digitListsFrame->isAncestorOf(focus))
         return false;
     if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
         return isDigit(key) || isNavigation(key);
@@ -88,13 +85,13 @@ void addKeyToToolTip(QAbstractButton* button, const QString& name)
 void nameKeys(ControlPanel& panel)
 {
     for (int digit = 0; digit <= 9; ++digit)
-        addKeyToToolTip(panel.keypadKeys[digit], QString::number(digit));
-    addKeyToToolTip(panel.keypadKeys[ControlPanel::kRouteKey], QStringLiteral("/"));
-    addKeyToToolTip(panel.keypadKeys[ControlPanel::kSectionKey], QStringLiteral("*"));
-    for (QAbstractButton* reset : panel.routeSetButtons)
-        addKeyToToolTip(reset, QStringLiteral("Enter"));
-    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepBack], QStringLiteral("←"));
-    addKeyToToolTip(panel.stepButtons[ControlPanel::kStepForward], QStringLiteral("→"));
+        addKeyToToolTip(panel.digitKeys[digit], QString::number(digit));
+    addKeyToToolTip(panel.routeKey, QStringLiteral("/"));
+    addKeyToToolTip(panel.sectionKey, QStringLiteral("*"));
+    addKeyToToolTip(panel.listsRouteSetButton, QStringLiteral("Enter"));
+    addKeyToToolTip(panel.keypadRouteSetButton, QStringLiteral("Enter"));
+    addKeyToToolTip(panel.stepBackButton, QStringLiteral("←"));
+    addKeyToToolTip(panel.stepForwardButton, QStringLiteral("→"));
     addKeyToToolTip(panel.tapeForwardButton, QStringLiteral("PageDown"));
     addKeyToToolTip(panel.tapeBackButton, QStringLiteral("PageUp"));
     addKeyToToolTip(panel.tapeStopButton, QStringLiteral("Esc"));
@@ -121,7 +118,7 @@ QObject* PanelKeys::keyTarget() const
 QAbstractButton* PanelKeys::buttonFor(const QKeyEvent& key) const
 {
     if (isDigit(key.key()))
-        return keypadKey(panel_, key.key() - Qt::Key_0);
+        return whileKeypadShows(panel_, panel_.digitKeys[key.key() - Qt::Key_0]);
     for (const Binding& binding : kBindings) {
         if (binding.key == key.key())
             return binding.button(panel_);

@@ -8,8 +8,8 @@
 //   PageUp PageDown Esc       the tape's "戻し", "送り" and "■"
 // A control with the focus that uses a key itself keeps it: a digit list
 // (while the lists show) or the company list its digits and arrows, a
-// scroll bar its arrows and pages, the backlight switches their arrows. Each button's tool tip names
-// its key.
+// scroll bar its arrows and pages, the backlight switches their arrows.
+// Each button's tool tip names its key.
 #include <QObject>
 
 class QAbstractButton;

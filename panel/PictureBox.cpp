@@ -1,17 +1,15 @@
 #include "panel/PictureBox.h"
 
-#include "platform/Colors.h"
-
 #include <QPainter>
 #include <QResizeEvent>
 
-PictureBox::PictureBox(int32_t backColor, QWidget* parent) : QWidget(parent), backColor_(backColor) {}
+PictureBox::PictureBox(const QColor& backColor, QWidget* parent) : QWidget(parent), backColor_(backColor) {}
 
-void PictureBox::setBackColor(int32_t bgr)
+void PictureBox::setBackColor(const QColor& color)
 {
-    if (bgr == backColor_)
+    if (color == backColor_)
         return;
-    backColor_ = bgr;
+    backColor_ = color;
     clear();
 }
 
@@ -24,7 +22,7 @@ QImage& PictureBox::image()
 void PictureBox::clear()
 {
     fitImage();
-    image_.fill(toQColor(backColor_));
+    image_.fill(backColor_);
     update();
 }
 
@@ -43,7 +41,7 @@ void PictureBox::fitImage()
         return;
     // Grow to cover the box, keeping what was drawn.
     QImage grown(needed, QImage::Format_RGB32);
-    grown.fill(toQColor(backColor_));
+    grown.fill(backColor_);
     if (!image_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);

@@ -3,17 +3,17 @@
 // is shown until it is cleared, so nothing has to be redrawn on repaints.
 // Growing the box keeps the drawing and fills the new area with the back
 // colour.
+#include <QColor>
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
 
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(int32_t backColor, QWidget* parent = nullptr);
+    explicit PictureBox(const QColor& backColor, QWidget* parent = nullptr);
 
-    int32_t backColor() const { return backColor_; }  // 0x00BBGGRR
-    void setBackColor(int32_t bgr);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
 
     // The drawing surface, at least as large as the box. Call update()
     // after drawing.
@@ -28,6 +28,6 @@ protected:
 private:
     void fitImage();
 
-    int32_t backColor_;
+    QColor backColor_;
     QImage image_;
 };

@@ -38,8 +38,8 @@ TEST_F(RunRequestApply, TheRouteIsTypedAndSetFromTheRunFolder)
     EXPECT_EQ(position().recordCount, 0) << "set once the event loop runs";
     runEventLoop();
 
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("012"));
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("3"));
+    EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("012"));
+    EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("3"));
     EXPECT_EQ(position().recordCount, 5);
     EXPECT_EQ(position().currentIndex, 2);
     EXPECT_EQ(sound.plays().size(), 6) << "系統 0 1 2 区間 3, each with its click";

@@ -31,7 +31,7 @@ using backlight::kOn2;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kLightGreen = 0xFFC0FFC0;
 
-class Backlight : public ::testing::Test {
+class BacklightTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,7 +92,7 @@ const QByteArray kRedGif = QByteArray::fromHex("474946383961010001008000 00ff000
 
 }  // namespace
 
-TEST_F(Backlight, BuiltInPanelsEverywhereWhenAssignedAutomatically)
+TEST_F(BacklightTest, BuiltInPanelsEverywhereWhenAssignedAutomatically)
 {
     // Per-state choices say "user panel", but automatic assignment wins.
     userPicture(kOn1, pictureFile("red.bmp", Qt::red, "BMP"));
@@ -111,7 +111,7 @@ TEST_F(Backlight, BuiltInPanelsEverywhereWhenAssignedAutomatically)
     ASSERT_TRUE(grabToPng(&display(), QStringLiteral(FB_BINARY_DIR "/backlight-on1-built-in.png")));
 }
 
-TEST_F(Backlight, UserPicturesInEachFormat)
+TEST_F(BacklightTest, UserPicturesInEachFormat)
 {
     const QString bmp = pictureFile("off.bmp", Qt::red, "BMP");
     const QString jpeg = pictureFile("on1.jpg", Qt::blue, "JPEG");
@@ -139,7 +139,7 @@ TEST_F(Backlight, UserPicturesInEachFormat)
     EXPECT_GT(qBlue(pictureAt({20, 15})), 240);
 }
 
-TEST_F(Backlight, NoFileOrNoNameKeepsThePictureShowingAndRecoloursTheLabels)
+TEST_F(BacklightTest, NoFileOrNoNameKeepsThePictureShowingAndRecoloursTheLabels)
 {
     userPicture(kOff, pictureFile("off.bmp", Qt::red, "BMP"));
     switchTo(kOn1);
@@ -156,7 +156,7 @@ TEST_F(Backlight, NoFileOrNoNameKeepsThePictureShowingAndRecoloursTheLabels)
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
 
-TEST_F(Backlight, FileThatIsNoPictureShows481AndKeepsThePicture)
+TEST_F(BacklightTest, FileThatIsNoPictureShows481AndKeepsThePicture)
 {
     QByteArray bombBytes;
     {
@@ -209,7 +209,7 @@ TEST(BacklightErrorText, ExplanationByNumber)
         EXPECT_EQ(backlightErrorText(number), head + QString::number(number) + explanation) << number;
 }
 
-TEST_F(Backlight, OkRedrawsTheSelectedStateWithTheNewOptions)
+TEST_F(BacklightTest, OkRedrawsTheSelectedStateWithTheNewOptions)
 {
     userPicture(kOn2, pictureFile("blue.bmp", Qt::blue, "BMP"));
     switchTo(kOn2);

@@ -43,8 +43,8 @@ struct BenchBoard {
         file.write(fullTable());
         file.close();
         app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(dir.path());
-        board::controlPanel().keypadFields[ControlPanel::kRouteField]->setText(QStringLiteral("12"));
-        board::controlPanel().keypadFields[ControlPanel::kSectionField]->setText(QStringLiteral("1"));
+        board::controlPanel().routeField->setText(QStringLiteral("12"));
+        board::controlPanel().sectionField->setText(QStringLiteral("1"));
     }
     FakeTime time;
     ScriptedMsgBox boxes;

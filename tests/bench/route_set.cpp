@@ -12,7 +12,7 @@ void BM_RouteSet301(benchmark::State& state)
 {
     BenchBoard board;
     for (auto _ : state)
-        board::controlPanel().setRoute(1);
+        board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     if (!board.boxes.calls.isEmpty() || board.app.boardPosition().recordCount != 301)
         state.SkipWithError("route set rejected");
 }
@@ -21,7 +21,7 @@ BENCHMARK(BM_RouteSet301)->Unit(benchmark::kMillisecond);
 void BM_ShowStop(benchmark::State& state)
 {
     BenchBoard board;
-    board::controlPanel().setRoute(1);
+    board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     int16_t stop = 1;
     for (auto _ : state) {
         board::showStop(stop);

@@ -23,7 +23,7 @@ void stepThroughStops(benchmark::State& state)
 void BM_ShowStopWithoutPreview(benchmark::State& state)
 {
     BenchBoard board;
-    board::controlPanel().setRoute(1);
+    board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     stepThroughStops(state);
 }
 BENCHMARK(BM_ShowStopWithoutPreview)->Unit(benchmark::kMicrosecond);
@@ -36,7 +36,7 @@ void BM_ShowStopWithBarcodePreview(benchmark::State& state)
     option.pluginPathEdit->setText(kBarcode);
     if (option.offerPlugin(kBarcode) == 0)
         state.SkipWithError("the barcode sample is not accepted");
-    board::controlPanel().setRoute(1);
+    board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     stepThroughStops(state);
 }
 BENCHMARK(BM_ShowStopWithBarcodePreview)->Unit(benchmark::kMicrosecond);

@@ -85,7 +85,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && masks.isEmpty()) {
-            for (QPushButton* key : controlPanel.keypadKeys)
+            for (QPushButton* key : controlPanel.keypadKeys())
                 masks << key->mask();
         }
         return false;
@@ -134,8 +134,8 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("集中操作盤"));
 
     // No route yet: stepping and the display clear wait for one.
-    EXPECT_FALSE(panel.stepButtons[ControlPanel::kStepBack]->isEnabled());
-    EXPECT_FALSE(panel.stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_FALSE(panel.stepBackButton->isEnabled());
+    EXPECT_FALSE(panel.stepForwardButton->isEnabled());
     EXPECT_FALSE(panel.displayClearSwitch->isEnabled());
 }
 

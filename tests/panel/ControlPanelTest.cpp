@@ -13,6 +13,7 @@
 #include "platform/VbError.h"
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsRecord.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SoundLog.h"
@@ -34,8 +35,12 @@
 
 namespace {
 
-constexpr int Route = ControlPanel::kRouteKey;
-constexpr int Section = ControlPanel::kSectionKey;
+// The places of "系統" and "区間" in ControlPanel::keypadKeys(), after the digits.
+constexpr int Route = 10;
+constexpr int Section = 11;
+
+// The two scroll bars of the panel.
+enum Bar { Speed, Interval };
 
 class ControlPanelTest : public ::testing::Test {
 protected:
@@ -50,7 +55,15 @@ protected:
     ControlPanel& controlPanel() { return board::controlPanel(); }
     StopNameStrip& strip() { return *app.displayWindow().stopNameStrip; }
 
-    void press(int key) { QTest::mouseClick(controlPanel().keypadKeys[key], Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(controlPanel().keypadKeys()[key], Qt::LeftButton); }
+    QScrollBar* scrollBar(Bar bar)
+    {
+        return bar == Speed ? controlPanel().scrollSpeedBar : controlPanel().scrollIntervalBar;
+    }
+    QLabel* scrollValue(Bar bar)
+    {
+        return bar == Speed ? controlPanel().scrollSpeedValue : controlPanel().scrollIntervalValue;
+    }
 
     // The entry frame the operator sees: the one in front at a point that
     // both frames cover and no child of theirs does.
@@ -82,14 +95,14 @@ TEST_F(ControlPanelTest, KeypadFillsTheRouteAndSectionFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from a fresh panel state.
-        controlPanel().keypadFields[ControlPanel::kRouteField]->clear();
-        controlPanel().keypadFields[ControlPanel::kSectionField]->clear();
-        controlPanel().keypadTarget = 0;
+        controlPanel().routeField->clear();
+        controlPanel().sectionField->clear();
+        controlPanel().keypadTarget = ControlPanel::KeypadField::Section;
         for (int key : c.keys)
             press(key);
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QString::fromUtf8(c.route));
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QString::fromUtf8(c.section));
-        EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kDashField]->text(), QStringLiteral("-"));
+        EXPECT_EQ(controlPanel().routeField->text(), QString::fromUtf8(c.route));
+        EXPECT_EQ(controlPanel().sectionField->text(), QString::fromUtf8(c.section));
+        EXPECT_EQ(controlPanel().dash->text(), QStringLiteral("-"));
     }
 }
 
@@ -104,7 +117,7 @@ TEST_F(ControlPanelTest, EveryKeyClicksWithTheKeySoundWithoutWaiting)
     const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
     for (int key : keys)
         press(key);
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("234"));
+    EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("234"));
     EXPECT_EQ(sound.plays(), QStringList(std::size(keys), QStringLiteral("play 742S1 from 0")));
     EXPECT_EQ(sound.commands.filter(QStringLiteral("open")).size(), qsizetype(std::size(keys)));
     EXPECT_TRUE(sound.commands.filter(QStringLiteral("other.wav")).isEmpty());
@@ -118,7 +131,7 @@ TEST_F(ControlPanelTest, KeyWithoutASoundFileStillEntersItsDigit)
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->clear();
     press(Route);
     press(7);
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("7"));
+    EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("7"));
     EXPECT_TRUE(sound.commands.isEmpty());
 }
 
@@ -129,7 +142,7 @@ TEST_F(ControlPanelTest, RouteListsClickWithTheKeySoundAndSectionListsWithTheirO
     const QString section = sound.file(QStringLiteral("section.wav"));
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(key);
     app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(section);
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     const auto clickFirstDigit = [](QListWidget* list) {
         const QRect item = list->visualItemRect(list->item(0));
@@ -155,7 +168,7 @@ TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
     app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
     app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(
         sound.file(QStringLiteral("section.wav")));
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     for (QListWidget* list : {controlPanel().routeDigitLists[0], controlPanel().sectionDigitLists[0]}) {
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
@@ -170,54 +183,59 @@ TEST_F(ControlPanelTest, KeypadKeysAreRoundedAndNumberedByIndex)
     const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(controlPanel().keypadKeys[i]->mask(), rounded);
+        EXPECT_EQ(controlPanel().keypadKeys()[i]->mask(), rounded);
         EXPECT_EQ(controlPanel().keyRegions[i], rounded);
         if (i <= 9) {
-            EXPECT_EQ(controlPanel().keypadKeys[i]->text(), QString::number(i));
+            EXPECT_EQ(controlPanel().keypadKeys()[i]->text(), QString::number(i));
         }
     }
-    EXPECT_EQ(controlPanel().keypadKeys[Route]->text(), QStringLiteral("系統"));
-    EXPECT_EQ(controlPanel().keypadKeys[Section]->text(), QStringLiteral("区間"));
+    EXPECT_EQ(controlPanel().routeKey->text(), QStringLiteral("系統"));
+    EXPECT_EQ(controlPanel().sectionKey->text(), QStringLiteral("区間"));
 }
 
 TEST_F(ControlPanelTest, DoubleClickOnTheEmptyAreaSwitchesTheEntryFrame)
 {
-    ASSERT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry])
-        << "the keypad is in front at creation";
+    ASSERT_EQ(frontFrame(), controlPanel().keypadFrame) << "the keypad is in front at creation";
 
     // A double-click that lands on a label of the frame does not switch.
     QTest::mouseDClick(controlPanel().keypadDisplayBox, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]);
-    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
+    EXPECT_EQ(frontFrame(), controlPanel().keypadFrame);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::Keypad);
 
-    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kKeypadEntry], Qt::LeftButton, {}, QPoint(5, 100));
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]) << "the lists show";
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
+    QTest::mouseDClick(controlPanel().keypadFrame, Qt::LeftButton, {}, QPoint(5, 100));
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame) << "the lists show";
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
 
     QTest::mouseDClick(controlPanel().routeSettingTitle, Qt::LeftButton);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
 
-    QTest::mouseDClick(controlPanel().entryFrames[ControlPanel::kListsEntry], Qt::LeftButton, {}, QPoint(5, 140));
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kKeypadEntry]) << "the keypad shows again";
-    EXPECT_EQ(controlPanel().entryFrameBehind, 0);
+    QTest::mouseDClick(controlPanel().digitListsFrame, Qt::LeftButton, {}, QPoint(5, 140));
+    EXPECT_EQ(frontFrame(), controlPanel().keypadFrame) << "the keypad shows again";
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::Keypad);
 }
 
 TEST_F(ControlPanelTest, StoredEntryFrameIsRestoredAndABadOneRejected)
 {
-    controlPanel().sendEntryBehind(1);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
+    // The stored number names the entry behind: 0 the lists, 1 the keypad.
+    ControlPanelInfo stored = controlPanel().storePanelState();
+    EXPECT_EQ(stored.entryFrame, 0);
+    stored.entryFrame = 1;
+    controlPanel().restorePanelState(stored);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
+    EXPECT_EQ(controlPanel().storePanelState().entryFrame, 1);
 
     for (int16_t bad : {int16_t(2), int16_t(-1), int16_t(300)}) {
+        stored.entryFrame = bad;
         try {
-            controlPanel().sendEntryBehind(bad);
-            ADD_FAILURE() << "index " << bad << " accepted";
+            controlPanel().restorePanelState(stored);
+            ADD_FAILURE() << "entry frame " << bad << " accepted";
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), vberr::SubscriptOutOfRange);
         }
     }
-    EXPECT_EQ(controlPanel().entryFrameBehind, 1);
-    EXPECT_EQ(frontFrame(), controlPanel().entryFrames[ControlPanel::kListsEntry]);
+    EXPECT_EQ(controlPanel().shownEntry, ControlPanel::Entry::DigitLists);
+    EXPECT_EQ(frontFrame(), controlPanel().digitListsFrame);
 }
 
 // Where a part of the bar is drawn now.
@@ -249,32 +267,32 @@ void dragSlider(QScrollBar* bar, bool toLeft)
 
 TEST_F(ControlPanelTest, ScrollBarsRunBackwardsAndDriveTheStrip)
 {
-    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value(), 1);
-    EXPECT_EQ(controlPanel().scrollBars[ControlPanel::kScrollInterval]->value(), 0);
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollSpeed]->text(), QStringLiteral("1"));
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("0"));
+    EXPECT_EQ(controlPanel().scrollSpeedBar->value(), 1);
+    EXPECT_EQ(controlPanel().scrollIntervalBar->value(), 0);
+    EXPECT_EQ(controlPanel().scrollSpeedValue->text(), QStringLiteral("1"));
+    EXPECT_EQ(controlPanel().scrollIntervalValue->text(), QStringLiteral("0"));
 
     struct Case {
-        int bar;
+        Bar bar;
         bool toLeft;
         int value;
     };
-    const Case cases[] = {{0, true, 2000}, {1, true, 3000}, {0, false, 1}, {1, false, 0}};
+    const Case cases[] = {{Speed, true, 2000}, {Interval, true, 3000}, {Speed, false, 1}, {Interval, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.toLeft ? " left" : " right"));
-        dragSlider(controlPanel().scrollBars[c.bar], c.toLeft);
-        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
-        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
+        dragSlider(scrollBar(c.bar), c.toLeft);
+        EXPECT_EQ(scrollBar(c.bar)->value(), c.value);
+        EXPECT_EQ(scrollValue(c.bar)->text(), QString::number(c.value));
         // Both strip properties follow both bars on every change.
-        EXPECT_EQ(strip().speed(), controlPanel().scrollBars[ControlPanel::kScrollSpeed]->value());
-        EXPECT_EQ(strip().scrollStartWait(), controlPanel().scrollBars[ControlPanel::kScrollInterval]->value());
+        EXPECT_EQ(strip().speed(), controlPanel().scrollSpeedBar->value());
+        EXPECT_EQ(strip().scrollStartWait(), controlPanel().scrollIntervalBar->value());
     }
 }
 
 TEST_F(ControlPanelTest, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
 {
-    for (int bar = 0; bar < 2; ++bar) {
-        QScrollBar* scroll = controlPanel().scrollBars[bar];
+    for (Bar bar : {Speed, Interval}) {
+        QScrollBar* scroll = scrollBar(bar);
         scroll->setValue(1000);
         struct Case {
             const char* what;
@@ -299,24 +317,27 @@ TEST_F(ControlPanelTest, ScrollBarArrowsAndPagesMoveTheSliderTowardsThemselves)
 TEST_F(ControlPanelTest, HomeAndEndKeysGoToTheLeftAndRightEnds)
 {
     struct Case {
-        int bar;
+        Bar bar;
         Qt::Key key;
         int value;
     };
-    const Case cases[] = {{0, Qt::Key_Home, 2000}, {0, Qt::Key_End, 1}, {1, Qt::Key_Home, 3000}, {1, Qt::Key_End, 0}};
+    const Case cases[] = {{Speed, Qt::Key_Home, 2000},
+                          {Speed, Qt::Key_End, 1},
+                          {Interval, Qt::Key_Home, 3000},
+                          {Interval, Qt::Key_End, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << c.bar << (c.key == Qt::Key_Home ? " Home" : " End"));
-        controlPanel().scrollBars[c.bar]->setValue(1000);
-        QTest::keyClick(controlPanel().scrollBars[c.bar], c.key);
-        EXPECT_EQ(controlPanel().scrollBars[c.bar]->value(), c.value);
-        EXPECT_EQ(controlPanel().scrollValueLabels[c.bar]->text(), QString::number(c.value));
+        scrollBar(c.bar)->setValue(1000);
+        QTest::keyClick(scrollBar(c.bar), c.key);
+        EXPECT_EQ(scrollBar(c.bar)->value(), c.value);
+        EXPECT_EQ(scrollValue(c.bar)->text(), QString::number(c.value));
     }
 }
 
 TEST_F(ControlPanelTest, ScrollValueSetByCodeRunsTheChangeHandling)
 {
-    controlPanel().scrollBars[ControlPanel::kScrollInterval]->setValue(1234);
-    EXPECT_EQ(controlPanel().scrollValueLabels[ControlPanel::kScrollInterval]->text(), QStringLiteral("1234"));
+    controlPanel().scrollIntervalBar->setValue(1234);
+    EXPECT_EQ(controlPanel().scrollIntervalValue->text(), QStringLiteral("1234"));
     EXPECT_EQ(strip().scrollStartWait(), 1234);
     EXPECT_EQ(strip().speed(), 1);
 }
@@ -438,7 +459,7 @@ TEST(ModalShow, ReturnsWhenTheWindowIsHiddenAndRestoresItsModality)
 
 TEST(PictureBoxDrawing, KeepsItsDrawingWhenGrownAndClearsToItsBackColour)
 {
-    PictureBox box(0x00FFFFFF);
+    PictureBox box(Qt::white);
     box.resize(20, 10);
     box.image().setPixel(5, 5, qRgb(255, 0, 0));
     box.resize(40, 30);

@@ -30,8 +30,8 @@ protected:
         files::setProgramBaseName(QString());
     }
 
-    QString route() { return controlPanel().keypadFields[0]->text(); }
-    QString section() { return controlPanel().keypadFields[2]->text(); }
+    QString route() { return controlPanel().routeField->text(); }
+    QString section() { return controlPanel().sectionField->text(); }
 
     // Keys as typed, to whatever has the focus.
     QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &controlPanel(); }
@@ -67,7 +67,7 @@ TEST_F(PanelKeys, TypedRouteIsSetAndSteppedAsByClicks)
 
 TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
 {
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     type(QStringLiteral("/12*3"));
     EXPECT_EQ(route(), QString());
     EXPECT_EQ(section(), QString());
@@ -86,7 +86,7 @@ TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
 
 TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
 {
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     QListWidget* list = controlPanel().routeDigitLists[4];
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
@@ -96,16 +96,16 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     EXPECT_EQ(list->currentRow(), 6);
 
     // With a route set, the arrows would step; focused controls keep them.
-    controlPanel().sendEntryBehind(0);
+    controlPanel().showEntry(ControlPanel::Entry::Keypad);
     controlPanel().setFocus();
     type(QStringLiteral("/12*1"));
     key(Qt::Key_Return);
     ASSERT_EQ(position().recordCount, 30);
-    controlPanel().sendEntryBehind(1);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     list->setFocus();
     key(Qt::Key_Right);
     key(Qt::Key_Left);
-    QScrollBar* speed = controlPanel().scrollBars[0];
+    QScrollBar* speed = controlPanel().scrollSpeedBar;
     speed->setFocus();
     const int before = speed->value();
     key(Qt::Key_Left);
@@ -152,11 +152,16 @@ TEST_F(PanelKeys, ToolTipsNameTheKeys)
         const char* hint;
     };
     const Case cases[] = {
-        {controlPanel().keypadKeys[7], "キー: 7"},          {controlPanel().keypadKeys[10], "キー: /"},
-        {controlPanel().keypadKeys[11], "キー: *"},         {controlPanel().routeSetButtons[0], "キー: Enter"},
-        {controlPanel().routeSetButtons[1], "キー: Enter"}, {controlPanel().stepButtons[0], "キー: ←"},
-        {controlPanel().stepButtons[1], "キー: →"},         {controlPanel().tapeForwardButton, "キー: PageDown"},
-        {controlPanel().tapeBackButton, "キー: PageUp"},    {controlPanel().tapeStopButton, "キー: Esc"},
+        {controlPanel().digitKeys[7], "キー: 7"},
+        {controlPanel().routeKey, "キー: /"},
+        {controlPanel().sectionKey, "キー: *"},
+        {controlPanel().listsRouteSetButton, "キー: Enter"},
+        {controlPanel().keypadRouteSetButton, "キー: Enter"},
+        {controlPanel().stepBackButton, "キー: ←"},
+        {controlPanel().stepForwardButton, "キー: →"},
+        {controlPanel().tapeForwardButton, "キー: PageDown"},
+        {controlPanel().tapeBackButton, "キー: PageUp"},
+        {controlPanel().tapeStopButton, "キー: Esc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint)) << c.hint;

@@ -124,10 +124,8 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
         EXPECT_EQ(cell(k), QString()) << k;
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QString()));
     EXPECT_FALSE(displayWindow().clockTimer->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel().entryFrames[ControlPanel::kListsEntry],
-                                                      controlPanel().entryFrames[ControlPanel::kKeypadEntry],
-                                                      controlPanel().stepButtons[ControlPanel::kStepBack],
-                                                      controlPanel().stepButtons[ControlPanel::kStepForward],
+    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel().digitListsFrame, controlPanel().keypadFrame,
+                                                      controlPanel().stepBackButton, controlPanel().stepForwardButton,
                                                       controlPanel().scrollSettingsFrame, controlPanel().tapeGroup})
         EXPECT_FALSE(w->isEnabled());
 
@@ -135,7 +133,7 @@ TEST_F(Composition, DisplayClearBlanksAndLocksRestoreRedraws)
     board::restoreDisplay();
     EXPECT_EQ(cell(2), QStringLiteral("1404"));
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所7")));
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepForwardButton->isEnabled());
     EXPECT_TRUE(controlPanel().scrollSettingsFrame->isEnabled());
     EXPECT_FALSE(displayWindow().clockTimer->isActive());  // the clock is hidden
 }

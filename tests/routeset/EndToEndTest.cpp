@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int RouteKey = ControlPanel::kRouteKey;
-constexpr int SectionKey = ControlPanel::kSectionKey;
+// The places of "系統" and "区間" in ControlPanel::keypadKeys(), after the digits.
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
 
 class EndToEnd : public RouteFixture {
 protected:
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { platform::setProcessEnder(nullptr); }
 
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void press(int key) { click(controlPanel().keypadKeys[key]); }
+    void press(int key) { click(controlPanel().keypadKeys()[key]); }
     void type(std::initializer_list<int> keys)
     {
         for (int key : keys)
@@ -53,9 +54,9 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
 
     type({RouteKey, 1, 2, SectionKey, 2});
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kRouteField]->text(), QStringLiteral("12"));
-    EXPECT_EQ(controlPanel().keypadFields[ControlPanel::kSectionField]->text(), QStringLiteral("2"));
-    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+    EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("12"));
+    EXPECT_EQ(controlPanel().sectionField->text(), QStringLiteral("2"));
+    click(controlPanel().keypadRouteSetButton);
 
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_TRUE(time.sleeps.contains(routeset::kLampTestMs));
@@ -64,23 +65,23 @@ TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
     EXPECT_GT(litPixels(2), 0);
     EXPECT_EQ(litPixels(1), 0);
 
-    click(controlPanel().stepButtons[ControlPanel::kStepForward]);  // データ送り
+    click(controlPanel().stepForwardButton);  // データ送り
     EXPECT_EQ(cell(2), QStringLiteral("302"));
     EXPECT_EQ(sound.plays(), QStringList{QStringLiteral("play 742S2 from 0")});
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
 
-    click(controlPanel().stepButtons[ControlPanel::kStepBack]);  // データ戻し
+    click(controlPanel().stepBackButton);  // データ戻し
     EXPECT_EQ(cell(2), QStringLiteral("202"));
 
     click(controlPanel().displayClearSwitch);  // 表示消去
     EXPECT_EQ(cell(2), QString());
     EXPECT_EQ(litPixels(2), 0);
-    EXPECT_FALSE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
-    EXPECT_FALSE(controlPanel().keypadKeys[1]->isEnabled());
+    EXPECT_FALSE(controlPanel().stepForwardButton->isEnabled());
+    EXPECT_FALSE(controlPanel().digitKeys[1]->isEnabled());
 
     click(controlPanel().displayClearSwitch);  // restored
     EXPECT_EQ(cell(2), QStringLiteral("202"));
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepForwardButton->isEnabled());
 }
 
 TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
@@ -94,11 +95,11 @@ TEST_F(EndToEnd, LongNameScrollsUntilTheNextStepStopsIt)
     time.onWait = [&](int) {
         if (!pressed && displayWindow().stopNameStrip->isScrolling()) {
             pressed = true;
-            click(controlPanel().stepButtons[ControlPanel::kStepForward]);
+            click(controlPanel().stepForwardButton);
         }
     };
     type({RouteKey, 3, SectionKey, 1});
-    click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+    click(controlPanel().keypadRouteSetButton);
 
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(displayWindow().stopNameStrip->isScrolling());

@@ -92,9 +92,9 @@ protected:
     // Types the route and section into the keypad's fields and sets them.
     void setRoute(const QString& route, const QString& section)
     {
-        controlPanel().keypadFields[ControlPanel::kRouteField]->setText(route);
-        controlPanel().keypadFields[ControlPanel::kSectionField]->setText(section);
-        controlPanel().setRoute(1);
+        controlPanel().routeField->setText(route);
+        controlPanel().sectionField->setText(section);
+        controlPanel().setRoute(ControlPanel::Entry::Keypad);
     }
 
     ControlPanel& controlPanel() { return board::controlPanel(); }

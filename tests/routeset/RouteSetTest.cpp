@@ -94,8 +94,8 @@ TEST_F(RouteSet, AcceptedRouteRunsTheLampTestThenShowsTheStartingStop)
     EXPECT_EQ(cell(3), QStringLiteral("303"));
     EXPECT_EQ(cell(71), QStringLiteral("371"));
     EXPECT_EQ(displayWindow().stopNameStrip->stripImage(), stripOf(QStringLiteral("停留所3")));
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepBack]->isEnabled());
-    EXPECT_TRUE(controlPanel().stepButtons[ControlPanel::kStepForward]->isEnabled());
+    EXPECT_TRUE(controlPanel().stepBackButton->isEnabled());
+    EXPECT_TRUE(controlPanel().stepForwardButton->isEnabled());
     EXPECT_TRUE(controlPanel().displayClearSwitch->isEnabled());
 }
 
@@ -108,7 +108,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     const int section[] = {0, 0, 3};
     for (int i = 0; i < 3; ++i)
         controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
-    controlPanel().setRoute(0);
+    controlPanel().setRoute(ControlPanel::Entry::DigitLists);
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(position().routeText, QStringLiteral("00012"));
     EXPECT_EQ(position().currentIndex, 2);
@@ -117,7 +117,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
     // the list no longer shows it chosen.
     controlPanel().sectionDigitLists[2]->item(3)->setSelected(false);
     ASSERT_EQ(controlPanel().sectionDigitLists[2]->currentRow(), 3);
-    controlPanel().setRoute(0);
+    controlPanel().setRoute(ControlPanel::Entry::DigitLists);
     EXPECT_EQ(position().startSection, 1);
 }
 

@@ -180,13 +180,13 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
     // Both windows exactly where they were, off the screen as they are.
     EXPECT_EQ(display.pos(), QPoint(3000, -500));
     EXPECT_EQ(panel.pos(), QPoint(-2000, 10000));
-    EXPECT_EQ(panel.scrollBars[ControlPanel::kScrollSpeed]->value(), 25);
-    EXPECT_EQ(panel.scrollBars[ControlPanel::kScrollInterval]->value(), 2500);
+    EXPECT_EQ(panel.scrollSpeedBar->value(), 25);
+    EXPECT_EQ(panel.scrollIntervalBar->value(), 2500);
     EXPECT_EQ(display.stopNameStrip->speed(), 25);
     EXPECT_EQ(panel.lateNightSwitch->checkState(), Qt::Checked);
     EXPECT_TRUE(panel.previewSwitch->isChecked());
     EXPECT_EQ(panel.width(), ControlPanel::kWideClientWidth);
-    EXPECT_EQ(panel.entryFrameBehind, 1);
+    EXPECT_EQ(panel.shownEntry, ControlPanel::Entry::DigitLists);
     EXPECT_EQ(board::settingsRecord().customColors, changed.customColors);
 
     // Saved again, byte for byte the same file.

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int RouteKey = ControlPanel::kRouteKey;
-constexpr int SectionKey = ControlPanel::kSectionKey;
-
 class TapePanel : public RouteFixture {
 protected:
     void SetUp() override
@@ -53,13 +50,13 @@ protected:
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setRouteByKeys(int route, int section)
     {
-        controlPanel().pressKeypadKey(RouteKey);
+        controlPanel().chooseRouteField();
         for (QChar digit : QString::number(route))
-            click(controlPanel().keypadKeys[digit.digitValue()]);
-        controlPanel().pressKeypadKey(SectionKey);
+            click(controlPanel().digitKeys[digit.digitValue()]);
+        controlPanel().chooseSectionField();
         for (QChar digit : QString::number(section))
-            click(controlPanel().keypadKeys[digit.digitValue()]);
-        click(controlPanel().routeSetButtons[ControlPanel::kKeypadEntry]);
+            click(controlPanel().digitKeys[digit.digitValue()]);
+        click(controlPanel().keypadRouteSetButton);
     }
     int16_t stop() { return int16_t(position().currentIndex + 1); }
     bool tapeUsable() { return controlPanel().tapeForwardButton->isEnabled(); }
@@ -159,7 +156,7 @@ TEST_F(TapePanelRoute, MissingTapeDisablesTheGroupButTheBoardGoesOn)
     setRouteByKeys(13, 1);
     EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
     EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用可"));
-    click(controlPanel().stepButtons[ControlPanel::kStepForward]);
+    click(controlPanel().stepForwardButton);
     EXPECT_EQ(stop(), 2);
     // A display clear and restore leave it disabled; the next good tape enables it.
     click(controlPanel().displayClearSwitch);

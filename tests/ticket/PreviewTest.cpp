@@ -29,7 +29,6 @@ protected:
 
     OptionsDialog& optionsDialog() { return app.optionsDialog(); }
     void previewOn(bool on) { optionsDialog().ticketPreviewSwitch->setChecked(on); }
-    void step(int16_t index) { controlPanel().step(index); }
     QImage picture()
     {
         return controlPanel().previewBox->image().copy(QRect(QPoint(0, 0), controlPanel().previewBox->size()));
@@ -53,8 +52,8 @@ TEST_F(TicketPreview, SwitchedOffTheBoxIsWhiteAndThePluginIsNeverCalled)
     EXPECT_NE(picture(), white(QSize(232, 116)));
 
     previewOn(false);
-    step(ControlPanel::kStepForward);
-    step(ControlPanel::kStepBack);
+    controlPanel().stepForward();
+    controlPanel().stepBack();
     EXPECT_EQ(calls.draws.size(), 1u);
     EXPECT_EQ(picture(), white(QSize(232, 116)));
 }
@@ -84,12 +83,12 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
     controlPanel().companyCombo->setCurrentIndex(1);  // takes effect at the next stop change
     controlPanel().previewSwitch->setChecked(true);
     EXPECT_EQ(calls.draws.size(), 1u);
-    step(ControlPanel::kStepForward);
+    controlPanel().stepForward();
     ASSERT_EQ(calls.draws.size(), 2u);
     EXPECT_EQ(calls.draws[1].stopNo, 3);
     EXPECT_EQ(calls.draws[1].ticketNo, 3);
     EXPECT_EQ(calls.draws[1].company, 1);
-    step(ControlPanel::kStepBack);
+    controlPanel().stepBack();
     controlPanel().displayClearSwitch->setChecked(true);   // display clear
     controlPanel().displayClearSwitch->setChecked(false);  // restore
     ASSERT_EQ(calls.draws.size(), 4u);
@@ -118,7 +117,7 @@ TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
         setRoute(QStringLiteral("12"), QStringLiteral("1"));
         time.date = QDate(2010, 1, 1);
         time.clock = QTime(0, 0, 1);
-        step(ControlPanel::kStepForward);
+        controlPanel().stepForward();
         ASSERT_EQ(calls.draws.size(), 2u);
         EXPECT_EQ(calls.draws[0].date, QByteArray(c.beforeMidnight)) << c.choice;
         EXPECT_EQ(calls.draws[1].date, QByteArray(c.afterMidnight)) << c.choice;
@@ -126,7 +125,7 @@ TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
     }
     // The date kept at a route set with the date fixed is the fixed one.
     optionsDialog().ticketDateChoices[OptionsDialog::kDateRouteSet]->setChecked(true);
-    step(ControlPanel::kStepForward);
+    controlPanel().stepForward();
     EXPECT_EQ(calls.draws.back().date, QByteArray("2008/03/05"));
 }
 

@@ -91,7 +91,7 @@ void showListsWith(const std::vector<int>& route, const std::vector<int>& sectio
         controlPanel().routeDigitLists[i]->setCurrentRow(route[i]);
     for (size_t i = 0; i < section.size(); ++i)
         controlPanel().sectionDigitLists[i]->setCurrentRow(section[i]);
-    controlPanel().sendEntryBehind(ControlPanel::kKeypadEntry);
+    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 }
 
 // The operator's session. Actions run from timers, so that each one also
@@ -106,13 +106,16 @@ const std::vector<Action>& session()
                      }});
         // 系統 1 2, 区間 1, リセット: the lamp test, then stop 1.
         a.push_back({300, [] {
-                         for (int key : {10, 1, 2, 11, 1})
-                             controlPanel().pressKeypadKey(static_cast<int16_t>(key));
-                         controlPanel().setRoute(1);
+                         controlPanel().chooseRouteField();
+                         controlPanel().pressDigit(1);
+                         controlPanel().pressDigit(2);
+                         controlPanel().chooseSectionField();
+                         controlPanel().pressDigit(1);
+                         controlPanel().setRoute(ControlPanel::Entry::Keypad);
                      }});
         // データ送り to stop 6.
         for (int i = 0; i < 5; ++i)
-            a.push_back({i == 0 ? 3500 : 400, [] { controlPanel().step(1); }});
+            a.push_back({i == 0 ? 3500 : 400, [] { controlPanel().stepForward(); }});
         a.push_back({600, [] {
                          save(screenPicture(), "screen.png");
                          save(grabWidget(&board::displayWindow()), "board.png");
@@ -121,7 +124,7 @@ const std::vector<Action>& session()
                      }});
         a.push_back({300, [] {
                          save(grabWidget(&controlPanel()), "panel-lists.png");
-                         controlPanel().sendEntryBehind(ControlPanel::kListsEntry);
+                         controlPanel().showEntry(ControlPanel::Entry::Keypad);
                          controlPanel().backlightSwitches[backlight::kOn1]->setChecked(true);
                      }});
         a.push_back({300, [] {
@@ -144,7 +147,7 @@ const std::vector<Action>& session()
                      }});
         // Stop 9 has a long name: the picture shows it scrolling.
         for (int i = 0; i < 3; ++i)
-            a.push_back({400, [] { controlPanel().step(1); }});
+            a.push_back({400, [] { controlPanel().stepForward(); }});
         a.push_back({3000, [] {
                          save(grabWidget(&board::displayWindow()), "scrolling.png");
                          std::_Exit(0);
