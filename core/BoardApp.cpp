@@ -76,3 +76,12 @@ OptionsDialog& BoardApp::optionsDialog()
     }
     return *optionsDialog_;
 }
+
+const Options& BoardApp::options()
+{
+    // The options dialog's controls hold the options.
+    options_ = optionsDialog().options();
+    return options_;
+}
+
+void BoardApp::setOptions(const Options& options) { optionsDialog().setOptions(options); }

@@ -9,6 +9,7 @@
 // the maker it is given (makeControlPanel, panel/ControlPanel.h).
 #include "core/BoardPosition.h"
 #include "core/RunFolders.h"
+#include "settings/Options.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     DisplayWindow& displayWindow();
     PanelVerbs& panel();
     OptionsDialog& optionsDialog();
+    // The board's options, and a new value handed over to it.
+    const Options& options();
+    void setOptions(const Options& options);
 
     // The fare table, the board's position on it and the settings record:
     // data that lives as long as the application.
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
     std::unique_ptr<OptionsDialog> optionsDialog_;
+    Options options_;
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;
     std::unique_ptr<DisplayWindow> displayWindow_;
@@ -69,6 +74,7 @@ namespace board {
 inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow(); }
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline OptionsDialog& optionsDialog() { return BoardApp::current().optionsDialog(); }
+inline const Options& options() { return BoardApp::current().options(); }
 inline FareTable& fareTable() { return BoardApp::current().fareTable(); }
 inline BoardPosition& boardPosition() { return BoardApp::current().boardPosition(); }
 inline SettingsRecord& settingsRecord() { return BoardApp::current().settingsRecord(); }

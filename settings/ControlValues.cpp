@@ -34,10 +34,14 @@ int16_t optionValue(const QRadioButton* button) { return button->isChecked() ? -
 
 void setOptionValue(QRadioButton* button, int16_t value)
 {
-    if (value != 0) {
+    if (value != 0)
         button->setChecked(true);
-        return;
-    }
+    else
+        clearOptionButton(button);
+}
+
+void clearOptionButton(QRadioButton* button)
+{
     // An exclusive group refuses to clear its selected button; it may be
     // left with none selected, as a stored file can say.
     QButtonGroup* group = button->group();

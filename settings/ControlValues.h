@@ -18,6 +18,8 @@ void setCheckValue(QCheckBox* box, int16_t value);
 // and may leave its group with no button selected.
 int16_t optionValue(const QRadioButton* button);
 void setOptionValue(QRadioButton* button, int16_t value);
+// Deselects an option button, even the selected one of an exclusive group.
+void clearOptionButton(QRadioButton* button);
 
 // A drop-down list: the 0-based position, -1 for none.
 int16_t listPosition(const QComboBox* list);

@@ -6,6 +6,7 @@
 #include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
+#include "settings/ApplyOptions.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
 #include "settings/SettingsErrorText.h"
@@ -293,9 +294,7 @@ void OptionsDialog::chooseStripColor(int Index) { chooseButtonColor(at(stripColo
 void OptionsDialog::chooseDigitColor(int Index)
 {
     chooseButtonColor(at(digitColorButtons, Index));
-    colorPreviewCell->setBackColor(digitColorButtons[kCellBackColor]->backColor());
-    colorPreviewCell->setBaseColor(digitColorButtons[kUnlitColor]->backColor());
-    colorPreviewCell->setLitColor(digitColorButtons[kLitColor]->backColor());
+    showDigitColors();
 }
 
 void OptionsDialog::accept()
@@ -303,7 +302,7 @@ void OptionsDialog::accept()
     // Applying is not expected to fail; should it, the operator is told,
     // and the dialog closes all the same.
     try {
-        applyOptions();
+        applyOptions(host_, options());
     } catch (const VbError& e) {
         showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
     }

@@ -19,6 +19,7 @@
 //   (ColorButton::BackColor, or buttonColor()).
 #include "companion/CompanionLibrary.h"
 #include "settings/ColorButton.h"
+#include "settings/Options.h"
 
 #include <QString>
 #include <QWidget>
@@ -93,6 +94,8 @@ public:
     static constexpr int kOffBuiltIn = 7;
     // The "ユーザーパネル" button of each backlight:: state.
     static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
+    // The "内蔵" button of each backlight:: state.
+    static constexpr std::array<int, 3> kBuiltInPanel{kOffBuiltIn, kOn1BuiltIn, kOn2BuiltIn};
     std::array<QRadioButton*, 8> panelPictureChoices{};
     std::array<QGroupBox*, 3> backlightPictureFrames{};  // picture per backlight:: state
     std::array<QLineEdit*, 3> panelPathEdits{};
@@ -195,19 +198,12 @@ public:
     void chooseButtonColor(QPushButton* objBtn);
     // Fills Combo2 with the twelve numbering modes and selects the first.
     void fillNumberingModes();
-    // Sections 1 to 6 of the settings record from the controls; no
-    // control changes.
-    void storeOptions(SettingsRecord& record) const;
-    // The controls from sections 1 to 6, in a fixed order, each as a
-    // user's change (handlers run, lists follow their check boxes), with
-    // the backlight refreshed once the panel options are in and the stored
-    // plug-in offered to SetPlgin last. A value a control refuses raises
-    // VbError: the controls set before it keep their new values.
-    void restoreOptions(const SettingsRecord& record);
-    // The apply step of OK and of loading the settings: the ticket-number
-    // labels, the digit and strip colours, the strip's font and the
-    // backlight's picture and label colour pushed into the display window.
-    void applyOptions();
+    // The options the controls hold.
+    Options options() const;
+    // Every control from options, each as a user's change (handlers run,
+    // lists follow their check boxes). options holds only values the
+    // controls take.
+    void setOptions(const Options& options);
     // Asks the companion library about the plug-in strFileName (a full
     // path) and, when it is one, shows its capabilities and notes, sizes the
     // control panel's preview box and fills its company list. Nonzero when
@@ -258,6 +254,10 @@ private:
     void connectHandlers();
     void connectTicketPage();
     TicketPreviewBox* previewBox() const;
+    void readSounds(Options& options) const;
+    void showSounds(const Options& options);
+    // The colour preview cell in the three digit colours.
+    void showDigitColors();
     // accept, when given, may refuse the chosen path (it says why itself).
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
                         bool (*accept)(const QString&) = nullptr);

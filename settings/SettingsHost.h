@@ -4,6 +4,7 @@
 // the ticket-number writer, the application object that owns the windows).
 // The application object implements it and hands it to the options dialog;
 // start-up and shutdown hand it to LoadIni and SaveIni.
+#include "settings/Options.h"
 #include "widgets/Backlight.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
     // The display window, and the options dialog (created at first use).
     virtual DisplayWindow& displayWindow() = 0;
     virtual OptionsDialog& optionsDialog() = 0;
+    // The board's options, and a new value handed over to it.
+    virtual const Options& options() = 0;
+    virtual void setOptions(const Options& options) = 0;
     // Writes the ticket-number labels for a numbering mode (SeirikenNumSet).
     virtual void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) = 0;
 

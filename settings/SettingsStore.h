@@ -5,6 +5,7 @@
 // before. Both guard themselves: a failure shows its box and goes no
 // further.
 class SettingsHost;
+struct SettingsRecord;
 
 namespace settings {
 
@@ -18,5 +19,10 @@ void load(SettingsHost& host);
 // Fills the record from the windows and replaces the file with it; on a
 // failure the old file stays as it was and the save's box shows.
 void save(SettingsHost& host);
+// The options from sections 1 to 6 of record, in three steps, with the
+// backlight refreshed once the panel options are in and the stored plug-in
+// offered to the options dialog last. A value the dialog's control could
+// not hold raises VbError: the options read before it are handed over.
+void restoreOptions(SettingsHost& host, const SettingsRecord& record);
 
 }  // namespace settings

@@ -8,7 +8,9 @@
 #include "platform/Grab.h"
 #include "platform/VbError.h"
 #include "settings/OptionsDialog.h"
+#include "settings/OptionsRecord.h"
 #include "settings/SettingsRecord.h"
+#include "settings/SettingsStore.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/RaisedError.h"
@@ -115,10 +117,9 @@ TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
 TEST_F(ApplyOptions, RestoredOptionsReadBackAndTheirRulesFollow)
 {
     const SettingsRecord stored = changedSettings();
-    optionsDialog().restoreOptions(stored);
+    settings::restoreOptions(board::settingsHost(), stored);
 
-    SettingsRecord back;
-    optionsDialog().storeOptions(back);
+    const SettingsRecord back = withOptions(SettingsRecord{}, board::options());
     EXPECT_EQ(back.folderInfo, stored.folderInfo);
     EXPECT_EQ(back.panelInfo, stored.panelInfo);
     EXPECT_EQ(back.fareCellInfo, stored.fareCellInfo);
@@ -141,7 +142,8 @@ TEST_F(ApplyOptions, RefusedValueStopsTheRestoreWhereItStands)
 {
     SettingsRecord stored = changedSettings();
     stored.fareCellInfo.ticketNoCell = 72;  // the lists hold positions 0..71
-    EXPECT_EQ(raisedError([&] { optionsDialog().restoreOptions(stored); }).number(), vberr::InvalidPropertyValue);
+    EXPECT_EQ(raisedError([&] { settings::restoreOptions(board::settingsHost(), stored); }).number(),
+              vberr::InvalidPropertyValue);
     // Set before the refused value.
     EXPECT_EQ(optionsDialog().infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
     EXPECT_EQ(optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->checkState(), Qt::Checked);

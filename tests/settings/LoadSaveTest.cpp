@@ -72,7 +72,7 @@ void leaveBoardAs(const SettingsRecord& r)
         cell.setZeroMode(static_cast<FareCell::ZeroMode>(r.cell(i).zeroMode));
         cell.setFillZero(r.cell(i).fillZero);
     }
-    board::optionsDialog().restoreOptions(r);
+    settings::restoreOptions(board::settingsHost(), r);
     board::settingsHost().restorePanelState(r.controlPanelInfo);
     board::displayWindow().restorePosition(r.displayPosition);
 }
