@@ -75,6 +75,7 @@ inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline OptionsDialog& optionsDialog() { return BoardApp::current().optionsDialog(); }
 inline const Options& options() { return BoardApp::current().options(); }
+inline void setOptions(const Options& options) { BoardApp::current().setOptions(options); }
 inline FareTable& fareTable() { return BoardApp::current().fareTable(); }
 inline BoardPosition& boardPosition() { return BoardApp::current().boardPosition(); }
 inline SettingsRecord& settingsRecord() { return BoardApp::current().settingsRecord(); }
