@@ -21,9 +21,13 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QUrl>
 
 namespace {
@@ -110,9 +114,10 @@ constexpr NumberingMode kNumberingModes[12] = {
 OptionsDialog::OptionsDialog(SettingsHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("オプション"));
-    // A fixed dialog frame with a caption and no system buttons: OK is the
-    // only way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog frame with a caption and a close box: OK keeps the
+    // changes, キャンセル, Esc and the close box discard them.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::ApplicationModal);
     // The design's outer size is taken as the window's own area: the pages
     // and the OK button fill it to within a few pixels of its edges, so no
@@ -151,14 +156,31 @@ void OptionsDialog::connectHandlers()
     onClicks(digitColorButtons, [this](int i) { chooseDigitColor(i); });
     onClicks(stripColorButtons, [this](int i) { chooseStripColor(i); });
     connect(okButton, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     connectTicketPage();
+}
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    shownOptions_ = options();
+    QWidget::showEvent(event);
 }
 
 void OptionsDialog::closeEvent(QCloseEvent* event)
 {
-    // The window system's close request is refused: only OK hides the
-    // dialog, and it is never destroyed while the program runs.
+    // The close box discards the changes; the dialog is only hidden, never
+    // destroyed while the program runs.
     event->ignore();
+    cancel();
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OptionsDialog::load()
@@ -305,6 +327,19 @@ void OptionsDialog::accept()
         applyOptions(host_, options());
     } catch (const VbError& e) {
         showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
+    }
+    hide();
+}
+
+void OptionsDialog::cancel()
+{
+    const bool pluginChanged = pluginPathEdit->text() != shownOptions_.pluginFile;
+    setOptions(shownOptions_);
+    // The plug-in page and the preview box show the old plug-in again, or
+    // none when the old one is not accepted.
+    if (pluginChanged && offerPlugin(shownOptions_.pluginFile) == 0) {
+        pluginCapabilitiesList->clear();
+        pluginNotesText->clear();
     }
     hide();
 }

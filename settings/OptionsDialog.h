@@ -30,6 +30,8 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -63,6 +65,7 @@ public:
     std::array<QRadioButton*, 6> pageButtons{};  // page buttons (push-button look)
     std::array<QGroupBox*, 6> pages{};           // the pages, one place, front one seen
     QPushButton* okButton{};                     // "OK"
+    QPushButton* cancelButton{};                 // "キャンセル"
 
     // --- Page 0: fare and broadcast data folders ----------------------------
     // Folders, the index of Label3, Text2, Command3 and Command10.
@@ -226,7 +229,12 @@ public:
     void chooseTicketNumberColor(int Index);
     void chooseDigitColor(int Index);
     void chooseStripColor(int Index);
+    // OK: the options the controls hold are applied, and the dialog hides.
     void accept();
+    // キャンセル, Esc, the close box: the controls go back to the options
+    // they held when the dialog was shown, nothing is applied, and the
+    // dialog hides.
+    void cancel();
     // Page 5: the preview switch shows and hides the plug-in and date
     // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
     // chooses the fixed date.
@@ -236,7 +244,9 @@ public:
     void chooseFixedDate();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The load: runs once, from the constructor.
@@ -264,4 +274,5 @@ private:
 
     SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;
+    Options shownOptions_;  // what the controls held when the dialog was shown
 };

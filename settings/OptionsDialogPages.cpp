@@ -103,7 +103,8 @@ void OptionsDialog::buildWindow()
         pages[i] = page(this, text(p.frameCaption), {1455, 75, 8000, 5000});
         pageButtons[i] = optionButton(this, text(p.buttonCaption), {90, p.y, 1250, 833}, kGraphical);
     }
-    okButton = button(this, QStringLiteral("OK"), {7995, 5145, 1380, 375});
+    okButton = button(this, QStringLiteral("OK"), {6525, 5145, 1380, 375});
+    cancelButton = button(this, QStringLiteral("キャンセル"), {7995, 5145, 1380, 375});
 
     buildFoldersPage();
     buildPanelPage();

@@ -50,23 +50,21 @@ bool inFront(QWidget* window, QWidget* frame)
     return seen == frame || frame->isAncestorOf(seen);
 }
 
-TEST_F(OptionsDialogTest, FixedModalWindowWithoutCloseBox)
+TEST_F(OptionsDialogTest, FixedModalWindowWithCloseBox)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(638, 374));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(OptionsDialogTest, OnlyOkHidesItAndValuesStay)
+TEST_F(OptionsDialogTest, OkHidesItAndValuesStay)
 {
     dialog.show();
     dialog.folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("/data/fare"));
-    EXPECT_FALSE(dialog.close());
-    EXPECT_TRUE(dialog.isVisible());
 
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
 
