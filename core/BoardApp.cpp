@@ -79,9 +79,14 @@ OptionsDialog& BoardApp::optionsDialog()
 
 const Options& BoardApp::options()
 {
-    // The options dialog's controls hold the options.
-    options_ = optionsDialog().options();
-    return options_;
+    if (!options_)
+        options_ = builtInOptions();
+    return *options_;
 }
 
-void BoardApp::setOptions(const Options& options) { optionsDialog().setOptions(options); }
+void BoardApp::setOptions(const Options& options)
+{
+    options_ = options;
+    if (optionsDialog_)
+        optionsDialog_->setOptions(options);
+}

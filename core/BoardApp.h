@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FareTable;
 class SettingsHost;
@@ -38,7 +39,9 @@ public:
     DisplayWindow& displayWindow();
     PanelVerbs& panel();
     OptionsDialog& optionsDialog();
-    // The board's options, and a new value handed over to it.
+    // The board's options (the built-in ones until a value is handed
+    // over), and a new value handed over to it, which the options dialog
+    // then shows.
     const Options& options();
     void setOptions(const Options& options);
 
@@ -63,7 +66,7 @@ private:
     std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
     std::unique_ptr<OptionsDialog> optionsDialog_;
-    Options options_;
+    std::optional<Options> options_;  // the built-in options until first asked for
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;
     std::unique_ptr<DisplayWindow> displayWindow_;

@@ -106,5 +106,11 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
+// The options of a first start: the defaults above, with today's date as
+// the fixed date.
+Options builtInOptions();
+// Today's date as a fixed date, yyyy/mm/dd.
+QString fixedDateToday();
+
 // The 1-based number of a list's choice, 0 when none.
 inline int choiceNumber(const ListChoice& choice) { return choice ? *choice + 1 : 0; }

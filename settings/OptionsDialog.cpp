@@ -3,7 +3,6 @@
 #include "companion/CompanionLibrary.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
-#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "settings/ApplyOptions.h"
@@ -162,7 +161,7 @@ void OptionsDialog::connectHandlers()
 
 void OptionsDialog::showEvent(QShowEvent* event)
 {
-    shownOptions_ = options();
+    setOptions(host_.options());
     QWidget::showEvent(event);
 }
 
@@ -191,7 +190,8 @@ void OptionsDialog::load()
     addNumbers(stepSoundColumnList, 150);
     addNumbers(infoDigitLists[kDataColumnChoice], 150);
     fillNumberingModes();
-    fixedDateLabel->setText(platform::today().toString(QStringLiteral("yyyy/MM/dd")));
+    fixedDateLabel->setText(fixedDateToday());
+    setOptions(host_.options());
 }
 
 int32_t OptionsDialog::buttonColor(const QPushButton* button)
@@ -324,7 +324,8 @@ void OptionsDialog::accept()
     // Applying is not expected to fail; should it, the operator is told,
     // and the dialog closes all the same.
     try {
-        applyOptions(host_, options());
+        host_.setOptions(options());
+        applyOptions(host_, host_.options());
     } catch (const VbError& e) {
         showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
     }
@@ -333,11 +334,12 @@ void OptionsDialog::accept()
 
 void OptionsDialog::cancel()
 {
-    const bool pluginChanged = pluginPathEdit->text() != shownOptions_.pluginFile;
-    setOptions(shownOptions_);
+    const Options& current = host_.options();
+    const bool pluginChanged = pluginPathEdit->text() != current.pluginFile;
+    setOptions(current);
     // The plug-in page and the preview box show the old plug-in again, or
     // none when the old one is not accepted.
-    if (pluginChanged && offerPlugin(shownOptions_.pluginFile) == 0) {
+    if (pluginChanged && offerPlugin(current.pluginFile) == 0) {
         pluginCapabilitiesList->clear();
         pluginNotesText->clear();
     }

@@ -229,11 +229,11 @@ public:
     void chooseTicketNumberColor(int Index);
     void chooseDigitColor(int Index);
     void chooseStripColor(int Index);
-    // OK: the options the controls hold are applied, and the dialog hides.
+    // OK: the options the controls hold are handed to the board and
+    // applied, and the dialog hides.
     void accept();
-    // キャンセル, Esc, the close box: the controls go back to the options
-    // they held when the dialog was shown, nothing is applied, and the
-    // dialog hides.
+    // キャンセル, Esc, the close box: the controls go back to the board's
+    // options, nothing is applied, and the dialog hides.
     void cancel();
     // Page 5: the preview switch shows and hides the plug-in and date
     // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
@@ -274,5 +274,4 @@ private:
 
     SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;
-    Options shownOptions_;  // what the controls held when the dialog was shown
 };

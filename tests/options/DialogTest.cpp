@@ -108,6 +108,7 @@ TEST(OptionsDialogDate, TodayInTheFixedDateLabel)
     EXPECT_EQ(board::optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/02/03"));
 }
 
+// A new dialog: the built-in options, and the frames that follow them.
 TEST_F(OptionsDialogTest, NewDialogStartValues)
 {
     EXPECT_TRUE(dialog.pageButtons[OptionsDialog::kFoldersPage]->isChecked());
@@ -120,8 +121,8 @@ TEST_F(OptionsDialogTest, NewDialogStartValues)
     EXPECT_TRUE(dialog.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
     EXPECT_TRUE(dialog.soundRuleChoices[OptionsDialog::kPreAlways]->isChecked());
     EXPECT_TRUE(dialog.ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked());
-    EXPECT_EQ(dialog.ticketNumbersSwitch->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(dialog.ticketNumbersFrame->isEnabled());
+    EXPECT_EQ(dialog.ticketNumbersSwitch->checkState(), Qt::Checked);
+    EXPECT_TRUE(dialog.ticketNumbersFrame->isEnabled());
     EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kCellBackColor]->backColor(), 0x00808080);
     EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x00969696);
     EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kLitColor]->backColor(), 0x0072D2F8);

@@ -86,7 +86,9 @@ TEST_F(OptionsWayOut, DiscardingLeavesTheOptionsAndTheBoardAsTheyWere)
 
 TEST_F(OptionsWayOut, OkAppliesTheChangesAndTheNextShowKeepsThem)
 {
+    const Options before = board::options();
     showAndChange();
+    EXPECT_EQ(board::options(), before) << "the dialog edits a copy";
     QTest::mouseClick(dialog().okButton, Qt::LeftButton);
 
     EXPECT_FALSE(dialog().isVisible());

@@ -16,6 +16,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/settings/IniBytes.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/DisplayWindow.h"
@@ -105,7 +106,7 @@ TEST_F(SettingsLoadSave, FirstRunIsSilentAndItsShutdownWritesTheStartUpState)
     EXPECT_EQ(written, startUpFile("2031/05/17", panel.x() * 15, panel.y() * 15));
 
     // Three kanji in a folder name add their six bytes.
-    board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("運賃表"));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("運賃表"); });
     run.saveSettings();
     EXPECT_EQ(contents(path()).size(), 686);
     EXPECT_EQ(contents(path()).left(8), QByteArray::fromHex("0600") + cp932::encode(QStringLiteral("運賃表")));
@@ -235,7 +236,7 @@ TEST_F(SettingsLoadSave, SaveFailingHalfWayKeepsTheOldFileAndSaysSo)
 {
     writeFile(path(), changedFile());
     BoardRun run;
-    board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("/新しい"));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/新しい"); });
     ini::setSettingsWrite([](QIODevice& file, QByteArrayView bytes) {
         file.write(bytes.data(), bytes.size() / 2);
         return qint64{-1};
