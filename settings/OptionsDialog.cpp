@@ -36,14 +36,14 @@ constexpr int kOuterHeightTwips = 5610;
 constexpr int32_t kBackgroundColor = 0x00C0C0C0;
 constexpr int32_t kDisabledTextColor = 0x00808080;
 
-// A control of an array by its design index; an index outside the array,
-// or one the design leaves unused, is a subscript error.
+// A control of an array by its index; an index outside the array, or one
+// of a slot that no control uses, is a subscript error.
 template <typename Control, size_t N>
-Control* at(const std::array<Control*, N>& controls, int Index)
+Control* at(const std::array<Control*, N>& controls, int index)
 {
-    if (Index < 0 || Index >= static_cast<int>(N) || !controls[Index])
+    if (index < 0 || index >= static_cast<int>(N) || !controls[index])
         throw VbError(vberr::SubscriptOutOfRange);
-    return controls[Index];
+    return controls[index];
 }
 
 // The enabled state a widget has of its own, whatever its containers say.
@@ -118,8 +118,8 @@ OptionsDialog::OptionsDialog(SettingsHost& host, QWidget* parent) : QWidget(pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::ApplicationModal);
-    // The design's outer size is taken as the window's own area: the pages
-    // and the OK button fill it to within a few pixels of its edges, so no
+    // The fixed size is the window's own area: the pages and the OK and
+    // キャンセル buttons fill it to within a few pixels of its edges, so no
     // room is left for a caption and border inside it.
     setFixedSize(twipsToPx(kOuterWidthTwips), twipsToPx(kOuterHeightTwips));
     QPalette grey = palette();
@@ -206,16 +206,16 @@ void OptionsDialog::setButtonColor(QPushButton* button, int32_t color)
         colorButton->setBackColor(color);
 }
 
-QString OptionsDialog::askForFolder(const QString& strDefPath)
+QString OptionsDialog::askForFolder(const QString& startFolder)
 {
-    Q_UNUSED(strDefPath);
+    Q_UNUSED(startFolder);
     return runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
 }
 
-void OptionsDialog::chooseButtonColor(QPushButton* objBtn)
+void OptionsDialog::chooseButtonColor(QPushButton* button)
 {
-    if (const auto color = runColorDialog(this, buttonColor(objBtn), host_.record().customColors))
-        setButtonColor(objBtn, *color);
+    if (const auto color = runColorDialog(this, buttonColor(button), host_.record().customColors))
+        setButtonColor(button, *color);
 }
 
 void OptionsDialog::fillNumberingModes()
@@ -230,13 +230,13 @@ void OptionsDialog::fillNumberingModes()
     numberingModeList->setCurrentIndex(0);
 }
 
-void OptionsDialog::showPage(int Index) { at(pages, Index)->raise(); }
+void OptionsDialog::showPage(int index) { at(pages, index)->raise(); }
 
-void OptionsDialog::showSoundPage(int Index) { at(soundPages, Index)->raise(); }
+void OptionsDialog::showSoundPage(int index) { at(soundPages, index)->raise(); }
 
-void OptionsDialog::updateBacklightPictureFrames(int Index)
+void OptionsDialog::updateBacklightPictureFrames(int index)
 {
-    Q_UNUSED(Index);
+    Q_UNUSED(index);
     const bool each = !panelPictureChoices[0]->isChecked();
     for (QGroupBox* frame : backlightPictureFrames) {
         frame->setEnabled(each);
@@ -249,9 +249,9 @@ void OptionsDialog::updateBacklightPictureFrames(int Index)
 // box is checked.
 void OptionsDialog::toggleTicketNumberOptions() { invertEnabled(ticketNumbersFrame); }
 
-void OptionsDialog::toggleInfoDigitControls(int Index)
+void OptionsDialog::toggleInfoDigitControls(int index)
 {
-    switch (Index) {
+    switch (index) {
     case 0:
         invertEnabled(infoDigitLists[kStopOrderDigit]);
         invertEnabled(infoDigitSwitches[kCountFromZero]);
@@ -271,32 +271,32 @@ void OptionsDialog::toggleInfoDigitControls(int Index)
     }
 }
 
-void OptionsDialog::chooseFolder(int Index)
+void OptionsDialog::chooseFolder(int index)
 {
-    QLineEdit* box = at(folderPathEdits, Index);
+    QLineEdit* box = at(folderPathEdits, index);
     const QString folder = askForFolder(QString());
     if (!folder.isEmpty())
         box->setText(folder);
 }
 
-void OptionsDialog::openFolder(int Index)
+void OptionsDialog::openFolder(int index)
 {
     // Whether the file manager opens is not reported: an empty or wrong
     // folder simply opens nothing.
-    const QString folder = at(folderPathEdits, Index)->text();
+    const QString folder = at(folderPathEdits, index)->text();
     if (!folder.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void OptionsDialog::chooseSound(int Index)
+void OptionsDialog::chooseSound(int index)
 {
-    chooseFileInto(at(soundPathEdits, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
+    chooseFileInto(at(soundPathEdits, index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
                    &acceptSoundPath);
 }
 
-void OptionsDialog::choosePanelPicture(int Index)
+void OptionsDialog::choosePanelPicture(int index)
 {
-    chooseFileInto(at(panelPathEdits, Index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
+    chooseFileInto(at(panelPathEdits, index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
 }
 
 void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
@@ -309,13 +309,13 @@ void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, con
         target->setText(path);
 }
 
-void OptionsDialog::chooseTicketNumberColor(int Index) { chooseButtonColor(at(ticketNumberColorButtons, Index)); }
+void OptionsDialog::chooseTicketNumberColor(int index) { chooseButtonColor(at(ticketNumberColorButtons, index)); }
 
-void OptionsDialog::chooseStripColor(int Index) { chooseButtonColor(at(stripColorButtons, Index)); }
+void OptionsDialog::chooseStripColor(int index) { chooseButtonColor(at(stripColorButtons, index)); }
 
-void OptionsDialog::chooseDigitColor(int Index)
+void OptionsDialog::chooseDigitColor(int index)
 {
-    chooseButtonColor(at(digitColorButtons, Index));
+    chooseButtonColor(at(digitColorButtons, index));
     showDigitColors();
 }
 

@@ -1,22 +1,20 @@
 #pragma once
-// frmOption: the options dialog (オプション). Its controls are the board's
-// option store: every part of the program reads an option straight from the
-// control that holds it, at the moment it needs it. The dialog is created
-// hidden at first use (its constructor runs the load), shown modally from
-// the control panel and hidden only by OK; it is never destroyed while the
+// The options dialog (オプション): six pages of controls that edit a copy of
+// the board's Options. It is made hidden at first use and filled from the
+// board's options then, whenever a new value is handed to the board and
+// whenever it is shown; it is shown modally from the control panel. OK
+// hands what the controls hold to the board and applies it; キャンセル, Esc
+// and the close box discard it. It is never destroyed while the
 // application runs.
 //
-// Controls keep their design names; control arrays keep their design
-// indices (unused indices are nullptr). Places are pixels inside each
-// control's container, converted from the design's twips.
+// Arrays of controls are indexed by the constants beside them; a slot that
+// no control uses is nullptr. Places are pixels inside each control's
+// container.
 //
-// Value conventions:
-// - a check box holds Qt::Unchecked / Checked / PartiallyChecked = 0 / 1 / 2
-//   (2 only when set from code, as a settings file may store it);
-// - an option button is selected when isChecked();
-// - a drop-down list holds currentIndex(), -1 when nothing is selected;
-// - a colour button's value is its background colour, 0x00BBGGRR
-//   (ColorButton::BackColor, or buttonColor()).
+// Values: a check box may be grayed (PartiallyChecked) only when set from
+// code, as a settings file may store it; a drop-down list holds -1 when
+// nothing is selected; a colour button's value is its background colour,
+// 0x00BBGGRR.
 #include "companion/CompanionLibrary.h"
 #include "settings/ColorButton.h"
 #include "settings/Options.h"
@@ -55,7 +53,7 @@ public:
     ~OptionsDialog() override;
 
     // --- The window: page buttons, pages, OK --------------------------------
-    // Pages, the index of Option1 and Frame1.
+    // Pages: the index of pageButtons and pages.
     static constexpr int kFoldersPage = 0;
     static constexpr int kPanelPage = 1;
     static constexpr int kDigitsPage = 2;
@@ -68,7 +66,7 @@ public:
     QPushButton* cancelButton{};                 // "キャンセル"
 
     // --- Page 0: fare and broadcast data folders ----------------------------
-    // Folders, the index of Label3, Text2, Command3 and Command10.
+    // Folders: the index of the four folder arrays.
     static constexpr int kFareFolder = 0;
     static constexpr int kBroadcastFolder = 1;
     std::array<QLabel*, 2> folderCaptions{};
@@ -78,15 +76,16 @@ public:
 
     // --- Page 1: panel and ticket-number labels -----------------------------
     QCheckBox* ticketNumbersSwitch{};  // ticket-number labels shown
-    QGroupBox* ticketNumbersFrame{};   // no caption; enabled while Check1 checked
+    QGroupBox* ticketNumbersFrame{};   // no caption; enabled while ticketNumbersSwitch is checked
     QLabel* ticketNumbersNote{};
     std::array<QLabel*, 6> ticketNumberCaptions{};           // 1..5 used
     std::array<ColorButton*, 3> ticketNumberColorButtons{};  // label text colour by backlight:: state
     QComboBox* numberingModeList{};                          // numbering mode 0..11
     QCheckBox* leadingZeroSwitch{};                          // leading zero for one-digit numbers
     QGroupBox* panelPictureFrame{};                          // "本体パネル"
-    // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
-    // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    // The index of panelPictureChoices. Groups by container: (0, 1) in
+    // panelPictureFrame, (7, 6), (3, 2) and (4, 5) in the three
+    // backlightPictureFrames.
     static constexpr int kPanelAuto = 0;  // built-in pictures for every state
     static constexpr int kPanelEach = 1;  // a choice per state
     static constexpr int kOn1User = 2;
@@ -104,31 +103,32 @@ public:
     std::array<QLineEdit*, 3> panelPathEdits{};
     std::array<QPushButton*, 3> panelChooserButtons{};  // "..." picture choosers
     std::array<QLabel*, 2> userPanelNotes{};            // 1 used
-    QLabel* userPanelNoteBar{};                         // yellow bar behind Label5(1)
+    QLabel* userPanelNoteBar{};                         // yellow bar behind userPanelNotes[1]
 
     // --- Page 2: digit colours and information digits -----------------------
     std::array<QGroupBox*, 2> digitFrames{};
     std::array<QLabel*, 4> digitColorCaptions{};
-    // Digit colours, the index of Command8.
+    // Digit colours: the index of digitColorButtons.
     static constexpr int kCellBackColor = 0;
     static constexpr int kUnlitColor = 1;
     static constexpr int kLitColor = 2;
     std::array<ColorButton*, 3> digitColorButtons{};  // cell background, unlit, lit
     FareCell* colorPreviewCell{};                     // colour preview showing 123
-    // Information digits: Check3 switches each on, Combo4 chooses its cell.
+    // Information digits: infoDigitSwitches switch each on, infoDigitLists
+    // choose its cell.
     static constexpr int kStopOrderDigit = 0;
     static constexpr int kTicketNoDigit = 1;
     static constexpr int kRouteNoDigit = 2;
     static constexpr int kDataColumnDigit = 3;
-    static constexpr int kCountFromZero = 4;     // Check3: the stop order counts from 0
-    static constexpr int kDataColumnChoice = 4;  // Combo4: the data column shown
+    static constexpr int kCountFromZero = 4;     // switch: the stop order counts from 0
+    static constexpr int kDataColumnChoice = 4;  // list: the data column shown
     std::array<QCheckBox*, 5> infoDigitSwitches{};
     std::array<QComboBox*, 5> infoDigitLists{};  // 0..3 cell "1".."72", 4 column "1".."150"
     QLabel* infoDigitNote{};
 
     // --- Page 3: stop-name strip --------------------------------------------
     std::array<QLabel*, 2> stripColorCaptions{};
-    static constexpr int kStripBackColor = 0;  // index of Command9
+    static constexpr int kStripBackColor = 0;  // index of stripColorButtons
     static constexpr int kStripCharColor = 1;
     std::array<ColorButton*, 2> stripColorButtons{};  // strip background, characters
     QLabel* stripFontCaption{};
@@ -136,7 +136,7 @@ public:
     QCheckBox* stripBoldSwitch{};  // bold
 
     // --- Page 4: sounds ------------------------------------------------------
-    // Sounds, the index of txtSelectSound and cmdSelectSound (2 unused).
+    // Sounds: the index of soundPathEdits and soundChooserButtons (2 unused).
     static constexpr int kRouteSetSound = 0;
     static constexpr int kResetSound = 1;
     static constexpr int kPreSound = 3;   // the fixed pre-broadcast sound
@@ -150,17 +150,17 @@ public:
     std::array<QLabel*, 12> soundCaptions{};             // 6 and 8 unused
     std::array<QLineEdit*, 11> soundPathEdits{};         // 2 unused
     std::array<QPushButton*, 11> soundChooserButtons{};  // 2 unused
-    static constexpr int kPreBroadcastSounds = 0;        // sub-pages, index of Option5 and Frame2
+    static constexpr int kPreBroadcastSounds = 0;        // sub-pages: index of soundPageButtons, soundPages
     static constexpr int kStepSounds = 1;
     std::array<QRadioButton*, 2> soundPageButtons{};             // sub-page buttons: 1 step sounds, 0 pre-broadcast
     std::array<QGroupBox*, 2> soundPages{};                      // 1 step sounds, 0 pre-broadcast sounds
     QGroupBox* stepPlaybackFrame{};                              // "再生方法" of the step sound
     QGroupBox* preBroadcastPlaybackFrame{};                      // "再生方法" of the pre-broadcast sound
-    static constexpr int kSync = 0;                              // Option6, Option7: played to the end first
+    static constexpr int kSync = 0;                              // playback choices: played to the end first
     static constexpr int kAsync = 1;                             // played while the board goes on
     std::array<QRadioButton*, 2> stepPlaybackChoices{};          // step sound: 0 synchronous, 1 asynchronous
     std::array<QRadioButton*, 2> preBroadcastPlaybackChoices{};  // pre-broadcast: 0 synchronous, 1 asynchronous
-    static constexpr int kStepAlways = 0;                        // Option2: which sound plays
+    static constexpr int kStepAlways = 0;                        // soundRuleChoices: which sound plays
     static constexpr int kStepByColumn = 1;
     static constexpr int kPreAlways = 2;
     static constexpr int kPreByFlag = 3;
@@ -179,7 +179,7 @@ public:
     QLabel* pluginNotesCaption{};
     QPlainTextEdit* pluginNotesText{};
     QGroupBox* ticketDateFrame{};             // date frame, disabled and hidden at start
-    static constexpr int kDateEachPrint = 0;  // Option4: the ticket date
+    static constexpr int kDateEachPrint = 0;  // ticketDateChoices: the ticket date
     static constexpr int kDateRouteSet = 1;
     static constexpr int kDateFixed = 2;
     std::array<QRadioButton*, 3> ticketDateChoices{};  // date: 0 each print, 1 at route set, 2 fixed
@@ -194,12 +194,14 @@ public:
 
     // --- Public methods -----------------------------------------------------
     // Runs the folder chooser; the chosen folder, empty when cancelled.
-    // strDefPath is accepted and not used: the chooser gets no start folder.
-    QString askForFolder(const QString& strDefPath);
+    // startFolder is accepted and not used: the chooser opens where the
+    // system chooses.
+    QString askForFolder(const QString& startFolder);
     // Runs the colour chooser on the button's colour; a chosen colour is
     // stored in the button, a cancel changes nothing.
-    void chooseButtonColor(QPushButton* objBtn);
-    // Fills Combo2 with the twelve numbering modes and selects the first.
+    void chooseButtonColor(QPushButton* button);
+    // Fills numberingModeList with the twelve numbering modes and selects
+    // the first.
     void fillNumberingModes();
     // The options the controls hold.
     Options options() const;
@@ -207,28 +209,28 @@ public:
     // lists follow their check boxes). options holds only values the
     // controls take.
     void setOptions(const Options& options);
-    // Asks the companion library about the plug-in strFileName (a full
+    // Asks the companion library about the plug-in path (a full
     // path) and, when it is one, shows its capabilities and notes, sizes the
     // control panel's preview box and fills its company list. Nonzero when
     // the plug-in was accepted; otherwise nothing changes.
-    int32_t offerPlugin(const QString& strFileName);
+    int32_t offerPlugin(const QString& path);
     // How the dialog reaches the control panel's ticket preview, which
     // lives above it (nullptr while there is no control panel).
     void setTicketPreview(std::function<TicketPreviewBox*()> preview);
 
     // --- Handlers -----------------------------------------------------------
-    void showPage(int Index);
-    void showSoundPage(int Index);
-    void updateBacklightPictureFrames(int Index);
+    void showPage(int index);
+    void showSoundPage(int index);
+    void updateBacklightPictureFrames(int index);
     void toggleTicketNumberOptions();
-    void toggleInfoDigitControls(int Index);
-    void chooseFolder(int Index);
-    void openFolder(int Index);
-    void chooseSound(int Index);
-    void choosePanelPicture(int Index);
-    void chooseTicketNumberColor(int Index);
-    void chooseDigitColor(int Index);
-    void chooseStripColor(int Index);
+    void toggleInfoDigitControls(int index);
+    void chooseFolder(int index);
+    void openFolder(int index);
+    void chooseSound(int index);
+    void choosePanelPicture(int index);
+    void chooseTicketNumberColor(int index);
+    void chooseDigitColor(int index);
+    void chooseStripColor(int index);
     // OK: the options the controls hold are handed to the board and
     // applied, and the dialog hides.
     void accept();

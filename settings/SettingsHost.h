@@ -1,9 +1,10 @@
 #pragma once
 // The board as the options dialog and the settings file reach it: the
-// windows and procedures of the folders above settings/ (the control panel,
-// the ticket-number writer, the application object that owns the windows).
-// The application object implements it and hands it to the options dialog;
-// start-up and shutdown hand it to LoadIni and SaveIni.
+// windows, the options and the procedures of the folders above settings/
+// (the control panel, the ticket-number writer, the application object
+// that owns the windows and the options). The application object
+// implements it and hands it to the options dialog; start-up and shutdown
+// hand it to settings::load and settings::save.
 #include "settings/Options.h"
 #include "widgets/Backlight.h"
 
@@ -26,7 +27,7 @@ public:
     // The board's options, and a new value handed over to it.
     virtual const Options& options() = 0;
     virtual void setOptions(const Options& options) = 0;
-    // Writes the ticket-number labels for a numbering mode (SeirikenNumSet).
+    // Writes the ticket-number labels for a numbering mode.
     virtual void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) = 0;
 
     // The control panel, created at first use. The backlight switch that
