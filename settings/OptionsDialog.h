@@ -18,6 +18,7 @@
 #include "companion/CompanionLibrary.h"
 #include "settings/ColorButton.h"
 #include "settings/Options.h"
+#include "settings/OptionsDialogControls.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,7 @@ class TicketPreviewBox;
 class SettingsHost;
 struct SettingsRecord;
 
-class OptionsDialog : public QWidget {
+class OptionsDialog : public QWidget, private OptionsDialogControls {
     Q_OBJECT
 public:
     // The colour choosers work on the custom colours of host's settings
@@ -52,7 +53,7 @@ public:
     explicit OptionsDialog(SettingsHost& host, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
-    // --- The window: page buttons, pages, OK --------------------------------
+    // --- The indices of the control arrays (OptionsDialogControls.h) ----
     // Pages: the index of pageButtons and pages.
     static constexpr int kFoldersPage = 0;
     static constexpr int kPanelPage = 1;
@@ -60,29 +61,13 @@ public:
     static constexpr int kStripPage = 3;
     static constexpr int kSoundsPage = 4;
     static constexpr int kTicketPage = 5;
-    std::array<QRadioButton*, 6> pageButtons{};  // page buttons (push-button look)
-    std::array<QGroupBox*, 6> pages{};           // the pages, one place, front one seen
-    QPushButton* okButton{};                     // "OK"
-    QPushButton* cancelButton{};                 // "キャンセル"
 
     // --- Page 0: fare and broadcast data folders ----------------------------
     // Folders: the index of the four folder arrays.
     static constexpr int kFareFolder = 0;
     static constexpr int kBroadcastFolder = 1;
-    std::array<QLabel*, 2> folderCaptions{};
-    std::array<QLineEdit*, 2> folderPathEdits{};         // 0 fare data folder, 1 broadcast data folder
-    std::array<QPushButton*, 2> folderChooserButtons{};  // "..." folder choosers
-    std::array<QPushButton*, 2> folderOpenButtons{};     // open the folder in the file manager
 
     // --- Page 1: panel and ticket-number labels -----------------------------
-    QCheckBox* ticketNumbersSwitch{};  // ticket-number labels shown
-    QGroupBox* ticketNumbersFrame{};   // no caption; enabled while ticketNumbersSwitch is checked
-    QLabel* ticketNumbersNote{};
-    std::array<QLabel*, 6> ticketNumberCaptions{};           // 1..5 used
-    std::array<ColorButton*, 3> ticketNumberColorButtons{};  // label text colour by backlight:: state
-    QComboBox* numberingModeList{};                          // numbering mode 0..11
-    QCheckBox* leadingZeroSwitch{};                          // leading zero for one-digit numbers
-    QGroupBox* panelPictureFrame{};                          // "本体パネル"
     // The index of panelPictureChoices. Groups by container: (0, 1) in
     // panelPictureFrame, (7, 6), (3, 2) and (4, 5) in the three
     // backlightPictureFrames.
@@ -98,22 +83,12 @@ public:
     static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
     // The "内蔵" button of each backlight:: state.
     static constexpr std::array<int, 3> kBuiltInPanel{kOffBuiltIn, kOn1BuiltIn, kOn2BuiltIn};
-    std::array<QRadioButton*, 8> panelPictureChoices{};
-    std::array<QGroupBox*, 3> backlightPictureFrames{};  // picture per backlight:: state
-    std::array<QLineEdit*, 3> panelPathEdits{};
-    std::array<QPushButton*, 3> panelChooserButtons{};  // "..." picture choosers
-    std::array<QLabel*, 2> userPanelNotes{};            // 1 used
-    QLabel* userPanelNoteBar{};                         // yellow bar behind userPanelNotes[1]
 
     // --- Page 2: digit colours and information digits -----------------------
-    std::array<QGroupBox*, 2> digitFrames{};
-    std::array<QLabel*, 4> digitColorCaptions{};
     // Digit colours: the index of digitColorButtons.
     static constexpr int kCellBackColor = 0;
     static constexpr int kUnlitColor = 1;
     static constexpr int kLitColor = 2;
-    std::array<ColorButton*, 3> digitColorButtons{};  // cell background, unlit, lit
-    FareCell* colorPreviewCell{};                     // colour preview showing 123
     // Information digits: infoDigitSwitches switch each on, infoDigitLists
     // choose its cell.
     static constexpr int kStopOrderDigit = 0;
@@ -122,18 +97,10 @@ public:
     static constexpr int kDataColumnDigit = 3;
     static constexpr int kCountFromZero = 4;     // switch: the stop order counts from 0
     static constexpr int kDataColumnChoice = 4;  // list: the data column shown
-    std::array<QCheckBox*, 5> infoDigitSwitches{};
-    std::array<QComboBox*, 5> infoDigitLists{};  // 0..3 cell "1".."72", 4 column "1".."150"
-    QLabel* infoDigitNote{};
 
     // --- Page 3: stop-name strip --------------------------------------------
-    std::array<QLabel*, 2> stripColorCaptions{};
     static constexpr int kStripBackColor = 0;  // index of stripColorButtons
     static constexpr int kStripCharColor = 1;
-    std::array<ColorButton*, 2> stripColorButtons{};  // strip background, characters
-    QLabel* stripFontCaption{};
-    QComboBox* stripFontList{};    // font mode, -1 at first start
-    QCheckBox* stripBoldSwitch{};  // bold
 
     // --- Page 4: sounds ------------------------------------------------------
     // Sounds: the index of soundPathEdits and soundChooserButtons (2 unused).
@@ -147,45 +114,22 @@ public:
     static constexpr int kStepSound1 = 8;  // step sounds for column values 1, 2, 3
     static constexpr int kStepSound2 = 9;
     static constexpr int kStepSound3 = 10;
-    std::array<QLabel*, 12> soundCaptions{};             // 6 and 8 unused
-    std::array<QLineEdit*, 11> soundPathEdits{};         // 2 unused
-    std::array<QPushButton*, 11> soundChooserButtons{};  // 2 unused
-    static constexpr int kPreBroadcastSounds = 0;        // sub-pages: index of soundPageButtons, soundPages
+    static constexpr int kPreBroadcastSounds = 0;  // sub-pages: index of soundPageButtons, soundPages
     static constexpr int kStepSounds = 1;
-    std::array<QRadioButton*, 2> soundPageButtons{};             // sub-page buttons: 1 step sounds, 0 pre-broadcast
-    std::array<QGroupBox*, 2> soundPages{};                      // 1 step sounds, 0 pre-broadcast sounds
-    QGroupBox* stepPlaybackFrame{};                              // "再生方法" of the step sound
-    QGroupBox* preBroadcastPlaybackFrame{};                      // "再生方法" of the pre-broadcast sound
-    static constexpr int kSync = 0;                              // playback choices: played to the end first
-    static constexpr int kAsync = 1;                             // played while the board goes on
-    std::array<QRadioButton*, 2> stepPlaybackChoices{};          // step sound: 0 synchronous, 1 asynchronous
-    std::array<QRadioButton*, 2> preBroadcastPlaybackChoices{};  // pre-broadcast: 0 synchronous, 1 asynchronous
-    static constexpr int kStepAlways = 0;                        // soundRuleChoices: which sound plays
+    static constexpr int kSync = 0;        // playback choices: played to the end first
+    static constexpr int kAsync = 1;       // played while the board goes on
+    static constexpr int kStepAlways = 0;  // soundRuleChoices: which sound plays
     static constexpr int kStepByColumn = 1;
     static constexpr int kPreAlways = 2;
     static constexpr int kPreByFlag = 3;
-    std::array<QRadioButton*, 4> soundRuleChoices{};  // (0, 1) step sound choice, (2, 3) pre-broadcast choice
-    QComboBox* stepSoundColumnList{};                 // step sound data column "1".."150"
 
     // --- Page 5: ticket preview ---------------------------------------------
-    QCheckBox* ticketPreviewSwitch{};
-    QGroupBox* pluginFrame{};  // plug-in frame, disabled and hidden at start
-    QLabel* pluginCaption{};
-    QLineEdit* pluginPathEdit{};
-    QPushButton* pluginChooserButton{};  // "..."
-    QPushButton* pluginClearButton{};    // clear (a cross)
-    QLabel* pluginCapabilitiesCaption{};
-    QListWidget* pluginCapabilitiesList{};
-    QLabel* pluginNotesCaption{};
-    QPlainTextEdit* pluginNotesText{};
-    QGroupBox* ticketDateFrame{};             // date frame, disabled and hidden at start
     static constexpr int kDateEachPrint = 0;  // ticketDateChoices: the ticket date
     static constexpr int kDateRouteSet = 1;
     static constexpr int kDateFixed = 2;
-    std::array<QRadioButton*, 3> ticketDateChoices{};  // date: 0 each print, 1 at route set, 2 fixed
-    QLabel* routeSetDateNote{};
-    QLabel* fixedDateLabel{};        // the fixed date, yyyy/mm/dd
-    QPushButton* fixedDateButton{};  // "日付選択..."
+
+    // The controls, for tests that set and read them as a user would.
+    OptionsDialogControls& controls() { return *this; }
 
     // --- Colour buttons ------------------------------------------------------
     // The colour of a colour button (0 for any other button).

@@ -218,8 +218,8 @@ TEST_F(BacklightTest, OkRedrawsTheSelectedStateWithTheNewOptions)
     switchTo(kOn2);
     ASSERT_EQ(pictureAt({5, 5}), qRgb(0, 0, 255));
 
-    optionsDialog().panelPathEdits[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
-    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[kOn2], 0x000000FF);  // red labels
+    optionsDialog().controls().panelPathEdits[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
+    OptionsDialog::setButtonColor(optionsDialog().controls().ticketNumberColorButtons[kOn2], 0x000000FF);  // red labels
     optionsDialog().accept();
     EXPECT_EQ(pictureAt({5, 5}), qRgb(0, 255, 0));
     expectLabels(qRgb(255, 0, 0));

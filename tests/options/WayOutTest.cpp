@@ -36,8 +36,8 @@ protected:
     void TearDown() override { files::setProgramBaseName(QString()); }
 
     OptionsDialog& dialog() { return board::optionsDialog(); }
-    QLineEdit* fareFolder() { return dialog().folderPathEdits[OptionsDialog::kFareFolder]; }
-    ColorButton* stripBack() { return dialog().stripColorButtons[OptionsDialog::kStripBackColor]; }
+    QLineEdit* fareFolder() { return dialog().controls().folderPathEdits[OptionsDialog::kFareFolder]; }
+    ColorButton* stripBack() { return dialog().controls().stripColorButtons[OptionsDialog::kStripBackColor]; }
     int32_t shownStripBack() { return board::displayWindow().stopNameStrip->backColor(); }
 
     // Shows the dialog and changes a folder and the strip's colour in it.
@@ -60,9 +60,11 @@ TEST_F(OptionsWayOut, DiscardingLeavesTheOptionsAndTheBoardAsTheyWere)
         std::function<void(OptionsDialog&)> leave;
     };
     const WayOut waysOut[] = {
-        {"キャンセル", [](OptionsDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }},
+        {"キャンセル", [](OptionsDialog& d) { QTest::mouseClick(d.controls().cancelButton, Qt::LeftButton); }},
         {"Esc",
-         [](OptionsDialog& d) { QTest::keyClick(d.folderPathEdits[OptionsDialog::kFareFolder], Qt::Key_Escape); }},
+         [](OptionsDialog& d) {
+             QTest::keyClick(d.controls().folderPathEdits[OptionsDialog::kFareFolder], Qt::Key_Escape);
+         }},
         {"the close box", [](OptionsDialog& d) { d.close(); }},
     };
     for (const WayOut& way : waysOut) {
@@ -89,7 +91,7 @@ TEST_F(OptionsWayOut, OkAppliesTheChangesAndTheNextShowKeepsThem)
     const Options before = board::options();
     showAndChange();
     EXPECT_EQ(board::options(), before) << "the dialog edits a copy";
-    QTest::mouseClick(dialog().okButton, Qt::LeftButton);
+    QTest::mouseClick(dialog().controls().okButton, Qt::LeftButton);
 
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(board::options().folders[Options::kFareFolder], QStringLiteral("/新しい運賃"));
@@ -99,7 +101,7 @@ TEST_F(OptionsWayOut, OkAppliesTheChangesAndTheNextShowKeepsThem)
     EXPECT_EQ(fareFolder()->text(), QStringLiteral("/新しい運賃"));
     // A キャンセル now goes back to what OK kept.
     stripBack()->setBackColor(0x00654321);
-    QTest::mouseClick(dialog().cancelButton, Qt::LeftButton);
+    QTest::mouseClick(dialog().controls().cancelButton, Qt::LeftButton);
     EXPECT_EQ(board::options().stripBackColor, 0x00123456);
 }
 
@@ -115,26 +117,27 @@ TEST_F(OptionsWayOut, DiscardedPluginGivesWayToTheOldOne)
         dialog().choosePlugin();
     };
     const auto shown = [&] {
-        return std::pair(dialog().pluginNotesText->toPlainText(), board::controlPanel().companyCombo->count());
+        return std::pair(dialog().controls().pluginNotesText->toPlainText(),
+                         board::controlPanel().companyCombo->count());
     };
 
     dialog().show();
     choose(plain);
-    QTest::mouseClick(dialog().cancelButton, Qt::LeftButton);
-    EXPECT_TRUE(dialog().pluginPathEdit->text().isEmpty());
-    EXPECT_EQ(dialog().pluginCapabilitiesList->count(), 0);
-    EXPECT_TRUE(dialog().pluginNotesText->toPlainText().isEmpty());
+    QTest::mouseClick(dialog().controls().cancelButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog().controls().pluginPathEdit->text().isEmpty());
+    EXPECT_EQ(dialog().controls().pluginCapabilitiesList->count(), 0);
+    EXPECT_TRUE(dialog().controls().pluginNotesText->toPlainText().isEmpty());
 
     dialog().show();
     choose(barcode);
-    QTest::mouseClick(dialog().okButton, Qt::LeftButton);
+    QTest::mouseClick(dialog().controls().okButton, Qt::LeftButton);
     const auto withBarcode = shown();
     dialog().show();
     choose(plain);
     ASSERT_NE(shown(), withBarcode);
-    QTest::mouseClick(dialog().cancelButton, Qt::LeftButton);
+    QTest::mouseClick(dialog().controls().cancelButton, Qt::LeftButton);
     EXPECT_EQ(board::options().pluginFile, barcode);
-    EXPECT_EQ(dialog().pluginPathEdit->text(), barcode);
+    EXPECT_EQ(dialog().controls().pluginPathEdit->text(), barcode);
     EXPECT_EQ(shown(), withBarcode);
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
@@ -143,14 +146,14 @@ TEST_F(OptionsWayOut, DiscardedPluginGivesWayToTheOldOne)
 // and below the pages; a picture of it beside the test program.
 TEST_F(OptionsWayOut, CancelSitsBesideOk)
 {
-    const QRect ok = dialog().okButton->geometry();
-    const QRect cancel = dialog().cancelButton->geometry();
+    const QRect ok = dialog().controls().okButton->geometry();
+    const QRect cancel = dialog().controls().cancelButton->geometry();
     EXPECT_EQ(cancel.size(), ok.size());
     EXPECT_EQ(cancel.top(), ok.top());
     EXPECT_GT(cancel.left(), ok.right());
     EXPECT_LT(cancel.left() - ok.right(), 12);
     EXPECT_TRUE(dialog().rect().contains(cancel));
-    for (QWidget* page : dialog().pages)
+    for (QWidget* page : dialog().controls().pages)
         EXPECT_FALSE(page->geometry().intersects(cancel) || page->geometry().intersects(ok));
     EXPECT_TRUE(grabToPng(&dialog(), QStringLiteral(FB_BINARY_DIR "/options-way-out.png")));
 }
