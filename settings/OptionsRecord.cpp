@@ -2,6 +2,7 @@
 #include "settings/OptionsRecord.h"
 
 #include "platform/VbError.h"
+#include "settings/ControlValues.h"
 #include "settings/SettingsRecord.h"
 #include "widgets/FareCells.h"
 
@@ -9,24 +10,6 @@
 #include <utility>
 
 namespace {
-
-// The check box states by stored value: 0 unchecked, 1 checked, 2 grayed.
-constexpr Qt::CheckState kCheckStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-
-int16_t storedCheck(Qt::CheckState state)
-{
-    for (int16_t value = 0; value < static_cast<int16_t>(std::size(kCheckStates)); ++value)
-        if (kCheckStates[value] == state)
-            return value;
-    return 0;
-}
-
-Qt::CheckState checkFrom(int16_t value)
-{
-    if (value < 0 || value >= static_cast<int16_t>(std::size(kCheckStates)))
-        throw VbError(vberr::InvalidPropertyValue);
-    return kCheckStates[value];
-}
 
 int16_t storedItem(const ListChoice& choice) { return static_cast<int16_t>(choice.value_or(-1)); }
 
@@ -135,10 +118,10 @@ void readFoldersAndPanel(const SettingsRecord& r, Options& o)
 {
     o.folders = {r.folderInfo.fareFolder, r.folderInfo.broadcastFolder};
     const PanelInfo& panel = r.panelInfo;
-    o.ticketNumbersShown = checkFrom(panel.ticketNumbersShown);
+    o.ticketNumbersShown = checkFromStored(panel.ticketNumbersShown);
     o.ticketNumberColors = panel.ticketNumberColors;
     o.numberingMode = itemFrom(panel.numberingMode, Options::kNumberingModes);
-    o.leadingZero = checkFrom(panel.leadingZero);
+    o.leadingZero = checkFromStored(panel.leadingZero);
     o.panelPictures = choiceFrom<PanelPictures>(
         {{panel.panelAuto, PanelPictures::BuiltInForAll}, {panel.panelEach, PanelPictures::OnePerState}});
     o.panelPicture[backlight::kOff] =
@@ -156,14 +139,14 @@ void readDigits(const SettingsRecord& r, Options& o)
     o.cellBackColor = digits.backColor;
     o.unlitColor = digits.baseColor;
     o.litColor = digits.litColor;
-    o.stopOrderShown = checkFrom(digits.stopOrderShown);
+    o.stopOrderShown = checkFromStored(digits.stopOrderShown);
     o.stopOrderCell = itemFrom(digits.stopOrderCell, kFareCells);
-    o.stopOrderFromZero = checkFrom(digits.stopOrderFromZero);
-    o.ticketNoShown = checkFrom(digits.ticketNoShown);
+    o.stopOrderFromZero = checkFromStored(digits.stopOrderFromZero);
+    o.ticketNoShown = checkFromStored(digits.ticketNoShown);
     o.ticketNoCell = itemFrom(digits.ticketNoCell, kFareCells);
-    o.routeNoShown = checkFrom(digits.routeNoShown);
+    o.routeNoShown = checkFromStored(digits.routeNoShown);
     o.routeNoCell = itemFrom(digits.routeNoCell, kFareCells);
-    o.columnShown = checkFrom(digits.columnShown);
+    o.columnShown = checkFromStored(digits.columnShown);
     o.column = itemFrom(digits.column, Options::kDataColumns);
     o.columnCell = itemFrom(digits.columnCell, kFareCells);
 }
@@ -174,7 +157,7 @@ void readStripSoundsAndTicket(const SettingsRecord& r, Options& o)
     o.stripBackColor = strip.backColor;
     o.stripCharColor = strip.foreColor;
     o.stripFont = itemFrom(strip.fontMode, Options::kStripFonts);
-    o.stripBold = checkFrom(strip.fontBold);
+    o.stripBold = checkFromStored(strip.fontBold);
 
     const SoundInfo& sound = r.soundInfo;
     o.routeSetSound = sound.routeSetSound;
@@ -192,7 +175,7 @@ void readStripSoundsAndTicket(const SettingsRecord& r, Options& o)
     o.preSoundsByFlag = {sound.preSound1, sound.preSound2, sound.preSound3};
 
     const TicketInfo& ticket = r.ticketInfo;
-    o.ticketPreviewUsed = checkFrom(ticket.previewUsed);
+    o.ticketPreviewUsed = checkFromStored(ticket.previewUsed);
     o.pluginFile = ticket.pluginFile;
     o.ticketDate = choiceFrom<TicketDate>({{ticket.dateEachPrint, TicketDate::EachPrint},
                                            {ticket.dateRouteSet, TicketDate::RouteSet},
