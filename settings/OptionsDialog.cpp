@@ -93,7 +93,7 @@ struct NumberingMode {
 };
 
 // In the order of the modes: the item's position is the mode.
-constexpr NumberingMode kNumberingModes[12] = {
+constexpr NumberingMode kNumberingModes[Options::kNumberingModes] = {
     {"1,2,3...", kFareCells},
     {"0,1,2...", kFareCells - 1},
     {"「なし」、1,2...", kFareCells - 1},
@@ -187,8 +187,8 @@ void OptionsDialog::load()
     colorPreviewCell->setDigitSize(0);
     for (int i = 0; i <= 3; ++i)
         addNumbers(infoDigitLists[i], kFareCells);
-    addNumbers(stepSoundColumnList, 150);
-    addNumbers(infoDigitLists[kDataColumnChoice], 150);
+    addNumbers(stepSoundColumnList, Options::kDataColumns);
+    addNumbers(infoDigitLists[kDataColumnChoice], Options::kDataColumns);
     fillNumberingModes();
     fixedDateLabel->setText(fixedDateToday());
     setOptions(host_.options());
@@ -300,12 +300,12 @@ void OptionsDialog::choosePanelPicture(int index)
 }
 
 void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
-                                   bool (*accept)(const QString&))
+                                   bool (*acceptPath)(const QString&))
 {
     const QString path = runFileDialog(this, parseFileFilter(filter), title);
     if (path.isEmpty())
         return;
-    if (!accept || accept(path))
+    if (!acceptPath || acceptPath(path))
         target->setText(path);
 }
 

@@ -27,22 +27,13 @@
 #include <cstdint>
 #include <functional>
 
-class QCheckBox;
 class QCloseEvent;
 class QKeyEvent;
-class QShowEvent;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class FareCell;
+class QShowEvent;
 class TicketPreviewBox;
 class SettingsHost;
-struct SettingsRecord;
 
 class OptionsDialog : public QWidget, private OptionsDialogControls {
     Q_OBJECT
@@ -214,9 +205,10 @@ private:
     void showSounds(const Options& options);
     // The colour preview cell in the three digit colours.
     void showDigitColors();
-    // accept, when given, may refuse the chosen path (it says why itself).
+    // acceptPath, when given, may refuse the chosen path (it says why
+    // itself).
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
-                        bool (*accept)(const QString&) = nullptr);
+                        bool (*acceptPath)(const QString&) = nullptr);
 
     SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;

@@ -296,6 +296,7 @@ void OptionsDialog::buildStripPage()
     stripFontCaption = labelBefore(p, text("フォントオプション："), stripFontList);
     stripFontList->addItems({text("ゴシック体"), text("明朝体"), text("漢字はゴシック、それ以外は明朝"),
                              text("漢字は明朝、それ以外はゴシック"), text("英数字はゴシック、それ以外は明朝")});
+    Q_ASSERT(stripFontList->count() == Options::kStripFonts);
     stripFontList->setCurrentIndex(-1);
     stripBoldSwitch = checkBox(p, text("太字（表示の不具合はサポート対象外）"), {2025, 1395, 3600, 210});
 }
