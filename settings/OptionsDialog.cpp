@@ -206,10 +206,10 @@ void OptionsDialog::setButtonColor(QPushButton* button, int32_t color)
         colorButton->setBackColor(color);
 }
 
-QString OptionsDialog::askForFolder(const QString& startFolder)
+std::optional<QString> OptionsDialog::askForFolder()
 {
-    Q_UNUSED(startFolder);
-    return runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
+    const QString folder = runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
+    return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 
 void OptionsDialog::chooseButtonColor(QPushButton* button)
@@ -274,9 +274,8 @@ void OptionsDialog::toggleInfoDigitControls(int index)
 void OptionsDialog::chooseFolder(int index)
 {
     QLineEdit* box = at(folderPathEdits, index);
-    const QString folder = askForFolder(QString());
-    if (!folder.isEmpty())
-        box->setText(folder);
+    if (const std::optional<QString> folder = askForFolder())
+        box->setText(*folder);
 }
 
 void OptionsDialog::openFolder(int index)
@@ -339,7 +338,7 @@ void OptionsDialog::cancel()
     setOptions(current);
     // The plug-in page and the preview box show the old plug-in again, or
     // none when the old one is not accepted.
-    if (pluginChanged && offerPlugin(current.pluginFile) == 0) {
+    if (pluginChanged && !offerPlugin(current.pluginFile)) {
         pluginCapabilitiesList->clear();
         pluginNotesText->clear();
     }

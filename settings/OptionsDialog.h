@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -128,10 +129,8 @@ public:
     static void setButtonColor(QPushButton* button, int32_t color);
 
     // --- Public methods -----------------------------------------------------
-    // Runs the folder chooser; the chosen folder, empty when cancelled.
-    // startFolder is accepted and not used: the chooser opens where the
-    // system chooses.
-    QString askForFolder(const QString& startFolder);
+    // Runs the folder chooser; the chosen folder, none when cancelled.
+    std::optional<QString> askForFolder();
     // Runs the colour chooser on the button's colour; a chosen colour is
     // stored in the button, a cancel changes nothing.
     void chooseButtonColor(QPushButton* button);
@@ -144,11 +143,11 @@ public:
     // lists follow their check boxes). options holds only values the
     // controls take.
     void setOptions(const Options& options);
-    // Asks the companion library about the plug-in path (a full
-    // path) and, when it is one, shows its capabilities and notes, sizes the
-    // control panel's preview box and fills its company list. Nonzero when
-    // the plug-in was accepted; otherwise nothing changes.
-    int32_t offerPlugin(const QString& path);
+    // Asks the companion library about the plug-in at path (a full path)
+    // and, when it is one, shows its capabilities and notes, sizes the
+    // control panel's preview box, fills its company list and answers true;
+    // otherwise nothing changes.
+    bool offerPlugin(const QString& path);
     // How the dialog reaches the control panel's ticket preview, which
     // lives above it (nullptr while there is no control panel).
     void setTicketPreview(std::function<TicketPreviewBox*()> preview);

@@ -34,7 +34,7 @@ void OptionsDialog::setTicketPreview(std::function<TicketPreviewBox*()> preview)
 
 TicketPreviewBox* OptionsDialog::previewBox() const { return ticketPreview_ ? ticketPreview_() : nullptr; }
 
-int32_t OptionsDialog::offerPlugin(const QString& path)
+bool OptionsDialog::offerPlugin(const QString& path)
 {
     return ticket::selectPlugin(path, {*pluginCapabilitiesList, *pluginNotesText}, previewBox());
 }
@@ -54,7 +54,7 @@ void OptionsDialog::choosePlugin()
         runFileDialog(this, parseFileFilter(chooser::pluginFilter()), QStringLiteral("プラグインの選択"));
     if (TicketPreviewBox* preview = previewBox())
         preview->companyList().clear();
-    if (offerPlugin(path) != 0) {
+    if (offerPlugin(path)) {
         pluginPathEdit->setText(path);
         return;
     }

@@ -35,7 +35,7 @@ void BM_ShowStopWithBarcodePreview(benchmark::State& state)
         o.ticketPreviewUsed = Qt::Checked;
         o.pluginFile = kBarcode;
     });
-    if (board.app.optionsDialog().offerPlugin(kBarcode) == 0)
+    if (!board.app.optionsDialog().offerPlugin(kBarcode))
         state.SkipWithError("the barcode sample is not accepted");
     board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     stepThroughStops(state);

@@ -81,7 +81,7 @@ TEST_F(Choosers, FolderChooserFillsItsTextBoxUnlessCancelled)
         EXPECT_EQ(dialog.controls().folderPathEdits[i]->text(), QStringLiteral("/data/運賃/"));
     }
     EXPECT_EQ(prompts, QStringList(4, QStringLiteral("フォルダーを選択してください")));
-    EXPECT_EQ(dialog.askForFolder(QStringLiteral("/ignored")), QStringLiteral("/data/運賃/"));
+    EXPECT_EQ(dialog.askForFolder(), QStringLiteral("/data/運賃/"));
 }
 
 struct FileChooserCase {

@@ -100,7 +100,7 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
     calls.scriptedInfo = info;
     ASSERT_FALSE(controlPanel().previewSwitch->isChecked()) << "the panel is narrow: the box is out of sight";
 
-    EXPECT_NE(optionsDialog().offerPlugin(QStringLiteral("/plugins/何か.4SP")), 0);
+    EXPECT_TRUE(optionsDialog().offerPlugin(QStringLiteral("/plugins/何か.4SP")));
     EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList),
               QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
                            QStringLiteral("系統番号の印字 ---> 不可"), QStringLiteral("停名の印字 ---> 可能"),
@@ -136,7 +136,7 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
 TEST_F(PluginPage, AnEmptyPathAsksNothing)
 {
     RecordingTicketPlugin calls;
-    EXPECT_EQ(optionsDialog().offerPlugin(QString()), 0);
+    EXPECT_FALSE(optionsDialog().offerPlugin(QString()));
     EXPECT_TRUE(calls.infoPaths.empty());
 }
 

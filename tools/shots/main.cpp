@@ -77,7 +77,7 @@ void choosePlugin()
     const QString plugin = QDir::current().absoluteFilePath(QStringLiteral("../plugins/barcode/barcode.4sp"));
     Options options = board::options();
     options.ticketPreviewUsed = Qt::Checked;
-    if (board::optionsDialog().offerPlugin(QDir::cleanPath(plugin)) != 0)
+    if (board::optionsDialog().offerPlugin(QDir::cleanPath(plugin)))
         options.pluginFile = QDir::cleanPath(plugin);
     else
         std::fprintf(stderr, "shots: the barcode sample plug-in is not accepted\n");
