@@ -29,6 +29,9 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kOuterWidthTwips = 9570;
@@ -67,14 +70,6 @@ void onSelections(const std::array<QRadioButton*, N>& options, Handler handler)
             if (selected)
                 handler(i);
         });
-}
-
-// A check box runs its handler on every change of its value.
-template <size_t N, typename Handler>
-void onValueChanges(const std::array<QCheckBox*, N>& boxes, Handler handler)
-{
-    for (int i = 0; i < static_cast<int>(N); ++i)
-        QObject::connect(boxes[i], &QCheckBox::stateChanged, boxes[i], [handler, i] { handler(i); });
 }
 
 void addNumbers(QComboBox* list, int last)
@@ -141,9 +136,8 @@ void OptionsDialog::connectHandlers()
 {
     onSelections(pageButtons, [this](int i) { showPage(i); });
     onSelections(soundPageButtons, [this](int i) { showSoundPage(i); });
-    onSelections(panelPictureChoices, [this](int i) { updateBacklightPictureFrames(i); });
-    connect(ticketNumbersSwitch, &QCheckBox::stateChanged, this, [this] { toggleTicketNumberOptions(); });
-    onValueChanges(infoDigitSwitches, [this](int i) { toggleInfoDigitControls(i); });
+    onSelections(panelPictureChoices, [this](int) { updateBacklightPictureFrames(); });
+    connectEnablingRules();
     onClicks(folderChooserButtons, [this](int i) { chooseFolder(i); });
     onClicks(folderOpenButtons, [this](int i) { openFolder(i); });
     onClicks(soundChooserButtons, [this](int i) { chooseSound(i); });
@@ -234,9 +228,8 @@ void OptionsDialog::showPage(int index) { at(pages, index)->raise(); }
 
 void OptionsDialog::showSoundPage(int index) { at(soundPages, index)->raise(); }
 
-void OptionsDialog::updateBacklightPictureFrames(int index)
+void OptionsDialog::updateBacklightPictureFrames()
 {
-    Q_UNUSED(index);
     const bool each = !panelPictureChoices[0]->isChecked();
     for (QGroupBox* frame : backlightPictureFrames) {
         frame->setEnabled(each);
@@ -244,31 +237,23 @@ void OptionsDialog::updateBacklightPictureFrames(int index)
     }
 }
 
-// The enabling rules invert on every change of the check box's value; as
-// each change runs them once, the controls stay enabled exactly while the
-// box is checked.
-void OptionsDialog::toggleTicketNumberOptions() { invertEnabled(ticketNumbersFrame); }
-
-void OptionsDialog::toggleInfoDigitControls(int index)
+// The enabling rules invert the enabled state of a check box's followers
+// on every change of its value; as each change runs them once, the
+// followers stay enabled exactly while the box is checked.
+void OptionsDialog::connectEnablingRules()
 {
-    switch (index) {
-    case 0:
-        invertEnabled(infoDigitLists[kStopOrderDigit]);
-        invertEnabled(infoDigitSwitches[kCountFromZero]);
-        break;
-    case 1:
-        invertEnabled(infoDigitLists[kTicketNoDigit]);
-        break;
-    case 2:
-        invertEnabled(infoDigitLists[kRouteNoDigit]);
-        break;
-    case 3:
-        invertEnabled(infoDigitLists[kDataColumnDigit]);
-        invertEnabled(infoDigitLists[kDataColumnChoice]);
-        break;
-    default:
-        break;
-    }
+    const std::pair<QCheckBox*, std::vector<QWidget*>> rules[] = {
+        {ticketNumbersSwitch, {ticketNumbersFrame}},
+        {infoDigitSwitches[kStopOrderDigit], {infoDigitLists[kStopOrderDigit], infoDigitSwitches[kCountFromZero]}},
+        {infoDigitSwitches[kTicketNoDigit], {infoDigitLists[kTicketNoDigit]}},
+        {infoDigitSwitches[kRouteNoDigit], {infoDigitLists[kRouteNoDigit]}},
+        {infoDigitSwitches[kDataColumnDigit], {infoDigitLists[kDataColumnDigit], infoDigitLists[kDataColumnChoice]}},
+    };
+    for (const auto& [box, followers] : rules)
+        connect(box, &QCheckBox::stateChanged, this, [followers] {
+            for (QWidget* follower : followers)
+                invertEnabled(follower);
+        });
 }
 
 void OptionsDialog::chooseFolder(int index)

@@ -155,9 +155,8 @@ public:
     // --- Handlers -----------------------------------------------------------
     void showPage(int index);
     void showSoundPage(int index);
-    void updateBacklightPictureFrames(int index);
-    void toggleTicketNumberOptions();
-    void toggleInfoDigitControls(int index);
+    // The per-state picture frames, shown while pictures are set one by one.
+    void updateBacklightPictureFrames();
     void chooseFolder(int index);
     void openFolder(int index);
     void chooseSound(int index);
@@ -198,6 +197,8 @@ private:
     void buildPreBroadcastFrame();
     void buildTicketPage();
     void connectHandlers();
+    // Each check box that enables other controls while it is checked.
+    void connectEnablingRules();
     void connectTicketPage();
     TicketPreviewBox* previewBox() const;
     void readSounds(Options& options) const;
