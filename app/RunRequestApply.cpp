@@ -3,9 +3,8 @@
 #include "core/BoardApp.h"
 #include "panel/ControlPanel.h"
 #include "panel/GraphicalButton.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,7 +13,7 @@ namespace {
 void useRunFolder(int index, const QString& folder)
 {
     if (!folder.isEmpty())
-        BoardApp::current().runFolders().use(index, folder, board::optionsDialog().folderPathEdits.at(index)->text());
+        BoardApp::current().runFolders().use(index, folder, board::options().folders.at(index));
 }
 
 // Presses the keypad's keys and its "リセット", each with its click.
@@ -36,8 +35,8 @@ void typeOnKeypad(const StartRoute& entry)
 
 void applyRunRequest(const RunRequest& request)
 {
-    useRunFolder(OptionsDialog::kFareFolder, request.fareDir);
-    useRunFolder(OptionsDialog::kBroadcastFolder, request.tapeDir);
+    useRunFolder(Options::kFareFolder, request.fareDir);
+    useRunFolder(Options::kBroadcastFolder, request.tapeDir);
     if (request.startRoute)
         QTimer::singleShot(0, [entry = *request.startRoute] { typeOnKeypad(entry); });
 }

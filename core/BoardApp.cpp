@@ -76,3 +76,17 @@ OptionsDialog& BoardApp::optionsDialog()
     }
     return *optionsDialog_;
 }
+
+const Options& BoardApp::options()
+{
+    if (!options_)
+        options_ = builtInOptions();
+    return *options_;
+}
+
+void BoardApp::setOptions(const Options& options)
+{
+    options_ = options;
+    if (optionsDialog_)
+        optionsDialog_->setOptions(options);
+}

@@ -9,9 +9,11 @@
 // the maker it is given (makeControlPanel, panel/ControlPanel.h).
 #include "core/BoardPosition.h"
 #include "core/RunFolders.h"
+#include "settings/Options.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FareTable;
 class SettingsHost;
@@ -37,6 +39,11 @@ public:
     DisplayWindow& displayWindow();
     PanelVerbs& panel();
     OptionsDialog& optionsDialog();
+    // The board's options (the built-in ones until a value is handed
+    // over), and a new value handed over to it, which the options dialog
+    // then shows.
+    const Options& options();
+    void setOptions(const Options& options);
 
     // The fare table, the board's position on it and the settings record:
     // data that lives as long as the application.
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<SettingsHost> settingsHost_;
     RunFolders runFolders_;
     std::unique_ptr<OptionsDialog> optionsDialog_;
+    std::optional<Options> options_;  // the built-in options until first asked for
     PanelMaker makePanel_;
     std::unique_ptr<PanelVerbs> panel_;
     std::unique_ptr<DisplayWindow> displayWindow_;
@@ -69,6 +77,8 @@ namespace board {
 inline DisplayWindow& displayWindow() { return BoardApp::current().displayWindow(); }
 inline PanelVerbs& panel() { return BoardApp::current().panel(); }
 inline OptionsDialog& optionsDialog() { return BoardApp::current().optionsDialog(); }
+inline const Options& options() { return BoardApp::current().options(); }
+inline void setOptions(const Options& options) { BoardApp::current().setOptions(options); }
 inline FareTable& fareTable() { return BoardApp::current().fareTable(); }
 inline BoardPosition& boardPosition() { return BoardApp::current().boardPosition(); }
 inline SettingsRecord& settingsRecord() { return BoardApp::current().settingsRecord(); }

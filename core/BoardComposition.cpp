@@ -5,23 +5,18 @@
 #include "core/PanelVerbs.h"
 #include "core/TicketPreviewStep.h"
 #include "platform/Timing.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "sound/Tape.h"
 #include "widgets/DisplayWindow.h"
 #include "widgets/FareCell.h"
 #include "widgets/StopNameStrip.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTimer>
 
 namespace board {
 namespace {
 
-bool isChecked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
-
-// The 1-based item a drop-down list has selected (0 when none).
-int selectedNumber(const QComboBox* list) { return list->currentIndex() + 1; }
+bool isChecked(Qt::CheckState state) { return state == Qt::Checked; }
 
 // number: 1 for the first fare cell; any number outside writes nothing.
 void writeCell(int number, const QVariant& value)
@@ -41,21 +36,19 @@ void writeFares(const StopRecord& stop, int startSection)
 // later one here wins.
 void writeInformationDigits(const StopRecord& stop, int s)
 {
-    OptionsDialog& option = board::optionsDialog();
-    if (isChecked(option.infoDigitSwitches[OptionsDialog::kStopOrderDigit])) {
-        const short order = isChecked(option.infoDigitSwitches[OptionsDialog::kCountFromZero]) ? s - 1 : s;
-        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kStopOrderDigit]), QVariant::fromValue(order));
+    const Options& option = board::options();
+    if (isChecked(option.stopOrderShown)) {
+        const short order = isChecked(option.stopOrderFromZero) ? s - 1 : s;
+        writeCell(choiceNumber(option.stopOrderCell), QVariant::fromValue(order));
     }
-    if (isChecked(option.infoDigitSwitches[OptionsDialog::kTicketNoDigit]))
-        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kTicketNoDigit]),
-                  QVariant::fromValue<short>(stop.ticketNo));
-    if (isChecked(option.infoDigitSwitches[OptionsDialog::kRouteNoDigit]))
-        writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kRouteNoDigit]), boardPosition().routeText);
-    if (isChecked(option.infoDigitSwitches[OptionsDialog::kDataColumnDigit])) {
-        const int column = selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnChoice]);
+    if (isChecked(option.ticketNoShown))
+        writeCell(choiceNumber(option.ticketNoCell), QVariant::fromValue<short>(stop.ticketNo));
+    if (isChecked(option.routeNoShown))
+        writeCell(choiceNumber(option.routeNoCell), boardPosition().routeText);
+    if (isChecked(option.columnShown)) {
+        const int column = choiceNumber(option.column);
         if (column >= 1 && column <= fare::kColumns)
-            writeCell(selectedNumber(option.infoDigitLists[OptionsDialog::kDataColumnDigit]),
-                      QVariant::fromValue<short>(stop.columns[column - 1]));
+            writeCell(choiceNumber(option.columnCell), QVariant::fromValue<short>(stop.columns[column - 1]));
     }
 }
 

@@ -3,12 +3,11 @@
 #include "core/BoardApp.h"
 #include "platform/MessageBox.h"
 #include "platform/VbError.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "widgets/Backlight.h"
 #include "widgets/DisplayWindow.h"
 #include "widgets/FareCell.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -101,11 +100,11 @@ void writeTicketNumberLabels(int mode, bool zero)
 
 void applyDefaults()
 {
-    OptionsDialog& option = board::optionsDialog();
-    option.ticketNumbersSwitch->setCheckState(Qt::Checked);
-    OptionsDialog::setButtonColor(option.ticketNumberColorButtons[backlight::kOff], 0x00FFFFFF);
-    OptionsDialog::setButtonColor(option.ticketNumberColorButtons[backlight::kOn1], 0x00C0FFC0);
-    OptionsDialog::setButtonColor(option.ticketNumberColorButtons[backlight::kOn2], 0x00C0FFC0);
+    const Options defaults;
+    Options options = board::options();
+    options.ticketNumbersShown = defaults.ticketNumbersShown;
+    options.ticketNumberColors = defaults.ticketNumberColors;
+    board::setOptions(options);
 
     writeTicketNumberLabels(0, false);
 

@@ -22,7 +22,7 @@ void blankFareCells();
 void writeTicketNumberLabels(int mode, bool zero);
 
 // The built-in defaults, set before the settings file is read: the
-// ticket-number labels shown (the options' ticket-number switch), their
+// ticket-number labels shown (Options::ticketNumbersShown), their
 // colours white / pale green / pale green for backlight OFF / ON1 / ON2,
 // numbering mode 0 without zeros, and the built-in panel picture (the
 // display window's backlight-off picture) as the display window's

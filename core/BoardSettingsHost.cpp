@@ -11,6 +11,10 @@ DisplayWindow& BoardSettingsHost::displayWindow() { return app_.displayWindow();
 
 OptionsDialog& BoardSettingsHost::optionsDialog() { return app_.optionsDialog(); }
 
+const Options& BoardSettingsHost::options() { return app_.options(); }
+
+void BoardSettingsHost::setOptions(const Options& options) { app_.setOptions(options); }
+
 void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)
 {
     ::writeTicketNumberLabels(mode, zeroSwitch != 0);

@@ -13,6 +13,8 @@ public:
     SettingsRecord& record() override;
     DisplayWindow& displayWindow() override;
     OptionsDialog& optionsDialog() override;
+    const Options& options() override;
+    void setOptions(const Options& options) override;
     void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) override;
     int16_t selectedBacklight() override;
     void showBacklight(int16_t state) override;

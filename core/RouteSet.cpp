@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Timing.h"
 #include "platform/VbError.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "sound/SoundPlayer.h"
 #include "sound/Tape.h"
 #include "widgets/DisplayWindow.h"
@@ -105,22 +105,16 @@ void reportFailure(const VbError& error)
 // The step sound for the stop just reached, or empty for none.
 QString stepSound(const StopRecord& stop)
 {
-    OptionsDialog& option = board::optionsDialog();
-    if (option.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked())
-        return option.soundPathEdits[OptionsDialog::kStepSound]->text();
-    const int column = option.stepSoundColumnList->currentIndex() + 1;
+    const Options& option = board::options();
+    if (option.stepSoundRule == SoundRule::Always)
+        return option.stepSound;
+    const int column = choiceNumber(option.stepSoundColumn);
     if (column < 1 || column > fare::kColumns)
         return {};
-    switch (stop.columns[column - 1]) {
-    case 1:
-        return option.soundPathEdits[OptionsDialog::kStepSound1]->text();
-    case 2:
-        return option.soundPathEdits[OptionsDialog::kStepSound2]->text();
-    case 3:
-        return option.soundPathEdits[OptionsDialog::kStepSound3]->text();
-    default:
+    const int value = stop.columns[column - 1];
+    if (value < 1 || value > static_cast<int>(option.stepSoundsByValue.size()))
         return {};
-    }
+    return option.stepSoundsByValue[value - 1];
 }
 
 // The step sound of stop s, then stop s on the board.
@@ -128,7 +122,7 @@ void showSteppedStop(int stop)
 {
     const QString soundFile = stepSound(board::fareTable().stops[stop - 1]);
     if (!soundFile.isEmpty()) {
-        const bool sync = board::optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->isChecked();
+        const bool sync = board::options().stepPlayback == Playback::Sync;
         sound::playSoundFile(soundFile, sound::Channel::S2, sync ? sound::Wait::UntilEnd : sound::Wait::No);
     }
     board::showStop(stop);
@@ -148,10 +142,9 @@ int startSection(const QString& sectionText)
 
 void setRoute(const RouteEntry& entry)
 {
-    OptionsDialog& option = board::optionsDialog();
-    const QString fareFolder = folderInUse(OptionsDialog::kFareFolder);
-    const QString tapeFolder = folderInUse(OptionsDialog::kBroadcastFolder);
-    sound::playSoundFile(option.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), sound::Channel::S1);
+    const QString fareFolder = folderInUse(Options::kFareFolder);
+    const QString tapeFolder = folderInUse(Options::kBroadcastFolder);
+    sound::playSoundFile(board::options().routeSetSound, sound::Channel::S1);
 
     BoardPosition& position = board::boardPosition();
     position.routeText = entry.route;

@@ -2,9 +2,7 @@
 
 #include "core/BoardApp.h"
 #include "platform/Files.h"
-#include "settings/OptionsDialog.h"
-
-#include <QLineEdit>
+#include "settings/Options.h"
 
 void RunFolders::use(int index, const QString& folder, const QString& optionText)
 {
@@ -19,6 +17,6 @@ QString RunFolders::inUse(int index, const QString& optionText) const
 
 QString folderInUse(int index)
 {
-    const QString optionText = board::optionsDialog().folderPathEdits.at(index)->text();
+    const QString optionText = board::options().folders.at(index);
     return files::withSeparator(BoardApp::current().runFolders().inUse(index, optionText));
 }

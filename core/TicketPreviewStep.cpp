@@ -5,25 +5,20 @@
 #include "core/PanelVerbs.h"
 #include "core/RouteSet.h"
 #include "platform/Timing.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "ticket/TicketDates.h"
 #include "ticket/TicketPreview.h"
 #include "ticket/TicketPreviewBox.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace board {
 
 namespace {
 
-ticketdate::Choice dateChoice(const OptionsDialog& option)
+ticketdate::Choice dateChoice(const Options& option)
 {
-    if (option.ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
+    if (option.ticketDate == TicketDate::EachPrint)
         return ticketdate::Choice::EachPrint;
-    if (option.ticketDateChoices[OptionsDialog::kDateRouteSet]->isChecked())
+    if (option.ticketDate == TicketDate::RouteSet)
         return ticketdate::Choice::KeptFromRouteSet;
     return ticketdate::Choice::Fixed;
 }
@@ -32,26 +27,26 @@ ticketdate::Choice dateChoice(const OptionsDialog& option)
 
 void keepRouteDate()
 {
-    const OptionsDialog& option = board::optionsDialog();
+    const Options& option = board::options();
     panel().ticketPreview().setRouteDate(
-        ticketdate::routeSetDate(dateChoice(option), platform::today(), option.fixedDateLabel->text()));
+        ticketdate::routeSetDate(dateChoice(option), platform::today(), option.fixedDate));
 }
 
 std::optional<QString> previewTicket(int s)
 {
-    const OptionsDialog& option = board::optionsDialog();
+    const Options& option = board::options();
     TicketPreviewBox& box = panel().ticketPreview();
     const StopRecord& stop = fareTable().stops[s - 1];
     const ticket::PreviewValues values{
-        option.pluginPathEdit->text(),
+        option.pluginFile,
         stop.name,
-        ticketdate::drawingDate(dateChoice(option), platform::today(), box.routeDate(), option.fixedDateLabel->text()),
+        ticketdate::drawingDate(dateChoice(option), platform::today(), box.routeDate(), option.fixedDate),
         ticketdate::timeText(platform::timeOfDay()),
         routeset::routeNumber(boardPosition().routeText).toInt(),
         stop.ticketNo,
         static_cast<int16_t>(s),
     };
-    const bool enabled = option.ticketPreviewSwitch->checkState() == Qt::Checked;
+    const bool enabled = option.ticketPreviewUsed == Qt::Checked;
     const ticket::PreviewOutcome outcome = ticket::drawPreview(box, enabled, values);
     if (!outcome.called)
         return std::nullopt;

@@ -425,15 +425,12 @@ void ControlPanel::closeEvent(QCloseEvent* event)
 // --- Route entry ------------------------------------------------------------
 
 namespace {
-void playClick(int soundIndex)
-{
-    sound::playSoundFile(board::optionsDialog().soundPathEdits[soundIndex]->text(), sound::Channel::S1);
-}
+void playClick(const QString& soundFile) { sound::playSoundFile(soundFile, sound::Channel::S1); }
 }  // namespace
 
 void ControlPanel::pressDigit(int digit)
 {
-    playClick(OptionsDialog::kResetSound);
+    playClick(board::options().resetSound);
     const bool route = keypadTarget == KeypadField::Route;
     QLabel* field = route ? routeField : sectionField;
     const int limit = route ? 5 : 3;
@@ -443,21 +440,21 @@ void ControlPanel::pressDigit(int digit)
 
 void ControlPanel::chooseRouteField()
 {
-    playClick(OptionsDialog::kResetSound);
+    playClick(board::options().resetSound);
     keypadTarget = KeypadField::Route;
     routeField->clear();
 }
 
 void ControlPanel::chooseSectionField()
 {
-    playClick(OptionsDialog::kResetSound);
+    playClick(board::options().resetSound);
     keypadTarget = KeypadField::Section;
     sectionField->clear();
 }
 
-void ControlPanel::playRouteDigitClick() { playClick(OptionsDialog::kResetSound); }
+void ControlPanel::playRouteDigitClick() { playClick(board::options().resetSound); }
 
-void ControlPanel::playSectionDigitClick() { playClick(OptionsDialog::kRouteSetSound); }
+void ControlPanel::playSectionDigitClick() { playClick(board::options().routeSetSound); }
 
 void ControlPanel::showEntry(Entry entry)
 {

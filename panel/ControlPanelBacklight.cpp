@@ -7,13 +7,12 @@
 #include "platform/Files.h"
 #include "platform/PictureFile.h"
 #include "platform/VbError.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "widgets/Backlight.h"
 #include "widgets/DisplayWindow.h"
 #include "widgets/TicketNumberLabels.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <new>
 
@@ -21,10 +20,9 @@ namespace {
 
 // Whether state's picture is the user's file: pictures are set one by one
 // and the state's "ユーザーパネル" is selected.
-bool userPictureFor(const OptionsDialog& options, int state)
+bool userPictureFor(const Options& options, int state)
 {
-    return options.panelPictureChoices[OptionsDialog::kPanelEach]->isChecked() &&
-           options.panelPictureChoices[OptionsDialog::kUserPanel.at(state)]->isChecked();
+    return options.panelPictures == PanelPictures::OnePerState && options.panelPicture.at(state) == PanelPicture::User;
 }
 
 }  // namespace
@@ -44,11 +42,11 @@ void ControlPanel::showBacklight(Backlight state)
     const int Index = backlight::slot(state);
     int32_t labelColor = 0;
     try {
-        const OptionsDialog& options = board::optionsDialog();
-        labelColor = options.ticketNumberColorButtons[Index]->backColor();
+        const Options& options = board::options();
+        labelColor = options.ticketNumberColors[Index];
         if (userPictureFor(options, Index)) {
             // A missing file, or none named, leaves the picture as it is.
-            const QString file = options.panelPathEdits[Index]->text();
+            const QString file = options.panelFiles[Index];
             if (files::fileExists(file))
                 display.setBackgroundPicture(loadPictureFile(files::findFile(file)));
         } else {

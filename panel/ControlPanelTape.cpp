@@ -5,18 +5,15 @@
 
 #include "companion/CompanionLibrary.h"
 #include "core/BoardApp.h"
-#include "settings/OptionsDialog.h"
+#include "settings/Options.h"
 #include "sound/Tape.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <functional>
+#include <tuple>
 
-static_assert(tape::kPreSoundAlways == OptionsDialog::kPreSound);
-static_assert(tape::kPreSoundForFlag1 == OptionsDialog::kPreSound1);
-static_assert(tape::kPreSoundForFlag1 + tape::kPreSoundFlags - 1 == OptionsDialog::kPreSound3);
+static_assert(tape::kPreSoundFlags == std::tuple_size_v<decltype(Options::preSoundsByFlag)>);
 
 namespace {
 
@@ -59,17 +56,16 @@ void ControlPanel::adjustTape() { ignoringFaults(tape::showVoiceSettings); }
 
 QString ControlPanel::osName() { return operatingSystemName(); }
 
-QString ControlPanel::soundFile(int place) { return board::optionsDialog().soundPathEdits[size_t(place)]->text(); }
-
-bool ControlPanel::alwaysPreSound()
+QString ControlPanel::soundFile(int place)
 {
-    return board::optionsDialog().soundRuleChoices[OptionsDialog::kPreAlways]->isChecked();
+    const Options& options = board::options();
+    return place == tape::kPreSoundAlways ? options.preSound
+                                          : options.preSoundsByFlag.at(size_t(place - tape::kPreSoundForFlag1));
 }
 
-bool ControlPanel::waitForPreSound()
-{
-    return board::optionsDialog().preBroadcastPlaybackChoices[OptionsDialog::kSync]->isChecked();
-}
+bool ControlPanel::alwaysPreSound() { return board::options().preSoundRule == SoundRule::Always; }
+
+bool ControlPanel::waitForPreSound() { return board::options().prePlayback == Playback::Sync; }
 
 void ControlPanel::setTapeCaption(const QString& caption) { tapeGroup->setTitle(caption); }
 

@@ -6,10 +6,10 @@
 class FareCell;
 
 struct CellColors {
-    int32_t back = 0;  // BackColor
-    int32_t base = 0;  // BaseForeColor: unlit segments
-    int32_t lit = 0;   // DegitForeColor: lit segments
+    int32_t back = 0;  // the cell's background
+    int32_t base = 0;  // unlit segments
+    int32_t lit = 0;   // lit segments
 };
 
-// BackColor, BaseForeColor and DegitForeColor of cell, in that order.
+// The cell's background, unlit and lit colours, in that order.
 void setCellColors(FareCell& cell, const CellColors& colors);

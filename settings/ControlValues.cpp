@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QRadioButton>
 #include <iterator>
 
@@ -13,9 +12,8 @@ namespace {
 constexpr Qt::CheckState kCheckStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
 }  // namespace
 
-int16_t checkValue(const QCheckBox* box)
+int16_t storedCheck(Qt::CheckState state)
 {
-    const Qt::CheckState state = box->checkState();
     for (int16_t value = 0; value < static_cast<int16_t>(std::size(kCheckStates)); ++value) {
         if (kCheckStates[value] == state)
             return value;
@@ -23,23 +21,19 @@ int16_t checkValue(const QCheckBox* box)
     return 0;
 }
 
-void setCheckValue(QCheckBox* box, int16_t value)
+Qt::CheckState checkFromStored(int16_t value)
 {
     if (value < 0 || value >= static_cast<int16_t>(std::size(kCheckStates)))
         throw VbError(vberr::InvalidPropertyValue);
-    box->setCheckState(kCheckStates[value]);
+    return kCheckStates[value];
 }
 
-int16_t optionValue(const QRadioButton* button) { return button->isChecked() ? -1 : 0; }
+int16_t checkValue(const QCheckBox* box) { return storedCheck(box->checkState()); }
 
-void setOptionValue(QRadioButton* button, int16_t value)
+void setCheckValue(QCheckBox* box, int16_t value) { box->setCheckState(checkFromStored(value)); }
+
+void clearOptionButton(QRadioButton* button)
 {
-    if (value != 0) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group refuses to clear its selected button; it may be
-    // left with none selected, as a stored file can say.
     QButtonGroup* group = button->group();
     const bool groupExclusive = group && group->exclusive();
     const bool autoExclusive = button->autoExclusive();
@@ -50,13 +44,4 @@ void setOptionValue(QRadioButton* button, int16_t value)
     button->setAutoExclusive(autoExclusive);
     if (group)
         group->setExclusive(groupExclusive);
-}
-
-int16_t listPosition(const QComboBox* list) { return static_cast<int16_t>(list->currentIndex()); }
-
-void setListPosition(QComboBox* list, int16_t position)
-{
-    if (position < -1 || position >= list->count())
-        throw VbError(vberr::InvalidPropertyValue);
-    list->setCurrentIndex(position);
 }

@@ -1,24 +1,26 @@
 #pragma once
-// The values of option controls as the settings record holds them, read
-// and set as a user's change would set them (a changed value runs the
-// control's handling). A value the control cannot hold raises
-// VbError(380) and leaves the control as it was.
+// The values of option controls as the settings file stores them, and the
+// control helpers that go with them. A control set from a value runs its
+// handling, as a user's change would.
+#include <Qt>
+
 #include <cstdint>
 
 class QCheckBox;
-class QComboBox;
 class QRadioButton;
 
-// A check box: 0 unchecked, 1 checked, 2 grayed.
+// A check box's state as stored: 0 unchecked, 1 checked, 2 grayed.
+int16_t storedCheck(Qt::CheckState state);
+// The state a stored value stands for; any other value raises
+// VbError(380).
+Qt::CheckState checkFromStored(int16_t value);
+
+// A check box's stored value, and the box set from one (VbError(380), and
+// the box left as it was, for a value it cannot hold).
 int16_t checkValue(const QCheckBox* box);
 void setCheckValue(QCheckBox* box, int16_t value);
 
-// An option button: -1 selected, 0 not. Any nonzero value selects it, which
-// deselects the others of its group; 0 deselects it, which runs nothing,
-// and may leave its group with no button selected.
-int16_t optionValue(const QRadioButton* button);
-void setOptionValue(QRadioButton* button, int16_t value);
-
-// A drop-down list: the 0-based position, -1 for none.
-int16_t listPosition(const QComboBox* list);
-void setListPosition(QComboBox* list, int16_t position);
+// Deselects an option button, even the selected one of an exclusive group,
+// which may leave its group with no button selected, as a stored file can
+// say. Deselecting runs nothing.
+void clearOptionButton(QRadioButton* button);

@@ -1,5 +1,5 @@
 #pragma once
-// A label for a control that the design places only by its neighbour: sized
+// A label for a control that is placed only by its neighbour: sized
 // to its caption and set just left of the control (on its line) or just
 // above it (left-aligned with it). It takes that size and place when it is
 // polished, before it is first shown or drawn, so that building the options

@@ -1,8 +1,8 @@
 #pragma once
-// Captions with drop-down lists standing in their blanks. The design lays
-// such a caption out with runs of ordinary and full-width spaces whose
-// widths only suit the design's own face; here the caption keeps its text,
-// and the pieces between the blanks are placed around the lists instead:
+// Captions with drop-down lists standing in their blanks. Such a caption is
+// written with runs of ordinary and full-width spaces whose widths only
+// suit one face; here the caption keeps its text, and the pieces between
+// the blanks are placed around the lists instead:
 // the first piece where the caption starts, each following piece just
 // right of the next list, on the list's line. A piece with no list left,
 // or one that does not fit beside its list, starts a new line below.

@@ -1,6 +1,6 @@
 #pragma once
 // An option button of the options dialog. Its caption wraps inside the
-// button's own rectangle, as the design's long captions need. A graphical
+// button's own rectangle, as the long captions need. A graphical
 // one looks like a push button, pressed in while selected, with its caption
 // centred. The dialog puts the buttons of each group in a QButtonGroup.
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 // Makers for the options dialog's controls: each creates one control in its
-// container at its design place (twips, converted to pixels) with its
+// container at its place (given in twips, converted to pixels) with its
 // caption, so a page reads as the list of its controls.
 #include "settings/OptionButton.h"
 
@@ -26,7 +26,7 @@ void setPlace(QWidget* widget, Place place);
 
 // A label wraps its caption inside its place and has no background.
 QLabel* label(QWidget* parent, const QString& caption, Place place, Qt::Alignment align = Qt::AlignLeft);
-// Labels for a control the design places only by its neighbour: sized to
+// Labels for a control that is placed only by its neighbour: sized to
 // the caption and set just left of the control (on its line) or just
 // above it (left-aligned with it), once polished (FittedLabel).
 QLabel* labelBefore(QWidget* parent, const QString& caption, const QWidget* control);

@@ -3,9 +3,9 @@
 #include "companion/CompanionLibrary.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
-#include "platform/Timing.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
+#include "settings/ApplyOptions.h"
 #include "settings/ChooserFilters.h"
 #include "settings/ColorButton.h"
 #include "settings/SettingsErrorText.h"
@@ -20,10 +20,17 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QUrl>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,14 +39,14 @@ constexpr int kOuterHeightTwips = 5610;
 constexpr int32_t kBackgroundColor = 0x00C0C0C0;
 constexpr int32_t kDisabledTextColor = 0x00808080;
 
-// A control of an array by its design index; an index outside the array,
-// or one the design leaves unused, is a subscript error.
+// A control of an array by its index; an index outside the array, or one
+// of a slot that no control uses, is a subscript error.
 template <typename Control, size_t N>
-Control* at(const std::array<Control*, N>& controls, int Index)
+Control* at(const std::array<Control*, N>& controls, int index)
 {
-    if (Index < 0 || Index >= static_cast<int>(N) || !controls[Index])
+    if (index < 0 || index >= static_cast<int>(N) || !controls[index])
         throw VbError(vberr::SubscriptOutOfRange);
-    return controls[Index];
+    return controls[index];
 }
 
 // The enabled state a widget has of its own, whatever its containers say.
@@ -65,14 +72,6 @@ void onSelections(const std::array<QRadioButton*, N>& options, Handler handler)
         });
 }
 
-// A check box runs its handler on every change of its value.
-template <size_t N, typename Handler>
-void onValueChanges(const std::array<QCheckBox*, N>& boxes, Handler handler)
-{
-    for (int i = 0; i < static_cast<int>(N); ++i)
-        QObject::connect(boxes[i], &QCheckBox::stateChanged, boxes[i], [handler, i] { handler(i); });
-}
-
 void addNumbers(QComboBox* list, int last)
 {
     // In one insertion: item by item, each one is announced to the view.
@@ -89,7 +88,7 @@ struct NumberingMode {
 };
 
 // In the order of the modes: the item's position is the mode.
-constexpr NumberingMode kNumberingModes[12] = {
+constexpr NumberingMode kNumberingModes[Options::kNumberingModes] = {
     {"1,2,3...", kFareCells},
     {"0,1,2...", kFareCells - 1},
     {"「なし」、1,2...", kFareCells - 1},
@@ -109,12 +108,13 @@ constexpr NumberingMode kNumberingModes[12] = {
 OptionsDialog::OptionsDialog(SettingsHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("オプション"));
-    // A fixed dialog frame with a caption and no system buttons: OK is the
-    // only way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog frame with a caption and a close box: OK keeps the
+    // changes, キャンセル, Esc and the close box discard them.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::ApplicationModal);
-    // The design's outer size is taken as the window's own area: the pages
-    // and the OK button fill it to within a few pixels of its edges, so no
+    // The fixed size is the window's own area: the pages and the OK and
+    // キャンセル buttons fill it to within a few pixels of its edges, so no
     // room is left for a caption and border inside it.
     setFixedSize(twipsToPx(kOuterWidthTwips), twipsToPx(kOuterHeightTwips));
     QPalette grey = palette();
@@ -136,9 +136,8 @@ void OptionsDialog::connectHandlers()
 {
     onSelections(pageButtons, [this](int i) { showPage(i); });
     onSelections(soundPageButtons, [this](int i) { showSoundPage(i); });
-    onSelections(panelPictureChoices, [this](int i) { updateBacklightPictureFrames(i); });
-    connect(ticketNumbersSwitch, &QCheckBox::stateChanged, this, [this] { toggleTicketNumberOptions(); });
-    onValueChanges(infoDigitSwitches, [this](int i) { toggleInfoDigitControls(i); });
+    onSelections(panelPictureChoices, [this](int) { updateBacklightPictureFrames(); });
+    connectEnablingRules();
     onClicks(folderChooserButtons, [this](int i) { chooseFolder(i); });
     onClicks(folderOpenButtons, [this](int i) { openFolder(i); });
     onClicks(soundChooserButtons, [this](int i) { chooseSound(i); });
@@ -150,14 +149,31 @@ void OptionsDialog::connectHandlers()
     onClicks(digitColorButtons, [this](int i) { chooseDigitColor(i); });
     onClicks(stripColorButtons, [this](int i) { chooseStripColor(i); });
     connect(okButton, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     connectTicketPage();
+}
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    setOptions(host_.options());
+    QWidget::showEvent(event);
 }
 
 void OptionsDialog::closeEvent(QCloseEvent* event)
 {
-    // The window system's close request is refused: only OK hides the
-    // dialog, and it is never destroyed while the program runs.
+    // The close box discards the changes; the dialog is only hidden, never
+    // destroyed while the program runs.
     event->ignore();
+    cancel();
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OptionsDialog::load()
@@ -165,10 +181,11 @@ void OptionsDialog::load()
     colorPreviewCell->setDigitSize(0);
     for (int i = 0; i <= 3; ++i)
         addNumbers(infoDigitLists[i], kFareCells);
-    addNumbers(stepSoundColumnList, 150);
-    addNumbers(infoDigitLists[kDataColumnChoice], 150);
+    addNumbers(stepSoundColumnList, Options::kDataColumns);
+    addNumbers(infoDigitLists[kDataColumnChoice], Options::kDataColumns);
     fillNumberingModes();
-    fixedDateLabel->setText(platform::today().toString(QStringLiteral("yyyy/MM/dd")));
+    fixedDateLabel->setText(fixedDateToday());
+    setOptions(host_.options());
 }
 
 int32_t OptionsDialog::buttonColor(const QPushButton* button)
@@ -183,16 +200,16 @@ void OptionsDialog::setButtonColor(QPushButton* button, int32_t color)
         colorButton->setBackColor(color);
 }
 
-QString OptionsDialog::askForFolder(const QString& strDefPath)
+std::optional<QString> OptionsDialog::askForFolder()
 {
-    Q_UNUSED(strDefPath);
-    return runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
+    const QString folder = runFolderDialog(this, QStringLiteral("フォルダーを選択してください"));
+    return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 
-void OptionsDialog::chooseButtonColor(QPushButton* objBtn)
+void OptionsDialog::chooseButtonColor(QPushButton* button)
 {
-    if (const auto color = runColorDialog(this, buttonColor(objBtn), host_.record().customColors))
-        setButtonColor(objBtn, *color);
+    if (const auto color = runColorDialog(this, buttonColor(button), host_.record().customColors))
+        setButtonColor(button, *color);
 }
 
 void OptionsDialog::fillNumberingModes()
@@ -207,13 +224,12 @@ void OptionsDialog::fillNumberingModes()
     numberingModeList->setCurrentIndex(0);
 }
 
-void OptionsDialog::showPage(int Index) { at(pages, Index)->raise(); }
+void OptionsDialog::showPage(int index) { at(pages, index)->raise(); }
 
-void OptionsDialog::showSoundPage(int Index) { at(soundPages, Index)->raise(); }
+void OptionsDialog::showSoundPage(int index) { at(soundPages, index)->raise(); }
 
-void OptionsDialog::updateBacklightPictureFrames(int Index)
+void OptionsDialog::updateBacklightPictureFrames()
 {
-    Q_UNUSED(Index);
     const bool each = !panelPictureChoices[0]->isChecked();
     for (QGroupBox* frame : backlightPictureFrames) {
         frame->setEnabled(each);
@@ -221,81 +237,70 @@ void OptionsDialog::updateBacklightPictureFrames(int Index)
     }
 }
 
-// The enabling rules invert on every change of the check box's value; as
-// each change runs them once, the controls stay enabled exactly while the
-// box is checked.
-void OptionsDialog::toggleTicketNumberOptions() { invertEnabled(ticketNumbersFrame); }
-
-void OptionsDialog::toggleInfoDigitControls(int Index)
+// The enabling rules invert the enabled state of a check box's followers
+// on every change of its value; as each change runs them once, the
+// followers stay enabled exactly while the box is checked.
+void OptionsDialog::connectEnablingRules()
 {
-    switch (Index) {
-    case 0:
-        invertEnabled(infoDigitLists[kStopOrderDigit]);
-        invertEnabled(infoDigitSwitches[kCountFromZero]);
-        break;
-    case 1:
-        invertEnabled(infoDigitLists[kTicketNoDigit]);
-        break;
-    case 2:
-        invertEnabled(infoDigitLists[kRouteNoDigit]);
-        break;
-    case 3:
-        invertEnabled(infoDigitLists[kDataColumnDigit]);
-        invertEnabled(infoDigitLists[kDataColumnChoice]);
-        break;
-    default:
-        break;
-    }
+    const std::pair<QCheckBox*, std::vector<QWidget*>> rules[] = {
+        {ticketNumbersSwitch, {ticketNumbersFrame}},
+        {infoDigitSwitches[kStopOrderDigit], {infoDigitLists[kStopOrderDigit], infoDigitSwitches[kCountFromZero]}},
+        {infoDigitSwitches[kTicketNoDigit], {infoDigitLists[kTicketNoDigit]}},
+        {infoDigitSwitches[kRouteNoDigit], {infoDigitLists[kRouteNoDigit]}},
+        {infoDigitSwitches[kDataColumnDigit], {infoDigitLists[kDataColumnDigit], infoDigitLists[kDataColumnChoice]}},
+    };
+    for (const auto& [box, followers] : rules)
+        connect(box, &QCheckBox::stateChanged, this, [followers] {
+            for (QWidget* follower : followers)
+                invertEnabled(follower);
+        });
 }
 
-void OptionsDialog::chooseFolder(int Index)
+void OptionsDialog::chooseFolder(int index)
 {
-    QLineEdit* box = at(folderPathEdits, Index);
-    const QString folder = askForFolder(QString());
-    if (!folder.isEmpty())
-        box->setText(folder);
+    QLineEdit* box = at(folderPathEdits, index);
+    if (const std::optional<QString> folder = askForFolder())
+        box->setText(*folder);
 }
 
-void OptionsDialog::openFolder(int Index)
+void OptionsDialog::openFolder(int index)
 {
     // Whether the file manager opens is not reported: an empty or wrong
     // folder simply opens nothing.
-    const QString folder = at(folderPathEdits, Index)->text();
+    const QString folder = at(folderPathEdits, index)->text();
     if (!folder.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void OptionsDialog::chooseSound(int Index)
+void OptionsDialog::chooseSound(int index)
 {
-    chooseFileInto(at(soundPathEdits, Index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
+    chooseFileInto(at(soundPathEdits, index), chooser::soundFilter(), QStringLiteral("サウンドの選択"),
                    &acceptSoundPath);
 }
 
-void OptionsDialog::choosePanelPicture(int Index)
+void OptionsDialog::choosePanelPicture(int index)
 {
-    chooseFileInto(at(panelPathEdits, Index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
+    chooseFileInto(at(panelPathEdits, index), chooser::pictureFilter(), QStringLiteral("パネル画像の選択"));
 }
 
 void OptionsDialog::chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
-                                   bool (*accept)(const QString&))
+                                   bool (*acceptPath)(const QString&))
 {
     const QString path = runFileDialog(this, parseFileFilter(filter), title);
     if (path.isEmpty())
         return;
-    if (!accept || accept(path))
+    if (!acceptPath || acceptPath(path))
         target->setText(path);
 }
 
-void OptionsDialog::chooseTicketNumberColor(int Index) { chooseButtonColor(at(ticketNumberColorButtons, Index)); }
+void OptionsDialog::chooseTicketNumberColor(int index) { chooseButtonColor(at(ticketNumberColorButtons, index)); }
 
-void OptionsDialog::chooseStripColor(int Index) { chooseButtonColor(at(stripColorButtons, Index)); }
+void OptionsDialog::chooseStripColor(int index) { chooseButtonColor(at(stripColorButtons, index)); }
 
-void OptionsDialog::chooseDigitColor(int Index)
+void OptionsDialog::chooseDigitColor(int index)
 {
-    chooseButtonColor(at(digitColorButtons, Index));
-    colorPreviewCell->setBackColor(digitColorButtons[kCellBackColor]->backColor());
-    colorPreviewCell->setBaseColor(digitColorButtons[kUnlitColor]->backColor());
-    colorPreviewCell->setLitColor(digitColorButtons[kLitColor]->backColor());
+    chooseButtonColor(at(digitColorButtons, index));
+    showDigitColors();
 }
 
 void OptionsDialog::accept()
@@ -303,9 +308,24 @@ void OptionsDialog::accept()
     // Applying is not expected to fail; should it, the operator is told,
     // and the dialog closes all the same.
     try {
-        applyOptions();
+        host_.setOptions(options());
+        applyOptions(host_, host_.options());
     } catch (const VbError& e) {
         showMessageBox(settingsErrorText(e), msgbox::Buttons::Ok);
+    }
+    hide();
+}
+
+void OptionsDialog::cancel()
+{
+    const Options& current = host_.options();
+    const bool pluginChanged = pluginPathEdit->text() != current.pluginFile;
+    setOptions(current);
+    // The plug-in page and the preview box show the old plug-in again, or
+    // none when the old one is not accepted.
+    if (pluginChanged && !offerPlugin(current.pluginFile)) {
+        pluginCapabilitiesList->clear();
+        pluginNotesText->clear();
     }
     hide();
 }

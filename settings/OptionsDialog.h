@@ -1,24 +1,24 @@
 #pragma once
-// frmOption: the options dialog (オプション). Its controls are the board's
-// option store: every part of the program reads an option straight from the
-// control that holds it, at the moment it needs it. The dialog is created
-// hidden at first use (its constructor runs the load), shown modally from
-// the control panel and hidden only by OK; it is never destroyed while the
+// The options dialog (オプション): six pages of controls that edit a copy of
+// the board's Options. It is made hidden at first use and filled from the
+// board's options then, whenever a new value is handed to the board and
+// whenever it is shown; it is shown modally from the control panel. OK
+// hands what the controls hold to the board and applies it; キャンセル, Esc
+// and the close box discard it. It is never destroyed while the
 // application runs.
 //
-// Controls keep their design names; control arrays keep their design
-// indices (unused indices are nullptr). Places are pixels inside each
-// control's container, converted from the design's twips.
+// Arrays of controls are indexed by the constants beside them; a slot that
+// no control uses is nullptr. Places are pixels inside each control's
+// container.
 //
-// Value conventions:
-// - a check box holds Qt::Unchecked / Checked / PartiallyChecked = 0 / 1 / 2
-//   (2 only when set from code, as a settings file may store it);
-// - an option button is selected when isChecked();
-// - a drop-down list holds currentIndex(), -1 when nothing is selected;
-// - a colour button's value is its background colour, 0x00BBGGRR
-//   (ColorButton::BackColor, or buttonColor()).
+// Values: a check box may be grayed (PartiallyChecked) only when set from
+// code, as a settings file may store it; a drop-down list holds -1 when
+// nothing is selected; a colour button's value is its background colour,
+// 0x00BBGGRR.
 #include "companion/CompanionLibrary.h"
 #include "settings/ColorButton.h"
+#include "settings/Options.h"
+#include "settings/OptionsDialogControls.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,23 +26,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QGroupBox;
-class QLabel;
+class QKeyEvent;
 class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class FareCell;
+class QShowEvent;
 class TicketPreviewBox;
 class SettingsHost;
-struct SettingsRecord;
 
-class OptionsDialog : public QWidget {
+class OptionsDialog : public QWidget, private OptionsDialogControls {
     Q_OBJECT
 public:
     // The colour choosers work on the custom colours of host's settings
@@ -51,38 +45,24 @@ public:
     explicit OptionsDialog(SettingsHost& host, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
-    // --- The window: page buttons, pages, OK --------------------------------
-    // Pages, the index of Option1 and Frame1.
+    // --- The indices of the control arrays (OptionsDialogControls.h) ----
+    // Pages: the index of pageButtons and pages.
     static constexpr int kFoldersPage = 0;
     static constexpr int kPanelPage = 1;
     static constexpr int kDigitsPage = 2;
     static constexpr int kStripPage = 3;
     static constexpr int kSoundsPage = 4;
     static constexpr int kTicketPage = 5;
-    std::array<QRadioButton*, 6> pageButtons{};  // page buttons (push-button look)
-    std::array<QGroupBox*, 6> pages{};           // the pages, one place, front one seen
-    QPushButton* okButton{};                     // "OK"
 
     // --- Page 0: fare and broadcast data folders ----------------------------
-    // Folders, the index of Label3, Text2, Command3 and Command10.
+    // Folders: the index of the four folder arrays.
     static constexpr int kFareFolder = 0;
     static constexpr int kBroadcastFolder = 1;
-    std::array<QLabel*, 2> folderCaptions{};
-    std::array<QLineEdit*, 2> folderPathEdits{};         // 0 fare data folder, 1 broadcast data folder
-    std::array<QPushButton*, 2> folderChooserButtons{};  // "..." folder choosers
-    std::array<QPushButton*, 2> folderOpenButtons{};     // open the folder in the file manager
 
     // --- Page 1: panel and ticket-number labels -----------------------------
-    QCheckBox* ticketNumbersSwitch{};  // ticket-number labels shown
-    QGroupBox* ticketNumbersFrame{};   // no caption; enabled while Check1 checked
-    QLabel* ticketNumbersNote{};
-    std::array<QLabel*, 6> ticketNumberCaptions{};           // 1..5 used
-    std::array<ColorButton*, 3> ticketNumberColorButtons{};  // label text colour by backlight:: state
-    QComboBox* numberingModeList{};                          // numbering mode 0..11
-    QCheckBox* leadingZeroSwitch{};                          // leading zero for one-digit numbers
-    QGroupBox* panelPictureFrame{};                          // "本体パネル"
-    // Groups by container: (0, 1) in Frame4, (7, 6) in Frame6(0),
-    // (3, 2) in Frame6(1), (4, 5) in Frame6(2).
+    // The index of panelPictureChoices. Groups by container: (0, 1) in
+    // panelPictureFrame, (7, 6), (3, 2) and (4, 5) in the three
+    // backlightPictureFrames.
     static constexpr int kPanelAuto = 0;  // built-in pictures for every state
     static constexpr int kPanelEach = 1;  // a choice per state
     static constexpr int kOn1User = 2;
@@ -93,44 +73,29 @@ public:
     static constexpr int kOffBuiltIn = 7;
     // The "ユーザーパネル" button of each backlight:: state.
     static constexpr std::array<int, 3> kUserPanel{kOffUser, kOn1User, kOn2User};
-    std::array<QRadioButton*, 8> panelPictureChoices{};
-    std::array<QGroupBox*, 3> backlightPictureFrames{};  // picture per backlight:: state
-    std::array<QLineEdit*, 3> panelPathEdits{};
-    std::array<QPushButton*, 3> panelChooserButtons{};  // "..." picture choosers
-    std::array<QLabel*, 2> userPanelNotes{};            // 1 used
-    QLabel* userPanelNoteBar{};                         // yellow bar behind Label5(1)
+    // The "内蔵" button of each backlight:: state.
+    static constexpr std::array<int, 3> kBuiltInPanel{kOffBuiltIn, kOn1BuiltIn, kOn2BuiltIn};
 
     // --- Page 2: digit colours and information digits -----------------------
-    std::array<QGroupBox*, 2> digitFrames{};
-    std::array<QLabel*, 4> digitColorCaptions{};
-    // Digit colours, the index of Command8.
+    // Digit colours: the index of digitColorButtons.
     static constexpr int kCellBackColor = 0;
     static constexpr int kUnlitColor = 1;
     static constexpr int kLitColor = 2;
-    std::array<ColorButton*, 3> digitColorButtons{};  // cell background, unlit, lit
-    FareCell* colorPreviewCell{};                     // colour preview showing 123
-    // Information digits: Check3 switches each on, Combo4 chooses its cell.
+    // Information digits: infoDigitSwitches switch each on, infoDigitLists
+    // choose its cell.
     static constexpr int kStopOrderDigit = 0;
     static constexpr int kTicketNoDigit = 1;
     static constexpr int kRouteNoDigit = 2;
     static constexpr int kDataColumnDigit = 3;
-    static constexpr int kCountFromZero = 4;     // Check3: the stop order counts from 0
-    static constexpr int kDataColumnChoice = 4;  // Combo4: the data column shown
-    std::array<QCheckBox*, 5> infoDigitSwitches{};
-    std::array<QComboBox*, 5> infoDigitLists{};  // 0..3 cell "1".."72", 4 column "1".."150"
-    QLabel* infoDigitNote{};
+    static constexpr int kCountFromZero = 4;     // switch: the stop order counts from 0
+    static constexpr int kDataColumnChoice = 4;  // list: the data column shown
 
     // --- Page 3: stop-name strip --------------------------------------------
-    std::array<QLabel*, 2> stripColorCaptions{};
-    static constexpr int kStripBackColor = 0;  // index of Command9
+    static constexpr int kStripBackColor = 0;  // index of stripColorButtons
     static constexpr int kStripCharColor = 1;
-    std::array<ColorButton*, 2> stripColorButtons{};  // strip background, characters
-    QLabel* stripFontCaption{};
-    QComboBox* stripFontList{};    // font mode, -1 at first start
-    QCheckBox* stripBoldSwitch{};  // bold
 
     // --- Page 4: sounds ------------------------------------------------------
-    // Sounds, the index of txtSelectSound and cmdSelectSound (2 unused).
+    // Sounds: the index of soundPathEdits and soundChooserButtons (2 unused).
     static constexpr int kRouteSetSound = 0;
     static constexpr int kResetSound = 1;
     static constexpr int kPreSound = 3;   // the fixed pre-broadcast sound
@@ -141,45 +106,22 @@ public:
     static constexpr int kStepSound1 = 8;  // step sounds for column values 1, 2, 3
     static constexpr int kStepSound2 = 9;
     static constexpr int kStepSound3 = 10;
-    std::array<QLabel*, 12> soundCaptions{};             // 6 and 8 unused
-    std::array<QLineEdit*, 11> soundPathEdits{};         // 2 unused
-    std::array<QPushButton*, 11> soundChooserButtons{};  // 2 unused
-    static constexpr int kPreBroadcastSounds = 0;        // sub-pages, index of Option5 and Frame2
+    static constexpr int kPreBroadcastSounds = 0;  // sub-pages: index of soundPageButtons, soundPages
     static constexpr int kStepSounds = 1;
-    std::array<QRadioButton*, 2> soundPageButtons{};             // sub-page buttons: 1 step sounds, 0 pre-broadcast
-    std::array<QGroupBox*, 2> soundPages{};                      // 1 step sounds, 0 pre-broadcast sounds
-    QGroupBox* stepPlaybackFrame{};                              // "再生方法" of the step sound
-    QGroupBox* preBroadcastPlaybackFrame{};                      // "再生方法" of the pre-broadcast sound
-    static constexpr int kSync = 0;                              // Option6, Option7: played to the end first
-    static constexpr int kAsync = 1;                             // played while the board goes on
-    std::array<QRadioButton*, 2> stepPlaybackChoices{};          // step sound: 0 synchronous, 1 asynchronous
-    std::array<QRadioButton*, 2> preBroadcastPlaybackChoices{};  // pre-broadcast: 0 synchronous, 1 asynchronous
-    static constexpr int kStepAlways = 0;                        // Option2: which sound plays
+    static constexpr int kSync = 0;        // playback choices: played to the end first
+    static constexpr int kAsync = 1;       // played while the board goes on
+    static constexpr int kStepAlways = 0;  // soundRuleChoices: which sound plays
     static constexpr int kStepByColumn = 1;
     static constexpr int kPreAlways = 2;
     static constexpr int kPreByFlag = 3;
-    std::array<QRadioButton*, 4> soundRuleChoices{};  // (0, 1) step sound choice, (2, 3) pre-broadcast choice
-    QComboBox* stepSoundColumnList{};                 // step sound data column "1".."150"
 
     // --- Page 5: ticket preview ---------------------------------------------
-    QCheckBox* ticketPreviewSwitch{};
-    QGroupBox* pluginFrame{};  // plug-in frame, disabled and hidden at start
-    QLabel* pluginCaption{};
-    QLineEdit* pluginPathEdit{};
-    QPushButton* pluginChooserButton{};  // "..."
-    QPushButton* pluginClearButton{};    // clear (a cross)
-    QLabel* pluginCapabilitiesCaption{};
-    QListWidget* pluginCapabilitiesList{};
-    QLabel* pluginNotesCaption{};
-    QPlainTextEdit* pluginNotesText{};
-    QGroupBox* ticketDateFrame{};             // date frame, disabled and hidden at start
-    static constexpr int kDateEachPrint = 0;  // Option4: the ticket date
+    static constexpr int kDateEachPrint = 0;  // ticketDateChoices: the ticket date
     static constexpr int kDateRouteSet = 1;
     static constexpr int kDateFixed = 2;
-    std::array<QRadioButton*, 3> ticketDateChoices{};  // date: 0 each print, 1 at route set, 2 fixed
-    QLabel* routeSetDateNote{};
-    QLabel* fixedDateLabel{};        // the fixed date, yyyy/mm/dd
-    QPushButton* fixedDateButton{};  // "日付選択..."
+
+    // The controls, for tests that set and read them as a user would.
+    OptionsDialogControls& controls() { return *this; }
 
     // --- Colour buttons ------------------------------------------------------
     // The colour of a colour button (0 for any other button).
@@ -187,50 +129,47 @@ public:
     static void setButtonColor(QPushButton* button, int32_t color);
 
     // --- Public methods -----------------------------------------------------
-    // Runs the folder chooser; the chosen folder, empty when cancelled.
-    // strDefPath is accepted and not used: the chooser gets no start folder.
-    QString askForFolder(const QString& strDefPath);
+    // Runs the folder chooser; the chosen folder, none when cancelled.
+    std::optional<QString> askForFolder();
     // Runs the colour chooser on the button's colour; a chosen colour is
     // stored in the button, a cancel changes nothing.
-    void chooseButtonColor(QPushButton* objBtn);
-    // Fills Combo2 with the twelve numbering modes and selects the first.
+    void chooseButtonColor(QPushButton* button);
+    // Fills numberingModeList with the twelve numbering modes and selects
+    // the first.
     void fillNumberingModes();
-    // Sections 1 to 6 of the settings record from the controls; no
-    // control changes.
-    void storeOptions(SettingsRecord& record) const;
-    // The controls from sections 1 to 6, in a fixed order, each as a
-    // user's change (handlers run, lists follow their check boxes), with
-    // the backlight refreshed once the panel options are in and the stored
-    // plug-in offered to SetPlgin last. A value a control refuses raises
-    // VbError: the controls set before it keep their new values.
-    void restoreOptions(const SettingsRecord& record);
-    // The apply step of OK and of loading the settings: the ticket-number
-    // labels, the digit and strip colours, the strip's font and the
-    // backlight's picture and label colour pushed into the display window.
-    void applyOptions();
-    // Asks the companion library about the plug-in strFileName (a full
-    // path) and, when it is one, shows its capabilities and notes, sizes the
-    // control panel's preview box and fills its company list. Nonzero when
-    // the plug-in was accepted; otherwise nothing changes.
-    int32_t offerPlugin(const QString& strFileName);
+    // The options the controls hold.
+    Options options() const;
+    // Every control from options, each as a user's change (handlers run,
+    // lists follow their check boxes). options holds only values the
+    // controls take.
+    void setOptions(const Options& options);
+    // Asks the companion library about the plug-in at path (a full path)
+    // and, when it is one, shows its capabilities and notes, sizes the
+    // control panel's preview box, fills its company list and answers true;
+    // otherwise nothing changes.
+    bool offerPlugin(const QString& path);
     // How the dialog reaches the control panel's ticket preview, which
     // lives above it (nullptr while there is no control panel).
     void setTicketPreview(std::function<TicketPreviewBox*()> preview);
 
     // --- Handlers -----------------------------------------------------------
-    void showPage(int Index);
-    void showSoundPage(int Index);
-    void updateBacklightPictureFrames(int Index);
-    void toggleTicketNumberOptions();
-    void toggleInfoDigitControls(int Index);
-    void chooseFolder(int Index);
-    void openFolder(int Index);
-    void chooseSound(int Index);
-    void choosePanelPicture(int Index);
-    void chooseTicketNumberColor(int Index);
-    void chooseDigitColor(int Index);
-    void chooseStripColor(int Index);
+    void showPage(int index);
+    void showSoundPage(int index);
+    // The per-state picture frames, shown while pictures are set one by one.
+    void updateBacklightPictureFrames();
+    void chooseFolder(int index);
+    void openFolder(int index);
+    void chooseSound(int index);
+    void choosePanelPicture(int index);
+    void chooseTicketNumberColor(int index);
+    void chooseDigitColor(int index);
+    void chooseStripColor(int index);
+    // OK: the options the controls hold are handed to the board and
+    // applied, and the dialog hides.
     void accept();
+    // キャンセル, Esc, the close box: the controls go back to the board's
+    // options, nothing is applied, and the dialog hides.
+    void cancel();
     // Page 5: the preview switch shows and hides the plug-in and date
     // frames; "..." chooses a plug-in, the cross clears it, "日付選択..."
     // chooses the fixed date.
@@ -240,7 +179,9 @@ public:
     void chooseFixedDate();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The load: runs once, from the constructor.
@@ -256,11 +197,18 @@ private:
     void buildPreBroadcastFrame();
     void buildTicketPage();
     void connectHandlers();
+    // Each check box that enables other controls while it is checked.
+    void connectEnablingRules();
     void connectTicketPage();
     TicketPreviewBox* previewBox() const;
-    // accept, when given, may refuse the chosen path (it says why itself).
+    void readSounds(Options& options) const;
+    void showSounds(const Options& options);
+    // The colour preview cell in the three digit colours.
+    void showDigitColors();
+    // acceptPath, when given, may refuse the chosen path (it says why
+    // itself).
     void chooseFileInto(QLineEdit* target, const QString& filter, const QString& title,
-                        bool (*accept)(const QString&) = nullptr);
+                        bool (*acceptPath)(const QString&) = nullptr);
 
     SettingsHost& host_;
     std::function<TicketPreviewBox*()> ticketPreview_;

@@ -1,8 +1,6 @@
-// Applying the options to the display window: the apply step of OK and the
-// last step of loading the settings.
+#include "settings/ApplyOptions.h"
+
 #include "settings/CellColors.h"
-#include "settings/ControlValues.h"
-#include "settings/OptionsDialog.h"
 #include "settings/SettingsHost.h"
 #include "widgets/Backlight.h"
 #include "widgets/DisplayWindow.h"
@@ -10,32 +8,31 @@
 #include "widgets/StopNameStrip.h"
 #include "widgets/TicketNumberLabels.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-
-void OptionsDialog::applyOptions()
+void applyOptions(SettingsHost& host, const Options& options)
 {
-    DisplayWindow& display = host_.displayWindow();
-    setTicketNumbersVisible(display, checkValue(ticketNumbersSwitch) != 0);
-    host_.writeTicketNumberLabels(listPosition(numberingModeList), checkValue(leadingZeroSwitch));
+    DisplayWindow& display = host.displayWindow();
+    // A grayed check box counts as checked here.
+    setTicketNumbersVisible(display, options.ticketNumbersShown != Qt::Unchecked);
+    host.writeTicketNumberLabels(static_cast<int16_t>(options.numberingMode.value_or(-1)),
+                                 options.leadingZero != Qt::Unchecked ? 1 : 0);
 
     // Black unless a backlight switch is selected.
-    const int16_t backlightState = host_.selectedBacklight();
+    const int16_t backlightState = host.selectedBacklight();
     const bool anySelected = backlightState >= 0 && backlightState < backlight::kStates;
-    setTicketNumberColor(display, anySelected ? ticketNumberColorButtons[backlightState]->backColor() : 0);
+    setTicketNumberColor(display, anySelected ? options.ticketNumberColors[backlightState] : 0);
 
-    const CellColors colors{digitColorButtons[kCellBackColor]->backColor(), digitColorButtons[kUnlitColor]->backColor(),
-                            digitColorButtons[kLitColor]->backColor()};
+    const CellColors colors{options.cellBackColor, options.unlitColor, options.litColor};
     for (FareCell* cell : display.fareCells)
         setCellColors(*cell, colors);
     for (FareCell* clock : display.clockCells)
         setCellColors(*clock, colors);
 
     StopNameStrip& strip = *display.stopNameStrip;
-    strip.setBackColor(stripColorButtons[kStripBackColor]->backColor());
-    strip.setForeColor(stripColorButtons[kStripCharColor]->backColor());
-    strip.setFontMode(static_cast<StopNameStrip::FontMode>(listPosition(stripFontList)));
-    strip.setFontBold(checkValue(stripBoldSwitch) == 1);
+    strip.setBackColor(options.stripBackColor);
+    strip.setForeColor(options.stripCharColor);
+    strip.setFontMode(static_cast<StopNameStrip::FontMode>(options.stripFont.value_or(-1)));
+    // A grayed check box is not bold.
+    strip.setFontBold(options.stripBold == Qt::Checked);
 
-    host_.showBacklight(host_.currentBacklight());
+    host.showBacklight(host.currentBacklight());
 }

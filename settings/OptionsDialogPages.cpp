@@ -1,6 +1,6 @@
 // The options dialog's window and its six pages: every control at its
-// design place with its caption and design start value. Handlers are
-// connected afterwards, so building runs none of them.
+// place with its caption and start value. Handlers are connected
+// afterwards, so building runs none of them.
 #include "settings/OptionsDialog.h"
 
 #include "settings/ColorButton.h"
@@ -59,8 +59,8 @@ void captionLists(QCheckBox* box, const QList<QWidget*>& lists)
     static_cast<OptionCheckBox*>(box)->setCaptionLists(lists);
 }
 
-// The design groups option buttons by container, but a container here may
-// hold further groups inside its frames; each group is therefore explicit.
+// Option buttons group by container, but a container here may hold further
+// groups inside its frames; each group is therefore explicit.
 void exclusiveGroup(const QList<QRadioButton*>& buttons)
 {
     auto* group = new QButtonGroup(buttons.front()->parentWidget());
@@ -69,7 +69,7 @@ void exclusiveGroup(const QList<QRadioButton*>& buttons)
 }
 
 // For the few captions that need more lines, or taller lines, than their
-// design place holds in our face: one point smaller (11 pixels, lines 12
+// place holds in our face: one point smaller (11 pixels, lines 12
 // pixels apart).
 void useSmallerFace(QWidget* control)
 {
@@ -103,7 +103,8 @@ void OptionsDialog::buildWindow()
         pages[i] = page(this, text(p.frameCaption), {1455, 75, 8000, 5000});
         pageButtons[i] = optionButton(this, text(p.buttonCaption), {90, p.y, 1250, 833}, kGraphical);
     }
-    okButton = button(this, QStringLiteral("OK"), {7995, 5145, 1380, 375});
+    okButton = button(this, QStringLiteral("OK"), {6525, 5145, 1380, 375});
+    cancelButton = button(this, QStringLiteral("キャンセル"), {7995, 5145, 1380, 375});
 
     buildFoldersPage();
     buildPanelPage();
@@ -136,8 +137,9 @@ void OptionsDialog::buildFoldersPage()
 void OptionsDialog::buildPanelPage()
 {
     QWidget* p = pages[kPanelPage];
-    // Frame3 has no caption: Check1 stands on its top edge in place of one,
-    // outside the frame so that disabling the frame leaves it usable.
+    // ticketNumbersFrame has no caption: ticketNumbersSwitch stands on its
+    // top edge in place of one, outside the frame so that disabling the
+    // frame leaves it usable.
     ticketNumbersFrame = frame(p, QString(), {135, 300, 3495, 3885});
     ticketNumbersFrame->setEnabled(false);
     ticketNumbersSwitch = checkBox(p, text("整理券番号自動表示機能を使用"), {285, 315, 2835, 210});
@@ -294,6 +296,7 @@ void OptionsDialog::buildStripPage()
     stripFontCaption = labelBefore(p, text("フォントオプション："), stripFontList);
     stripFontList->addItems({text("ゴシック体"), text("明朝体"), text("漢字はゴシック、それ以外は明朝"),
                              text("漢字は明朝、それ以外はゴシック"), text("英数字はゴシック、それ以外は明朝")});
+    Q_ASSERT(stripFontList->count() == Options::kStripFonts);
     stripFontList->setCurrentIndex(-1);
     stripBoldSwitch = checkBox(p, text("太字（表示の不具合はサポート対象外）"), {2025, 1395, 3600, 210});
 }
@@ -349,7 +352,8 @@ void OptionsDialog::buildStepSoundFrame()
                      {165, 1275, 7335, 450});
     exclusiveGroup({soundRuleChoices[kStepAlways], soundRuleChoices[kStepByColumn]});
     soundRuleChoices[kStepAlways]->setChecked(true);
-    // A three-line label laid out with blanks so that Combo1 sits in its gap.
+    // A three-line label laid out with blanks so that stepSoundColumnList
+    // sits in its gap.
     auto* columnLabel =
         new GapLabel(text("運賃データの                        　　　　　　　　　列目                     "
                           "のデータが、"),
@@ -411,7 +415,7 @@ void OptionsDialog::buildTicketPage()
               {210, 270, 6345, 210});
     pluginPathEdit = textBox(plugin, {225, 465, 6225, 300});
     pluginChooserButton = button(plugin, QStringLiteral("..."), {6465, 465, 525, 300});
-    // The design's clear button shows the symbol font's "r", a cross.
+    // The clear button shows a cross.
     pluginClearButton = button(plugin, text("×"), {7035, 465, 525, 300});
     pluginCapabilitiesCaption = label(plugin, text("上記プラグインのプロパティ："), {195, 810, 2730, 210});
     pluginCapabilitiesList = new QListWidget(plugin);

@@ -1,5 +1,6 @@
 // The options dialog's page 5 (整理券プレビュー): the preview switch, the
-// plug-in chooser and its clear button, the fixed date, and SetPlgin.
+// plug-in chooser and its clear button, the fixed date, and offering a
+// plug-in to the companion library.
 #include "settings/OptionsDialog.h"
 
 #include "companion/CompanionLibrary.h"
@@ -33,9 +34,9 @@ void OptionsDialog::setTicketPreview(std::function<TicketPreviewBox*()> preview)
 
 TicketPreviewBox* OptionsDialog::previewBox() const { return ticketPreview_ ? ticketPreview_() : nullptr; }
 
-int32_t OptionsDialog::offerPlugin(const QString& strFileName)
+bool OptionsDialog::offerPlugin(const QString& path)
 {
-    return ticket::selectPlugin(strFileName, {*pluginCapabilitiesList, *pluginNotesText}, previewBox());
+    return ticket::selectPlugin(path, {*pluginCapabilitiesList, *pluginNotesText}, previewBox());
 }
 
 void OptionsDialog::updateTicketPreviewFrames()
@@ -53,7 +54,7 @@ void OptionsDialog::choosePlugin()
         runFileDialog(this, parseFileFilter(chooser::pluginFilter()), QStringLiteral("プラグインの選択"));
     if (TicketPreviewBox* preview = previewBox())
         preview->companyList().clear();
-    if (offerPlugin(path) != 0) {
+    if (offerPlugin(path)) {
         pluginPathEdit->setText(path);
         return;
     }

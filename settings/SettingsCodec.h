@@ -7,20 +7,23 @@
 //   int16, int32  little-endian, signed
 //   text          uint16 byte count n, then n bytes of code page 932, no terminator
 //
-//   section          bytes with every text empty
-//   FolderInfo         4   2 texts
-//   PanelInfo         40   34 bytes of numbers, then 3 texts
-//   DegitInfo         32
-//   ChimeiInfo        12
-//   SoundInfo         38   10 texts among 9 int16
-//   SeirikenInfo      12   2 texts
-//   CtrlInfo          22
-//   FormPos            8
-//   CustColors        68   17 x int32
-//   nCellCount         2   int16, written as 72, skipped when read
-//   CellInfo         432   72 x (nShift, nZeroMode, nFillZero), int16 each
-//                    ---
-//                    670   plus the byte count of every text
+// Each section has a name of its own in the file's error messages, given
+// here in parentheses where it differs from the record's.
+//
+//   section                              bytes with every text empty
+//   folderInfo                             4   2 texts
+//   panelInfo                             40   34 bytes of numbers, then 3 texts
+//   fareCellInfo ("DegitInfo")            32
+//   stopNameStripInfo ("ChimeiInfo")      12
+//   soundInfo                             38   10 texts among 9 int16
+//   ticketInfo ("SeirikenInfo")           12   2 texts
+//   controlPanelInfo ("CtrlInfo")         22
+//   displayPosition ("FormPos")            8
+//   customColors ("CustColors")           68   17 x int32
+//   the cell count ("nCellCount")          2   int16, written as 72, skipped when read
+//   cellInfo ("CellInfo")                432   72 x (shift, zeroMode, fillZero), int16 each
+//                                        ---
+//                                        670   plus the byte count of every text
 #include "settings/SettingsRecord.h"
 
 #include <QByteArray>

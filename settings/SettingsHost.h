@@ -1,9 +1,11 @@
 #pragma once
 // The board as the options dialog and the settings file reach it: the
-// windows and procedures of the folders above settings/ (the control panel,
-// the ticket-number writer, the application object that owns the windows).
-// The application object implements it and hands it to the options dialog;
-// start-up and shutdown hand it to LoadIni and SaveIni.
+// windows, the options and the procedures of the folders above settings/
+// (the control panel, the ticket-number writer, the application object
+// that owns the windows and the options). The application object
+// implements it and hands it to the options dialog; start-up and shutdown
+// hand it to settings::load and settings::save.
+#include "settings/Options.h"
 #include "widgets/Backlight.h"
 
 #include <cstdint>
@@ -22,7 +24,10 @@ public:
     // The display window, and the options dialog (created at first use).
     virtual DisplayWindow& displayWindow() = 0;
     virtual OptionsDialog& optionsDialog() = 0;
-    // Writes the ticket-number labels for a numbering mode (SeirikenNumSet).
+    // The board's options, and a new value handed over to it.
+    virtual const Options& options() = 0;
+    virtual void setOptions(const Options& options) = 0;
+    // Writes the ticket-number labels for a numbering mode.
     virtual void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) = 0;
 
     // The control panel, created at first use. The backlight switch that

@@ -2,8 +2,10 @@
 
 #include "platform/MessageBox.h"
 #include "platform/VbError.h"
+#include "settings/ApplyOptions.h"
 #include "settings/CellColors.h"
 #include "settings/OptionsDialog.h"
+#include "settings/OptionsRecord.h"
 #include "settings/SettingsErrorText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsHost.h"
@@ -14,6 +16,7 @@
 #include "widgets/StopNameStrip.h"
 
 #include <QString>
+#include <utility>
 
 namespace settings {
 namespace {
@@ -38,7 +41,7 @@ void fillFromWindows(SettingsHost& host, SettingsRecord& record)
         const FareCell& cell = *display.fareCells[i];
         record.cellInfo[i] = {cell.shift(), static_cast<int16_t>(cell.zeroMode()), cell.fillZero()};
     }
-    host.optionsDialog().storeOptions(record);
+    record = withOptions(std::move(record), host.options());
     host.storePanelState(record.controlPanelInfo);
     record.displayPosition = display.storedPosition();
 }
@@ -62,11 +65,24 @@ void pushIntoWindows(SettingsHost& host, const SettingsRecord& record)
     display.stopNameStrip->setBackColor(record.stopNameStripInfo.backColor);
     display.stopNameStrip->setForeColor(record.stopNameStripInfo.foreColor);
 
-    OptionsDialog& options = host.optionsDialog();
-    options.restoreOptions(record);
+    restoreOptions(host, record);
     host.restorePanelState(record.controlPanelInfo);
     display.restorePosition(record.displayPosition);
-    options.applyOptions();
+    applyOptions(host, host.options());
+}
+
+// One step of the restore: the options read so far are handed over, also
+// when a refused value stops the step.
+void restoreStep(SettingsHost& host, const SettingsRecord& record, void (*read)(const SettingsRecord&, Options&))
+{
+    Options options = host.options();
+    try {
+        read(record, options);
+    } catch (const VbError&) {
+        host.setOptions(options);
+        throw;
+    }
+    host.setOptions(options);
 }
 
 bool isMissingFile(const VbError& e)
@@ -75,6 +91,17 @@ bool isMissingFile(const VbError& e)
 }
 
 }  // namespace
+
+void restoreOptions(SettingsHost& host, const SettingsRecord& record)
+{
+    restoreStep(host, record, readFoldersAndPanel);
+    // The display window takes the picture the panel options now give.
+    host.showBacklight(host.currentBacklight());
+    restoreStep(host, record, readDigits);
+    restoreStep(host, record, readStripSoundsAndTicket);
+    // A stored plug-in the library no longer accepts is passed over.
+    host.optionsDialog().offerPlugin(host.options().pluginFile);
+}
 
 void load(SettingsHost& host)
 {

@@ -16,8 +16,7 @@ protected:
         controlPanel().load();
         controlPanel().show();
         // The options' own folder holds no route 12; the run's folder does.
-        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(saved.path());
-        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(saved.path());
+        changeOptions([&](Options& o) { o.folders = {saved.path(), saved.path()}; });
         writeRoute(12, plainStops(5));
     }
 
@@ -33,7 +32,7 @@ protected:
 
 TEST_F(RunRequestApply, TheRouteIsTypedAndSetFromTheRunFolder)
 {
-    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("click.wav")));
+    changeOptions([&](Options& o) { o.resetSound = sound.file(QStringLiteral("click.wav")); });
     applyRunRequest({fares.path(), {}, StartRoute{QStringLiteral("012"), QStringLiteral("3")}});
     EXPECT_EQ(position().recordCount, 0) << "set once the event loop runs";
     runEventLoop();
@@ -45,7 +44,7 @@ TEST_F(RunRequestApply, TheRouteIsTypedAndSetFromTheRunFolder)
     EXPECT_EQ(sound.plays().size(), 6) << "系統 0 1 2 区間 3, each with its click";
     EXPECT_TRUE(boxes.calls.isEmpty());
     // The options keep their own folder: that is what the settings save.
-    EXPECT_EQ(app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text(), saved.path());
+    EXPECT_EQ(board::options().folders[Options::kFareFolder], saved.path());
 }
 
 TEST_F(RunRequestApply, RunFoldersGiveWayWhenTheOptionsChange)
@@ -54,19 +53,19 @@ TEST_F(RunRequestApply, RunFoldersGiveWayWhenTheOptionsChange)
     applyRunRequest({fares.path(), tape.path(), std::nullopt});
     runEventLoop();
     EXPECT_EQ(position().recordCount, 0) << "no route given, none set";
-    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), withSeparator(fares.path()));
-    EXPECT_EQ(folderInUse(OptionsDialog::kBroadcastFolder), withSeparator(tape.path()));
+    EXPECT_EQ(folderInUse(Options::kFareFolder), withSeparator(fares.path()));
+    EXPECT_EQ(folderInUse(Options::kBroadcastFolder), withSeparator(tape.path()));
 
-    app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("/chosen/by/the/user"));
-    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), QStringLiteral("/chosen/by/the/user") + QDir::separator());
-    EXPECT_EQ(folderInUse(OptionsDialog::kBroadcastFolder), withSeparator(tape.path()));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/chosen/by/the/user"); });
+    EXPECT_EQ(folderInUse(Options::kFareFolder), QStringLiteral("/chosen/by/the/user") + QDir::separator());
+    EXPECT_EQ(folderInUse(Options::kBroadcastFolder), withSeparator(tape.path()));
 }
 
 TEST_F(RunRequestApply, WithoutFoldersTheOptionsAreRead)
 {
     applyRunRequest({});
     runEventLoop();
-    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), withSeparator(saved.path()));
-    app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QString());
-    EXPECT_EQ(folderInUse(OptionsDialog::kFareFolder), QString()) << "empty: the working folder";
+    EXPECT_EQ(folderInUse(Options::kFareFolder), withSeparator(saved.path()));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder].clear(); });
+    EXPECT_EQ(folderInUse(Options::kFareFolder), QString()) << "empty: the working folder";
 }

@@ -10,6 +10,7 @@
 #include "platform/Grab.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionsDialog.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/DisplayWindow.h"
@@ -49,9 +50,11 @@ protected:
     // Pictures set one by one, state's own from file (empty: no name).
     void userPicture(int state, const QString& file)
     {
-        optionsDialog().panelPictureChoices[OptionsDialog::kPanelEach]->setChecked(true);
-        optionsDialog().panelPictureChoices[OptionsDialog::kUserPanel[state]]->setChecked(true);
-        optionsDialog().panelPathEdits[state]->setText(file);
+        changeOptions([&](Options& o) {
+            o.panelPictures = PanelPictures::OnePerState;
+            o.panelPicture[state] = PanelPicture::User;
+            o.panelFiles[state] = file;
+        });
     }
 
     // A picture of one colour in the given format, in the test's folder.
@@ -96,7 +99,7 @@ TEST_F(BacklightTest, BuiltInPanelsEverywhereWhenAssignedAutomatically)
 {
     // Per-state choices say "user panel", but automatic assignment wins.
     userPicture(kOn1, pictureFile("red.bmp", Qt::red, "BMP"));
-    optionsDialog().panelPictureChoices[OptionsDialog::kPanelAuto]->setChecked(true);
+    changeOptions([](Options& o) { o.panelPictures = PanelPictures::BuiltInForAll; });
     const QImage builtIn = display().panelPictures[kOff]->pixmap().toImage();
 
     const std::pair<int, QRgb> states[] = {{kOn1, kLightGreen}, {kOn2, kLightGreen}, {kOff, kWhite}};
@@ -215,8 +218,8 @@ TEST_F(BacklightTest, OkRedrawsTheSelectedStateWithTheNewOptions)
     switchTo(kOn2);
     ASSERT_EQ(pictureAt({5, 5}), qRgb(0, 0, 255));
 
-    optionsDialog().panelPathEdits[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
-    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[kOn2], 0x000000FF);  // red labels
+    optionsDialog().controls().panelPathEdits[kOn2]->setText(pictureFile("green.bmp", Qt::green, "BMP"));
+    OptionsDialog::setButtonColor(optionsDialog().controls().ticketNumberColorButtons[kOn2], 0x000000FF);  // red labels
     optionsDialog().accept();
     EXPECT_EQ(pictureAt({5, 5}), qRgb(0, 255, 0));
     expectLabels(qRgb(255, 0, 0));

@@ -6,6 +6,7 @@
 #include "panel/ControlPanel.h"
 #include "platform/Cp932.h"
 #include "settings/OptionsDialog.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 
@@ -42,7 +43,7 @@ struct BenchBoard {
         file.open(QIODevice::WriteOnly);
         file.write(fullTable());
         file.close();
-        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(dir.path());
+        changeOptions([&](Options& o) { o.folders[Options::kFareFolder] = dir.path(); });
         board::controlPanel().routeField->setText(QStringLiteral("12"));
         board::controlPanel().sectionField->setText(QStringLiteral("1"));
     }

@@ -31,10 +31,11 @@ BENCHMARK(BM_ShowStopWithoutPreview)->Unit(benchmark::kMicrosecond);
 void BM_ShowStopWithBarcodePreview(benchmark::State& state)
 {
     BenchBoard board;
-    OptionsDialog& option = board.app.optionsDialog();
-    option.ticketPreviewSwitch->setChecked(true);
-    option.pluginPathEdit->setText(kBarcode);
-    if (option.offerPlugin(kBarcode) == 0)
+    changeOptions([](Options& o) {
+        o.ticketPreviewUsed = Qt::Checked;
+        o.pluginFile = kBarcode;
+    });
+    if (!board.app.optionsDialog().offerPlugin(kBarcode))
         state.SkipWithError("the barcode sample is not accepted");
     board::controlPanel().setRoute(ControlPanel::Entry::Keypad);
     stepThroughStops(state);

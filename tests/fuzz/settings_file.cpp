@@ -73,7 +73,7 @@ QByteArray saved()
     return fuzzenv::readFile(ini::settingsFilePath());
 }
 
-void load(const QByteArray& bytes)
+void loadBytes(const QByteArray& bytes)
 {
     writeSettings(bytes);
     settings::load(board::settingsHost());
@@ -91,14 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Board& board = theBoard();
     const QByteArray before = saved();
     board.boxes.calls.clear();
-    load(bytes);
+    loadBytes(bytes);
     const QByteArray after = saved();
     if (!record) {
         FUZZ_CHECK(board.boxes.calls.size() == 1, QStringLiteral("a refused file shows one box"));
         FUZZ_CHECK(after == before, QStringLiteral("a refused file changed the settings"));
         return 0;
     }
-    load(after);
+    loadBytes(after);
     FUZZ_CHECK(saved() == after, QStringLiteral("saved settings read back to other settings"));
     return 0;
 }

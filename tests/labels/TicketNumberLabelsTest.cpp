@@ -140,11 +140,11 @@ TEST_F(TicketNumberLabels, DefaultsShowNumbersColoursAndTheBuiltInPanel)
 
     applyDefaults();
 
-    EXPECT_EQ(options.ticketNumbersSwitch->checkState(), Qt::Checked);
-    EXPECT_TRUE(options.ticketNumbersFrame->isEnabled());
-    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
-    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
-    EXPECT_EQ(options.ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
+    EXPECT_EQ(options.controls().ticketNumbersSwitch->checkState(), Qt::Checked);
+    EXPECT_TRUE(options.controls().ticketNumbersFrame->isEnabled());
+    EXPECT_EQ(options.controls().ticketNumberColorButtons[backlight::kOff]->backColor(), 0x00FFFFFF);
+    EXPECT_EQ(options.controls().ticketNumberColorButtons[backlight::kOn1]->backColor(), 0x00C0FFC0);
+    EXPECT_EQ(options.controls().ticketNumberColorButtons[backlight::kOn2]->backColor(), 0x00C0FFC0);
     for (int k = 1; k <= kFareCells; ++k)
         EXPECT_EQ(caption(k), ticketNumberText(k, false));
     EXPECT_EQ(face(1), NumeralFace);

@@ -8,7 +8,9 @@
 #include "platform/Grab.h"
 #include "platform/VbError.h"
 #include "settings/OptionsDialog.h"
+#include "settings/OptionsRecord.h"
 #include "settings/SettingsRecord.h"
+#include "settings/SettingsStore.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/RaisedError.h"
@@ -39,7 +41,7 @@ protected:
 
     OptionsDialog& optionsDialog() { return board::optionsDialog(); }
     DisplayWindow& display() { return board::displayWindow(); }
-    void ok() { optionsDialog().okButton->click(); }
+    void ok() { optionsDialog().controls().okButton->click(); }
     QColor labelColor(int i) { return display().ticketNumberLabels[i]->palette().color(QPalette::WindowText); }
 
     FakeTime time;
@@ -51,13 +53,13 @@ protected:
 
 TEST_F(ApplyOptions, TicketNumbersHideAndComeBackInTheChosenNumbering)
 {
-    optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Unchecked);
+    optionsDialog().controls().ticketNumbersSwitch->setCheckState(Qt::Unchecked);
     ok();
     for (int i = 0; i < kFareCells; ++i)
         ASSERT_TRUE(display().ticketNumberLabels[i]->isHidden()) << i;
 
-    optionsDialog().ticketNumbersSwitch->setCheckState(Qt::Checked);
-    optionsDialog().numberingModeList->setCurrentIndex(3);  // 「なし」、2,3... 72
+    optionsDialog().controls().ticketNumbersSwitch->setCheckState(Qt::Checked);
+    optionsDialog().controls().numberingModeList->setCurrentIndex(3);  // 「なし」、2,3... 72
     ok();
     for (int i = 0; i < kFareCells; ++i)
         ASSERT_FALSE(display().ticketNumberLabels[i]->isHidden()) << i;
@@ -68,9 +70,10 @@ TEST_F(ApplyOptions, TicketNumbersHideAndComeBackInTheChosenNumbering)
 
 TEST_F(ApplyOptions, LabelsTakeTheColourOfTheSelectedBacklight)
 {
-    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1], 0x00FF0000);  // blue
+    OptionsDialog::setButtonColor(optionsDialog().controls().ticketNumberColorButtons[backlight::kOn1],
+                                  0x00FF0000);  // blue
     board::controlPanel().backlightSwitches[backlight::kOn1]->click();
-    OptionsDialog::setButtonColor(optionsDialog().ticketNumberColorButtons[backlight::kOn1],
+    OptionsDialog::setButtonColor(optionsDialog().controls().ticketNumberColorButtons[backlight::kOn1],
                                   0x0000FF00);  // green, applied at OK
     ok();
     for (int i = 0; i < kFareCells; ++i)
@@ -82,7 +85,7 @@ TEST_F(ApplyOptions, StripIsBoldOnlyWhenItsBoxIsChecked)
     const std::pair<Qt::CheckState, bool> cases[] = {
         {Qt::Checked, true}, {Qt::PartiallyChecked, false}, {Qt::Unchecked, false}};
     for (const auto& [state, bold] : cases) {
-        optionsDialog().stripBoldSwitch->setCheckState(state);
+        optionsDialog().controls().stripBoldSwitch->setCheckState(state);
         ok();
         EXPECT_EQ(display().stopNameStrip->fontBold(), bold) << state;
     }
@@ -90,11 +93,14 @@ TEST_F(ApplyOptions, StripIsBoldOnlyWhenItsBoxIsChecked)
 
 TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
 {
-    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kCellBackColor], 0x00000040);
-    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kUnlitColor], 0x00004000);
-    OptionsDialog::setButtonColor(optionsDialog().digitColorButtons[OptionsDialog::kLitColor], 0x00400000);
-    OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripBackColor], 0x00101010);
-    OptionsDialog::setButtonColor(optionsDialog().stripColorButtons[OptionsDialog::kStripCharColor], 0x00F0F0F0);
+    OptionsDialog::setButtonColor(optionsDialog().controls().digitColorButtons[OptionsDialog::kCellBackColor],
+                                  0x00000040);
+    OptionsDialog::setButtonColor(optionsDialog().controls().digitColorButtons[OptionsDialog::kUnlitColor], 0x00004000);
+    OptionsDialog::setButtonColor(optionsDialog().controls().digitColorButtons[OptionsDialog::kLitColor], 0x00400000);
+    OptionsDialog::setButtonColor(optionsDialog().controls().stripColorButtons[OptionsDialog::kStripBackColor],
+                                  0x00101010);
+    OptionsDialog::setButtonColor(optionsDialog().controls().stripColorButtons[OptionsDialog::kStripCharColor],
+                                  0x00F0F0F0);
     ok();
 
     std::vector<const FareCell*> cells(display().fareCells.begin(), display().fareCells.end());
@@ -115,10 +121,9 @@ TEST_F(ApplyOptions, ColoursAndFontReachTheCellsAndTheStrip)
 TEST_F(ApplyOptions, RestoredOptionsReadBackAndTheirRulesFollow)
 {
     const SettingsRecord stored = changedSettings();
-    optionsDialog().restoreOptions(stored);
+    settings::restoreOptions(board::settingsHost(), stored);
 
-    SettingsRecord back;
-    optionsDialog().storeOptions(back);
+    const SettingsRecord back = withOptions(SettingsRecord{}, board::options());
     EXPECT_EQ(back.folderInfo, stored.folderInfo);
     EXPECT_EQ(back.panelInfo, stored.panelInfo);
     EXPECT_EQ(back.fareCellInfo, stored.fareCellInfo);
@@ -127,26 +132,28 @@ TEST_F(ApplyOptions, RestoredOptionsReadBackAndTheirRulesFollow)
     EXPECT_EQ(back.ticketInfo, stored.ticketInfo);
 
     // Each change ran its handling, as a click would have.
-    EXPECT_FALSE(optionsDialog().ticketNumbersFrame->isEnabled());
-    for (QGroupBox* frame : optionsDialog().backlightPictureFrames)
+    EXPECT_FALSE(optionsDialog().controls().ticketNumbersFrame->isEnabled());
+    for (QGroupBox* frame : optionsDialog().controls().backlightPictureFrames)
         EXPECT_FALSE(frame->isHidden());
-    EXPECT_TRUE(optionsDialog().infoDigitLists[OptionsDialog::kStopOrderDigit]->isEnabled());
-    EXPECT_TRUE(optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->isEnabled());
-    EXPECT_TRUE(optionsDialog().infoDigitLists[OptionsDialog::kDataColumnChoice]->isEnabled());
-    EXPECT_FALSE(optionsDialog().infoDigitLists[OptionsDialog::kRouteNoDigit]->isEnabled());
-    EXPECT_EQ(optionsDialog().colorPreviewCell->litColor(), 0x00708090);
+    EXPECT_TRUE(optionsDialog().controls().infoDigitLists[OptionsDialog::kStopOrderDigit]->isEnabled());
+    EXPECT_TRUE(optionsDialog().controls().infoDigitSwitches[OptionsDialog::kCountFromZero]->isEnabled());
+    EXPECT_TRUE(optionsDialog().controls().infoDigitLists[OptionsDialog::kDataColumnChoice]->isEnabled());
+    EXPECT_FALSE(optionsDialog().controls().infoDigitLists[OptionsDialog::kRouteNoDigit]->isEnabled());
+    EXPECT_EQ(optionsDialog().controls().colorPreviewCell->litColor(), 0x00708090);
 }
 
 TEST_F(ApplyOptions, RefusedValueStopsTheRestoreWhereItStands)
 {
     SettingsRecord stored = changedSettings();
     stored.fareCellInfo.ticketNoCell = 72;  // the lists hold positions 0..71
-    EXPECT_EQ(raisedError([&] { optionsDialog().restoreOptions(stored); }).number(), vberr::InvalidPropertyValue);
+    EXPECT_EQ(raisedError([&] { settings::restoreOptions(board::settingsHost(), stored); }).number(),
+              vberr::InvalidPropertyValue);
     // Set before the refused value.
-    EXPECT_EQ(optionsDialog().infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
-    EXPECT_EQ(optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->checkState(), Qt::Checked);
+    EXPECT_EQ(optionsDialog().controls().infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
+    EXPECT_EQ(optionsDialog().controls().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->checkState(), Qt::Checked);
     // The list keeps its value; nothing after it is set.
-    EXPECT_EQ(optionsDialog().infoDigitLists[OptionsDialog::kTicketNoDigit]->currentIndex(), 0);
-    EXPECT_EQ(optionsDialog().infoDigitSwitches[OptionsDialog::kDataColumnDigit]->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->text().isEmpty());
+    EXPECT_EQ(optionsDialog().controls().infoDigitLists[OptionsDialog::kTicketNoDigit]->currentIndex(), 0);
+    EXPECT_EQ(optionsDialog().controls().infoDigitSwitches[OptionsDialog::kDataColumnDigit]->checkState(),
+              Qt::Unchecked);
+    EXPECT_TRUE(optionsDialog().controls().soundPathEdits[OptionsDialog::kRouteSetSound]->text().isEmpty());
 }

@@ -72,16 +72,16 @@ TEST_F(Choosers, FolderChooserFillsItsTextBoxUnlessCancelled)
     };
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        dialog.folderPathEdits[i]->setText(QStringLiteral("/old"));
+        dialog.controls().folderPathEdits[i]->setText(QStringLiteral("/old"));
         answer.clear();
-        QTest::mouseClick(dialog.folderChooserButtons[i], Qt::LeftButton);
-        EXPECT_EQ(dialog.folderPathEdits[i]->text(), QStringLiteral("/old"));
+        QTest::mouseClick(dialog.controls().folderChooserButtons[i], Qt::LeftButton);
+        EXPECT_EQ(dialog.controls().folderPathEdits[i]->text(), QStringLiteral("/old"));
         answer = QStringLiteral("/data/運賃/");
-        QTest::mouseClick(dialog.folderChooserButtons[i], Qt::LeftButton);
-        EXPECT_EQ(dialog.folderPathEdits[i]->text(), QStringLiteral("/data/運賃/"));
+        QTest::mouseClick(dialog.controls().folderChooserButtons[i], Qt::LeftButton);
+        EXPECT_EQ(dialog.controls().folderPathEdits[i]->text(), QStringLiteral("/data/運賃/"));
     }
     EXPECT_EQ(prompts, QStringList(4, QStringLiteral("フォルダーを選択してください")));
-    EXPECT_EQ(dialog.askForFolder(QStringLiteral("/ignored")), QStringLiteral("/data/運賃/"));
+    EXPECT_EQ(dialog.askForFolder(), QStringLiteral("/data/運賃/"));
 }
 
 struct FileChooserCase {
@@ -98,13 +98,13 @@ TEST_F(Choosers, FileChoosersFillTheirTextBoxUnlessCancelled)
     const std::vector<FileChooserCase> cases = {
         {"sound",
          [](OptionsDialog& d, int i) { d.chooseSound(i); },
-         [](OptionsDialog& d, int i) { return d.soundPathEdits[i]; },
+         [](OptionsDialog& d, int i) { return d.controls().soundPathEdits[i]; },
          {0, 1, 3, 4, 5, 6, 7, 8, 9, 10},
          soundFilters,
          QStringLiteral("サウンドの選択")},
         {"picture",
          [](OptionsDialog& d, int i) { d.choosePanelPicture(i); },
-         [](OptionsDialog& d, int i) { return d.panelPathEdits[i]; },
+         [](OptionsDialog& d, int i) { return d.controls().panelPathEdits[i]; },
          {0, 1, 2},
          pictureFilters,
          QStringLiteral("パネル画像の選択")},
@@ -136,10 +136,10 @@ TEST_F(Choosers, SoundButtonsOpenTheChooserForTheirOwnBox)
 {
     dialogs.onFile = [](const QList<FileFilter>&, const QString&) { return QStringLiteral("/snd/a.wav"); };
     dialog.show();
-    dialog.pageButtons[OptionsDialog::kSoundsPage]->setChecked(true);
-    QTest::mouseClick(dialog.soundChooserButtons[1], Qt::LeftButton);
-    EXPECT_EQ(dialog.soundPathEdits[OptionsDialog::kResetSound]->text(), QStringLiteral("/snd/a.wav"));
-    EXPECT_EQ(dialog.soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QString());
+    dialog.controls().pageButtons[OptionsDialog::kSoundsPage]->setChecked(true);
+    QTest::mouseClick(dialog.controls().soundChooserButtons[1], Qt::LeftButton);
+    EXPECT_EQ(dialog.controls().soundPathEdits[OptionsDialog::kResetSound]->text(), QStringLiteral("/snd/a.wav"));
+    EXPECT_EQ(dialog.controls().soundPathEdits[OptionsDialog::kRouteSetSound]->text(), QString());
     dialog.hide();
 }
 
@@ -154,10 +154,10 @@ TEST_F(Choosers, ColourButtonsKeepTheirColourWhenCancelled)
             return 0x00FF0000;
         return std::nullopt;
     };
-    dialog.ticketNumbersSwitch->setCheckState(Qt::Checked);  // enables the label colours
-    for (ColorButton* button :
-         {dialog.ticketNumberColorButtons[backlight::kOff], dialog.ticketNumberColorButtons[backlight::kOn2],
-          dialog.stripColorButtons[OptionsDialog::kStripCharColor]}) {
+    dialog.controls().ticketNumbersSwitch->setCheckState(Qt::Checked);  // enables the label colours
+    for (ColorButton* button : {dialog.controls().ticketNumberColorButtons[backlight::kOff],
+                                dialog.controls().ticketNumberColorButtons[backlight::kOn2],
+                                dialog.controls().stripColorButtons[OptionsDialog::kStripCharColor]}) {
         const int32_t before = button->backColor();
         confirm = false;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -174,37 +174,38 @@ TEST_F(Choosers, DigitColourUpdatesThePreviewAtOnce)
 {
     dialogs.onColor = [](int32_t, CustomColors&) { return 0x000000FF; };
     dialog.chooseDigitColor(1);
-    EXPECT_EQ(dialog.digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x000000FF);
-    EXPECT_EQ(dialog.colorPreviewCell->baseColor(), 0x000000FF);
-    EXPECT_EQ(dialog.colorPreviewCell->backColor(),
-              dialog.digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
-    EXPECT_EQ(dialog.colorPreviewCell->litColor(), dialog.digitColorButtons[OptionsDialog::kLitColor]->backColor());
+    EXPECT_EQ(dialog.controls().digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x000000FF);
+    EXPECT_EQ(dialog.controls().colorPreviewCell->baseColor(), 0x000000FF);
+    EXPECT_EQ(dialog.controls().colorPreviewCell->backColor(),
+              dialog.controls().digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
+    EXPECT_EQ(dialog.controls().colorPreviewCell->litColor(),
+              dialog.controls().digitColorButtons[OptionsDialog::kLitColor]->backColor());
 
     // Even a cancelled choice copies all three colours to the preview.
-    dialog.colorPreviewCell->setBackColor(0);
+    dialog.controls().colorPreviewCell->setBackColor(0);
     dialogs.onColor = nullptr;
     dialog.chooseDigitColor(2);
-    EXPECT_EQ(dialog.colorPreviewCell->backColor(),
-              dialog.digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
+    EXPECT_EQ(dialog.controls().colorPreviewCell->backColor(),
+              dialog.controls().digitColorButtons[OptionsDialog::kCellBackColor]->backColor());
 }
 
 TEST_F(Choosers, ColourButtonShowsItsExactColour)
 {
-    ColorButton* button = dialog.stripColorButtons[OptionsDialog::kStripCharColor];
+    ColorButton* button = dialog.controls().stripColorButtons[OptionsDialog::kStripCharColor];
     button->setBackColor(0x0033CC99);
     const QImage picture = grabWidget(button);
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), toQColor(0x0033CC99).rgb());
     EXPECT_EQ(OptionsDialog::buttonColor(button), 0x0033CC99);
-    EXPECT_EQ(OptionsDialog::buttonColor(dialog.okButton), 0);  // not a colour button
+    EXPECT_EQ(OptionsDialog::buttonColor(dialog.controls().okButton), 0);  // not a colour button
 }
 
 TEST_F(Choosers, OpensTheFolderOfItsTextBoxOnlyWhenNamed)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    dialog.folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
+    dialog.controls().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
     dialog.openFolder(1);
-    dialog.folderPathEdits[OptionsDialog::kFareFolder]->clear();
+    dialog.controls().folderPathEdits[OptionsDialog::kFareFolder]->clear();
     dialog.openFolder(0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 

@@ -105,7 +105,8 @@ QStringList captionFaults(QWidget* w)
     QStringList faults;
     const QFontMetrics metrics = w->fontMetrics();
     if (auto* gap = qobject_cast<GapLabel*>(w)) {
-        checkPieces(w, gap->captionLayout(), siblingRects(w, {board::optionsDialog().stepSoundColumnList}), faults);
+        checkPieces(w, gap->captionLayout(), siblingRects(w, {board::optionsDialog().controls().stepSoundColumnList}),
+                    faults);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         if (wrappedInkBottom(label, label->rect(), label->text()) > label->height())
             faults << describe(w, "cut off at the bottom");
@@ -159,14 +160,15 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
         std::vector<QComboBox*> lists;
     };
     const std::vector<Case> cases = {
-        {dialog.infoDigitSwitches[OptionsDialog::kStopOrderDigit],
-         {dialog.infoDigitLists[OptionsDialog::kStopOrderDigit]}},
-        {dialog.infoDigitSwitches[OptionsDialog::kTicketNoDigit],
-         {dialog.infoDigitLists[OptionsDialog::kTicketNoDigit]}},
-        {dialog.infoDigitSwitches[OptionsDialog::kRouteNoDigit], {dialog.infoDigitLists[OptionsDialog::kRouteNoDigit]}},
-        {dialog.infoDigitSwitches[OptionsDialog::kDataColumnDigit],
-         {dialog.infoDigitLists[OptionsDialog::kDataColumnChoice],
-          dialog.infoDigitLists[OptionsDialog::kDataColumnDigit]}},
+        {dialog.controls().infoDigitSwitches[OptionsDialog::kStopOrderDigit],
+         {dialog.controls().infoDigitLists[OptionsDialog::kStopOrderDigit]}},
+        {dialog.controls().infoDigitSwitches[OptionsDialog::kTicketNoDigit],
+         {dialog.controls().infoDigitLists[OptionsDialog::kTicketNoDigit]}},
+        {dialog.controls().infoDigitSwitches[OptionsDialog::kRouteNoDigit],
+         {dialog.controls().infoDigitLists[OptionsDialog::kRouteNoDigit]}},
+        {dialog.controls().infoDigitSwitches[OptionsDialog::kDataColumnDigit],
+         {dialog.controls().infoDigitLists[OptionsDialog::kDataColumnChoice],
+          dialog.controls().infoDigitLists[OptionsDialog::kDataColumnDigit]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());
@@ -183,13 +185,15 @@ TEST_F(OptionsLayout, ListsStandInTheBlanksOfTheirCaptions)
 
 TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
 {
-    const QList<QLabel*> placed = {
-        dialog.ticketNumberCaptions[2], dialog.ticketNumberCaptions[3], dialog.ticketNumberCaptions[4],
-        dialog.ticketNumberCaptions[5], dialog.digitColorCaptions[0],   dialog.digitColorCaptions[1],
-        dialog.digitColorCaptions[2],   dialog.stripColorCaptions[0],   dialog.stripColorCaptions[1],
-        dialog.stripFontCaption,        dialog.soundCaptions[0],        dialog.soundCaptions[1],
-        dialog.soundCaptions[3],        dialog.soundCaptions[4],        dialog.soundCaptions[5],
-        dialog.soundCaptions[9],        dialog.soundCaptions[10],       dialog.soundCaptions[11]};
+    const QList<QLabel*> placed = {dialog.controls().ticketNumberCaptions[2], dialog.controls().ticketNumberCaptions[3],
+                                   dialog.controls().ticketNumberCaptions[4], dialog.controls().ticketNumberCaptions[5],
+                                   dialog.controls().digitColorCaptions[0],   dialog.controls().digitColorCaptions[1],
+                                   dialog.controls().digitColorCaptions[2],   dialog.controls().stripColorCaptions[0],
+                                   dialog.controls().stripColorCaptions[1],   dialog.controls().stripFontCaption,
+                                   dialog.controls().soundCaptions[0],        dialog.controls().soundCaptions[1],
+                                   dialog.controls().soundCaptions[3],        dialog.controls().soundCaptions[4],
+                                   dialog.controls().soundCaptions[5],        dialog.controls().soundCaptions[9],
+                                   dialog.controls().soundCaptions[10],       dialog.controls().soundCaptions[11]};
     for (QLabel* label : placed) {
         for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden()) {
@@ -207,14 +211,14 @@ TEST_F(OptionsLayout, LabelsBesideTheirControlsOverlapNothing)
 TEST_F(OptionsLayout, EveryPageRendersAtTheWindowSize)
 {
     applyDefaults();
-    dialog.panelPictureChoices[1]->setChecked(true);
-    dialog.ticketPreviewSwitch->setCheckState(Qt::Checked);
-    dialog.pluginFrame->setVisible(true);
-    dialog.pluginFrame->setEnabled(true);
-    dialog.ticketDateFrame->setVisible(true);
-    dialog.ticketDateFrame->setEnabled(true);
+    dialog.controls().panelPictureChoices[1]->setChecked(true);
+    dialog.controls().ticketPreviewSwitch->setCheckState(Qt::Checked);
+    dialog.controls().pluginFrame->setVisible(true);
+    dialog.controls().pluginFrame->setEnabled(true);
+    dialog.controls().ticketDateFrame->setVisible(true);
+    dialog.controls().ticketDateFrame->setEnabled(true);
     for (int page = 0; page < 6; ++page) {
-        dialog.pageButtons[page]->setChecked(true);
+        dialog.controls().pageButtons[page]->setChecked(true);
         const QImage picture = grabWidget(&dialog);
         EXPECT_EQ(picture.size(), QSize(638, 374));
         picture.save(QStringLiteral(FB_BINARY_DIR "/options-page%1.png").arg(page));

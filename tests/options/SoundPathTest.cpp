@@ -56,7 +56,7 @@ const Unplayable unplayable[] = {
 
 TEST_F(SoundPaths, TheChooserRefusesAPathThatCannotPlay)
 {
-    QLineEdit* box = dialog.soundPathEdits[7];
+    QLineEdit* box = dialog.controls().soundPathEdits[7];
     for (const Unplayable& u : unplayable) {
         SCOPED_TRACE(u.path);
         const QString path = QString::fromUtf8(u.path);
@@ -69,7 +69,7 @@ TEST_F(SoundPaths, TheChooserRefusesAPathThatCannotPlay)
     // A picture is no command: a quote in its path does no harm.
     dialogs.onFile = [](const QList<FileFilter>&, const QString&) { return QStringLiteral("/pic/\"a\".bmp"); };
     dialog.choosePanelPicture(0);
-    EXPECT_EQ(dialog.panelPathEdits[0]->text(), QStringLiteral("/pic/\"a\".bmp"));
+    EXPECT_EQ(dialog.controls().panelPathEdits[0]->text(), QStringLiteral("/pic/\"a\".bmp"));
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(SoundPaths, ATypedPathThatCannotPlayIsRefusedWhenTheTypingEnds)
 {
     for (int index : {0, 3, 10}) {
         SCOPED_TRACE(index);
-        QLineEdit* box = dialog.soundPathEdits[index];
+        QLineEdit* box = dialog.controls().soundPathEdits[index];
         box->setText(QStringLiteral("/snd/old.wav"));
         auto type = [&](const QString& text) {
             typeOver(box, text);
@@ -102,13 +102,13 @@ TEST_F(SoundPaths, ATypedPathThatCannotPlayIsRefusedWhenTheTypingEnds)
 TEST_F(SoundPaths, LeavingTheBoxEndsTheTypingToo)
 {
     dialog.show();
-    dialog.pageButtons[4]->setChecked(true);
+    dialog.controls().pageButtons[4]->setChecked(true);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QLineEdit* box = dialog.soundPathEdits[1];
+    QLineEdit* box = dialog.controls().soundPathEdits[1];
     box->setText(QStringLiteral("/snd/old.wav"));
     box->setFocus();
     typeOver(box, QStringLiteral("/snd/a\"b.wav"));
-    dialog.soundPathEdits[0]->setFocus();
+    dialog.controls().soundPathEdits[0]->setFocus();
     EXPECT_EQ(box->text(), QStringLiteral("/snd/old.wav"));
     expectOneRefusal(QStringLiteral("/snd/a\"b.wav"), QStringLiteral("「\"」"));
     dialog.hide();

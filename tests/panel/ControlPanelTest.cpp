@@ -14,6 +14,7 @@
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SoundLog.h"
@@ -110,8 +111,8 @@ TEST_F(ControlPanelTest, EveryKeyClicksWithTheKeySoundWithoutWaiting)
 {
     SoundLog sound;
     const QString click = sound.file(QStringLiteral("click.wav"));
-    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(click);
-    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(sound.file(QStringLiteral("other.wav")));
+    changeOptions([&](Options& o) { o.resetSound = click; });
+    changeOptions([&](Options& o) { o.routeSetSound = sound.file(QStringLiteral("other.wav")); });
 
     // The fourth digit is ignored by the full section field yet still clicks.
     const int keys[] = {Route, 1, Section, 2, 3, 4, 5, 0};
@@ -128,7 +129,7 @@ TEST_F(ControlPanelTest, EveryKeyClicksWithTheKeySoundWithoutWaiting)
 TEST_F(ControlPanelTest, KeyWithoutASoundFileStillEntersItsDigit)
 {
     SoundLog sound;
-    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->clear();
+    changeOptions([](Options& o) { o.resetSound.clear(); });
     press(Route);
     press(7);
     EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("7"));
@@ -140,8 +141,8 @@ TEST_F(ControlPanelTest, RouteListsClickWithTheKeySoundAndSectionListsWithTheirO
     SoundLog sound;
     const QString key = sound.file(QStringLiteral("key.wav"));
     const QString section = sound.file(QStringLiteral("section.wav"));
-    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(key);
-    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(section);
+    changeOptions([&](Options& o) { o.resetSound = key; });
+    changeOptions([&](Options& o) { o.routeSetSound = section; });
     controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     const auto clickFirstDigit = [](QListWidget* list) {
@@ -165,9 +166,8 @@ TEST_F(ControlPanelTest, RouteListsClickWithTheKeySoundAndSectionListsWithTheirO
 TEST_F(ControlPanelTest, TabbingIntoADigitListNeitherClicksNorChoosesADigit)
 {
     SoundLog sound;
-    app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(sound.file(QStringLiteral("key.wav")));
-    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(
-        sound.file(QStringLiteral("section.wav")));
+    changeOptions([&](Options& o) { o.resetSound = sound.file(QStringLiteral("key.wav")); });
+    changeOptions([&](Options& o) { o.routeSetSound = sound.file(QStringLiteral("section.wav")); });
     controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 
     for (QListWidget* list : {controlPanel().routeDigitLists[0], controlPanel().sectionDigitLists[0]}) {

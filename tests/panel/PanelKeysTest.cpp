@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         writeRoute(12, plainStops(30));
-        app.optionsDialog().soundPathEdits[OptionsDialog::kResetSound]->setText(
-            sound.file(QStringLiteral("click.wav")));
+        changeOptions([&](Options& o) { o.resetSound = sound.file(QStringLiteral("click.wav")); });
         controlPanel().load();
         controlPanel().show();
         controlPanel().activateWindow();

@@ -52,10 +52,25 @@ protected:
         position().currentIndex = 6;  // stop 7
     }
 
+    // The switch and the cell of information digit info (0 stop order,
+    // 1 ticket, 2 route, 3 data column).
+    static Qt::CheckState& shown(Options& o, int info)
+    {
+        Qt::CheckState* switches[] = {&o.stopOrderShown, &o.ticketNoShown, &o.routeNoShown, &o.columnShown};
+        return *switches[info];
+    }
+    static ListChoice& cellOf(Options& o, int info)
+    {
+        ListChoice* cells[] = {&o.stopOrderCell, &o.ticketNoCell, &o.routeNoCell, &o.columnCell};
+        return *cells[info];
+    }
+
     void enable(int info, int cell)
     {
-        app.optionsDialog().infoDigitSwitches[info]->setChecked(true);
-        app.optionsDialog().infoDigitLists[info]->setCurrentIndex(cell - 1);
+        changeOptions([&](Options& o) {
+            shown(o, info) = Qt::Checked;
+            cellOf(o, info) = cell - 1;
+        });
     }
 };
 
@@ -80,10 +95,12 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
         {{0, 1, 2}, QStringLiteral("012")},       {{0, 1, 2, 3}, QVariant::fromValue<short>(42)},
         {{3, 0}, QVariant::fromValue<short>(42)},
     };
-    app.optionsDialog().infoDigitLists[OptionsDialog::kDataColumnChoice]->setCurrentIndex(149);  // column 150
+    changeOptions([](Options& o) { o.column = 149; });  // column 150
     for (const Case& c : cases) {
-        for (int i = 0; i < 4; ++i)
-            app.optionsDialog().infoDigitSwitches[i]->setChecked(false);
+        changeOptions([](Options& o) {
+            for (int i = 0; i < 4; ++i)
+                shown(o, i) = Qt::Unchecked;
+        });
         for (int info : c.on)
             enable(info, 30);
         board::showStop(7);
@@ -94,10 +111,10 @@ TEST_F(Composition, InformationDigitsOnOneCellLaterOneWins)
 TEST_F(Composition, StopOrderCountsFromZeroWhenAsked)
 {
     enable(0, 1);
-    app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(true);
+    changeOptions([](Options& o) { o.stopOrderFromZero = Qt::Checked; });
     board::showStop(1);
     EXPECT_EQ(fareCell(1)->value(), QVariant::fromValue<short>(0));
-    app.optionsDialog().infoDigitSwitches[OptionsDialog::kCountFromZero]->setChecked(false);
+    changeOptions([](Options& o) { o.stopOrderFromZero = Qt::Unchecked; });
     board::showStop(1);
     EXPECT_EQ(fareCell(1)->value(), QVariant::fromValue<short>(1));
 }
@@ -110,7 +127,7 @@ TEST_F(Composition, CellsBelowTheStartingSectionAreNotWritten)
     board::showStop(11);
     EXPECT_EQ(fareCell(2)->value(), QVariant::fromValue<short>(0));
     EXPECT_EQ(cell(3), QStringLiteral("11"));
-    app.optionsDialog().infoDigitSwitches[OptionsDialog::kTicketNoDigit]->setChecked(false);
+    changeOptions([](Options& o) { o.ticketNoShown = Qt::Unchecked; });
     board::showStop(12);
     EXPECT_EQ(cell(3), QStringLiteral("11"));  // keeps its last value
     EXPECT_EQ(cell(10), QStringLiteral("1210"));

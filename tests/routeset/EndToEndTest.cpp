@@ -51,7 +51,7 @@ protected:
 TEST_F(EndToEnd, KeypadRouteSetStepAndClear)
 {
     writeRoute(12, plainStops(4));
-    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    changeOptions([&](Options& o) { o.stepSound = sound.file(QStringLiteral("step.wav")); });
 
     type({RouteKey, 1, 2, SectionKey, 2});
     EXPECT_EQ(controlPanel().routeField->text(), QStringLiteral("12"));

@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "settings/OptionsDialog.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/SoundLog.h"
@@ -71,7 +72,7 @@ protected:
     RouteFixture()
     {
         files::setProgramBaseName(QStringLiteral("742"));
-        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(fares.path());
+        changeOptions([&](Options& o) { o.folders[Options::kFareFolder] = fares.path(); });
     }
 
     void writeRoute(int route, int16_t count, const std::vector<TestStop>& stops)

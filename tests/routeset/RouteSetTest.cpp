@@ -123,7 +123,7 @@ TEST_F(RouteSet, ListEntryJoinsTheSelectedDigits)
 
 TEST_F(RouteSet, MissingFileIsReportedAfterTheRouteSetSoundStarted)
 {
-    app.optionsDialog().soundPathEdits[OptionsDialog::kRouteSetSound]->setText(sound.file(QStringLiteral("set.wav")));
+    changeOptions([&](Options& o) { o.routeSetSound = sound.file(QStringLiteral("set.wav")); });
     setRoute(QStringLiteral("77"), QStringLiteral("1"));
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定した系統のデータがありません..."));
@@ -187,7 +187,7 @@ class Stepping : public RouteFixture {};
 
 TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 {
-    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    changeOptions([&](Options& o) { o.stepSound = sound.file(QStringLiteral("step.wav")); });
     routeset::stepForward();  // no route yet
     EXPECT_EQ(position().currentIndex, 0);
 
@@ -219,12 +219,11 @@ TEST_F(Stepping, EndsAndNoRouteDoNothingAtAll)
 
 TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 {
-    OptionsDialog& options = app.optionsDialog();
-    options.soundRuleChoices[OptionsDialog::kStepByColumn]->setChecked(true);
-    options.stepSoundColumnList->setCurrentIndex(99);  // column 100
-    const QString sounds[] = {sound.file("one.wav"), sound.file("two.wav"), sound.file("three.wav")};
-    for (int i = 0; i < 3; ++i)
-        options.soundPathEdits[8 + i]->setText(sounds[i]);
+    changeOptions([&](Options& o) {
+        o.stepSoundRule = SoundRule::ByData;
+        o.stepSoundColumn = 99;  // column 100
+        o.stepSoundsByValue = {sound.file("one.wav"), sound.file("two.wav"), sound.file("three.wav")};
+    });
 
     std::vector<TestStop> stops = plainStops(6);
     const int16_t selector[] = {0, 1, 2, 3, 4, 0};
@@ -235,8 +234,7 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
     writeRoute(8, stops);
     setRoute(QStringLiteral("8"), QStringLiteral("1"));
     QStringList opened;
-    ASSERT_TRUE(options.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
-    ASSERT_FALSE(options.soundRuleChoices[OptionsDialog::kStepAlways]->isChecked());
+    ASSERT_EQ(board::options().stepSoundRule, SoundRule::ByData);
     ASSERT_EQ(table().stops[1].columns[99], 1);
     for (int r = 2; r <= 6; ++r) {
         sound.commands.clear();
@@ -249,8 +247,10 @@ TEST_F(Stepping, SoundChosenByTheColumnValueOfTheStopReached)
 
 TEST_F(Stepping, SynchronousStepSoundWaits)
 {
-    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
-    app.optionsDialog().stepPlaybackChoices[OptionsDialog::kSync]->setChecked(true);
+    changeOptions([&](Options& o) {
+        o.stepSound = sound.file(QStringLiteral("step.wav"));
+        o.stepPlayback = Playback::Sync;
+    });
     writeRoute(5, plainStops(3));
     setRoute(QStringLiteral("5"), QStringLiteral("1"));
     sound.commands.clear();

@@ -16,6 +16,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/settings/IniBytes.h"
+#include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/DisplayWindow.h"
@@ -72,7 +73,7 @@ void leaveBoardAs(const SettingsRecord& r)
         cell.setZeroMode(static_cast<FareCell::ZeroMode>(r.cell(i).zeroMode));
         cell.setFillZero(r.cell(i).fillZero);
     }
-    board::optionsDialog().restoreOptions(r);
+    settings::restoreOptions(board::settingsHost(), r);
     board::settingsHost().restorePanelState(r.controlPanelInfo);
     board::displayWindow().restorePosition(r.displayPosition);
 }
@@ -105,7 +106,7 @@ TEST_F(SettingsLoadSave, FirstRunIsSilentAndItsShutdownWritesTheStartUpState)
     EXPECT_EQ(written, startUpFile("2031/05/17", panel.x() * 15, panel.y() * 15));
 
     // Three kanji in a folder name add their six bytes.
-    board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("運賃表"));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("運賃表"); });
     run.saveSettings();
     EXPECT_EQ(contents(path()).size(), 686);
     EXPECT_EQ(contents(path()).left(8), QByteArray::fromHex("0600") + cp932::encode(QStringLiteral("運賃表")));
@@ -130,34 +131,34 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackAtTheNextStart)
     DisplayWindow& display = board::displayWindow();
 
     // The options dialog, page by page, with the handling of each change.
-    EXPECT_EQ(o.folderPathEdits[OptionsDialog::kFareFolder]->text(), QStringLiteral("/データ/運賃"));
-    EXPECT_EQ(o.ticketNumbersSwitch->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(o.ticketNumbersFrame->isEnabled());
-    EXPECT_EQ(o.ticketNumberColorButtons[2]->backColor(), 0x00778899);
-    EXPECT_EQ(o.numberingModeList->currentIndex(), 5);
-    EXPECT_TRUE(o.panelPictureChoices[OptionsDialog::kPanelEach]->isChecked());
-    EXPECT_FALSE(o.backlightPictureFrames[0]->isHidden());
-    EXPECT_TRUE(o.panelPictureChoices[OptionsDialog::kOffUser]->isChecked());
-    EXPECT_TRUE(o.panelPictureChoices[OptionsDialog::kOn1BuiltIn]->isChecked());
-    EXPECT_EQ(o.panelPathEdits[2]->text(), QStringLiteral("/写真/on2.jpg"));
-    EXPECT_EQ(o.digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x00405060);
-    EXPECT_TRUE(o.infoDigitLists[OptionsDialog::kStopOrderDigit]->isEnabled());
-    EXPECT_EQ(o.infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
-    EXPECT_EQ(o.infoDigitLists[OptionsDialog::kDataColumnChoice]->currentIndex(), 149);
-    EXPECT_FALSE(o.infoDigitLists[OptionsDialog::kRouteNoDigit]->isEnabled());
-    EXPECT_EQ(o.colorPreviewCell->baseColor(), 0x00405060);
-    EXPECT_EQ(o.stripFontList->currentIndex(), 4);
-    EXPECT_EQ(o.stripBoldSwitch->checkState(), Qt::Checked);
-    EXPECT_EQ(o.soundPathEdits[OptionsDialog::kStepSound3]->text(), QStringLiteral("3.mid"));
-    EXPECT_TRUE(o.soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
-    EXPECT_TRUE(o.stepPlaybackChoices[OptionsDialog::kSync]->isChecked());
-    EXPECT_EQ(o.stepSoundColumnList->currentIndex(), 42);
-    EXPECT_TRUE(o.preBroadcastPlaybackChoices[OptionsDialog::kAsync]->isChecked());
-    EXPECT_EQ(o.soundPathEdits[OptionsDialog::kPreSound]->text(), QStringLiteral("チャイム.wav"));
-    EXPECT_EQ(o.ticketPreviewSwitch->checkState(), Qt::Checked);
-    EXPECT_EQ(o.pluginPathEdit->text(), QStringLiteral("/opt/券.4SP"));
-    EXPECT_TRUE(o.ticketDateChoices[OptionsDialog::kDateFixed]->isChecked());
-    EXPECT_EQ(o.fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+    EXPECT_EQ(o.controls().folderPathEdits[OptionsDialog::kFareFolder]->text(), QStringLiteral("/データ/運賃"));
+    EXPECT_EQ(o.controls().ticketNumbersSwitch->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(o.controls().ticketNumbersFrame->isEnabled());
+    EXPECT_EQ(o.controls().ticketNumberColorButtons[2]->backColor(), 0x00778899);
+    EXPECT_EQ(o.controls().numberingModeList->currentIndex(), 5);
+    EXPECT_TRUE(o.controls().panelPictureChoices[OptionsDialog::kPanelEach]->isChecked());
+    EXPECT_FALSE(o.controls().backlightPictureFrames[0]->isHidden());
+    EXPECT_TRUE(o.controls().panelPictureChoices[OptionsDialog::kOffUser]->isChecked());
+    EXPECT_TRUE(o.controls().panelPictureChoices[OptionsDialog::kOn1BuiltIn]->isChecked());
+    EXPECT_EQ(o.controls().panelPathEdits[2]->text(), QStringLiteral("/写真/on2.jpg"));
+    EXPECT_EQ(o.controls().digitColorButtons[OptionsDialog::kUnlitColor]->backColor(), 0x00405060);
+    EXPECT_TRUE(o.controls().infoDigitLists[OptionsDialog::kStopOrderDigit]->isEnabled());
+    EXPECT_EQ(o.controls().infoDigitLists[OptionsDialog::kStopOrderDigit]->currentIndex(), 71);
+    EXPECT_EQ(o.controls().infoDigitLists[OptionsDialog::kDataColumnChoice]->currentIndex(), 149);
+    EXPECT_FALSE(o.controls().infoDigitLists[OptionsDialog::kRouteNoDigit]->isEnabled());
+    EXPECT_EQ(o.controls().colorPreviewCell->baseColor(), 0x00405060);
+    EXPECT_EQ(o.controls().stripFontList->currentIndex(), 4);
+    EXPECT_EQ(o.controls().stripBoldSwitch->checkState(), Qt::Checked);
+    EXPECT_EQ(o.controls().soundPathEdits[OptionsDialog::kStepSound3]->text(), QStringLiteral("3.mid"));
+    EXPECT_TRUE(o.controls().soundRuleChoices[OptionsDialog::kStepByColumn]->isChecked());
+    EXPECT_TRUE(o.controls().stepPlaybackChoices[OptionsDialog::kSync]->isChecked());
+    EXPECT_EQ(o.controls().stepSoundColumnList->currentIndex(), 42);
+    EXPECT_TRUE(o.controls().preBroadcastPlaybackChoices[OptionsDialog::kAsync]->isChecked());
+    EXPECT_EQ(o.controls().soundPathEdits[OptionsDialog::kPreSound]->text(), QStringLiteral("チャイム.wav"));
+    EXPECT_EQ(o.controls().ticketPreviewSwitch->checkState(), Qt::Checked);
+    EXPECT_EQ(o.controls().pluginPathEdit->text(), QStringLiteral("/opt/券.4SP"));
+    EXPECT_TRUE(o.controls().ticketDateChoices[OptionsDialog::kDateFixed]->isChecked());
+    EXPECT_EQ(o.controls().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
 
     // The display window: cells, their colours, the strip, the labels.
     for (int i = 1; i <= kFareCells; ++i) {
@@ -212,7 +213,7 @@ TEST_F(SettingsLoadSave, CopyUnderAnotherNameStartsWithoutSettings)
     files::setProgramBaseName(QStringLiteral("board"));
     BoardRun run;
     EXPECT_TRUE(run.boxes.calls.isEmpty());
-    EXPECT_TRUE(board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text().isEmpty());
+    EXPECT_TRUE(board::optionsDialog().controls().folderPathEdits[OptionsDialog::kFareFolder]->text().isEmpty());
     run.saveSettings();
     EXPECT_TRUE(QFile::exists(QDir(files::programFolder()).filePath(QStringLiteral("board.in4"))));
     EXPECT_EQ(contents(QDir(files::programFolder()).filePath(QStringLiteral("742.in4"))), changedFile());
@@ -235,7 +236,7 @@ TEST_F(SettingsLoadSave, SaveFailingHalfWayKeepsTheOldFileAndSaysSo)
 {
     writeFile(path(), changedFile());
     BoardRun run;
-    board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(QStringLiteral("/新しい"));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/新しい"); });
     ini::setSettingsWrite([](QIODevice& file, QByteArrayView bytes) {
         file.write(bytes.data(), bytes.size() / 2);
         return qint64{-1};
@@ -296,8 +297,8 @@ TEST_F(SettingsLoadSave, FileThatCannotBeReadWholeAppliesNothing)
         EXPECT_TRUE(prompt.endsWith(QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()")));
         EXPECT_EQ(run.boxes.calls[0].title, appTitle());
         // Nothing of the file: the start-up state.
-        EXPECT_TRUE(board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text().isEmpty());
-        EXPECT_EQ(board::optionsDialog().ticketNumbersSwitch->checkState(), Qt::Checked);
+        EXPECT_TRUE(board::optionsDialog().controls().folderPathEdits[OptionsDialog::kFareFolder]->text().isEmpty());
+        EXPECT_EQ(board::optionsDialog().controls().ticketNumbersSwitch->checkState(), Qt::Checked);
         EXPECT_EQ(board::displayWindow().pos(), QPoint(0, 0));
         EXPECT_EQ(board::settingsRecord().customColors, CustomColors{});
 
@@ -347,7 +348,7 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
         // The steps before the refused value are done: the cells and the
         // first options hold the file's values.
         EXPECT_EQ(board::displayWindow().fareCells[4]->fillZero(), damaged.cell(5).fillZero);
-        EXPECT_EQ(board::optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->text(),
+        EXPECT_EQ(board::optionsDialog().controls().folderPathEdits[OptionsDialog::kFareFolder]->text(),
                   QStringLiteral("/データ/運賃"));
 
         run.saveSettings();

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         platform::setProcessEnder([] {});
-        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(fares.path());
+        changeOptions([&](Options& o) { o.folders[Options::kBroadcastFolder] = fares.path(); });
         loadBoard();
         displayWindow().show();
     }
@@ -115,9 +115,9 @@ TEST_F(TapePanelRoute, BackRightAfterARouteSetIsSilentAndStepsBack)
 
 TEST_F(TapePanelRoute, SoundThenSpeechThenTheBoardsStep)
 {
-    app.optionsDialog().soundRuleChoices[OptionsDialog::kPreByFlag]->setChecked(true);
-    app.optionsDialog().soundPathEdits[OptionsDialog::kPreSound2]->setText(sound.file(QStringLiteral("pre2.wav")));
-    app.optionsDialog().soundPathEdits[OptionsDialog::kStepSound]->setText(sound.file(QStringLiteral("step.wav")));
+    changeOptions([](Options& o) { o.preSoundRule = SoundRule::ByData; });
+    changeOptions([&](Options& o) { o.preSoundsByFlag[1] = sound.file(QStringLiteral("pre2.wav")); });
+    changeOptions([&](Options& o) { o.stepSound = sound.file(QStringLiteral("step.wav")); });
     setRouteByKeys(12, 1);
     click(controlPanel().tapeForwardButton);
     click(controlPanel().tapeForwardButton);
@@ -196,7 +196,7 @@ TEST_F(TapePanelWithoutEngine, GroupStaysUnavailable)
 {
     writeRoute(12, plainStops(4));
     writeFile(QStringLiteral("12tp.csv"), "a,1,0\r\n");
-    app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(fares.path());
+    changeOptions([&](Options& o) { o.folders[Options::kBroadcastFolder] = fares.path(); });
     EXPECT_EQ(controlPanel().tapeGroup->title(), QStringLiteral("音合使用不可"));
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_FALSE(controlPanel().tapeGroup->isEnabled());
@@ -214,8 +214,8 @@ protected:
     {
         TapePanel::SetUp();
         const QString demo = QStringLiteral(FB_SOURCE_DIR "/data/demo");
-        app.optionsDialog().folderPathEdits[OptionsDialog::kFareFolder]->setText(demo);
-        app.optionsDialog().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(demo);
+        changeOptions([&](Options& o) { o.folders[Options::kFareFolder] = demo; });
+        changeOptions([&](Options& o) { o.folders[Options::kBroadcastFolder] = demo; });
     }
 
     // Presses 送り; while stop 2's name scrolls, runs whileScrolling and then

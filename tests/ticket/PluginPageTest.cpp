@@ -78,9 +78,10 @@ TEST_F(PluginPage, ChoosingAPluginShowsItsLinesNotesSizeAndCompanies)
     EXPECT_EQ(filters[0].pattern, QStringLiteral("*.4SP"));
     EXPECT_EQ(title, QStringLiteral("プラグインの選択"));
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
-    EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), tenLines());
-    EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), ticket::readPluginFile(kBarcode).plugin->notes);
+    EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), kBarcode);
+    EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList), tenLines());
+    EXPECT_EQ(optionsDialog().controls().pluginNotesText->toPlainText(),
+              ticket::readPluginFile(kBarcode).plugin->notes);
     EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
     EXPECT_EQ(items(controlPanel().companyCombo), QStringList({QStringLiteral("ひばり交通"), QStringLiteral("汐見バス"),
                                                                QStringLiteral("雲雀観光自動車")}));
@@ -99,8 +100,8 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
     calls.scriptedInfo = info;
     ASSERT_FALSE(controlPanel().previewSwitch->isChecked()) << "the panel is narrow: the box is out of sight";
 
-    EXPECT_NE(optionsDialog().offerPlugin(QStringLiteral("/plugins/何か.4SP")), 0);
-    EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList),
+    EXPECT_TRUE(optionsDialog().offerPlugin(QStringLiteral("/plugins/何か.4SP")));
+    EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList),
               QStringList({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可"),
                            QStringLiteral("系統番号の印字 ---> 不可"), QStringLiteral("停名の印字 ---> 可能"),
                            QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可")}));
@@ -114,8 +115,8 @@ TEST_F(PluginPage, WhatTheLibraryReportsIsShownAsTheLinesSay)
 TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
 {
     choose(kBarcode);
-    const QStringList lines = items(optionsDialog().pluginCapabilitiesList);
-    const QString notes = optionsDialog().pluginNotesText->toPlainText();
+    const QStringList lines = items(optionsDialog().controls().pluginCapabilitiesList);
+    const QString notes = optionsDialog().controls().pluginNotesText->toPlainText();
     TempFolder dir;
     for (const QString& refused : {dir.write("broken.4sp", "format = 1\n"), QString()}) {
         boxes.calls.clear();
@@ -124,9 +125,9 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
         EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
-        EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
-        EXPECT_EQ(items(optionsDialog().pluginCapabilitiesList), lines);
-        EXPECT_EQ(optionsDialog().pluginNotesText->toPlainText(), notes);
+        EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), kBarcode);
+        EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList), lines);
+        EXPECT_EQ(optionsDialog().controls().pluginNotesText->toPlainText(), notes);
         EXPECT_EQ(controlPanel().companyCombo->count(), 0) << "emptied before the plug-in was asked";
         EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
     }
@@ -135,7 +136,7 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
 TEST_F(PluginPage, AnEmptyPathAsksNothing)
 {
     RecordingTicketPlugin calls;
-    EXPECT_EQ(optionsDialog().offerPlugin(QString()), 0);
+    EXPECT_FALSE(optionsDialog().offerPlugin(QString()));
     EXPECT_TRUE(calls.infoPaths.empty());
 }
 
@@ -143,16 +144,16 @@ TEST_F(PluginPage, ClearingEmptiesThePageButNotThePanel)
 {
     choose(kBarcode);
     optionsDialog().clearPlugin();
-    EXPECT_TRUE(optionsDialog().pluginPathEdit->text().isEmpty());
-    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 0);
-    EXPECT_TRUE(optionsDialog().pluginNotesText->toPlainText().isEmpty());
+    EXPECT_TRUE(optionsDialog().controls().pluginPathEdit->text().isEmpty());
+    EXPECT_EQ(optionsDialog().controls().pluginCapabilitiesList->count(), 0);
+    EXPECT_TRUE(optionsDialog().controls().pluginNotesText->toPlainText().isEmpty());
     EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
     EXPECT_EQ(controlPanel().companyCombo->count(), 3);
 
     choose(kPlain);  // no companies: the list stays empty
     EXPECT_EQ(controlPanel().previewBox->size(), QSize(220, 93));
     EXPECT_EQ(controlPanel().companyCombo->count(), 0);
-    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 6);
+    EXPECT_EQ(optionsDialog().controls().pluginCapabilitiesList->count(), 6);
 }
 
 TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
@@ -160,37 +161,38 @@ TEST_F(PluginPage, ThePreviewSwitchShowsAndHidesTheFramesAndKeepsTheirContents)
     const auto shown = [&](QGroupBox* frame) {
         return frame->isVisibleTo(&optionsDialog()) && frame->isEnabledTo(&optionsDialog());
     };
-    optionsDialog().pageButtons[OptionsDialog::kTicketPage]->setChecked(true);
-    EXPECT_FALSE(shown(optionsDialog().pluginFrame));
-    EXPECT_FALSE(shown(optionsDialog().ticketDateFrame));
-    optionsDialog().ticketPreviewSwitch->setChecked(true);
-    EXPECT_TRUE(shown(optionsDialog().pluginFrame));
-    EXPECT_TRUE(shown(optionsDialog().ticketDateFrame));
+    optionsDialog().controls().pageButtons[OptionsDialog::kTicketPage]->setChecked(true);
+    EXPECT_FALSE(shown(optionsDialog().controls().pluginFrame));
+    EXPECT_FALSE(shown(optionsDialog().controls().ticketDateFrame));
+    optionsDialog().controls().ticketPreviewSwitch->setChecked(true);
+    EXPECT_TRUE(shown(optionsDialog().controls().pluginFrame));
+    EXPECT_TRUE(shown(optionsDialog().controls().ticketDateFrame));
 
     choose(kBarcode);
-    optionsDialog().ticketDateChoices[OptionsDialog::kDateFixed]->setChecked(true);
-    optionsDialog().ticketPreviewSwitch->setChecked(false);
-    EXPECT_FALSE(optionsDialog().pluginFrame->isVisibleTo(&optionsDialog()));
-    EXPECT_FALSE(optionsDialog().ticketDateFrame->isEnabledTo(&optionsDialog()));
-    optionsDialog().ticketPreviewSwitch->setCheckState(Qt::Checked);
-    EXPECT_TRUE(shown(optionsDialog().pluginFrame));
-    EXPECT_EQ(optionsDialog().pluginPathEdit->text(), kBarcode);
-    EXPECT_EQ(optionsDialog().pluginCapabilitiesList->count(), 10);
-    EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateFixed]->isChecked());
+    optionsDialog().controls().ticketDateChoices[OptionsDialog::kDateFixed]->setChecked(true);
+    optionsDialog().controls().ticketPreviewSwitch->setChecked(false);
+    EXPECT_FALSE(optionsDialog().controls().pluginFrame->isVisibleTo(&optionsDialog()));
+    EXPECT_FALSE(optionsDialog().controls().ticketDateFrame->isEnabledTo(&optionsDialog()));
+    optionsDialog().controls().ticketPreviewSwitch->setCheckState(Qt::Checked);
+    EXPECT_TRUE(shown(optionsDialog().controls().pluginFrame));
+    EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), kBarcode);
+    EXPECT_EQ(optionsDialog().controls().pluginCapabilitiesList->count(), 10);
+    EXPECT_TRUE(optionsDialog().controls().ticketDateChoices[OptionsDialog::kDateFixed]->isChecked());
 }
 
 TEST_F(PluginPage, TheFixedDateComesFromTheDateDialog)
 {
-    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2031/05/17")) << "today, from the clock";
+    EXPECT_EQ(optionsDialog().controls().fixedDateLabel->text(), QStringLiteral("2031/05/17"))
+        << "today, from the clock";
     dialogs.onDate = [](const QDate&) { return QDate(2008, 3, 5); };
     optionsDialog().chooseFixedDate();
-    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
-    EXPECT_TRUE(optionsDialog().ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
+    EXPECT_EQ(optionsDialog().controls().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+    EXPECT_TRUE(optionsDialog().controls().ticketDateChoices[OptionsDialog::kDateEachPrint]->isChecked())
         << "choosing a date selects nothing";
 
     dialogs.onDate = [](const QDate&) { return std::nullopt; };
     optionsDialog().chooseFixedDate();
-    EXPECT_EQ(optionsDialog().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
+    EXPECT_EQ(optionsDialog().controls().fixedDateLabel->text(), QStringLiteral("2008/03/05"));
 }
 
 TEST(PluginCompanies, AreAppendedAndKeepTheChoice)

@@ -23,12 +23,15 @@ protected:
     TicketPreview()
     {
         writeRoute(12, plainStops(5));
-        optionsDialog().pluginPathEdit->setText(kBarcode);
+        changeOptions([](Options& o) { o.pluginFile = kBarcode; });
         optionsDialog().offerPlugin(kBarcode);
     }
 
     OptionsDialog& optionsDialog() { return app.optionsDialog(); }
-    void previewOn(bool on) { optionsDialog().ticketPreviewSwitch->setChecked(on); }
+    void previewOn(bool on)
+    {
+        changeOptions([on](Options& o) { o.ticketPreviewUsed = on ? Qt::Checked : Qt::Unchecked; });
+    }
     QImage picture()
     {
         return controlPanel().previewBox->image().copy(QRect(QPoint(0, 0), controlPanel().previewBox->size()));
@@ -98,19 +101,19 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
 TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
 {
     previewOn(true);
-    optionsDialog().fixedDateLabel->setText(QStringLiteral("2008/03/05"));
+    changeOptions([](Options& o) { o.fixedDate = QStringLiteral("2008/03/05"); });
     struct Case {
-        int choice;
+        TicketDate choice;
         const char* beforeMidnight;
         const char* afterMidnight;
     };
     const Case cases[] = {
-        {OptionsDialog::kDateEachPrint, "12-31-2009", "01-01-2010"},
-        {OptionsDialog::kDateRouteSet, "12-31-2009", "12-31-2009"},
-        {OptionsDialog::kDateFixed, "2008/03/05", "2008/03/05"},
+        {TicketDate::EachPrint, "12-31-2009", "01-01-2010"},
+        {TicketDate::RouteSet, "12-31-2009", "12-31-2009"},
+        {TicketDate::Fixed, "2008/03/05", "2008/03/05"},
     };
     for (const Case& c : cases) {
-        optionsDialog().ticketDateChoices[c.choice]->setChecked(true);
+        changeOptions([&](Options& o) { o.ticketDate = c.choice; });
         time.date = QDate(2009, 12, 31);
         time.clock = QTime(23, 59, 59);
         calls.draws.clear();
@@ -119,12 +122,12 @@ TEST_F(TicketPreview, TheDateFollowsTheChoiceAcrossMidnight)
         time.clock = QTime(0, 0, 1);
         controlPanel().stepForward();
         ASSERT_EQ(calls.draws.size(), 2u);
-        EXPECT_EQ(calls.draws[0].date, QByteArray(c.beforeMidnight)) << c.choice;
-        EXPECT_EQ(calls.draws[1].date, QByteArray(c.afterMidnight)) << c.choice;
+        EXPECT_EQ(calls.draws[0].date, QByteArray(c.beforeMidnight)) << static_cast<int>(c.choice);
+        EXPECT_EQ(calls.draws[1].date, QByteArray(c.afterMidnight)) << static_cast<int>(c.choice);
         EXPECT_EQ(calls.draws[1].time, QByteArray("00:00:01"));
     }
     // The date kept at a route set with the date fixed is the fixed one.
-    optionsDialog().ticketDateChoices[OptionsDialog::kDateRouteSet]->setChecked(true);
+    changeOptions([](Options& o) { o.ticketDate = TicketDate::RouteSet; });
     controlPanel().stepForward();
     EXPECT_EQ(calls.draws.back().date, QByteArray("2008/03/05"));
 }

@@ -74,13 +74,14 @@ ControlPanel& controlPanel() { return board::controlPanel(); }
 // sets it on the options dialog's last page.
 void choosePlugin()
 {
-    OptionsDialog& option = board::optionsDialog();
     const QString plugin = QDir::current().absoluteFilePath(QStringLiteral("../plugins/barcode/barcode.4sp"));
-    option.ticketPreviewSwitch->setChecked(true);
-    if (option.offerPlugin(QDir::cleanPath(plugin)) != 0)
-        option.pluginPathEdit->setText(QDir::cleanPath(plugin));
+    Options options = board::options();
+    options.ticketPreviewUsed = Qt::Checked;
+    if (board::optionsDialog().offerPlugin(QDir::cleanPath(plugin)))
+        options.pluginFile = QDir::cleanPath(plugin);
     else
         std::fprintf(stderr, "shots: the barcode sample plug-in is not accepted\n");
+    board::setOptions(options);
     controlPanel().companyCombo->setCurrentIndex(0);
 }
 
