@@ -15,19 +15,12 @@ const Options& BoardSettingsHost::options() { return app_.options(); }
 
 void BoardSettingsHost::setOptions(const Options& options) { app_.setOptions(options); }
 
-void BoardSettingsHost::writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch)
-{
-    ::writeTicketNumberLabels(mode, zeroSwitch != 0);
-}
+void BoardSettingsHost::writeTicketNumberLabels(int mode, bool zero) { ::writeTicketNumberLabels(mode, zero); }
 
-int16_t BoardSettingsHost::selectedBacklight()
-{
-    const std::optional<Backlight> selected = app_.panel().selectedBacklight();
-    return selected ? int16_t(backlight::slot(*selected)) : int16_t{-1};
-}
+std::optional<Backlight> BoardSettingsHost::selectedBacklight() { return app_.panel().selectedBacklight(); }
 
-void BoardSettingsHost::showBacklight(int16_t state) { app_.panel().showBacklight(backlight::fromSlot(state).value()); }
+void BoardSettingsHost::showBacklight(Backlight state) { app_.panel().showBacklight(state); }
 
-void BoardSettingsHost::storePanelState(ControlPanelInfo& info) { info = app_.panel().storePanelState(); }
+ControlPanelInfo BoardSettingsHost::storePanelState() { return app_.panel().storePanelState(); }
 
 void BoardSettingsHost::restorePanelState(const ControlPanelInfo& info) { app_.panel().restorePanelState(info); }

@@ -15,10 +15,10 @@ public:
     OptionsDialog& optionsDialog() override;
     const Options& options() override;
     void setOptions(const Options& options) override;
-    void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) override;
-    int16_t selectedBacklight() override;
-    void showBacklight(int16_t state) override;
-    void storePanelState(ControlPanelInfo& info) override;
+    void writeTicketNumberLabels(int mode, bool zero) override;
+    std::optional<Backlight> selectedBacklight() override;
+    void showBacklight(Backlight state) override;
+    ControlPanelInfo storePanelState() override;
     void restorePanelState(const ControlPanelInfo& info) override;
 
 private:

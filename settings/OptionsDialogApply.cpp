@@ -13,13 +13,12 @@ void applyOptions(SettingsHost& host, const Options& options)
     DisplayWindow& display = host.displayWindow();
     // A grayed check box counts as checked here.
     setTicketNumbersVisible(display, options.ticketNumbersShown != Qt::Unchecked);
-    host.writeTicketNumberLabels(static_cast<int16_t>(options.numberingMode.value_or(-1)),
-                                 options.leadingZero != Qt::Unchecked ? 1 : 0);
+    // A grayed check box pads too.
+    host.writeTicketNumberLabels(options.numberingMode.value_or(-1), options.leadingZero != Qt::Unchecked);
 
     // Black unless a backlight switch is selected.
-    const int16_t backlightState = host.selectedBacklight();
-    const bool anySelected = backlightState >= 0 && backlightState < backlight::kStates;
-    setTicketNumberColor(display, anySelected ? options.ticketNumberColors[backlightState] : 0);
+    const std::optional<Backlight> selected = host.selectedBacklight();
+    setTicketNumberColor(display, selected ? options.ticketNumberColors[backlight::slot(*selected)] : 0);
 
     const CellColors colors{options.cellBackColor, options.unlitColor, options.litColor};
     for (FareCell* cell : display.fareCells)

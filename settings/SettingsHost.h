@@ -8,7 +8,7 @@
 #include "settings/Options.h"
 #include "widgets/Backlight.h"
 
-#include <cstdint>
+#include <optional>
 
 class DisplayWindow;
 class OptionsDialog;
@@ -27,21 +27,19 @@ public:
     // The board's options, and a new value handed over to it.
     virtual const Options& options() = 0;
     virtual void setOptions(const Options& options) = 0;
-    // Writes the ticket-number labels for a numbering mode.
-    virtual void writeTicketNumberLabels(int16_t mode, int16_t zeroSwitch) = 0;
+    // Writes the ticket-number labels for a numbering mode (-1 when the
+    // list has none selected), with a leading zero on one-digit numbers
+    // when zero is set.
+    virtual void writeTicketNumberLabels(int mode, bool zero) = 0;
 
     // The control panel, created at first use. The backlight switch that
-    // is selected (backlight::kOff, kOn1, kOn2; -1 when none is).
-    virtual int16_t selectedBacklight() = 0;
+    // is selected, none when no switch is.
+    virtual std::optional<Backlight> selectedBacklight() = 0;
     // The current backlight state: the selected switch, ON2 when none is.
-    int16_t currentBacklight()
-    {
-        const int16_t selected = selectedBacklight();
-        return selected < 0 ? int16_t{backlight::kOn2} : selected;
-    }
+    Backlight currentBacklight() { return selectedBacklight().value_or(Backlight::On2); }
     // Shows the panel picture and the label colour of a backlight state.
-    virtual void showBacklight(int16_t Index) = 0;
+    virtual void showBacklight(Backlight state) = 0;
     // The panel's state to and from the settings record.
-    virtual void storePanelState(ControlPanelInfo& info) = 0;
+    virtual ControlPanelInfo storePanelState() = 0;
     virtual void restorePanelState(const ControlPanelInfo& info) = 0;
 };

@@ -42,7 +42,7 @@ void fillFromWindows(SettingsHost& host, SettingsRecord& record)
         record.cellInfo[i] = {cell.shift(), static_cast<int16_t>(cell.zeroMode()), cell.fillZero()};
     }
     record = withOptions(std::move(record), host.options());
-    host.storePanelState(record.controlPanelInfo);
+    record.controlPanelInfo = host.storePanelState();
     record.displayPosition = display.storedPosition();
 }
 

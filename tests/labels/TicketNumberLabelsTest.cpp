@@ -69,12 +69,6 @@ TEST_F(TicketNumberLabels, EveryModeWithAndWithoutZero)
     }
 }
 
-TEST_F(TicketNumberLabels, AnyNonZeroSwitchPads)
-{
-    app.settingsHost().writeTicketNumberLabels(0, -1);
-    EXPECT_EQ(caption(9), QStringLiteral("０９"));
-}
-
 TEST_F(TicketNumberLabels, ModeOutsideTheListOnlyTouchesLabelOne)
 {
     writeTicketNumberLabels(3, false);

@@ -80,6 +80,17 @@ TEST_F(ApplyOptions, LabelsTakeTheColourOfTheSelectedBacklight)
         ASSERT_EQ(labelColor(i), QColor(0, 255, 0)) << i;
 }
 
+TEST_F(ApplyOptions, LeadingZeroPadsWhenItsBoxIsCheckedOrGrayed)
+{
+    const std::pair<Qt::CheckState, const char*> cases[] = {
+        {Qt::Checked, "０９"}, {Qt::PartiallyChecked, "０９"}, {Qt::Unchecked, "９"}};
+    for (const auto& [state, label9] : cases) {
+        optionsDialog().controls().leadingZeroSwitch->setCheckState(state);
+        ok();
+        EXPECT_EQ(display().ticketNumberLabels[8]->text(), QString::fromUtf8(label9)) << state;
+    }
+}
+
 TEST_F(ApplyOptions, StripIsBoldOnlyWhenItsBoxIsChecked)
 {
     const std::pair<Qt::CheckState, bool> cases[] = {
