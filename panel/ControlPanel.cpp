@@ -160,7 +160,7 @@ QGroupBox* captionedFrame(QWidget* parent, const QString& caption, const QRect& 
     return group;
 }
 
-struct ScrollSettingSpec {
+struct ScrollSettingLayout {
     QRect barPlace;
     int leftEnd;
     int rightEnd;
@@ -168,12 +168,12 @@ struct ScrollSettingSpec {
 };
 
 // A backward scroll bar and the label that shows its value.
-std::pair<QScrollBar*, QLabel*> scrollSetting(QWidget* parent, const ScrollSettingSpec& spec)
+std::pair<QScrollBar*, QLabel*> scrollSetting(QWidget* parent, const ScrollSettingLayout& layout)
 {
-    auto* bar = new BackwardScrollBar(spec.leftEnd, spec.rightEnd, parent);
-    bar->setGeometry(spec.barPlace);
+    auto* bar = new BackwardScrollBar(layout.leftEnd, layout.rightEnd, parent);
+    bar->setGeometry(layout.barPlace);
     QLabel* value =
-        label(parent, QString::number(spec.rightEnd), spec.valuePlace, kLightOrange, kBlack, Qt::AlignRight);
+        label(parent, QString::number(layout.rightEnd), layout.valuePlace, kLightOrange, kBlack, Qt::AlignRight);
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return {bar, value};
 }
