@@ -62,11 +62,13 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 
-# The board runs from a copy in the scratch folder, so that its settings
-# file (742.in4 beside the program) is never a user's.
+# The board runs from a copy in the scratch folder with a settings folder
+# there too ($XDG_CONFIG_HOME/rumitora), so that its settings file is never
+# a user's.
 cp "$build/742" "$work/742"
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_CONFIG_HOME="$work/config"
 if ! "$build/program_bench" --board "$work/742" --reference "$build/reference_window" \
     --workdir "$root/data/demo" --logdir "$work" --runs "$runs" --soak "$soak" "${gbench[@]}" >"$work/table.md"; then
   for log in "$work"/*.log; do

@@ -38,11 +38,13 @@ std::optional<SettingsRecord> decoded(const QByteArray& bytes)
 }
 
 // A board started once, as the program starts; message boxes are
-// answered and sounds go nowhere.
+// answered, sounds go nowhere and settings to the scratch folder.
 struct Board {
     Board()
     {
         files::setProgramBaseName(QStringLiteral("742"));
+        // The settings file in the scratch folder, never the user's.
+        ini::setUserSettingsFolder(fuzzenv::scratchDir());
         mci::setMciHandler([](const QByteArray&) { return 0; });
         QFile::remove(ini::settingsFilePath());
         startBoard();

@@ -1,6 +1,7 @@
 // The settings file at start-up and shutdown with the real windows: what a
-// first shutdown writes, everything coming back at the next start, a save
-// that fails, and files that are damaged in every way a file can be.
+// first shutdown writes, everything coming back at the next start, which
+// file a portable copy reads and writes, a save that fails, and files that
+// are damaged in every way a file can be.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/ControlPanel.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +63,20 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A settings file that loads without a box, naming fareFolder.
+QByteArray fileWithFareFolder(const QString& fareFolder)
+{
+    SettingsRecord r = changedSettings();
+    r.folderInfo.fareFolder = fareFolder;
+    return ini::encodeSettings(r);
+}
+
+// The fare folder the options dialog shows after start-up.
+QString fareFolderShown()
+{
+    return board::optionsDialog().controls().folderPathEdits[OptionsDialog::kFareFolder]->text();
 }
 
 // Puts record into the running board as the operator would have left it.
@@ -213,10 +229,57 @@ TEST_F(SettingsLoadSave, CopyUnderAnotherNameStartsWithoutSettings)
     files::setProgramBaseName(QStringLiteral("board"));
     BoardRun run;
     EXPECT_TRUE(run.boxes.calls.isEmpty());
-    EXPECT_TRUE(board::optionsDialog().controls().folderPathEdits[OptionsDialog::kFareFolder]->text().isEmpty());
+    EXPECT_TRUE(fareFolderShown().isEmpty());
     run.saveSettings();
-    EXPECT_TRUE(QFile::exists(QDir(files::programFolder()).filePath(QStringLiteral("board.in4"))));
-    EXPECT_EQ(contents(QDir(files::programFolder()).filePath(QStringLiteral("742.in4"))), changedFile());
+    EXPECT_TRUE(QFile::exists(QDir(ini::userSettingsFolder()).filePath(QStringLiteral("board.in4"))));
+    EXPECT_EQ(contents(QDir(ini::userSettingsFolder()).filePath(QStringLiteral("742.in4"))), changedFile());
+}
+
+TEST_F(SettingsLoadSave, PortableCopyKeepsItsOwnFileAndLeavesTheSettingsFoldersAlone)
+{
+    const QString beside = QDir(files::programFolder()).filePath(QStringLiteral("742.in4"));
+    const QString inSettingsFolder = QDir(ini::userSettingsFolder()).filePath(QStringLiteral("742.in4"));
+    writeFile(beside, fileWithFareFolder(QStringLiteral("/持ち運び")));
+    writeFile(inSettingsFolder, fileWithFareFolder(QStringLiteral("/いつもの")));
+    {
+        BoardRun run;
+        EXPECT_EQ(fareFolderShown(), QStringLiteral("/持ち運び"));
+        changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/持ち運び2"); });
+        run.saveSettings();
+    }
+    EXPECT_EQ(ini::loadSettingsFile(beside).folderInfo.fareFolder, QStringLiteral("/持ち運び2"));
+    EXPECT_EQ(contents(inSettingsFolder), fileWithFareFolder(QStringLiteral("/いつもの")));
+
+    // Without its file the copy is no longer portable: the settings folder's
+    // file is read and written, and nothing new appears beside the program.
+    ASSERT_TRUE(QFile::remove(beside));
+    BoardRun run;
+    EXPECT_EQ(fareFolderShown(), QStringLiteral("/いつもの"));
+    changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/いつもの2"); });
+    run.saveSettings();
+    EXPECT_EQ(ini::loadSettingsFile(inSettingsFolder).folderInfo.fareFolder, QStringLiteral("/いつもの2"));
+    EXPECT_TRUE(QDir(files::programFolder()).isEmpty());
+}
+
+TEST_F(SettingsLoadSave, FileBesideAProgramInAReadOnlyFolderIsNeitherReadNorWritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write any folder";
+    const QString beside = QDir(files::programFolder()).filePath(QStringLiteral("742.in4"));
+    const QString inSettingsFolder = QDir(ini::userSettingsFolder()).filePath(QStringLiteral("742.in4"));
+    writeFile(beside, fileWithFareFolder(QStringLiteral("/古い")));
+    writeFile(inSettingsFolder, fileWithFareFolder(QStringLiteral("/いつもの")));
+    const QFile::Permissions writable = QFile::permissions(files::programFolder());
+    ASSERT_TRUE(QFile::setPermissions(files::programFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        BoardRun run;
+        EXPECT_EQ(fareFolderShown(), QStringLiteral("/いつもの"));
+        changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/新しい"); });
+        run.saveSettings();
+    }
+    QFile::setPermissions(files::programFolder(), writable);
+    EXPECT_EQ(ini::loadSettingsFile(inSettingsFolder).folderInfo.fareFolder, QStringLiteral("/新しい"));
+    EXPECT_EQ(contents(beside), fileWithFareFolder(QStringLiteral("/古い")));
 }
 
 TEST_F(SettingsLoadSave, ShutdownWritesOnlyOnYes)

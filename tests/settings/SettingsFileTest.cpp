@@ -1,9 +1,8 @@
-// The settings file on disk: where it lives, reading it whole and bounded,
-// and replacing it so that a failed save leaves the old file as it was.
+// The settings file on disk: reading it whole and bounded, and replacing it
+// so that a failed save leaves the old file as it was.
 #include "settings/SettingsFile.h"
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
-#include "settings/SettingsLocation.h"
 #include "tests/support/RaisedError.h"
 
 #include <QDir>
@@ -120,37 +119,4 @@ TEST_F(SettingsFile, HugeFileIsRefusedBeforeItIsRead)
     EXPECT_EQ(e.number(), vberr::InvalidFileFormat);
     EXPECT_TRUE(e.description().contains(QStringLiteral("742.in4 は 1073741824 バイト")))
         << qPrintable(e.description());
-}
-
-TEST(SettingsLocation, BesideAWritableProgramElseInTheUsersFolder)
-{
-    QTemporaryDir program;
-    QTemporaryDir user;
-    EXPECT_EQ(ini::settingsFilePath(program.path(), QStringLiteral("742"), user.path()),
-              QDir(program.path()).filePath(QStringLiteral("742.in4")));
-    // A copy under another name has a file of its own.
-    EXPECT_EQ(ini::settingsFilePath(program.path(), QStringLiteral("board"), user.path()),
-              QDir(program.path()).filePath(QStringLiteral("board.in4")));
-    // A folder that cannot be written (here: one that is not there).
-    const QString gone = program.filePath(QStringLiteral("gone"));
-    EXPECT_EQ(ini::settingsFilePath(gone, QStringLiteral("742"), user.path()),
-              QDir(user.path()).filePath(QStringLiteral("742.in4")));
-    EXPECT_EQ(ini::settingsFilePath(gone, QStringLiteral("742"), QString()),
-              QDir(gone).filePath(QStringLiteral("742.in4")));
-}
-
-TEST(SettingsLocation, ReadOnlyProgramFolderUsesTheUsersFolder)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write any folder";
-    QTemporaryDir program;
-    ASSERT_TRUE(QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_EQ(ini::settingsFilePath(program.path(), QStringLiteral("742"), QStringLiteral("/u")),
-              QStringLiteral("/u/742.in4"));
-    QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-TEST(SettingsLocation, UsersFolderIsOursInTheConfigurationFolder)
-{
-    EXPECT_TRUE(ini::userSettingsFolder().endsWith(QStringLiteral("/rumitora")));
 }

@@ -2,6 +2,7 @@
 // test of the program.
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "settings/SettingsLocation.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,22 +11,28 @@
 
 namespace {
 
-// Each test runs as a program in an empty folder of its own, so that the
-// settings file one test's shutdown writes is never read by the next test's
-// start-up, nor left beside the test programs.
+// Each test runs as a program in an empty folder of its own, with an empty
+// settings folder of its own, so that the settings file one test's shutdown
+// writes is never read by the next test's start-up, nor left in the user's
+// settings folder or beside the test programs.
 class FreshProgramFolder : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        folder_ = std::make_unique<QTemporaryDir>();
-        files::setProgramFolder(folder_->path());
+        programFolder_ = std::make_unique<QTemporaryDir>();
+        settingsFolder_ = std::make_unique<QTemporaryDir>();
+        files::setProgramFolder(programFolder_->path());
+        ini::setUserSettingsFolder(settingsFolder_->path());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         files::setProgramFolder(QString());
-        folder_.reset();
+        ini::setUserSettingsFolder(QString());
+        programFolder_.reset();
+        settingsFolder_.reset();
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<QTemporaryDir> programFolder_;
+    std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 }  // namespace
