@@ -1,13 +1,16 @@
 # What `cmake --install` puts in place: the programs in bin/, the demo
 # route, the sample plug-ins, the sample GTFS feed and the sounds in
 # share/742/, the manual and the plug-in format with their pictures in
-# share/doc/742/, a desktop entry and the icon. The desktop entry starts the board in the installed demo
+# share/doc/742/, a desktop entry and the icon, and what
+# cmake/PackageFiles.cmake makes (manual pages, PNG icons, metainfo, the
+# changelog and copyright file). The desktop entry starts the board in the installed demo
 # folder: with the options' fare folder left empty, the fare tables are
 # looked up in the working folder, so a board started from the menu opens
 # on the demo route until the user sets folders of their own.
 include(GNUInstallDirs)
 
 set(FB_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/742)
+set(FB_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/742)
 
 install(TARGETS 742 hy3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET 4sp)
@@ -23,7 +26,8 @@ foreach(folder plugins gtfs-sample sounds)
   endif()
 endforeach()
 
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/742)
+# docs/man holds the sources of the manual pages, installed as pages.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${FB_DOC_DESTINATION} PATTERN man EXCLUDE)
 
 # The entry names the installed program and demo folder, so it is written
 # when installing: `cmake --install --prefix` may choose another prefix
@@ -37,3 +41,5 @@ install(CODE "
 ")
 install(FILES ${FB_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/742.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+include(${CMAKE_CURRENT_LIST_DIR}/PackageFiles.cmake)

@@ -16,7 +16,11 @@ ticket plug-in tool 4sp.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ルミトラ運賃表示器シミュレータ開発係 <fareboard@example.invalid>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A simulator to look at and learn from, not a game: no section fits it more
+# closely than misc.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The programs go into the package without their symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(FB_DEBIAN_DEPENDS
     # SDL2 and SDL2_mixer are opened at the first sound (platform/SdlLibrary.h),
@@ -26,11 +30,13 @@ set(FB_DEBIAN_DEPENDS
     # espeak-ng and MeCab likewise, opened when the tape first speaks
     # (platform/SpeechLibraries.h).
     "libespeak-ng1 (>= 1.49)" libmecab2
-    # The strip's 16-dot faces and the Gothic and Mincho faces are read by
-    # file or by face name.
-    xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho)
+    # The Gothic and Mincho faces are read by face name.
+    fonts-ipafont-gothic fonts-ipafont-mincho)
 list(JOIN FB_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# Qt's Japanese texts, the MIDI soundfont and the reading dictionary that the
-# tape's speech needs for kanji are wanted, but the board runs without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8")
+# Qt's Japanese texts, the MIDI soundfont, the reading dictionary that the
+# tape's speech needs for kanji and the strip's 16-dot faces (an X font
+# package, which Debian lets a package recommend but not depend on; without
+# them the strip draws the IPA outlines unsmoothed) are wanted, but the
+# board runs without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8, xfonts-shinonome")
 include(CPack)
