@@ -80,7 +80,7 @@ const OptionRow kOptions[] = {
      "運賃データ（.hy3）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
      checkFolder, [](RunRequest& r, const QString& v) { r.fareDir = absoluteFolder(v); }},
     {0, "tape-dir", "フォルダ",
-     "放送データ（tp.csv）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
+     "放送データ（12tp.csv など）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
      checkFolder, [](RunRequest& r, const QString& v) { r.tapeDir = absoluteFolder(v); }},
     {0, "route", "系統", "起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。", Action::Run,
      checkRoute,
