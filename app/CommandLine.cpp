@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
-#include "platform/Files.h"
+#include "app/TextColumns.h"
+#include "platform/Version.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
+#include <map>
 
 namespace {
+
+using Action = ParsedCommandLine::Action;
 
 // The longest route and section the keypad takes, and the sections a
 // route holds.
@@ -14,59 +17,11 @@ constexpr int kRouteDigits = 5;
 constexpr int kSectionDigits = 3;
 constexpr int kLastSection = 300;
 
-// A folder used for this run only, in place of the options' folder.
-QCommandLineOption folderOption(const QString& name, const QString& what)
-{
-    return {name, what + QStringLiteral("のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。"),
-            QStringLiteral("フォルダ")};
-}
-
-struct Options {
-    QCommandLineOption fareDir = folderOption(QStringLiteral("fare-dir"), QStringLiteral("運賃データ（.hy3）"));
-    QCommandLineOption tapeDir = folderOption(QStringLiteral("tape-dir"), QStringLiteral("放送データ（tp.csv）"));
-    QCommandLineOption route{
-        QStringLiteral("route"),
-        QStringLiteral("起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。"),
-        QStringLiteral("系統")};
-    QCommandLineOption section{
-        QStringLiteral("section"),
-        QStringLiteral("--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。"),
-        QStringLiteral("区間")};
-};
-
-struct Parser {
-    QCommandLineParser qt;
-    Options options;
-    // Our own help and version options: Qt's describe themselves in English.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示します。")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("バージョンを表示します。")};
-
-    Parser()
-    {
-        qt.setApplicationDescription(QStringLiteral("ルミトラ 742 — バス運賃表示器シミュレータ"));
-        qt.addOptions({help, version, options.fareDir, options.tapeDir, options.route, options.section});
-    }
-};
-
-QString versionLine()
-{
-    return QStringLiteral("%1 %2.%3.%4\n")
-        .arg(files::programBaseName())
-        .arg(FB_VERSION_MAJOR)
-        .arg(FB_VERSION_MINOR)
-        .arg(FB_VERSION_PATCH);
-}
-
 bool isDigits(const QString& text, int maxLength)
 {
     if (text.isEmpty() || text.size() > maxLength)
         return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // Each check returns the message of a refusal, or an empty text.
@@ -80,100 +35,274 @@ QString checkFolder(const QString& option, const QString& folder)
     return {};
 }
 
-QString checkRoute(const QString& route)
+QString checkRoute(const QString& option, const QString& route)
 {
     if (!isDigits(route, kRouteDigits))
-        return QStringLiteral("--route には数字 1～%1 桁の系統を指定してください: %2").arg(kRouteDigits).arg(route);
+        return QStringLiteral("--%1 には数字 1～%2 桁の系統を指定してください: %3")
+            .arg(option)
+            .arg(kRouteDigits)
+            .arg(route);
     return {};
 }
 
-QString checkSection(const QString& section)
+QString checkSection(const QString& option, const QString& section)
 {
     if (!isDigits(section, kSectionDigits) || section.toInt() < 1 || section.toInt() > kLastSection)
-        return QStringLiteral("--section には 1～%1 の区間を指定してください: %2").arg(kLastSection).arg(section);
+        return QStringLiteral("--%1 には 1～%2 の区間を指定してください: %3")
+            .arg(option)
+            .arg(kLastSection)
+            .arg(section);
     return {};
 }
 
-ParsedCommandLine refuse(const QString& message)
+QString absoluteFolder(const QString& folder) { return QFileInfo(folder).absoluteFilePath(); }
+
+// One row per option of the program. An option with a value name takes a
+// value (--name value or --name=value); one without is a switch. check
+// refuses a bad value (nullptr: any value will do); store puts the value
+// into the run's request, in the order of the rows (a section after its
+// route). Help and the version ask for an action of their
+// own instead of a run.
+struct OptionRow {
+    char shortName;  // 0 for none
+    const char* longName;
+    const char* valueName;  // nullptr for a switch
+    const char* description;
+    Action action;
+    QString (*check)(const QString& option, const QString& value);
+    void (*store)(RunRequest& request, const QString& value);
+};
+
+const OptionRow kOptions[] = {
+    {'h', "help", nullptr, "この説明を表示します。", Action::ShowHelp, nullptr, nullptr},
+    {'v', "version", nullptr, "プログラム名とバージョンを表示します。", Action::ShowVersion, nullptr, nullptr},
+    {0, "fare-dir", "フォルダ",
+     "運賃データ（.hy3）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
+     checkFolder, [](RunRequest& r, const QString& v) { r.fareDir = absoluteFolder(v); }},
+    {0, "tape-dir", "フォルダ",
+     "放送データ（12tp.csv など）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
+     checkFolder, [](RunRequest& r, const QString& v) { r.tapeDir = absoluteFolder(v); }},
+    {0, "route", "系統", "起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。", Action::Run,
+     checkRoute,
+     [](RunRequest& r, const QString& v) {
+         r.startRoute = StartRoute{v, {}};
+     }},
+    {0, "section", "区間", "--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。", Action::Run,
+     checkSection, [](RunRequest& r, const QString& v) { r.startRoute->section = v; }},
+};
+
+// Options that only make sense with another one.
+struct Needs {
+    const char* option;
+    const char* needed;
+};
+constexpr Needs kNeeds[] = {{"section", "route"}};
+
+// Qt's own options (Qt 6.4: QGuiApplication, QApplication and the xcb
+// platform), which QApplication takes from the command line: the names
+// that take the next word as their value, and the switches.
+const char* const kQtValueOptions[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowtitle",
+    "qwindowicon",
+    "session",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    "display",
+    "geometry",
+    "name",
+    "title",
+    "visual",
+    "icon",
+};
+const char* const kQtSwitches[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// Those Qt also takes as -name=value.
+const char* const kQtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+template <size_t N>
+bool listed(const char* const (&names)[N], const QString& name)
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return name == QLatin1String(n); });
+}
+
+QString dashed(const OptionRow& row) { return QStringLiteral("--") + QLatin1String(row.longName); }
+
+const OptionRow* rowNamed(const QString& word)
+{
+    for (const OptionRow& row : kOptions) {
+        if (word == dashed(row) || (row.shortName && word == QStringLiteral("-") + QLatin1Char(row.shortName)))
+            return &row;
+    }
+    return nullptr;
+}
+
+// What the words of a line say, before their values are checked.
+struct Reading {
+    std::map<const OptionRow*, QString> given;  // the last value of each option given
+    QStringList extra;                          // words that are no option
+    QString fault;                              // the first word that could not be read
+};
+
+class LineReader {
+public:
+    explicit LineReader(const QStringList& words) : words_(words) {}
+
+    Reading read()
+    {
+        while (next_ < words_.size()) {
+            const QString word = words_.at(next_++);
+            if (word == QLatin1String("--")) {
+                reading_.extra += words_.mid(next_);
+                break;
+            }
+            if (word.size() > 1 && word.startsWith(u'-'))
+                readOption(word);
+            else
+                reading_.extra << word;
+        }
+        return reading_;
+    }
+
+private:
+    void readOption(const QString& word)
+    {
+        const qsizetype equals = word.startsWith(QLatin1String("--")) ? word.indexOf(u'=') : -1;
+        const QString name = equals < 0 ? word : word.left(equals);
+        if (const OptionRow* row = rowNamed(name))
+            return readOwn(*row, name, equals < 0 ? std::nullopt : std::optional(word.mid(equals + 1)));
+        readQtOption(word);
+    }
+
+    void readOwn(const OptionRow& row, const QString& name, const std::optional<QString>& joined)
+    {
+        if (!row.valueName) {
+            if (joined)
+                faultOnce(QStringLiteral("%1 は値をとりません: %2").arg(name, *joined));
+            reading_.given[&row] = QString();
+        } else if (joined) {
+            reading_.given[&row] = *joined;
+        } else if (const std::optional<QString> value = nextValue(name)) {
+            reading_.given[&row] = *value;
+        }
+    }
+
+    void readQtOption(const QString& word)
+    {
+        const QString bare = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = bare.indexOf(u'=');
+        if (equals > 0 && listed(kQtJoinedValueOptions, bare.left(equals)))
+            return;
+        if (listed(kQtSwitches, bare))
+            return;
+        if (listed(kQtValueOptions, bare)) {
+            nextValue(word);
+            return;
+        }
+        faultOnce(QStringLiteral("不明なオプションです: %1").arg(word));
+    }
+
+    std::optional<QString> nextValue(const QString& name)
+    {
+        if (next_ < words_.size())
+            return words_.at(next_++);
+        faultOnce(QStringLiteral("%1 の値がありません").arg(name));
+        return std::nullopt;
+    }
+
+    void faultOnce(const QString& fault)
+    {
+        if (reading_.fault.isEmpty())
+            reading_.fault = fault;
+    }
+
+    const QStringList& words_;
+    qsizetype next_ = 0;
+    Reading reading_;
+};
+
+bool given(const Reading& reading, const char* longName)
+{
+    const OptionRow* row = rowNamed(QStringLiteral("--") + QLatin1String(longName));
+    return reading.given.count(row) != 0;
+}
+
+// The first refusal that a read line gives, or empty.
+QString firstFault(const Reading& reading)
+{
+    if (!reading.fault.isEmpty())
+        return reading.fault;
+    if (!reading.extra.isEmpty())
+        return QStringLiteral("余分な引数があります: %1").arg(reading.extra.join(u' '));
+    for (const OptionRow& row : kOptions) {
+        const auto value = reading.given.find(&row);
+        if (value == reading.given.end() || !row.check)
+            continue;
+        if (const QString fault = row.check(QLatin1String(row.longName), value->second); !fault.isEmpty())
+            return fault;
+    }
+    for (const Needs& n : kNeeds) {
+        if (given(reading, n.option) && !given(reading, n.needed))
+            return QStringLiteral("--%1 は --%2 とともに指定してください")
+                .arg(QLatin1String(n.option), QLatin1String(n.needed));
+    }
+    return {};
+}
+
+QString helpText(const QString& program)
+{
+    QList<ColumnRow> rows;
+    for (const OptionRow& row : kOptions) {
+        QString term = row.shortName ? QStringLiteral("-%1, ").arg(QLatin1Char(row.shortName)) : QString();
+        term += dashed(row);
+        if (row.valueName)
+            term += QStringLiteral(" <%1>").arg(QString::fromUtf8(row.valueName));
+        rows << ColumnRow{term, QString::fromUtf8(row.description)};
+    }
+    return QStringLiteral("使い方: %1 [オプション]\n"
+                          "ルミトラ 742 — バス運賃表示器シミュレータ\n"
+                          "\n"
+                          "オプション:\n")
+               .arg(program) +
+           formatColumns(rows);
+}
+
+ParsedCommandLine answer(Action action, const QString& text)
 {
     ParsedCommandLine parsed;
-    parsed.action = ParsedCommandLine::Action::Refuse;
-    parsed.text = files::programBaseName() + QStringLiteral(": ") + message + QStringLiteral("\n") +
-                  QStringLiteral("使い方は %1 --help で表示します。\n").arg(files::programBaseName());
+    parsed.action = action;
+    parsed.text = text;
     return parsed;
 }
 
-QString absoluteFolder(const QString& folder)
+ParsedCommandLine refusal(const QString& program, const QString& message)
 {
-    return folder.isEmpty() ? folder : QFileInfo(folder).absoluteFilePath();
-}
-
-// The first refusal that the values of a parsed line give, or empty.
-QString firstFault(const Parser& p)
-{
-    const QCommandLineParser& qt = p.qt;
-    if (!qt.positionalArguments().isEmpty())
-        return QStringLiteral("余分な引数があります: %1").arg(qt.positionalArguments().join(QLatin1Char(' ')));
-    const std::pair<const QCommandLineOption*, QString> folders[] = {
-        {&p.options.fareDir, QStringLiteral("fare-dir")},
-        {&p.options.tapeDir, QStringLiteral("tape-dir")},
-    };
-    for (const auto& [option, name] : folders) {
-        if (!qt.isSet(*option))
-            continue;
-        if (const QString fault = checkFolder(name, qt.value(*option)); !fault.isEmpty())
-            return fault;
-    }
-    if (qt.isSet(p.options.section) && !qt.isSet(p.options.route))
-        return QStringLiteral("--section は --route とともに指定してください");
-    if (qt.isSet(p.options.route)) {
-        if (const QString fault = checkRoute(qt.value(p.options.route)); !fault.isEmpty())
-            return fault;
-    }
-    if (qt.isSet(p.options.section))
-        return checkSection(qt.value(p.options.section));
-    return {};
-}
-
-RunRequest requestOf(const Parser& p)
-{
-    const QCommandLineParser& qt = p.qt;
-    RunRequest request;
-    request.fareDir = absoluteFolder(qt.value(p.options.fareDir));
-    request.tapeDir = absoluteFolder(qt.value(p.options.tapeDir));
-    if (qt.isSet(p.options.route))
-        request.startRoute = StartRoute{qt.value(p.options.route), qt.value(p.options.section)};
-    return request;
+    return answer(Action::Refuse, QStringLiteral("%1: %2\n使い方は %1 --help で表示します。\n").arg(program, message));
 }
 
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments)
 {
-    Parser p;
-    const bool parsedWell = p.qt.parse(arguments);
+    const QString program = arguments.isEmpty() ? QStringLiteral("742") : QFileInfo(arguments.first()).fileName();
+    const Reading reading = LineReader(arguments.mid(1)).read();
+    // Help before the version, whatever their order, as with the rest.
+    for (const Action wanted : {Action::ShowHelp, Action::ShowVersion}) {
+        for (const auto& [row, value] : reading.given) {
+            if (row->action == wanted)
+                return answer(wanted, wanted == Action::ShowHelp ? helpText(program) : versionLine(program));
+        }
+    }
+    if (const QString fault = firstFault(reading); !fault.isEmpty())
+        return refusal(program, fault);
     ParsedCommandLine parsed;
-    if (p.qt.isSet(p.help)) {
-        parsed.action = ParsedCommandLine::Action::ShowHelp;
-        parsed.text = p.qt.helpText();
-        return parsed;
+    for (const OptionRow& row : kOptions) {
+        if (const auto value = reading.given.find(&row); value != reading.given.end() && row.store)
+            row.store(parsed.request, value->second);
     }
-    if (p.qt.isSet(p.version)) {
-        parsed.action = ParsedCommandLine::Action::ShowVersion;
-        parsed.text = versionLine();
-        return parsed;
-    }
-    if (!parsedWell)
-        return refuse(p.qt.errorText());
-    if (const QString fault = firstFault(p); !fault.isEmpty())
-        return refuse(fault);
-    parsed.request = requestOf(p);
     return parsed;
-}
-
-bool asksForHelpOrVersion(const QStringList& arguments)
-{
-    Parser p;
-    p.qt.parse(arguments);
-    return p.qt.isSet(p.help) || p.qt.isSet(p.version);
 }

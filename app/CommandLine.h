@@ -2,7 +2,9 @@
 // The program's command line: help, the version, folders used for this run
 // in place of the options' folders, and a route set right after start-up.
 // This unit parses and checks; applying a parsed command line to the board
-// is the start-up's business.
+// is the start-up's business. It needs no application object, so that the
+// command line is answered before a window system is asked for: help, the
+// version and a refusal work without a display.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,10 +34,8 @@ struct ParsedCommandLine {
     int exitCode() const { return action == Action::Refuse ? 2 : 0; }
 };
 
-// arguments as QCoreApplication::arguments() gives them: the program first.
+// arguments as main() receives them: the program first, whose base name
+// the messages use. Qt's own options (-platform, -style, -display and the
+// rest, with one dash or two) are passed over: QApplication takes them.
 // Help and the version win over anything else on the line.
 ParsedCommandLine parseCommandLine(const QStringList& arguments);
-
-// Whether a raw argument list asks for help or the version, so that it can
-// be answered before a window system is asked for (no display needed).
-bool asksForHelpOrVersion(const QStringList& arguments);

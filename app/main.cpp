@@ -33,15 +33,6 @@ int answer(const ParsedCommandLine& parsed)
     return parsed.exitCode();
 }
 
-// Help and the version need no window system: they are answered before one
-// is asked for, so that they work without a display.
-int answerWithoutWindows(int argc, char** argv)
-{
-    QCoreApplication core(argc, argv);
-    installQtTranslations();
-    return answer(parseCommandLine(QCoreApplication::arguments()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,17 +43,15 @@ int main(int argc, char** argv)
     // such buffers come from the heap and leave it fragmented: the resident
     // memory crept up by a megabyte over the first thousand route sets.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    if (asksForHelpOrVersion(argumentsOf(argc, argv)))
-        return answerWithoutWindows(argc, argv);
+    // Read before QApplication, which needs a display and aborts without
+    // one: help, the version and a refusal are answered with or without.
+    const ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return answer(parsed);
 
     startFontConfigPreload();  // overlaps the connection to the display
     QApplication qt(argc, argv);
     installQtTranslations();
-    // Checked after Qt has taken its own options (-platform, -style) away.
-    const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
-    if (parsed.action != ParsedCommandLine::Action::Run)
-        return answer(parsed);
-
     installFontSubstitutions();
     // The control panel is a tool window and the display window has no
     // close button: only the panel's confirmed close ends the program.

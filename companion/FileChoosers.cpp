@@ -1,5 +1,7 @@
 #include "companion/FileChoosers.h"
 
+#include "platform/QtTranslations.h"
+
 #include <QDir>
 
 namespace {
@@ -12,6 +14,7 @@ std::unique_ptr<QFileDialog> makeChooser(QWidget* owner, const QString& title)
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    localizeFileDialog(*dialog);
     return dialog;
 }
 

@@ -1,5 +1,7 @@
 #include "panel/VersionText.h"
 
+#include "platform/Version.h"
+
 namespace {
 // The developer line's years run from the first release to this year.
 constexpr int kFirstYear = 2024;
@@ -8,8 +10,7 @@ constexpr int kFirstYear = 2024;
 QString versionText(const QString& modelName, int currentYear)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const QString version =
-        QStringLiteral("%1.%2.%3").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
+    const QString version = projectVersion();
     return QStringLiteral("型番：") + modelName + crlf                            //
            + QStringLiteral("バージョン：") + version + crlf                      //
            + crlf                                                                 //

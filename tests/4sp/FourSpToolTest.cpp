@@ -134,4 +134,14 @@ TEST_F(FourSpTool, WrongUsageSaysWhatIsWrong)
     EXPECT_EQ(help.out, fourSpHelp());
 }
 
+TEST_F(FourSpTool, VersionIsOneLineOfNameAndProjectVersion)
+{
+    const ToolRun run = runTool({"--version"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out,
+              QStringLiteral("4sp %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(fourSpHelp().contains(QStringLiteral("4sp --version")));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/TextColumns.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,8 +115,6 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
 
 TEST_F(CommandLine, HelpAndVersionWinOverTheRest)
 {
-    const QString version =
-        QStringLiteral(" %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH);
     struct Case {
         QStringList arguments;
         Action action;
@@ -123,22 +123,87 @@ TEST_F(CommandLine, HelpAndVersionWinOverTheRest)
         {{"--help"}, Action::ShowHelp},
         {{"-h"}, Action::ShowHelp},
         {{"--route", "x", "--help"}, Action::ShowHelp},
+        {{"--version", "--help"}, Action::ShowHelp},
         {{"--version"}, Action::ShowVersion},
         {{"-v", "--bogus"}, Action::ShowVersion},
+        {{"--bogus", "--version"}, Action::ShowVersion},
+        {{"12", "-v"}, Action::ShowVersion},
+        // A value is a value, even when it looks like an option.
+        {{"--fare-dir", "--version"}, Action::Refuse},
+        {{"--route", "12"}, Action::Run},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const ParsedCommandLine parsed = parse(c.arguments);
-        EXPECT_EQ(parsed.action, c.action);
-        EXPECT_EQ(parsed.exitCode(), 0);
-        EXPECT_TRUE(asksForHelpOrVersion(QStringList{"742"} + c.arguments));
-        if (c.action == Action::ShowVersion)
-            EXPECT_TRUE(parsed.text.endsWith(version)) << parsed.text.toStdString();
-        else
+        EXPECT_EQ(parsed.action, c.action) << parsed.text.toStdString();
+        if (c.action == Action::ShowVersion) {
+            EXPECT_EQ(
+                parsed.text,
+                QStringLiteral("742 %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH));
+        }
+        if (c.action == Action::ShowHelp) {
             for (const char* option :
                  {"--fare-dir <フォルダ>", "--tape-dir <フォルダ>", "--route <系統>", "--section <区間>"})
                 EXPECT_TRUE(parsed.text.contains(QString::fromUtf8(option))) << parsed.text.toStdString();
+        }
     }
-    EXPECT_FALSE(asksForHelpOrVersion({"742", "--route", "12"}));
-    EXPECT_FALSE(asksForHelpOrVersion({"742", "--fare-dir", "--version"}));
+}
+
+TEST_F(CommandLine, TheProgramsNameIsTheOneItWasStartedBy)
+{
+    EXPECT_EQ(parseCommandLine({"/opt/board/742b", "--version"}).text.section(u' ', 0, 0), QStringLiteral("742b"));
+    EXPECT_TRUE(parseCommandLine({"./742", "--bogus"}).text.startsWith(QStringLiteral("742: ")));
+}
+
+// QApplication takes its own options from the line after it is read here:
+// they are passed over, with their values, in the forms Qt accepts.
+TEST_F(CommandLine, QtsOwnOptionsArePassedOver)
+{
+    const QStringList accepted[] = {
+        {"-platform", "offscreen", "--route", "12"},
+        {"--platform", "offscreen", "--route", "12"},
+        {"-style", "fusion", "-style=fusion", "--stylesheet=a.qss", "-reverse", "--route", "12"},
+        {"-display", ":1", "-geometry", "100x100", "-name", "x", "-nograb", "--route", "12"},
+        {"--route", "12", "-qwindowtitle", "--route"},
+    };
+    for (const QStringList& arguments : accepted) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const ParsedCommandLine parsed = parse(arguments);
+        ASSERT_EQ(parsed.action, Action::Run) << parsed.text.toStdString();
+        ASSERT_TRUE(parsed.request.startRoute.has_value());
+        EXPECT_EQ(parsed.request.startRoute->route, QStringLiteral("12"));
+    }
+    const std::pair<QStringList, const char*> refused[] = {
+        {{"-platform"}, "-platform の値がありません"},
+        {{"-platform=offscreen"}, "不明なオプションです: -platform=offscreen"},
+        {{"-route", "12"}, "不明なオプションです: -route"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const ParsedCommandLine parsed = parse(arguments);
+        EXPECT_EQ(parsed.action, Action::Refuse);
+        EXPECT_TRUE(parsed.text.contains(QString::fromUtf8(message))) << parsed.text.toStdString();
+    }
+}
+
+// Every description starts in the same terminal column, a full-width
+// character counting two, and no line runs past 80 columns.
+TEST_F(CommandLine, HelpDescriptionsStartInOneColumn)
+{
+    const QStringList lines = parse({"--help"}).text.split(u'\n');
+    const qsizetype options = lines.indexOf(QStringLiteral("オプション:"));
+    ASSERT_GE(options, 0);
+    QList<int> starts;
+    for (const QString& line : lines.mid(options + 1)) {
+        EXPECT_LE(displayWidth(line), 80) << line.toStdString();
+        if (line.isEmpty())
+            continue;
+        // The description begins after the last run of two spaces.
+        const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
+        ASSERT_GE(gap, 0) << line.toStdString();
+        starts << displayWidth(line.left(gap + 2));
+    }
+    ASSERT_GE(starts.size(), 6);
+    for (const int start : starts)
+        EXPECT_EQ(start, starts.first());
 }

@@ -258,4 +258,14 @@ TEST(Hy3Usage, ExitCodes)
     }
 }
 
+TEST(Hy3Usage, VersionIsOneLineOfNameAndProjectVersion)
+{
+    const Hy3Run run = runTool(QStringList{"--version"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out,
+              QStringLiteral("hy3 %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(runTool(QStringList{"--help"}).out.contains(QStringLiteral("hy3 --version")));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "platform/Version.h"
 #include "tools/4sp/RenderArgs.h"
 
 #include <QImageWriter>
@@ -112,6 +113,7 @@ QString fourSpHelp()
         "  4sp render FILE.4sp [options] -o TICKET.png\n"
         "                                 draw the ticket the board's preview would show\n"
         "  4sp --help                     this text\n"
+        "  4sp --version                  the tool's name and version\n"
         "\n"
         "Options of render (the values the board hands to the plug-in):\n"
         "  --stop N       stop number (default 1)\n"
@@ -138,6 +140,10 @@ int run4sp(const QStringList& args, std::ostream& out, std::ostream& err)
     Io io{out, err};
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
+    if (args.first() == QLatin1String("--version")) {
+        print(out, versionLine(QStringLiteral("4sp")));
+        return fourspexit::Ok;
+    }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         print(out, fourSpHelp());
         return fourspexit::Ok;

@@ -1,5 +1,6 @@
 #include "tools/hy3/Hy3Commands.h"
 
+#include "platform/Version.h"
 #include "tools/hy3/ByteNamedFiles.h"
 #include "tools/hy3/GtfsCommand.h"
 #include "tools/hy3/Hy3Diagnose.h"
@@ -199,6 +200,7 @@ QString hy3Help()
                           "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
                           "  hy3 from-gtfs FEED ...        make a route's files from a GTFS-JP feed (below)\n"
                           "  hy3 --help                    this text\n"
+                          "  hy3 --version                 the tool's name and version\n"
                           "\n"
                           "The CSV holds one stop a line, in stop order: the first line is section 1,\n"
                           "the last line the terminal. Each line is\n"
@@ -241,6 +243,10 @@ int runHy3(const QList<QByteArray>& args, std::ostream& out, std::ostream& err)
     if (args.isEmpty())
         return usage(io, QStringLiteral("no command given"));
     const QByteArray& name = args.first();
+    if (name == "--version") {
+        print(out, versionLine(QStringLiteral("hy3")));
+        return hy3exit::Ok;
+    }
     const bool gtfs = name == "from-gtfs";
     if (gtfs ? fromGtfsAsksForHelp(decodedNames(args.mid(1))) : args.contains("--help") || args.contains("-h")) {
         print(out, hy3Help());
