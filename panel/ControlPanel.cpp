@@ -552,6 +552,8 @@ void ControlPanel::applyPreviewSwitch()
 {
     const bool open = previewSwitch->isChecked();
     widthOnScreen_.setFixedWidth(*this, open ? kWideClientWidth : kNarrowClientWidth);
+    if (open)
+        showPreviewHintIfNoPlugin();
     previewSwitch->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     previewSwitch->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                                    : QStringLiteral("整理券プレビューを開きます"));

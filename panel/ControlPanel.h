@@ -169,6 +169,9 @@ public:
     void showPreviewMenu(const QPoint& at);
     // Puts the preview's picture, at the box's size, on the clipboard.
     void copyPreview();
+    // Shows where to choose a plug-in in the preview box while none is
+    // chosen; a ticket drawn by a chosen one stays.
+    void showPreviewHintIfNoPlugin();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
