@@ -505,9 +505,12 @@ void ControlPanel::showOptions()
     DisplayWindow& display = board::displayWindow();
     display.setEnabled(false);
     setEnabled(false);
+    const QString pluginBefore = board::options().pluginFile;
     showModal(board::optionsDialog());
     display.setEnabled(true);
     setEnabled(true);
+    if (board::options().pluginFile != pluginBefore)
+        clearAndShowPreview();
 
     // Changed stop-name options take effect at once: clear the strip, then
     // show the current stop's name again.

@@ -66,12 +66,16 @@ void ControlPanel::clearPreview()
         ticket::drawNoPluginHint(previewBox->image(), previewBox->size());
 }
 
-void ControlPanel::showPreviewHintIfNoPlugin()
+void ControlPanel::clearAndShowPreview()
 {
-    if (!board::options().pluginFile.isEmpty())
-        return;
     clearPreview();
     refreshPreview();
+}
+
+void ControlPanel::showPreviewHintIfNoPlugin()
+{
+    if (board::options().pluginFile.isEmpty())
+        clearAndShowPreview();
 }
 
 void ControlPanel::refreshPreview() { previewBox->update(); }

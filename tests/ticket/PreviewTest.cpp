@@ -4,6 +4,7 @@
 // hint where to choose a plug-in while none is chosen.
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "panel/ModalShow.h"
 #include "tests/routeset/RouteFixture.h"
 #include "tests/support/RecordingTicketPlugin.h"
 
@@ -198,6 +199,32 @@ TEST_F(TicketPreview, WithNoPluginChosenTheBoxSaysWhereToChooseOne)
     controlPanel().previewSwitch->setChecked(false);
     controlPanel().previewSwitch->setChecked(true);
     EXPECT_EQ(picture(), white(hint.size())) << "opening the box again keeps the plug-in's drawing";
+}
+
+TEST_F(TicketPreview, ChoosingOrClearingThePluginInTheSettingsRedrawsTheBox)
+{
+    previewOn(true);
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    controlPanel().previewSwitch->setChecked(true);
+    ASSERT_FALSE(drawnArea(picture()).isEmpty());
+    const QImage ticket = picture();
+
+    // The settings dialog, closed with the plug-in cleared, then chosen again.
+    const auto settingsWithPlugin = [&](const QString& plugin) {
+        setModalShowHandler([&](QWidget&) { changeOptions([&](Options& o) { o.pluginFile = plugin; }); });
+        QTest::mouseClick(controlPanel().settingsButton, Qt::LeftButton);
+        setModalShowHandler(nullptr);
+    };
+    settingsWithPlugin(QString());
+    const QImage hint = picture();
+    EXPECT_NE(hint, ticket) << "the old plug-in's ticket is gone";
+    EXPECT_FALSE(drawnArea(hint).isEmpty()) << "the hint shows";
+    settingsWithPlugin(QString());
+    EXPECT_EQ(picture(), hint);
+    settingsWithPlugin(kBarcode);
+    EXPECT_EQ(picture(), white(hint.size())) << "the new plug-in draws at the next stop";
+    controlPanel().stepForward();
+    EXPECT_FALSE(drawnArea(picture()).isEmpty());
 }
 
 }  // namespace
