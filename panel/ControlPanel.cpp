@@ -505,9 +505,12 @@ void ControlPanel::showOptions()
     DisplayWindow& display = board::displayWindow();
     display.setEnabled(false);
     setEnabled(false);
+    const QString pluginBefore = board::options().pluginFile;
     showModal(board::optionsDialog());
     display.setEnabled(true);
     setEnabled(true);
+    if (board::options().pluginFile != pluginBefore)
+        clearAndShowPreview();
 
     // Changed stop-name options take effect at once: clear the strip, then
     // show the current stop's name again.
@@ -552,6 +555,8 @@ void ControlPanel::applyPreviewSwitch()
 {
     const bool open = previewSwitch->isChecked();
     widthOnScreen_.setFixedWidth(*this, open ? kWideClientWidth : kNarrowClientWidth);
+    if (open)
+        showPreviewHintIfNoPlugin();
     previewSwitch->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     previewSwitch->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                                    : QStringLiteral("整理券プレビューを開きます"));

@@ -169,6 +169,13 @@ public:
     void showPreviewMenu(const QPoint& at);
     // Puts the preview's picture, at the box's size, on the clipboard.
     void copyPreview();
+    // Shows where to choose a plug-in in the preview box while none is
+    // chosen; a ticket drawn by a chosen one stays.
+    void showPreviewHintIfNoPlugin();
+    // Clears the preview box (to the hint when no plug-in is chosen) and
+    // shows it: after the plug-in changed, the new one draws at the next
+    // stop.
+    void clearAndShowPreview();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }

@@ -1,7 +1,12 @@
 // The control panel's ticket preview: the picture box and company list as
 // the options dialog and the board's composition reach them, the pop-up
-// menu and the copy to the clipboard.
+// menu and the copy to the clipboard. While no plug-in is chosen the box
+// says where to choose one.
 #include "panel/ControlPanel.h"
+
+#include "core/BoardApp.h"
+#include "settings/Options.h"
+#include "ticket/NoPluginHint.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -54,7 +59,24 @@ void ControlPanel::setPreviewSize(int width, int height) { previewBox->resize(wi
 
 QImage& ControlPanel::previewPicture() { return previewBox->image(); }
 
-void ControlPanel::clearPreview() { previewBox->clear(); }
+void ControlPanel::clearPreview()
+{
+    previewBox->clear();
+    if (board::options().pluginFile.isEmpty())
+        ticket::drawNoPluginHint(previewBox->image(), previewBox->size());
+}
+
+void ControlPanel::clearAndShowPreview()
+{
+    clearPreview();
+    refreshPreview();
+}
+
+void ControlPanel::showPreviewHintIfNoPlugin()
+{
+    if (board::options().pluginFile.isEmpty())
+        clearAndShowPreview();
+}
 
 void ControlPanel::refreshPreview() { previewBox->update(); }
 

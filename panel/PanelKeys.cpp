@@ -43,35 +43,44 @@ const std::array<Binding, 9> kBindings{{
 
 bool isDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
 
-bool isNavigation(int key)
+// The panel's own keys: stepping, the tape and the route set. No control
+// keeps them, so they work wherever the focus is inside the panel.
+bool isPanelKey(int key)
 {
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return true;
     default:
         return false;
     }
 }
 
+// The keys that move within a list, a scroll bar or a group of switches.
+bool isVerticalMove(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
 // Whether the focused control uses the key itself. The digit lists hidden
 // behind the keypad do not: keys go to the entry that shows.
 bool keepsOwnKey(const ControlPanel& panel, const QWidget* focus, int key)
 {
+    if (isPanelKey(key))
+        return false;
     if (keypadShows(panel) && panel.digitListsFrame->isAncestorOf(focus))
         return false;
     if (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QComboBox*>(focus))
-        return isDigit(key) || isNavigation(key);
+        return isDigit(key) || isVerticalMove(key);
     if (qobject_cast<const QAbstractSlider*>(focus))
-        return isNavigation(key);
+        return isVerticalMove(key);
     const auto* button = qobject_cast<const QAbstractButton*>(focus);
-    return button && button->autoExclusive() && isNavigation(key);
+    return button && button->autoExclusive() && isVerticalMove(key);
 }
 
 void addKeyToToolTip(QAbstractButton* button, const QString& name)

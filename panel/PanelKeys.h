@@ -6,9 +6,10 @@
 //   Enter                     "リセット" of the entry that shows
 //   ← →                       "データ戻し", "データ送り"
 //   PageUp PageDown Esc       the tape's "戻し", "送り" and "■"
-// A control with the focus that uses a key itself keeps it: a digit list
-// (while the lists show) or the company list its digits and arrows, a
-// scroll bar its arrows and pages, the backlight switches their arrows.
+// These keys work wherever the focus is inside the panel: no control keeps
+// them. A control with the focus keeps the other keys it uses: a digit list
+// (while the lists show) or the company list its digits and ↑ ↓ Home End,
+// a scroll bar ↑ ↓ Home End, the backlight switches ↑ ↓.
 // Each button's tool tip names its key.
 #include <QObject>
 

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev
   qt6-translations-l10n
+  xdg-utils
   dpkg-dev desktop-file-utils
   lintian appstream librsvg2-bin pandoc
   xvfb xauth

@@ -2,6 +2,7 @@
 
 #include "companion/CompanionLibrary.h"
 #include "platform/Colors.h"
+#include "platform/FolderOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/VbError.h"
@@ -18,7 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,8 +28,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QUrl>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -263,13 +264,30 @@ void OptionsDialog::chooseFolder(int index)
         box->setText(*folder);
 }
 
+namespace {
+
+// Why the folder of a text box cannot be opened, or nothing when it can.
+std::optional<QString> folderToOpenProblem(const QString& folder)
+{
+    if (folder.trimmed().isEmpty())
+        return QStringLiteral("フォルダが指定されていません。\n参照ボタンでフォルダを選んでください。");
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("フォルダ「%1」が見つかりません。").arg(folder);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void OptionsDialog::openFolder(int index)
 {
-    // Whether the file manager opens is not reported: an empty or wrong
-    // folder simply opens nothing.
     const QString folder = at(folderPathEdits, index)->text();
-    if (!folder.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    std::optional<QString> problem = folderToOpenProblem(folder);
+    if (!problem && !platform::openFolderInFileManager(folder))
+        problem =
+            QStringLiteral("フォルダ「%1」を開けませんでした。\nフォルダを開くファイルマネージャが見つかりません。")
+                .arg(folder);
+    if (problem)
+        showMessageBox(*problem, msgbox::Icon::Exclamation);
 }
 
 void OptionsDialog::chooseSound(int index)

@@ -13,8 +13,9 @@ public:
     virtual ~TicketPreviewBox() = default;
 
     // The preview box: its size in pixels, its persistent picture (at least
-    // as large as the box), clearing it to its white background, and
-    // showing what was drawn into it.
+    // as large as the box), clearing it to its white background (with a
+    // hint where to choose a plug-in while none is chosen), and showing
+    // what was drawn into it.
     virtual void setPreviewSize(int width, int height) = 0;
     virtual QImage& previewPicture() = 0;
     virtual void clearPreview() = 0;

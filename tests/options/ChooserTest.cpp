@@ -2,16 +2,21 @@
 // folder, with the companion dialogs answered by script.
 #include "core/BoardApp.h"
 #include "platform/Colors.h"
+#include "platform/FolderOpener.h"
 #include "platform/Grab.h"
 #include "settings/ChooserFilters.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsRecord.h"
+#include "tests/support/RecordingFolderOpener.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedMsgBox.h"
+#include "tests/support/TempFolder.h"
 #include "widgets/Backlight.h"
 #include "widgets/FareCell.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QUrl>
@@ -199,16 +204,79 @@ TEST_F(Choosers, ColourButtonShowsItsExactColour)
     EXPECT_EQ(OptionsDialog::buttonColor(dialog.controls().okButton), 0);  // not a colour button
 }
 
-TEST_F(Choosers, OpensTheFolderOfItsTextBoxOnlyWhenNamed)
+TEST_F(Choosers, OpensTheFolderOfItsTextBoxInTheFileManagerOrSaysWhyNot)
+{
+    TempFolder data;
+    const QString tape = data.path(QStringLiteral("放送"));
+    ASSERT_TRUE(QDir().mkpath(tape));
+    const QString notAFolder = data.write(QStringLiteral("12.hy3"), "x");
+    struct Case {
+        const char* what;
+        int button;
+        QString folder;
+        bool managerOpens;
+        QStringList opened;
+        QString message;  // the box's text, empty for none
+    };
+    const Case cases[] = {
+        {"a folder", OptionsDialog::kBroadcastFolder, tape, true, {tape}, {}},
+        {"the fare folder", OptionsDialog::kFareFolder, data.path(), true, {data.path()}, {}},
+        {"none named",
+         OptionsDialog::kFareFolder,
+         {},
+         true,
+         {},
+         QStringLiteral("フォルダが指定されていません。\n参照ボタンでフォルダを選んでください。")},
+        {"only blanks",
+         OptionsDialog::kFareFolder,
+         QStringLiteral("  "),
+         true,
+         {},
+         QStringLiteral("フォルダが指定されていません。\n参照ボタンでフォルダを選んでください。")},
+        {"missing",
+         OptionsDialog::kBroadcastFolder,
+         data.path(QStringLiteral("無い")),
+         true,
+         {},
+         QStringLiteral("フォルダ「%1」が見つかりません。").arg(data.path(QStringLiteral("無い")))},
+        {"a file",
+         OptionsDialog::kFareFolder,
+         notAFolder,
+         true,
+         {},
+         QStringLiteral("フォルダ「%1」が見つかりません。").arg(notAFolder)},
+        {"no file manager",
+         OptionsDialog::kBroadcastFolder,
+         tape,
+         false,
+         {tape},
+         QStringLiteral("フォルダ「%1」を開けませんでした。\nフォルダを開くファイルマネージャが見つかりません。")
+             .arg(tape)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFolderOpener fileManager;
+        fileManager.opens = c.managerOpens;
+        ScriptedMsgBox boxes;
+        dialog.controls().folderPathEdits[c.button]->setText(c.folder);
+        QTest::mouseClick(dialog.controls().folderOpenButtons[c.button], Qt::LeftButton);
+        EXPECT_EQ(fileManager.opened, c.opened);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.calls.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_EQ(boxes.calls[0].prompt, c.message);
+        EXPECT_EQ(boxes.calls[0].style.icon, msgbox::Icon::Exclamation);
+    }
+}
+
+TEST(FolderOpener, OpensThroughTheDesktopsUrlHandlerWhenNotReplaced)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    dialog.controls().folderPathEdits[OptionsDialog::kBroadcastFolder]->setText(QStringLiteral("/data/tape"));
-    dialog.openFolder(1);
-    dialog.controls().folderPathEdits[OptionsDialog::kFareFolder]->clear();
-    dialog.openFolder(0);
+    EXPECT_TRUE(platform::openFolderInFileManager(QStringLiteral("/data/tape")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(QStringLiteral("/data/tape")));
 }

@@ -1,14 +1,16 @@
 // The control panel from the keyboard: keys click their buttons, on a
 // route of 30 stops, and leave the keys of a focused list or scroll bar
-// alone.
+// alone but for the panel's own keys.
 #include "tests/routeset/RouteFixture.h"
 
 #include "panel/GraphicalButton.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(PanelKeys, WithTheListsShowingDigitsLeaveTheKeypadAndEnterSetsTheLists)
     EXPECT_EQ(position().currentIndex, 4);
 }
 
-TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
+TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOtherKeys)
 {
     controlPanel().showEntry(ControlPanel::Entry::DigitLists);
     QListWidget* list = controlPanel().routeDigitLists[4];
@@ -94,22 +96,92 @@ TEST_F(PanelKeys, FocusedListsAndScrollBarsKeepTheirOwnKeys)
     key(Qt::Key_Up);
     EXPECT_EQ(list->currentRow(), 6);
 
-    // With a route set, the arrows would step; focused controls keep them.
-    controlPanel().showEntry(ControlPanel::Entry::Keypad);
-    controlPanel().setFocus();
+    QScrollBar* speed = controlPanel().scrollSpeedBar;
+    speed->setFocus();
+    speed->setValue(1000);
+    const int before = speed->value();
+    key(Qt::Key_Up);
+    EXPECT_NE(speed->value(), before) << "a scroll bar keeps ↑ ↓";
+}
+
+// Every control that can take the focus and shows now. The scroll bars take
+// it from no click or Tab, but a program may give it to them.
+std::vector<QWidget*> focusableControls(ControlPanel& panel)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        const bool focusable = control->focusPolicy() != Qt::NoFocus || qobject_cast<QScrollBar*>(control);
+        if (focusable && control->isVisible() && control->isEnabled())
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+std::string describe(const QWidget* control)
+{
+    const QRect place = control->geometry();
+    return QStringLiteral("%1 at %2,%3 (%4)")
+        .arg(QString::fromLatin1(control->metaObject()->className()))
+        .arg(place.x())
+        .arg(place.y())
+        .arg(control->property("text").toString())
+        .toStdString();
+}
+
+TEST_F(PanelKeys, StepTapeAndEnterKeysWorkWhereverTheFocusIsInThePanel)
+{
     type(QStringLiteral("/12*1"));
     key(Qt::Key_Return);
     ASSERT_EQ(position().recordCount, 30);
-    controlPanel().showEntry(ControlPanel::Entry::DigitLists);
-    list->setFocus();
-    key(Qt::Key_Right);
-    key(Qt::Key_Left);
-    QScrollBar* speed = controlPanel().scrollSpeedBar;
-    speed->setFocus();
-    const int before = speed->value();
-    key(Qt::Key_Left);
-    EXPECT_NE(speed->value(), before);
-    EXPECT_EQ(position().currentIndex, 0);
+    const int digits[] = {0, 0, 0, 1, 2};
+    for (int i = 0; i < 5; ++i)
+        controlPanel().routeDigitLists[i]->setCurrentRow(digits[i]);
+    for (int i = 0; i < 3; ++i)
+        controlPanel().sectionDigitLists[i]->setCurrentRow(i == 2 ? 1 : 0);
+    // The company list as a plug-in fills it: → must not pick the next one.
+    QComboBox* companies = controlPanel().companyCombo;
+    companies->addItems({QStringLiteral("東部交通"), QStringLiteral("西部交通")});
+    controlPanel().previewSwitch->setChecked(true);
+
+    QSignalSpy next(controlPanel().tapeForwardButton, &QAbstractButton::clicked);
+    QSignalSpy back(controlPanel().tapeBackButton, &QAbstractButton::clicked);
+    QSignalSpy stop(controlPanel().tapeStopButton, &QAbstractButton::clicked);
+    std::set<QWidget*> checked;
+    for (const ControlPanel::Entry entry : {ControlPanel::Entry::Keypad, ControlPanel::Entry::DigitLists}) {
+        controlPanel().showEntry(entry);
+        for (QWidget* control : focusableControls(controlPanel())) {
+            SCOPED_TRACE(describe(control));
+            const auto pressIn = [&](Qt::Key k) {
+                control->setFocus();
+                ASSERT_TRUE(control->hasFocus());
+                QTest::keyClick(control, k);
+            };
+            controlPanel().setTapeEnabled(true);
+            for (QWidget* button : std::initializer_list<QWidget*>{
+                     controlPanel().tapeForwardButton, controlPanel().tapeBackButton, controlPanel().tapeStopButton})
+                button->setEnabled(true);
+            const qsizetype tapeClicks = next.size() + back.size() + stop.size();
+            pressIn(Qt::Key_PageDown);
+            pressIn(Qt::Key_PageUp);
+            pressIn(Qt::Key_Escape);
+            EXPECT_EQ(next.size() + back.size() + stop.size(), tapeClicks + 3);
+
+            pressIn(Qt::Key_Right);
+            pressIn(Qt::Key_Right);
+            EXPECT_EQ(position().currentIndex, 2);
+            pressIn(Qt::Key_Left);
+            EXPECT_EQ(position().currentIndex, 1);
+            pressIn(Qt::Key_Enter);
+            EXPECT_EQ(position().currentIndex, 0) << "Enter sets the route of the entry that shows";
+            EXPECT_EQ(companies->currentIndex(), 0);
+            checked.insert(control);
+        }
+    }
+    for (QWidget* meant : std::initializer_list<QWidget*>{
+             companies, controlPanel().routeDigitLists[0], controlPanel().sectionDigitLists[2],
+             controlPanel().scrollSpeedBar, controlPanel().scrollIntervalBar, controlPanel().digitKeys[5],
+             controlPanel().stepForwardButton, controlPanel().previewSwitch})
+        EXPECT_TRUE(checked.count(meant)) << describe(meant);
 }
 
 TEST_F(PanelKeys, TapeKeysClickTheTapeButtonsWhileTheTapeIsUsable)

@@ -1,8 +1,10 @@
 // The ticket preview on the control panel: redrawn by every showStop and
 // at no other time, white when switched off, the values and dates handed
-// to the plug-in, the pop-up menu and the copy to the clipboard.
+// to the plug-in, the pop-up menu and the copy to the clipboard, and the
+// hint where to choose a plug-in while none is chosen.
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "panel/ModalShow.h"
 #include "tests/routeset/RouteFixture.h"
 #include "tests/support/RecordingTicketPlugin.h"
 
@@ -159,6 +161,70 @@ TEST_F(TicketPreview, TheRightButtonOffersCopyWhichPutsThePictureOnTheClipboard)
     setRoute(QStringLiteral("12"), QStringLiteral("1"));
     controlPanel().copyPreviewAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture());
+}
+
+// The area of the picture that is not white, empty for a white picture.
+QRect drawnArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+TEST_F(TicketPreview, WithNoPluginChosenTheBoxSaysWhereToChooseOne)
+{
+    changeOptions([](Options& o) { o.pluginFile.clear(); });
+    controlPanel().show();
+    controlPanel().previewSwitch->setChecked(true);
+    const QImage hint = picture();
+    const QRect drawn = drawnArea(hint);
+    ASSERT_FALSE(drawn.isEmpty()) << "the opened box is not left empty";
+    EXPECT_TRUE(hint.rect().adjusted(2, 2, -2, -2).contains(drawn)) << "nothing cut at the edges";
+
+    // Each stop redraws the box: still no plug-in, still the hint.
+    previewOn(true);
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    EXPECT_EQ(picture(), hint);
+
+    // With a plug-in chosen the box is the plug-in's alone.
+    changeOptions([](Options& o) { o.pluginFile = kBarcode; });
+    previewOn(false);
+    controlPanel().stepForward();
+    EXPECT_EQ(picture(), white(hint.size()));
+    controlPanel().previewSwitch->setChecked(false);
+    controlPanel().previewSwitch->setChecked(true);
+    EXPECT_EQ(picture(), white(hint.size())) << "opening the box again keeps the plug-in's drawing";
+}
+
+TEST_F(TicketPreview, ChoosingOrClearingThePluginInTheSettingsRedrawsTheBox)
+{
+    previewOn(true);
+    setRoute(QStringLiteral("12"), QStringLiteral("1"));
+    controlPanel().previewSwitch->setChecked(true);
+    ASSERT_FALSE(drawnArea(picture()).isEmpty());
+    const QImage ticket = picture();
+
+    // The settings dialog, closed with the plug-in cleared, then chosen again.
+    const auto settingsWithPlugin = [&](const QString& plugin) {
+        setModalShowHandler([&](QWidget&) { changeOptions([&](Options& o) { o.pluginFile = plugin; }); });
+        QTest::mouseClick(controlPanel().settingsButton, Qt::LeftButton);
+        setModalShowHandler(nullptr);
+    };
+    settingsWithPlugin(QString());
+    const QImage hint = picture();
+    EXPECT_NE(hint, ticket) << "the old plug-in's ticket is gone";
+    EXPECT_FALSE(drawnArea(hint).isEmpty()) << "the hint shows";
+    settingsWithPlugin(QString());
+    EXPECT_EQ(picture(), hint);
+    settingsWithPlugin(kBarcode);
+    EXPECT_EQ(picture(), white(hint.size())) << "the new plug-in draws at the next stop";
+    controlPanel().stepForward();
+    EXPECT_FALSE(drawnArea(picture()).isEmpty());
 }
 
 }  // namespace
