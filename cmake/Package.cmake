@@ -36,7 +36,8 @@ list(JOIN FB_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt's Japanese texts, the MIDI soundfont, the reading dictionary that the
 # tape's speech needs for kanji and the strip's 16-dot faces (an X font
 # package, which Debian lets a package recommend but not depend on; without
-# them the strip draws the IPA outlines unsmoothed) are wanted, but the
-# board runs without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8, xfonts-shinonome")
+# them the strip draws the IPA outlines unsmoothed) and xdg-utils, through
+# which the options' open-folder buttons reach the file manager, are
+# wanted, but the board runs without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, timgm6mb-soundfont, mecab-ipadic-utf8, xfonts-shinonome, xdg-utils")
 include(CPack)
