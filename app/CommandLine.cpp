@@ -55,6 +55,13 @@ QString checkSection(const QString& option, const QString& section)
     return {};
 }
 
+QString checkScreen(const QString& option, const QString& screen)
+{
+    if (!isDigits(screen, 2) || screen.toInt() < 1)
+        return QStringLiteral("--%1 には 1 からの画面の番号を指定してください: %2").arg(option, screen);
+    return {};
+}
+
 QString absoluteFolder(const QString& folder) { return QFileInfo(folder).absoluteFilePath(); }
 
 // One row per option of the program. An option with a value name takes a
@@ -89,6 +96,10 @@ const OptionRow kOptions[] = {
      }},
     {0, "section", "区間", "--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。", Action::Run,
      checkSection, [](RunRequest& r, const QString& v) { r.startRoute->section = v; }},
+    {0, "fullscreen", nullptr, "表示器を画面いっぱいに拡大して表示します。Esc で戻ります。", Action::Run, nullptr,
+     [](RunRequest& r, const QString&) { r.fullScreen = true; }},
+    {0, "screen", "番号", "--fullscreen とともに使い、表示する画面（1 から）を選びます。", Action::Run, checkScreen,
+     [](RunRequest& r, const QString& v) { r.screenIndex = v.toInt() - 1; }},
 };
 
 // Options that only make sense with another one.
@@ -96,7 +107,7 @@ struct Needs {
     const char* option;
     const char* needed;
 };
-constexpr Needs kNeeds[] = {{"section", "route"}};
+constexpr Needs kNeeds[] = {{"section", "route"}, {"screen", "fullscreen"}};
 
 // Qt's own options (Qt 6.4: QGuiApplication, QApplication and the xcb
 // platform), which QApplication takes from the command line: the names

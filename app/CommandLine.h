@@ -23,6 +23,8 @@ struct RunRequest {
     QString fareDir;
     QString tapeDir;
     std::optional<StartRoute> startRoute;
+    bool fullScreen = false;
+    int screenIndex = -1;  // the screen for the full-screen board, from 0; -1 for the primary one
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 #include "panel/ControlPanel.h"
 #include "panel/GraphicalButton.h"
 #include "settings/Options.h"
+#include "widgets/DisplayWindow.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -39,4 +40,6 @@ void applyRunRequest(const RunRequest& request)
     useRunFolder(Options::kBroadcastFolder, request.tapeDir);
     if (request.startRoute)
         QTimer::singleShot(0, [entry = *request.startRoute] { typeOnKeypad(entry); });
+    if (request.fullScreen)
+        board::displayWindow().showFullScreenOn(request.screenIndex);
 }

@@ -5,12 +5,17 @@
 #include "platform/Twips.h"
 #include "widgets/Backlight.h"
 #include "widgets/FareCell.h"
+#include "widgets/FullScreenBoard.h"
 #include "widgets/PanelPicture.h"
 #include "widgets/StopNameStrip.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,6 +139,10 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     createStrip();
     createLabels();
     createPictureStores();
+    // The children keep their presses to themselves, but the context menu
+    // is the board's wherever it is asked for.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 DisplayWindow::~DisplayWindow() = default;
@@ -285,6 +294,69 @@ void DisplayWindow::editDigitSettings(FareCell& clicked)
         cell->setZeroMode(zeroMode);
         cell->setValue(value);  // redraws with the new settings
     }
+}
+
+void DisplayWindow::showFullScreenOn(int screenIndex)
+{
+    if (!fullScreen_) {
+        fullScreen_ = new FullScreenBoard(*this);
+        connect(fullScreen_, &FullScreenBoard::leaveRequested, this, &DisplayWindow::leaveFullScreen);
+        connect(fullScreen_, &FullScreenBoard::menuRequested, this, &DisplayWindow::showContextMenu);
+    }
+    fullScreenIndex_ = screenIndex;
+    fullScreen_->showOn(screenIndex);
+}
+
+void DisplayWindow::leaveFullScreen()
+{
+    // Hidden now and deleted later: the request may come from the
+    // full-screen window's own event or menu.
+    if (fullScreen_) {
+        fullScreen_->hide();
+        fullScreen_->deleteLater();
+        fullScreen_ = nullptr;
+    }
+    fullScreenIndex_ = -1;
+}
+
+bool DisplayWindow::showsFullScreen() const { return fullScreen_ != nullptr; }
+
+FullScreenBoard* DisplayWindow::fullScreenBoard() const { return fullScreen_; }
+
+void DisplayWindow::fillContextMenu(QMenu& menu)
+{
+    QAction* full = menu.addAction(QStringLiteral("全画面表示"));
+    full->setCheckable(true);
+    full->setChecked(showsFullScreen());
+    connect(full, &QAction::triggered, this, [this](bool on) { on ? showFullScreenOn(-1) : leaveFullScreen(); });
+
+    QMenu* screens = menu.addMenu(QStringLiteral("画面を選ぶ"));
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (int i = 0; i < all.size(); ++i) {
+        const QRect g = all[i]->geometry();
+        QAction* entry = screens->addAction(
+            QStringLiteral("画面 %1: %2 (%3×%4)").arg(i + 1).arg(all[i]->name()).arg(g.width()).arg(g.height()));
+        entry->setCheckable(true);
+        entry->setChecked(showsFullScreen() && fullScreenIndex_ == i);
+        connect(entry, &QAction::triggered, this, [this, i] { showFullScreenOn(i); });
+    }
+}
+
+void DisplayWindow::showContextMenu(const QPoint& globalPos)
+{
+    QMenu menu;
+    fillContextMenu(menu);
+    menu.exec(globalPos);
+}
+
+void DisplayWindow::contextMenuEvent(QContextMenuEvent* event) { showContextMenu(event->globalPos()); }
+
+bool DisplayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return QWidget::eventFilter(watched, event);
+    showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
 }
 
 void DisplayWindow::releaseWindowRegion()

@@ -7,6 +7,7 @@
 #include "widgets/WindowPosition.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ class QLabel;
 class QTimer;
 class FareCell;
 class StopNameStrip;
+class FullScreenBoard;
+class QMenu;
 
 class DisplayWindow : public QWidget {
     Q_OBJECT
@@ -56,6 +59,16 @@ public:
     static QRect labelRect(int index);
     static QRect stripRect();
 
+    // The board scaled to fill the screen of index (0 = the first; the
+    // primary one for an index out of range), and back to the window.
+    void showFullScreenOn(int screenIndex);
+    void leaveFullScreen();
+    bool showsFullScreen() const;
+    // The full-screen board while it is shown, else nullptr.
+    FullScreenBoard* fullScreenBoard() const;
+    // The context menu: 全画面表示 and 画面を選ぶ, one entry per screen.
+    void fillContextMenu(QMenu& menu);
+
 signals:
     // A cell's digit dialog opens (true) and has closed (false, also after
     // a failure): the owner keeps the control panel out of use meanwhile.
@@ -66,6 +79,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;   // manual drag fallback
     void mouseReleaseEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createCells();
@@ -74,6 +89,10 @@ private:
     void createLabels();
     void createPictureStores();
 
+    void showContextMenu(const QPoint& globalPos);
+
     QPixmap backgroundPicture_;
+    QPointer<FullScreenBoard> fullScreen_;
+    int fullScreenIndex_ = -1;
     WindowDrag drag_{this};
 };

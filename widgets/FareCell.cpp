@@ -235,7 +235,9 @@ void FareCell::resizeToDigitCount()
 void FareCell::clearSurface()
 {
     fitSurfaceToSize();
-    surface_.fill(toQColor(backColor_));
+    clearedTo_ = toQColor(backColor_).rgb();
+    surface_.fill(clearedTo_);
+    drawn_.reset();
     update();
 }
 
@@ -260,39 +262,65 @@ void FareCell::fitSurfaceToSize()
 
 void FareCell::redraw() { drawDigits(value_, baseColor_, litColor_); }
 
+template <typename Draw>
+void FareCell::forEachGlyph(int width, Draw draw) const
+{
+    if (!drawn_)
+        return;
+    const int step = positionSize(digitSize_).width();
+    const auto drawChar = [&](int x, QChar c, QRgb color) {
+        if (sevenseg::segmentsOf(c) != 0)
+            draw(x, c, color);
+    };
+    // The dim row from the left edge; positions past the surface paint nothing.
+    for (int i = 0; i < digitCount_ && i * step < width; ++i)
+        drawChar(i * step, u'8', drawn_->base);
+    // The lit text ends at the right edge.
+    const QString& text = drawn_->text;
+    const int x = width - int(text.size()) * step;
+    for (int i = 0; i < text.size(); ++i) {
+        if (x + (i + 1) * step > 0)  // characters cut off at the left paint nothing
+            drawChar(x + i * step, text[i], drawn_->lit);
+    }
+}
+
+// The box of one glyph: the position's advance less the extra spacing.
+QSize FareCell::glyphBox() const
+{
+    const QSize position = positionSize(digitSize_);
+    return {position.width() - charExtra_, position.height()};
+}
+
 void FareCell::drawDigits(const QVariant& value, int32_t baseColor, int32_t litColor)
 {
     clearSurface();
     if (surface_.isNull())
         return;
+    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
+    drawn_ = Drawn{text, toQColor(baseColor).rgb(), toQColor(litColor).rgb()};
 
     // Every glyph advances by exactly one position: the glyph's own width
     // plus the extra character spacing.
-    const QSize position = positionSize(digitSize_);
-    const int step = position.width();
-    const QSize box(step - charExtra_, position.height());
+    const QSize box = glyphBox();
     const sevenseg::Style style = sevenseg::drawnStyle(digitStyle_);
-    const QString text = cellDisplayText(value, CellFormat{zeroMode_, fillZero_, shift_, digitCount_});
-
     QPainter painter(&surface_);
-    const auto drawChar = [&](int x, QChar c, QRgb color) {
-        const sevenseg::Segments lit = sevenseg::segmentsOf(c);
-        if (lit == 0)
-            return;
-        const sevenseg::PaintedGlyph glyph = sevenseg::paintedGlyph(style, digitBold_, box, lit, color);
+    forEachGlyph(surface_.width(), [&](int x, QChar c, QRgb color) {
+        const sevenseg::PaintedGlyph glyph =
+            sevenseg::paintedGlyph(style, digitBold_, box, sevenseg::segmentsOf(c), color);
         painter.drawImage(QPoint(x, kGlyphTop) + glyph.offset, *glyph.image);
-    };
-    // The dim row from the left edge; positions past the surface paint nothing.
-    const QRgb base = toQColor(baseColor).rgb();
-    for (int i = 0; i < digitCount_ && i * step < surface_.width(); ++i)
-        drawChar(i * step, u'8', base);
-    // The lit text ends at the right edge.
-    const QRgb lit = toQColor(litColor).rgb();
-    const int x = surface_.width() - int(text.size()) * step;
-    for (int i = 0; i < text.size(); ++i) {
-        if (x + (i + 1) * step > 0)  // characters cut off at the left paint nothing
-            drawChar(x + i * step, text[i], lit);
-    }
+    });
+}
+
+void FareCell::paintShapes(QPainter& painter) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), surface_.size()), QColor(clearedTo_));
+    const sevenseg::Face face(sevenseg::drawnStyle(digitStyle_), digitBold_, QSizeF(glyphBox()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRect(QPoint(0, 0), surface_.size()));
+    forEachGlyph(surface_.width(),
+                 [&](int x, QChar c, QRgb color) { face.drawChar(painter, QPointF(x, kGlyphTop), c, QColor(color)); });
+    painter.restore();
 }
 
 void FareCell::paintEvent(QPaintEvent*)

@@ -13,8 +13,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class PropertyBag;
+class QPainter;
 
 class FareCell : public QWidget {
     Q_OBJECT
@@ -71,6 +73,9 @@ public:
     // The pixel size of one position (its advance including charExtra(),
     // and the glyph height) for a size class.
     static QSize positionSize(int16_t digitSize);
+    // Paints what the cell shows, in its own coordinates, from the segment
+    // shapes rather than the kept image: sharp under any scale of painter.
+    void paintShapes(QPainter& painter) const;
 
 signals:
     void doubleClicked();
@@ -90,7 +95,22 @@ private:
     void resizeToDigitCount();
     void clearSurface();
     void fitSurfaceToSize();
+    QSize glyphBox() const;
     void report(const char* name);
+    // Calls draw(x, c, colour) for every glyph the shown text paints: the
+    // dim row of "8" from the left edge, then the lit text ending at the
+    // right edge; x is where the glyph box of c starts.
+    template <typename Draw>
+    void forEachGlyph(int width, Draw draw) const;
+
+    // What the kept image shows since the last clear: the text drawn over
+    // the dim row, and the colours; none after a clear.
+    struct Drawn {
+        QString text;
+        QRgb base, lit;
+    };
+    std::optional<Drawn> drawn_;
+    QRgb clearedTo_ = 0;
 
     // The persisted fields; their defaults are those of the persisted
     // table, stored by the constructor.

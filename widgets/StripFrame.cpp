@@ -23,6 +23,11 @@ void StripFrame::setAppearance(Appearance appearance)
 void StripFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintFrame(p);
+}
+
+void StripFrame::paintFrame(QPainter& p) const
+{
     const int b = borderWidth();
     const QRect inside = rect().adjusted(b, b, -b, -b);
     p.fillRect(inside, background_);

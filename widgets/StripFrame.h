@@ -27,6 +27,9 @@ public:
     int stripTop() const { return top_; }
     // Width of the border on each side.
     int borderWidth() const { return appearance_ == Appearance::Flat ? 1 : 2; }
+    // Paints the frame in its own coordinates. Under a scaled painter the
+    // strip's dots stay square blocks: the image is scaled without smoothing.
+    void paintFrame(QPainter& p) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

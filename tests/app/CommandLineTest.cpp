@@ -44,6 +44,8 @@ TEST_F(CommandLine, GoodLinesGiveWhatTheRunUses)
         QStringList arguments;
         QString fareDir, tapeDir;  // relative to the temporary folder, empty for none
         std::optional<StartRoute> route;
+        bool fullScreen = false;
+        int screenIndex = -1;
     };
     const Case cases[] = {
         {{}, {}, {}, std::nullopt},
@@ -53,6 +55,9 @@ TEST_F(CommandLine, GoodLinesGiveWhatTheRunUses)
         {{"--route", "00012", "--section", "300"}, {}, {}, StartRoute{"00012", "300"}},
         {{"--section", "007", "--route", "99999"}, {}, {}, StartRoute{"99999", "007"}},
         {{"--route", "0", "--section", "1", "--fare-dir", "@/fares"}, "fares", {}, StartRoute{"0", "1"}},
+        {{"--fullscreen"}, {}, {}, std::nullopt, true, -1},
+        {{"--screen", "2", "--fullscreen"}, {}, {}, std::nullopt, true, 1},
+        {{"--fullscreen", "--screen=01"}, {}, {}, std::nullopt, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -66,6 +71,8 @@ TEST_F(CommandLine, GoodLinesGiveWhatTheRunUses)
             EXPECT_EQ(parsed.request.startRoute->route, c.route->route);
             EXPECT_EQ(parsed.request.startRoute->section, c.route->section);
         }
+        EXPECT_EQ(parsed.request.fullScreen, c.fullScreen);
+        EXPECT_EQ(parsed.request.screenIndex, c.screenIndex);
     }
 }
 
@@ -99,6 +106,11 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
         {{"--route", "12", "--section", "0300"}, "0300"},
         {{"--route", "12", "--section", "x"}, ": x"},
         {{"--section", "3"}, "--section は --route とともに指定してください"},
+        {{"--fullscreen", "--screen", "0"}, "--screen には 1 からの画面の番号を指定してください: 0"},
+        {{"--fullscreen", "--screen", "x"}, ": x"},
+        {{"--fullscreen", "--screen", "100"}, ": 100"},
+        {{"--screen", "1"}, "--screen は --fullscreen とともに指定してください"},
+        {{"--fullscreen=1"}, "--fullscreen は値をとりません: 1"},
         {{"--bogus"}, "bogus"},
         {{"12"}, "余分な引数があります: 12"},
     };
