@@ -73,6 +73,16 @@ void shapeDisplayWindow()
     setWindowShape(&form, roundedRectRegion(client, QSize(1, 1)));
 }
 
+// On a screen too small for the board beside the control panel (a small
+// screen at a large scale), the board is drawn scaled into the room the
+// panel leaves, so that neither covers the other's controls.
+void fitDisplayBesidePanel(DisplayWindow& display)
+{
+    const QRect frame = screenfit::boardBeside(display, board::panel().panelWindow());
+    if (frame.isValid())
+        display.showScaledIn(frame);
+}
+
 }  // namespace
 
 void loadBoard()
@@ -96,6 +106,7 @@ void startBoard()
     DisplayWindow& display = board::displayWindow();
     display.installEventFilter(new DisplayCloseToPanel(&display));
     loadBoard();
+    fitDisplayBesidePanel(display);
     display.show();
 }
 

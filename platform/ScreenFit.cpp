@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace screenfit {
 
@@ -37,6 +39,33 @@ int leftInside(const QRect& available, int left, int outerWidth)
 {
     const int rightmost = available.left() + available.width() - outerWidth;
     return std::min(left, std::max(available.left(), rightmost));
+}
+
+QRect boardBeside(const QRect& available, const QRect& panelFrame, const QSize& board)
+{
+    if (available.isEmpty() || board.isEmpty())
+        return {};
+    std::array<QRect, 2> areas{available, available};
+    if (available.intersects(panelFrame)) {
+        areas[0].setBottom(panelFrame.top() - 1);  // above
+        areas[1].setRight(panelFrame.left() - 1);  // to the left
+    }
+    const auto scaleIn = [&](const QRect& area) {
+        return area.isEmpty() ? 0.0
+                              : std::min(double(area.width()) / board.width(), double(area.height()) / board.height());
+    };
+    const QRect& best = scaleIn(areas[0]) >= scaleIn(areas[1]) ? areas[0] : areas[1];
+    const double scale = scaleIn(best);
+    if (scale >= 1.0 || scale <= 0.0)
+        return {};
+    const auto scaled = [&](int length, int room) { return std::clamp(int(std::lround(length * scale)), 1, room); };
+    const QSize shown(scaled(board.width(), best.width()), scaled(board.height(), best.height()));
+    return {best.topLeft(), shown};
+}
+
+QRect boardBeside(const QWidget& board, const QWidget& window)
+{
+    return boardBeside(availableArea(board), window.frameGeometry(), board.frameGeometry().size());
 }
 
 void waitForFrame(QWidget& window)

@@ -20,6 +20,17 @@ QPoint bottomRight(const QRect& available, const QSize& outer);
 // never past available's left edge; never moved right.
 int leftInside(const QRect& available, int left, int outerWidth);
 
+// Where a board of size board goes on a screen whose available area holds a
+// window of frame panelFrame: an invalid rectangle when the board fits at
+// its own size above that window or to its left (it then stands where it
+// is put); otherwise the largest rectangle of the board's proportions that
+// fits there, at the area's top-left. A window outside the area leaves the
+// whole area to the board; one that leaves no room keeps the board as it is.
+QRect boardBeside(const QRect& available, const QRect& panelFrame, const QSize& board);
+
+// The same for the board window beside window, on the board's screen.
+QRect boardBeside(const QWidget& board, const QWidget& window);
+
 // Waits, letting window events other than input run, until the window
 // system has told the shown window's frame (its decoration arrives after
 // the window is mapped), or briefly when the window manager gives none.

@@ -5,8 +5,8 @@
 #include "platform/Twips.h"
 #include "widgets/Backlight.h"
 #include "widgets/FareCell.h"
-#include "widgets/FullScreenBoard.h"
 #include "widgets/PanelPicture.h"
+#include "widgets/ScaledBoard.h"
 #include "widgets/StopNameStrip.h"
 
 #include <QContextMenuEvent>
@@ -296,32 +296,50 @@ void DisplayWindow::editDigitSettings(FareCell& clicked)
     }
 }
 
+ScaledBoard& DisplayWindow::makeScaledBoard()
+{
+    if (!scaled_) {
+        scaled_ = new ScaledBoard(*this);
+        connect(scaled_, &ScaledBoard::leaveRequested, this, &DisplayWindow::leaveFullScreen);
+        connect(scaled_, &ScaledBoard::menuRequested, this, &DisplayWindow::showContextMenu);
+    }
+    return *scaled_;
+}
+
 void DisplayWindow::showFullScreenOn(int screenIndex)
 {
-    if (!fullScreen_) {
-        fullScreen_ = new FullScreenBoard(*this);
-        connect(fullScreen_, &FullScreenBoard::leaveRequested, this, &DisplayWindow::leaveFullScreen);
-        connect(fullScreen_, &FullScreenBoard::menuRequested, this, &DisplayWindow::showContextMenu);
-    }
+    fullScreen_ = true;
     fullScreenIndex_ = screenIndex;
-    fullScreen_->showOn(screenIndex);
+    makeScaledBoard().showOn(screenIndex);
 }
 
 void DisplayWindow::leaveFullScreen()
 {
-    // Hidden now and deleted later: the request may come from the
-    // full-screen window's own event or menu.
-    if (fullScreen_) {
-        fullScreen_->hide();
-        fullScreen_->deleteLater();
-        fullScreen_ = nullptr;
-    }
+    fullScreen_ = false;
     fullScreenIndex_ = -1;
+    if (!scaled_)
+        return;
+    if (scaled_->hasFrame()) {
+        scaled_->leaveFullScreen();
+        return;
+    }
+    // Hidden now and deleted later: the request may come from the scaled
+    // window's own event or menu.
+    scaled_->hide();
+    scaled_->deleteLater();
+    scaled_ = nullptr;
 }
 
-bool DisplayWindow::showsFullScreen() const { return fullScreen_ != nullptr; }
+void DisplayWindow::showScaledIn(const QRect& frame)
+{
+    // Drawn still, so that the scaled board follows every change of it.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    makeScaledBoard().showIn(frame);
+}
 
-FullScreenBoard* DisplayWindow::fullScreenBoard() const { return fullScreen_; }
+bool DisplayWindow::showsFullScreen() const { return fullScreen_; }
+
+ScaledBoard* DisplayWindow::scaledBoard() const { return scaled_; }
 
 void DisplayWindow::fillContextMenu(QMenu& menu)
 {

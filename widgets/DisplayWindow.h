@@ -17,7 +17,7 @@ class QLabel;
 class QTimer;
 class FareCell;
 class StopNameStrip;
-class FullScreenBoard;
+class ScaledBoard;
 class QMenu;
 
 class DisplayWindow : public QWidget {
@@ -64,8 +64,13 @@ public:
     void showFullScreenOn(int screenIndex);
     void leaveFullScreen();
     bool showsFullScreen() const;
-    // The full-screen board while it is shown, else nullptr.
-    FullScreenBoard* fullScreenBoard() const;
+    // The board scaled into frame (screen coordinates) for a screen too
+    // small for it at its own size; this window then stays off the screen
+    // for the rest of the run. Called before the board is first shown.
+    void showScaledIn(const QRect& frame);
+    // The scaled board while it is shown (full screen or in its frame),
+    // else nullptr.
+    ScaledBoard* scaledBoard() const;
     // The context menu: 全画面表示 and 画面を選ぶ, one entry per screen.
     void fillContextMenu(QMenu& menu);
 
@@ -90,9 +95,11 @@ private:
     void createPictureStores();
 
     void showContextMenu(const QPoint& globalPos);
+    ScaledBoard& makeScaledBoard();
 
     QPixmap backgroundPicture_;
-    QPointer<FullScreenBoard> fullScreen_;
+    QPointer<ScaledBoard> scaled_;
+    bool fullScreen_ = false;
     int fullScreenIndex_ = -1;
     WindowDrag drag_{this};
 };

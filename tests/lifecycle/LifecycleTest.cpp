@@ -7,12 +7,14 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "platform/ScreenFit.h"
 #include "platform/WindowShape.h"
 #include "settings/OptionsDialog.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/SoundLog.h"
 #include "widgets/DisplayWindow.h"
+#include "widgets/ScaledBoard.h"
 #include "widgets/StopNameStrip.h"
 
 #include <QApplication>
@@ -137,6 +139,32 @@ TEST_F(Lifecycle, StartUpCaptionsPlacesAndShapesTheWindows)
     EXPECT_FALSE(panel.stepBackButton->isEnabled());
     EXPECT_FALSE(panel.stepForwardButton->isEnabled());
     EXPECT_FALSE(panel.displayClearSwitch->isEnabled());
+}
+
+// The test screen (800 x 800) is narrower than the board: the board is drawn
+// scaled into the room the panel leaves.
+TEST_F(Lifecycle, OnAScreenTooSmallTheScaledBoardLeavesThePanelFree)
+{
+    startBoard();
+    DisplayWindow& display = app.displayWindow();
+    ControlPanel& panel = board::controlPanel();
+    const QRect available = display.screen()->availableGeometry();
+    ASSERT_LT(available.width(), display.width()) << "the case needs a small screen";
+
+    ScaledBoard* scaled = display.scaledBoard();
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_TRUE(scaled->isVisible());
+    EXPECT_TRUE(display.testAttribute(Qt::WA_DontShowOnScreen));
+    EXPECT_TRUE(available.contains(scaled->frameGeometry()));
+    EXPECT_FALSE(scaled->frameGeometry().intersects(panel.frameGeometry()));
+    EXPECT_EQ(scaled->frameGeometry(), screenfit::boardBeside(available, panel.frameGeometry(), display.size()));
+
+    // Full screen and back to the same place.
+    display.showFullScreenOn(0);
+    display.leaveFullScreen();
+    EXPECT_EQ(display.scaledBoard(), scaled);
+    EXPECT_TRUE(scaled->isVisible());
+    EXPECT_FALSE(scaled->frameGeometry().intersects(panel.frameGeometry()));
 }
 
 TEST_F(Lifecycle, YesRunsTheShutdownInOrderAndEndsTheProcess)

@@ -46,6 +46,33 @@ TEST(ScreenFit, LeftInsideMovesLeftOnlyAsFarAsNeeded)
         EXPECT_EQ(leftInside(c.available, c.left, c.width), c.expected) << c.left << " + " << c.width;
 }
 
+TEST(ScreenFit, TheBoardIsScaledIntoTheRoomThePanelLeavesOnlyWhenItMustBe)
+{
+    const QSize board(818, 289);
+    const QSize panel(359, 194);
+    const auto atBottomRight = [&](const QRect& available) { return QRect(bottomRight(available, panel), panel); };
+    struct Case {
+        const char* what;
+        QRect available;
+        QRect panelFrame;
+        QRect expected;  // invalid: the board keeps its own size and place
+    };
+    const QRect small(0, 0, 512, 384);  // 1024 x 768 at twice the scale
+    const QRect tall(0, 0, 600, 1000);
+    const Case cases[] = {
+        {"1024 x 768", {0, 0, 1024, 768}, atBottomRight({0, 0, 1024, 768}), {}},
+        {"exactly room above", {0, 0, 818, 483}, atBottomRight({0, 0, 818, 483}), {}},
+        {"room at the left", {0, 0, 1177, 289}, atBottomRight({0, 0, 1177, 289}), {}},
+        {"1024 x 768 at 2x", small, atBottomRight(small), {0, 0, 512, 181}},
+        {"a task bar at the left", {48, 0, 464, 384}, atBottomRight({48, 0, 464, 384}), {48, 0, 464, 164}},
+        {"tall and narrow", tall, atBottomRight(tall), {0, 0, 600, 212}},
+        {"the panel on another screen", {0, 0, 700, 500}, {900, 0, 359, 194}, {0, 0, 700, 247}},
+        {"no room left", {0, 0, 300, 150}, atBottomRight({0, 0, 300, 150}), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(screenfit::boardBeside(c.available, c.panelFrame, board), c.expected) << c.what;
+}
+
 namespace {
 
 class ScreenFitWindow : public ::testing::Test {

@@ -1,21 +1,23 @@
-#include "widgets/FullScreenBoard.h"
+#include "widgets/ScaledBoard.h"
 
 #include "widgets/DisplayWindow.h"
 #include "widgets/FareCell.h"
 #include "widgets/StopNameStrip.h"
 #include "widgets/StripFrame.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
 
-FullScreenBoard::FullScreenBoard(DisplayWindow& board) : QWidget(&board, Qt::Window), board_(board)
+ScaledBoard::ScaledBoard(DisplayWindow& board) : QWidget(&board, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
     setWindowTitle(QStringLiteral("全画面表示"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,7 +28,7 @@ FullScreenBoard::FullScreenBoard(DisplayWindow& board) : QWidget(&board, Qt::Win
     watchParts();
 }
 
-FullScreenBoard::Placement FullScreenBoard::placementIn(const QSize& window, const QSize& board)
+ScaledBoard::Placement ScaledBoard::placementIn(const QSize& window, const QSize& board)
 {
     if (board.isEmpty())
         return {1.0, QPointF()};
@@ -37,7 +39,7 @@ FullScreenBoard::Placement FullScreenBoard::placementIn(const QSize& window, con
 
 // Every part that paints tells this window to repaint: a part repaints only
 // when it changes, so a still board costs nothing.
-void FullScreenBoard::watchParts()
+void ScaledBoard::watchParts()
 {
     board_.installEventFilter(this);
     for (QWidget* part : board_.findChildren<QWidget*>()) {
@@ -46,7 +48,7 @@ void FullScreenBoard::watchParts()
     }
 }
 
-bool FullScreenBoard::eventFilter(QObject* watched, QEvent* event)
+bool ScaledBoard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && isVisible()) {
         // Only where the part lies, so that a scrolling strip repaints the
@@ -60,13 +62,14 @@ bool FullScreenBoard::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FullScreenBoard::showOn(int screenIndex)
+void ScaledBoard::showOn(int screenIndex)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* screen =
         screenIndex >= 0 && screenIndex < screens.size() ? screens[screenIndex] : QGuiApplication::primaryScreen();
     if (isFullScreen())
         showNormal();
+    fillsScreen_ = true;
     if (screen) {
         setScreen(screen);
         setGeometry(screen->geometry());
@@ -77,7 +80,26 @@ void FullScreenBoard::showOn(int screenIndex)
     showCursor();
 }
 
-void FullScreenBoard::paintEvent(QPaintEvent*)
+void ScaledBoard::showIn(const QRect& frame)
+{
+    frame_ = frame;
+    leaveFullScreen();
+}
+
+void ScaledBoard::leaveFullScreen()
+{
+    fillsScreen_ = false;
+    cursorHide_.stop();
+    unsetCursor();
+    if (isFullScreen())
+        showNormal();
+    const QRect frame = frame_;  // the moves below report themselves
+    setGeometry(frame);
+    frame_ = frame;
+    show();
+}
+
+void ScaledBoard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -88,7 +110,7 @@ void FullScreenBoard::paintEvent(QPaintEvent*)
     paintBoard(painter);
 }
 
-void FullScreenBoard::paintBoard(QPainter& painter) const
+void ScaledBoard::paintBoard(QPainter& painter) const
 {
     painter.fillRect(board_.rect(), board_.palette().color(QPalette::Window));
     const QPixmap picture = board_.backgroundPicture();
@@ -126,7 +148,7 @@ void FullScreenBoard::paintBoard(QPainter& painter) const
     }
 }
 
-void FullScreenBoard::keyPressEvent(QKeyEvent* event)
+void ScaledBoard::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         emit leaveRequested();
@@ -134,20 +156,72 @@ void FullScreenBoard::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void FullScreenBoard::mouseMoveEvent(QMouseEvent* event)
+void ScaledBoard::mousePressEvent(QMouseEvent* event)
 {
-    showCursor();
-    QWidget::mouseMoveEvent(event);
+    if (event->button() == Qt::LeftButton && !fillsScreen_)
+        drag_.begin(event->globalPosition().toPoint());
 }
 
-void FullScreenBoard::contextMenuEvent(QContextMenuEvent* event)
+void ScaledBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    showCursor();
+    if ((event->buttons() & Qt::LeftButton) && !fillsScreen_)
+        drag_.follow(event->globalPosition().toPoint());
+}
+
+void ScaledBoard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        drag_.end();
+}
+
+// The board's own cells take double clicks; here the click is passed to the
+// cell drawn under it.
+void ScaledBoard::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint at = boardPoint(event->position()).toPoint();
+    for (QWidget* part = board_.childAt(at); part; part = part->parentWidget()) {
+        if (auto* cell = qobject_cast<FareCell*>(part)) {
+            board_.editDigitSettings(*cell);
+            return;
+        }
+    }
+}
+
+void ScaledBoard::moveEvent(QMoveEvent* event)
+{
+    // The user's drag moves the rectangle it goes back to.
+    if (!fillsScreen_ && frame_.isValid())
+        frame_.moveTopLeft(pos());
+    QWidget::moveEvent(event);
+}
+
+QPointF ScaledBoard::boardPoint(const QPointF& windowPoint) const
+{
+    const Placement at = placementIn(size(), board_.size());
+    return (windowPoint - at.topLeft) / at.scale;
+}
+
+// Closing the full screen leaves it; closing the board standing in its
+// frame closes the board as its own window would.
+void ScaledBoard::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (fillsScreen_)
+        emit leaveRequested();
+    else
+        board_.close();
+}
+
+void ScaledBoard::contextMenuEvent(QContextMenuEvent* event)
 {
     showCursor();
     emit menuRequested(event->globalPos());
 }
 
-void FullScreenBoard::showCursor()
+void ScaledBoard::showCursor()
 {
     unsetCursor();
-    cursorHide_.start();
+    if (fillsScreen_)
+        cursorHide_.start();
 }

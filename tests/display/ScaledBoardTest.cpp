@@ -1,8 +1,9 @@
-#include "widgets/FullScreenBoard.h"
+#include "widgets/ScaledBoard.h"
 #include "core/BoardApp.h"
 #include "panel/ControlPanel.h"
 #include "platform/Colors.h"
 #include "platform/Grab.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "widgets/DisplayWindow.h"
 #include "widgets/FareCell.h"
 #include "widgets/SevenSegment.h"
@@ -23,14 +24,14 @@ namespace {
 
 constexpr QSize kScreen(1920, 1080);
 
-class FullScreenBoardTest : public ::testing::Test {
+class ScaledBoardTest : public ::testing::Test {
 protected:
     // The full-screen board at the size of a 1920 x 1080 screen, and its
     // picture.
     QImage grabFullScreen()
     {
         displayWindow.showFullScreenOn(0);
-        FullScreenBoard* view = displayWindow.fullScreenBoard();
+        ScaledBoard* view = displayWindow.scaledBoard();
         EXPECT_NE(view, nullptr);
         view->showNormal();
         view->resize(kScreen);
@@ -83,14 +84,14 @@ TEST(FullScreenPlacement, FillsTheScreenKeepingTheProportions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
-        const FullScreenBoard::Placement at = FullScreenBoard::placementIn(c.window, QSize(818, 289));
+        const ScaledBoard::Placement at = ScaledBoard::placementIn(c.window, QSize(818, 289));
         EXPECT_DOUBLE_EQ(at.scale, c.scale);
         EXPECT_NEAR(at.topLeft.x(), c.topLeft.x(), 1e-9);
         EXPECT_NEAR(at.topLeft.y(), c.topLeft.y(), 1e-9);
     }
 }
 
-TEST_F(FullScreenBoardTest, ScaledCellsLightTheSameSegmentsAsTheBoard)
+TEST_F(ScaledBoardTest, ScaledCellsLightTheSameSegmentsAsTheBoard)
 {
     const QVariant values[] = {QVariant::fromValue<short>(1234), QStringLiteral("-5"), QVariant::fromValue<short>(7),
                                QVariant::fromValue<short>(0), QVariant::fromValue<short>(8080)};
@@ -101,7 +102,7 @@ TEST_F(FullScreenBoardTest, ScaledCellsLightTheSameSegmentsAsTheBoard)
 
     const QImage board = grabWidget(&displayWindow);
     const QImage full = grabFullScreen();
-    const FullScreenBoard::Placement at = FullScreenBoard::placementIn(kScreen, displayWindow.size());
+    const ScaledBoard::Placement at = ScaledBoard::placementIn(kScreen, displayWindow.size());
     int litSeen = 0;
     for (const FareCell* cell : displayWindow.fareCells) {
         for (int position = 0; position < cell->digitCount(); ++position) {
@@ -133,14 +134,14 @@ int fringePixels(const QImage& image, const QRect& rect, std::initializer_list<Q
     return fringe;
 }
 
-TEST_F(FullScreenBoardTest, ScaledCellsAreDrawnAtTheScaleNotBlownUp)
+TEST_F(ScaledBoardTest, ScaledCellsAreDrawnAtTheScaleNotBlownUp)
 {
     // A picture blown up by the scale blurs each edge over as many pixels;
     // drawn at the scale, an edge keeps a fringe of about one pixel.
     FareCell* cell = displayWindow.fareCells[0];
     cell->lightAllSegments();
     const QImage full = grabFullScreen();
-    const FullScreenBoard::Placement at = FullScreenBoard::placementIn(kScreen, displayWindow.size());
+    const ScaledBoard::Placement at = ScaledBoard::placementIn(kScreen, displayWindow.size());
     const QRect scaled =
         QRectF(at.topLeft + QPointF(cell->pos()) * at.scale, QSizeF(cell->size()) * at.scale).toAlignedRect();
     const QImage blownUp = grabWidget(cell).scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -152,27 +153,27 @@ TEST_F(FullScreenBoardTest, ScaledCellsAreDrawnAtTheScaleNotBlownUp)
     EXPECT_LT(drawn * 2, blurred) << drawn << " against " << blurred;
 }
 
-TEST_F(FullScreenBoardTest, RepaintsWhenACellChanges)
+TEST_F(ScaledBoardTest, RepaintsWhenACellChanges)
 {
     FareCell* cell = displayWindow.fareCells[0];
     cell->blank();
     displayWindow.show();
     displayWindow.showFullScreenOn(0);
-    FullScreenBoard* view = displayWindow.fullScreenBoard();
+    ScaledBoard* view = displayWindow.scaledBoard();
     view->showNormal();
     view->resize(kScreen);
     QCoreApplication::processEvents();
     cell->lightAllSegments();
-    const FullScreenBoard::Placement at = FullScreenBoard::placementIn(kScreen, displayWindow.size());
+    const ScaledBoard::Placement at = ScaledBoard::placementIn(kScreen, displayWindow.size());
     const QPointF centre = at.topLeft + segmentCentre(*cell, 0, sevenseg::G) * at.scale;
     QTRY_VERIFY(isLit(grabWidget(view), centre, *cell));
 }
 
-TEST_F(FullScreenBoardTest, EscAndTheMenuLeaveIt)
+TEST_F(ScaledBoardTest, EscAndTheMenuLeaveIt)
 {
     displayWindow.showFullScreenOn(0);
     ASSERT_TRUE(displayWindow.showsFullScreen());
-    QTest::keyClick(displayWindow.fullScreenBoard(), Qt::Key_Escape);
+    QTest::keyClick(displayWindow.scaledBoard(), Qt::Key_Escape);
     EXPECT_FALSE(displayWindow.showsFullScreen());
 
     QMenu menu;
@@ -194,15 +195,41 @@ TEST_F(FullScreenBoardTest, EscAndTheMenuLeaveIt)
     EXPECT_FALSE(displayWindow.showsFullScreen());
     screens->actions().at(0)->trigger();
     EXPECT_TRUE(displayWindow.showsFullScreen());
-    EXPECT_EQ(displayWindow.fullScreenBoard()->screen(), QGuiApplication::screens().at(0));
+    EXPECT_EQ(displayWindow.scaledBoard()->screen(), QGuiApplication::screens().at(0));
 }
 
-TEST_F(FullScreenBoardTest, TheCursorHidesWhenTheMouseStaysStill)
+TEST_F(ScaledBoardTest, InAFrameItIsDraggedAndADoubleClickOpensTheCellsDialog)
+{
+    ScriptedDialogs dialogs;
+    dialogs.onDigits = [](int16_t, int16_t&, int16_t& shift, int16_t&) {
+        shift = 2;
+        return 1;
+    };
+    displayWindow.showScaledIn(QRect(10, 20, 409, 144));
+    ScaledBoard* view = displayWindow.scaledBoard();
+    ASSERT_NE(view, nullptr);
+    const ScaledBoard::Placement at = ScaledBoard::placementIn(view->size(), displayWindow.size());
+    FareCell* cell = displayWindow.fareCells[40];
+    const QPoint onCell = (at.topLeft + QPointF(cell->geometry().center()) * at.scale).toPoint();
+
+    QTest::mouseDClick(view, Qt::LeftButton, {}, onCell);
+    EXPECT_EQ(dialogs.calls, 1);
+    EXPECT_EQ(displayWindow.fareCells[0]->shift(), 2) << "every cell takes the dialog's settings";
+
+    // The cursor stays in a frame; Esc leaves the frame as it is.
+    QTest::mouseMove(view, onCell);
+    QTest::qWait(50);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
+}
+
+TEST_F(ScaledBoardTest, TheCursorHidesWhenTheMouseStaysStill)
 {
     displayWindow.showFullScreenOn(0);
-    FullScreenBoard* view = displayWindow.fullScreenBoard();
+    ScaledBoard* view = displayWindow.scaledBoard();
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
-    QTRY_COMPARE_WITH_TIMEOUT(view->cursor().shape(), Qt::BlankCursor, FullScreenBoard::kCursorHideMs + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->cursor().shape(), Qt::BlankCursor, ScaledBoard::kCursorHideMs + 1000);
     QTest::mouseMove(view, QPoint(100, 100));
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
 }
