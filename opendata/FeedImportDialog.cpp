@@ -81,6 +81,7 @@ FeedImportDialog::FeedImportDialog(QWidget* parent)
     routesList->header()->setStretchLastSection(true);
     statusLabel->setWordWrap(true);
     statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    progressBar->setFormat(QStringLiteral("%v / %m 系統"));
     progressBar->hide();
     importButton->setDefault(true);
 
@@ -216,13 +217,28 @@ void FeedImportDialog::finishImport(bool cancelled)
     if (cancelled) {
         showStatus(QStringLiteral("中止しました。%1 件を読み込み済みです（系統は設定しません）。").arg(imported));
     } else if (refused > 0) {
-        showStatus(QStringLiteral("%1 件を読み込み、%2 件は読み込めませんでした（理由は「結果」の欄）。")
-                       .arg(imported)
-                       .arg(refused),
+        showStatus(QStringLiteral("%1 件を読み込み、%2 件は読み込めませんでした。\n").arg(imported).arg(refused) +
+                       refusalLines(),
                    true);
     } else {
         accept();
     }
+}
+
+// The first few refused boards with their reasons, a line each.
+QString FeedImportDialog::refusalLines() const
+{
+    constexpr int kShown = 3;
+    QStringList lines;
+    for (size_t i = 0; i < outcomes_.size(); ++i) {
+        const auto& o = outcomes_[i];
+        if (!o || o->result != RouteOutcome::Result::Refused)
+            continue;
+        if (lines.size() == kShown)
+            return lines.join(u'\n') + QStringLiteral("\n...（ほかは「結果」の欄）");
+        lines << QStringLiteral("系統 %1: %2").arg(numberText(boards_[picked_[i]].number), o->message);
+    }
+    return lines.join(u'\n');
 }
 
 void FeedImportDialog::cancelImport()

@@ -73,6 +73,7 @@ private:
     void finishImport(bool cancelled);
     void setImporting(bool importing);
     void showStatus(const QString& text, bool fault = false);
+    QString refusalLines() const;
 
     QString feedPath_;
     std::vector<FeedRoute> boards_;

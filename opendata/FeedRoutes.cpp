@@ -31,13 +31,17 @@ struct TripSummary {
     QString departure;  // at the stop of firstSequence, "HH:MM:SS" as the feed writes it
 };
 
+// A refusal names the table without the feed's path, which the program
+// shows beside it already: "stops.txt: error: ...".
 template <typename Call>
-auto refusingGtfsErrors(Call call)
+auto refusingGtfsErrors(const QString& feedPath, Call call)
 {
     try {
         return call();
     } catch (const GtfsError& e) {
-        throw FeedRefusal{e.text()};
+        const QString text = e.text();
+        const QString inFeed = feedPath.endsWith(u'/') ? feedPath : feedPath + u'/';
+        throw FeedRefusal{text.startsWith(inFeed) ? text.sliced(inFeed.size()) : text};
     }
 }
 
@@ -180,14 +184,14 @@ std::vector<OutputFile> routeFiles(const FeedRoute& board, const ImportedRoute& 
 }  // namespace
 
 OpenFeed::OpenFeed(const QString& path)
-    : path_(path), feed_(refusingGtfsErrors([&] { return std::make_unique<GtfsFeed>(path); }))
+    : path_(path), feed_(refusingGtfsErrors(path_, [&] { return std::make_unique<GtfsFeed>(path); }))
 {}
 
 OpenFeed::~OpenFeed() = default;
 
 std::vector<FeedRoute> OpenFeed::routes() const
 {
-    return refusingGtfsErrors([&] {
+    return refusingGtfsErrors(path_, [&] {
         const std::vector<GtfsRoute> routes = readRoutes(*feed_);
         const std::vector<TripSummary> trips = readTripSummaries(*feed_);
         QHash<QString, std::map<int, std::vector<const TripSummary*>>> byRoute;
@@ -208,7 +212,7 @@ QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder) 
 {
     if (route.number == 0)
         throw FeedRefusal{QStringLiteral("路線 %1 に付ける系統番号（1～99999）が残っていません").arg(route.routeId)};
-    return refusingGtfsErrors([&] {
+    return refusingGtfsErrors(path_, [&] {
         ImportRequest request;
         request.routeId = route.routeId;
         request.tripId = route.tripId;

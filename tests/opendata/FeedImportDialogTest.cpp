@@ -104,7 +104,9 @@ TEST_F(FeedImportDialogTest, ARefusedBoardIsShownWithItsReasonAndTheOthersAreImp
     const QString refused = resultOf(dialog, 2);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("読み込めません: ")) && refused.contains(QStringLiteral("fare")))
         << refused.toStdString();
-    EXPECT_TRUE(dialog.statusLabel->text().contains(QStringLiteral("2 件を読み込み、1 件は読み込めませんでした")));
+    EXPECT_TRUE(dialog.statusLabel->text().startsWith(
+        QStringLiteral("2 件を読み込み、1 件は読み込めませんでした。\n系統 26: stops.txt: error: line 14")))
+        << dialog.statusLabel->text().toStdString();
     const QDir folder(data.routes(QStringLiteral("no-fare")));
     EXPECT_FALSE(folder.exists(QStringLiteral("26.hy3")));
     ASSERT_TRUE(dialog.choice());
