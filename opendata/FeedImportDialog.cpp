@@ -3,6 +3,7 @@
 #include "companion/Dialogs.h"
 #include "opendata/RoutesFolder.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,6 +62,8 @@ FeedImportDialog::FeedImportDialog(QWidget* parent)
       chooseFolderButton(button("フォルダ...", this)),
       routesList(new QTreeWidget(this)),
       selectAllButton(button("すべて選択", this)),
+      missingFareZeroSwitch(new QCheckBox(QStringLiteral("運賃のない区間は 0（暗い欄）にする"), this)),
+      duplicateLowestSwitch(new QCheckBox(QStringLiteral("運賃が二つある区間は安い方にする"), this)),
       statusLabel(new QLabel(this)),
       progressBar(new QProgressBar(this)),
       importButton(button("読み込む", this)),
@@ -99,6 +102,11 @@ FeedImportDialog::FeedImportDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(feedRow);
     layout->addWidget(routesList, 1);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(missingFareZeroSwitch);
+    choiceRow->addWidget(duplicateLowestSwitch);
+    choiceRow->addStretch(1);
+    layout->addLayout(choiceRow);
     layout->addWidget(statusLabel);
     layout->addWidget(progressBar);
     layout->addLayout(buttonRow);
@@ -180,7 +188,8 @@ void FeedImportDialog::importSelected()
         routes.push_back(boards_[i]);
     outcomes_.assign(picked_.size(), std::nullopt);
     choice_.reset();
-    job_ = std::make_unique<FeedImportJob>(feedPath_, std::move(routes), folder_);
+    const FareChoices choices{missingFareZeroSwitch->isChecked(), duplicateLowestSwitch->isChecked()};
+    job_ = std::make_unique<FeedImportJob>(feedPath_, std::move(routes), folder_, choices);
     connect(job_.get(), &FeedImportJob::routeDone, this, &FeedImportDialog::showOutcome);
     connect(job_.get(), &FeedImportJob::finished, this, &FeedImportDialog::finishImport);
     progressBar->setRange(0, int(picked_.size()));
@@ -255,6 +264,8 @@ void FeedImportDialog::setImporting(bool running)
     chooseZipButton->setEnabled(!running);
     chooseFolderButton->setEnabled(!running);
     selectAllButton->setEnabled(!running && !boards_.empty());
+    missingFareZeroSwitch->setEnabled(!running);
+    duplicateLowestSwitch->setEnabled(!running);
     importButton->setEnabled(!running && !routesList->selectedItems().isEmpty());
     cancelButton->setEnabled(running);
     closeButton->setEnabled(!running);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -34,6 +35,9 @@ public:
     QPushButton* chooseFolderButton;  // "フォルダ..."
     QTreeWidget* routesList;          // a row per board, in the order of the feed
     QPushButton* selectAllButton;     // "すべて選択"
+    // What the import accepts instead of refusing a route, each with a warning.
+    QCheckBox* missingFareZeroSwitch;  // "運賃のない区間は 0（暗い欄）にする"
+    QCheckBox* duplicateLowestSwitch;  // "運賃が二つある区間は安い方にする"
     QLabel* statusLabel;
     QProgressBar* progressBar;  // shown while importing
     QPushButton* importButton;  // "読み込む"

@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <new>
 
-FeedImportJob::FeedImportJob(QString feedPath, std::vector<FeedRoute> routes, QString folder)
-    : feedPath_(std::move(feedPath)), routes_(std::move(routes)), folder_(std::move(folder))
+FeedImportJob::FeedImportJob(QString feedPath, std::vector<FeedRoute> routes, QString folder, FareChoices choices)
+    : feedPath_(std::move(feedPath)), routes_(std::move(routes)), folder_(std::move(folder)), choices_(choices)
 {}
 
 FeedImportJob::~FeedImportJob()
@@ -33,7 +33,7 @@ void FeedImportJob::run()
         const OpenFeed feed(feedPath_);
         for (size_t i = 0; i < routes_.size() && !cancelled_; ++i) {
             try {
-                const QStringList warnings = feed.importInto(routes_[i], folder_);
+                const QStringList warnings = feed.importInto(routes_[i], folder_, choices_);
                 tell(int(i), {warnings.isEmpty() ? RouteOutcome::Result::Imported : RouteOutcome::Result::Warned,
                               warnings.join(u'\n')});
             } catch (const FeedRefusal& refusal) {

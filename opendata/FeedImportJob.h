@@ -20,7 +20,7 @@ class FeedImportJob : public QObject {
     Q_OBJECT
 public:
     // Writes the routes' files into folder, which exists.
-    FeedImportJob(QString feedPath, std::vector<FeedRoute> routes, QString folder);
+    FeedImportJob(QString feedPath, std::vector<FeedRoute> routes, QString folder, FareChoices choices);
     // Cancels and waits for the route being written.
     ~FeedImportJob() override;
 
@@ -40,6 +40,7 @@ private:
     const QString feedPath_;
     const std::vector<FeedRoute> routes_;
     const QString folder_;
+    const FareChoices choices_;
     std::atomic<bool> cancelled_ = false;
     std::thread worker_;
 };

@@ -208,7 +208,7 @@ std::vector<FeedRoute> OpenFeed::routes() const
     });
 }
 
-QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder) const
+QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder, const FareChoices& choices) const
 {
     if (route.number == 0)
         throw FeedRefusal{QStringLiteral("路線 %1 に付ける系統番号（1～99999）が残っていません").arg(route.routeId)};
@@ -216,6 +216,8 @@ QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder) 
         ImportRequest request;
         request.routeId = route.routeId;
         request.tripId = route.tripId;
+        request.missingFareZero = choices.missingFareZero;
+        request.duplicateLowest = choices.duplicateLowest;
         const ImportedRoute imported = importRoute(*feed_, request);
         writeAllOrNone(routeFiles(route, imported, QFileInfo(QDir::cleanPath(path_)).fileName(), folder));
         return imported.warnings;

@@ -28,6 +28,13 @@ struct FeedRefusal {
     QString message;
 };
 
+// What the import accepts instead of refusing a route, as hy3 from-gtfs
+// --missing-fare 0 and --duplicate-fare lowest do; each gives a warning.
+struct FareChoices {
+    bool missingFareZero = false;  // a stop pair without a fare shows 0, a dark cell
+    bool duplicateLowest = false;  // a pair with two prices takes the lowest
+};
+
 class GtfsFeed;
 
 class OpenFeed {
@@ -47,7 +54,7 @@ public:
     // Writes the route's N.hy3, N.csv and Ntp.csv into folder, all of them
     // or none. Returns the warnings of the import; refused (FeedRefusal)
     // for anything the board's files cannot hold.
-    QStringList importInto(const FeedRoute& route, const QString& folder) const;
+    QStringList importInto(const FeedRoute& route, const QString& folder, const FareChoices& choices = {}) const;
 
     static constexpr int kFirstFreeNumber = 1000;
 

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tools/hy3/GtfsCommand.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,40 @@ TEST_F(FeedImportDialogTest, ARefusedBoardIsShownWithItsReasonAndTheOthersAreImp
     EXPECT_FALSE(folder.exists(QStringLiteral("26.hy3")));
     ASSERT_TRUE(dialog.choice());
     EXPECT_EQ(dialog.choice()->route, 25) << "the first picked board that was imported";
+}
+
+// Each switch lets one kind of refused route in, with its warning shown.
+TEST_F(FeedImportDialogTest, TheFareSwitchesAcceptWhatTheyNameWithAWarning)
+{
+    QTemporaryDir feeds;
+    struct Case {
+        QString name;
+        QByteArray to;  // in place of route 26's only fare rule
+        QCheckBox* FeedImportDialog::*accepting;
+        QString warning;  // a part of it
+    };
+    const Case cases[] = {
+        {QStringLiteral("no-fare"), "", &FeedImportDialog::missingFareZeroSwitch, QStringLiteral("have no fare")},
+        {QStringLiteral("two-fares"), "F200,26,,,\r\nF230,26,,,\r\n", &FeedImportDialog::duplicateLowestSwitch,
+         QStringLiteral("the lowest was taken")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString feed = copyOfSample(feeds, c.name, QStringLiteral("fare_rules.txt"), "F200,26,,,\r\n", c.to);
+        for (const bool accepted : {false, true}) {
+            FeedImportDialog fresh;
+            fresh.openFeed(feed);
+            (fresh.*c.accepting)->setChecked(accepted);
+            pick(fresh, {26});
+            fresh.importButton->click();
+            ASSERT_TRUE(waitForImport(fresh));
+            const QString result = resultOf(fresh, 2);
+            EXPECT_EQ(result.startsWith(QStringLiteral("読み込みました（警告: ")) && result.contains(c.warning),
+                      accepted)
+                << result.toStdString();
+            EXPECT_EQ(result.startsWith(QStringLiteral("読み込めません: ")), !accepted) << result.toStdString();
+        }
+    }
 }
 
 TEST_F(FeedImportDialogTest, ACancelStopsBetweenBoardsAndLeavesEachWholeOrAbsent)
