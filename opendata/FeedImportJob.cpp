@@ -1,7 +1,6 @@
 #include "opendata/FeedImportJob.h"
 
 #include <QMetaObject>
-#include <new>
 
 FeedImportJob::FeedImportJob(QString feedPath, std::vector<FeedRoute> routes, QString folder, FareChoices choices)
     : feedPath_(std::move(feedPath)), routes_(std::move(routes)), folder_(std::move(folder)), choices_(choices)
@@ -38,8 +37,6 @@ void FeedImportJob::run()
                               warnings.join(u'\n')});
             } catch (const FeedRefusal& refusal) {
                 tell(int(i), {RouteOutcome::Result::Refused, refusal.message});
-            } catch (const std::bad_alloc&) {
-                tell(int(i), {RouteOutcome::Result::Refused, QStringLiteral("メモリが足りません")});
             }
         }
     } catch (const FeedRefusal& refusal) {

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -32,7 +33,8 @@ struct TripSummary {
 };
 
 // A refusal names the table without the feed's path, which the program
-// shows beside it already: "stops.txt: error: ...".
+// shows beside it already: "stops.txt: error: ...". A feed too large for
+// the memory is refused too, not the end of the program.
 template <typename Call>
 auto refusingGtfsErrors(const QString& feedPath, Call call)
 {
@@ -42,6 +44,8 @@ auto refusingGtfsErrors(const QString& feedPath, Call call)
         const QString text = e.text();
         const QString inFeed = feedPath.endsWith(u'/') ? feedPath : feedPath + u'/';
         throw FeedRefusal{text.startsWith(inFeed) ? text.sliced(inFeed.size()) : text};
+    } catch (const std::bad_alloc&) {
+        throw FeedRefusal{QStringLiteral("フィードが大きすぎて、メモリに収まりません")};
     }
 }
 
