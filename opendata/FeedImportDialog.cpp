@@ -141,6 +141,8 @@ void FeedImportDialog::chooseFolder()
 
 void FeedImportDialog::openFeed(const QString& path)
 {
+    if (importing_)
+        return;
     feedPath_ = path;
     feedPathField->setText(path);
     boards_.clear();
@@ -195,6 +197,7 @@ void FeedImportDialog::importSelected()
     progressBar->setRange(0, int(picked_.size()));
     progressBar->setValue(0);
     showStatus(QStringLiteral("読み込んでいます: %1").arg(folder_));
+    importing_ = true;
     setImporting(true);
     job_->start();
 }
@@ -211,7 +214,7 @@ void FeedImportDialog::showOutcome(int index, const RouteOutcome& outcome)
 
 void FeedImportDialog::finishImport(bool cancelled)
 {
-    job_.reset();
+    importing_ = false;
     const auto done = [this](RouteOutcome::Result r) {
         return int(
             std::count_if(outcomes_.begin(), outcomes_.end(), [r](const auto& o) { return o && o->result == r; }));
@@ -252,7 +255,7 @@ QString FeedImportDialog::refusalLines() const
 
 void FeedImportDialog::cancelImport()
 {
-    if (!job_)
+    if (!importing_)
         return;
     job_->cancel();
     cancelButton->setEnabled(false);

@@ -51,7 +51,7 @@ public:
     // where missing.
     void importSelected();
     void cancelImport();
-    bool importing() const { return job_ != nullptr; }
+    bool importing() const { return importing_; }
 
     // What the run takes on once the dialog is closed: the folder the
     // boards went into and the route to set, the first picked one that was
@@ -84,6 +84,9 @@ private:
     std::vector<int> picked_;                            // indexes into boards_, of the import running or done
     std::vector<std::optional<RouteOutcome>> outcomes_;  // by index of picked_
     QString folder_;
+    // The last import; kept once done until the next one or the dialog
+    // goes, so that it is never deleted inside its own signal.
     std::unique_ptr<FeedImportJob> job_;
+    bool importing_ = false;
     std::optional<Choice> choice_;
 };
