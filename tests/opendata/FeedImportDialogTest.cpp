@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -154,6 +155,8 @@ TEST_F(FeedImportDialogTest, ACancelStopsBetweenBoardsAndLeavesEachWholeOrAbsent
     dialog.selectAllButton->click();
     dialog.importButton->click();
     EXPECT_TRUE(dialog.importing());
+    EXPECT_TRUE(dialog.progressBar->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.progressBar->maximum(), 3);
     EXPECT_FALSE(dialog.closeButton->isEnabled());
     dialog.cancelButton->click();
     ASSERT_TRUE(waitForImport(dialog));
