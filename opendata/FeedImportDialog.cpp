@@ -209,6 +209,7 @@ void FeedImportDialog::showOutcome(int index, const RouteOutcome& outcome)
     item->setText(Result, resultText(outcome));
     item->setToolTip(Result, outcome.message);
     item->setForeground(Result, outcome.result == RouteOutcome::Result::Refused ? QBrush(Qt::red) : QBrush());
+    routesList->scrollToItem(item);  // the list follows the import
     progressBar->setValue(progressBar->value() + 1);
 }
 
