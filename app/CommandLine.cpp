@@ -92,8 +92,8 @@ QString absoluteFolder(const QString& folder) { return QFileInfo(folder).absolut
 // value (--name value or --name=value); one without is a switch. check
 // refuses a bad value (nullptr: any value will do); store puts the value
 // into the run's request, in the order of the rows (a section after its
-// route, a route after the feed it belongs to). Help and the version ask for an action of their
-// own instead of a run.
+// route, a route after the feed it belongs to). Help and the version ask
+// for an action of their own instead of a run.
 struct OptionRow {
     char shortName;  // 0 for none
     const char* longName;
@@ -288,6 +288,7 @@ bool given(const Reading& reading, const char* longName)
     return reading.given.count(row) != 0;
 }
 
+// The check of a row's value: another one where kChecksWith says so.
 auto checkOf(const Reading& reading, const OptionRow& row)
 {
     for (const CheckWith& c : kChecksWith) {
