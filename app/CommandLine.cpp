@@ -55,6 +55,30 @@ QString checkSection(const QString& option, const QString& section)
     return {};
 }
 
+// A feed is a .zip file or a folder; the import says what is wrong inside.
+QString checkFeed(const QString& option, const QString& feed)
+{
+    if (!QFileInfo::exists(feed))
+        return QStringLiteral("--%1 のフィード（ZIP ファイルかフォルダ）がありません: %2").arg(option, feed);
+    return {};
+}
+
+// With --gtfs, --route names a route of the feed by its id, which may be
+// any text.
+QString checkRouteId(const QString& option, const QString& id)
+{
+    if (id.isEmpty())
+        return QStringLiteral("--%1 には路線 ID を指定してください").arg(option);
+    return {};
+}
+
+QString checkDirection(const QString& option, const QString& direction)
+{
+    if (direction != u"0" && direction != u"1")
+        return QStringLiteral("--%1 には 0 か 1 を指定してください: %2").arg(option, direction);
+    return {};
+}
+
 QString checkScreen(const QString& option, const QString& screen)
 {
     if (!isDigits(screen, 2) || screen.toInt() < 1)
@@ -68,8 +92,8 @@ QString absoluteFolder(const QString& folder) { return QFileInfo(folder).absolut
 // value (--name value or --name=value); one without is a switch. check
 // refuses a bad value (nullptr: any value will do); store puts the value
 // into the run's request, in the order of the rows (a section after its
-// route). Help and the version ask for an action of their
-// own instead of a run.
+// route, a route after the feed it belongs to). Help and the version ask
+// for an action of their own instead of a run.
 struct OptionRow {
     char shortName;  // 0 for none
     const char* longName;
@@ -89,10 +113,24 @@ const OptionRow kOptions[] = {
     {0, "tape-dir", "フォルダ",
      "放送データ（12tp.csv など）のフォルダ。この起動の間だけ設定のフォルダの代わりに使い、保存しません。", Action::Run,
      checkFolder, [](RunRequest& r, const QString& v) { r.tapeDir = absoluteFolder(v); }},
-    {0, "route", "系統", "起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。", Action::Run,
-     checkRoute,
+    {0, "gtfs", "フィード",
+     "起動の前に GTFS-JP のフィード（ZIP ファイルかフォルダ）から --route の路線を読み込み、その系統を設定します。"
+     "読み込んだフォルダをこの起動の間の運賃データと放送データのフォルダにします。",
+     Action::Run, checkFeed,
      [](RunRequest& r, const QString& v) {
-         r.startRoute = StartRoute{v, {}};
+         r.gtfs = GtfsStart{QFileInfo(v).absoluteFilePath(), {}};
+     }},
+    {0, "direction", "0|1",
+     "--gtfs とともに使い、読み込む便の方向（direction_id）を選びます。省略すると路線の最初の方向です。", Action::Run,
+     checkDirection, [](RunRequest& r, const QString& v) { r.gtfs->direction = v.toInt(); }},
+    {0, "route", "系統",
+     "起動したらすぐ、この系統（数字 1～5 桁）をキーで入力したように設定します。--gtfs とともに使うと、フィードの路線 "
+     "ID です。",
+     Action::Run, checkRoute,
+     [](RunRequest& r, const QString& v) {
+         if (r.gtfs)
+             r.gtfs->routeId = v;
+         r.startRoute = StartRoute{r.gtfs ? QString() : v, {}};
      }},
     {0, "section", "区間", "--route とともに使い、開始区間（1～300）を入力します。省略すると 1 です。", Action::Run,
      checkSection, [](RunRequest& r, const QString& v) { r.startRoute->section = v; }},
@@ -107,7 +145,15 @@ struct Needs {
     const char* option;
     const char* needed;
 };
-constexpr Needs kNeeds[] = {{"section", "route"}, {"screen", "fullscreen"}};
+constexpr Needs kNeeds[] = {{"section", "route"}, {"screen", "fullscreen"}, {"direction", "gtfs"}, {"gtfs", "route"}};
+
+// Options whose value is checked otherwise when another option is given.
+struct CheckWith {
+    const char* option;
+    const char* with;
+    QString (*check)(const QString& option, const QString& value);
+};
+const CheckWith kChecksWith[] = {{"route", "gtfs", checkRouteId}};
 
 // Qt's own options (Qt 6.4: QGuiApplication, QApplication and the xcb
 // platform), which QApplication takes from the command line: the names
@@ -242,6 +288,16 @@ bool given(const Reading& reading, const char* longName)
     return reading.given.count(row) != 0;
 }
 
+// The check of a row's value: another one where kChecksWith says so.
+auto checkOf(const Reading& reading, const OptionRow& row)
+{
+    for (const CheckWith& c : kChecksWith) {
+        if (QLatin1String(c.option) == QLatin1String(row.longName) && given(reading, c.with))
+            return c.check;
+    }
+    return row.check;
+}
+
 // The first refusal that a read line gives, or empty.
 QString firstFault(const Reading& reading)
 {
@@ -253,7 +309,7 @@ QString firstFault(const Reading& reading)
         const auto value = reading.given.find(&row);
         if (value == reading.given.end() || !row.check)
             continue;
-        if (const QString fault = row.check(QLatin1String(row.longName), value->second); !fault.isEmpty())
+        if (const QString fault = checkOf(reading, row)(QLatin1String(row.longName), value->second); !fault.isEmpty())
             return fault;
     }
     for (const Needs& n : kNeeds) {

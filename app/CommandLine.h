@@ -17,12 +17,23 @@ struct StartRoute {
     QString section;
 };
 
+// A route of a GTFS-JP feed to import before the board starts: the
+// board's files go into the user's routes folder of the feed, which the
+// run reads instead of the options' folders, and the route is set.
+struct GtfsStart {
+    QString feed;  // absolute: a .zip file or a folder
+    QString routeId;
+    int direction = -1;  // direction_id, -1 for the route's first
+};
+
 // What a run is asked to use instead of the options; empty folders mean
 // "the options' own".
 struct RunRequest {
     QString fareDir;
     QString tapeDir;
+    // With gtfs, the route is left empty until the import gives its number.
     std::optional<StartRoute> startRoute;
+    std::optional<GtfsStart> gtfs = std::nullopt;
     bool fullScreen = false;
     int screenIndex = -1;  // the screen for the full-screen board, from 0; -1 for the primary one
 };

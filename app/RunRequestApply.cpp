@@ -2,11 +2,9 @@
 
 #include "core/BoardApp.h"
 #include "panel/ControlPanel.h"
-#include "panel/GraphicalButton.h"
 #include "settings/Options.h"
 #include "widgets/DisplayWindow.h"
 
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -17,21 +15,6 @@ void useRunFolder(int index, const QString& folder)
         BoardApp::current().runFolders().use(index, folder, board::options().folders.at(index));
 }
 
-// Presses the keypad's keys and its "リセット", each with its click.
-void typeOnKeypad(const StartRoute& entry)
-{
-    ControlPanel& panel = board::controlPanel();
-    const auto typeDigits = [&](const QString& digits) {
-        for (const QChar digit : digits)
-            panel.digitKeys.at(digit.digitValue())->click();
-    };
-    panel.routeKey->click();
-    typeDigits(entry.route);
-    panel.sectionKey->click();
-    typeDigits(entry.section);
-    panel.keypadRouteSetButton->click();
-}
-
 }  // namespace
 
 void applyRunRequest(const RunRequest& request)
@@ -39,7 +22,9 @@ void applyRunRequest(const RunRequest& request)
     useRunFolder(Options::kFareFolder, request.fareDir);
     useRunFolder(Options::kBroadcastFolder, request.tapeDir);
     if (request.startRoute)
-        QTimer::singleShot(0, [entry = *request.startRoute] { typeOnKeypad(entry); });
+        QTimer::singleShot(0, [entry = *request.startRoute] {
+            board::controlPanel().typeRoute({entry.route, entry.section});
+        });
     if (request.fullScreen)
         board::displayWindow().showFullScreenOn(request.screenIndex);
 }

@@ -2,6 +2,7 @@
 // and runs until the control panel ends it.
 #include "app/BenchControl.h"
 #include "app/CommandLine.h"
+#include "app/GtfsStart.h"
 #include "app/RunRequestApply.h"
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
@@ -11,6 +12,7 @@
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <malloc.h>
 
@@ -33,6 +35,24 @@ int answer(const ParsedCommandLine& parsed)
     return parsed.exitCode();
 }
 
+void printLine(const QString& program, const QString& text)
+{
+    std::fputs(QStringLiteral("%1: %2\n").arg(program, text).toLocal8Bit().constData(), stderr);
+}
+
+// The route of --gtfs is imported before any window is asked for, so a
+// refused one ends the run with its reason and status 1, display or not.
+bool importGtfsRoute(const QString& program, RunRequest& request)
+{
+    const GtfsStartResult result = importGtfsStart(request);
+    for (const QString& warning : result.warnings)
+        printLine(program, warning);
+    if (result.fault.isEmpty())
+        return true;
+    printLine(program, result.fault);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -45,9 +65,11 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Read before QApplication, which needs a display and aborts without
     // one: help, the version and a refusal are answered with or without.
-    const ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
+    ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
     if (parsed.action != ParsedCommandLine::Action::Run)
         return answer(parsed);
+    if (parsed.request.gtfs && !importGtfsRoute(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), parsed.request))
+        return 1;
 
     startFontConfigPreload();  // overlaps the connection to the display
     QApplication qt(argc, argv);

@@ -14,6 +14,8 @@ set(layers
   # plug-in libraries, so they include nothing above them.
   "tools/hy3/=2" "tools/4sp/=2"
   "companion/=3" "sound/=3"
+  # Routes from open data: the program's side of the hy3 tool's import.
+  "opendata/=3"
   "widgets/=4"
   "ticket/=5"
   "settings/=6"
@@ -38,7 +40,7 @@ function(layer_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-set(folders platform companion sound widgets ticket settings core panel app tools)
+set(folders platform companion opendata sound widgets ticket settings core panel app tools)
 set(faults "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")

@@ -523,6 +523,19 @@ void ControlPanel::showOptions()
 
 void ControlPanel::setRoute(Entry from) { routeset::setRoute(enteredRoute(from)); }
 
+void ControlPanel::typeRoute(const routeset::RouteEntry& entry)
+{
+    const auto typeDigits = [&](const QString& digits) {
+        for (const QChar digit : digits)
+            digitKeys.at(digit.digitValue())->click();
+    };
+    routeKey->click();
+    typeDigits(entry.route);
+    sectionKey->click();
+    typeDigits(entry.section);
+    keypadRouteSetButton->click();
+}
+
 routeset::RouteEntry ControlPanel::enteredRoute(Entry from) const
 {
     if (from == Entry::DigitLists)

@@ -150,6 +150,9 @@ public:
     void applyPreviewSwitch();
     // Route set ("リセット") from the entry's route and section.
     void setRoute(Entry from);
+    // Types the route and section on the keypad and presses its "リセット",
+    // each key with its click, as an operator would.
+    void typeRoute(const routeset::RouteEntry& entry);
     // The route and section entered in the digit lists or on the keypad.
     routeset::RouteEntry enteredRoute(Entry from) const;
     // One stop back ("データ戻し") or forward ("データ送り").
@@ -176,6 +179,13 @@ public:
     // shows it: after the plug-in changed, the new one draws at the next
     // stop.
     void clearAndShowPreview();
+
+    // The panel's context menu, opened by a right click on its background.
+    void fillContextMenu(QMenu& menu);
+    // "オープンデータから路線を読み込む...": the import dialog; the folder it
+    // imported into becomes this run's fare and broadcast folder, and the
+    // route it picked is typed on the keypad.
+    void importRoutesFromOpenData();
 
     // The verbs the board's procedures use.
     QWidget& panelWindow() override { return *this; }
@@ -221,6 +231,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -236,6 +247,7 @@ private:
     void connectHandlers();
     void connectTapeButtons();
     void applyScrollValues();
+    void addOpenDataEntry(QMenu& menu);
 
     QString keptRouteDate_;  // the ticket date kept at the last route set
     bool askingToClose_ = false;

@@ -76,6 +76,35 @@ TEST_F(CommandLine, GoodLinesGiveWhatTheRunUses)
     }
 }
 
+// With --gtfs, --route is the feed's route id, whatever its form; the
+// route to set comes from the import.
+TEST_F(CommandLine, AFeedsRouteIsImportedBeforeItIsSet)
+{
+    struct Case {
+        QStringList arguments;
+        QString routeId;
+        int direction;
+        QString section;
+    };
+    const Case cases[] = {
+        {{"--gtfs", "@/fares", "--route", "300A"}, "300A", -1, ""},
+        {{"--route", "36_1201", "--direction", "1", "--gtfs=@/plain.txt"}, "36_1201", 1, ""},
+        {{"--gtfs", "@/fares", "--direction", "0", "--route", "25", "--section", "3"}, "25", 0, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ParsedCommandLine parsed = parse(c.arguments);
+        ASSERT_EQ(parsed.action, Action::Run) << parsed.text.toStdString();
+        ASSERT_TRUE(parsed.request.gtfs);
+        EXPECT_TRUE(QFileInfo(parsed.request.gtfs->feed).isAbsolute());
+        EXPECT_EQ(parsed.request.gtfs->routeId, c.routeId);
+        EXPECT_EQ(parsed.request.gtfs->direction, c.direction);
+        ASSERT_TRUE(parsed.request.startRoute);
+        EXPECT_EQ(parsed.request.startRoute->route, QString());
+        EXPECT_EQ(parsed.request.startRoute->section, c.section);
+    }
+}
+
 TEST_F(CommandLine, ARelativeFolderIsMadeAbsolute)
 {
     const QString before = QDir::currentPath();
@@ -110,6 +139,13 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
         {{"--fullscreen", "--screen", "x"}, ": x"},
         {{"--fullscreen", "--screen", "100"}, ": 100"},
         {{"--screen", "1"}, "--screen は --fullscreen とともに指定してください"},
+        {{"--gtfs", "@/none.zip", "--route", "25"},
+         "--gtfs のフィード（ZIP ファイルかフォルダ）がありません: @/none.zip"},
+        {{"--gtfs", "@/fares"}, "--gtfs は --route とともに指定してください"},
+        {{"--gtfs", "@/fares", "--route", ""}, "--route には路線 ID を指定してください"},
+        {{"--gtfs", "@/fares", "--route", "25", "--direction", "2"}, "--direction には 0 か 1 を指定してください: 2"},
+        {{"--route", "25", "--direction", "1"}, "--direction は --gtfs とともに指定してください"},
+        {{"--route", "300A"}, "--route には数字 1～5 桁の系統を指定してください: 300A"},
         {{"--fullscreen=1"}, "--fullscreen は値をとりません: 1"},
         {{"--bogus"}, "bogus"},
         {{"12"}, "余分な引数があります: 12"},

@@ -35,6 +35,8 @@ ProgramRun run742(const QStringList& arguments, const QString& platform)
     return run;
 }
 
+const QString kSampleFeed = QStringLiteral(FB_SOURCE_DIR "/data/gtfs-sample");
+
 }  // namespace
 
 TEST(ProgramLine, IsAnsweredWithOrWithoutADisplay)
@@ -50,6 +52,7 @@ TEST(ProgramLine, IsAnsweredWithOrWithoutADisplay)
     const Case cases[] = {
         {{"--bogus"}, 2, {}, QStringLiteral("742: 不明なオプションです: --bogus\n使い方は 742 --help")},
         {{"-platform", "offscreen", "--route", "x"}, 2, {}, QStringLiteral("742: --route には数字")},
+        {{"--gtfs", kSampleFeed, "--route", "99"}, 1, {}, QStringLiteral("742: 路線を読み込めません: ")},
         {{"--version"}, 0, version, {}},
         {{"--help"}, 0, QStringLiteral("使い方: 742 [オプション]\n"), {}},
     };

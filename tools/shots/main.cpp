@@ -11,11 +11,14 @@
 //   panel-lists.png  the control panel with the digit lists in front
 //   backlight-on1.png, backlight-on2.png  the display window at ON1 and ON2
 //   scrolling.png    the display window while a long name scrolls
+//   gtfs-dialog.png  the control panel's オープンデータから路線を読み込む...
+//                    dialog on the sample feed, two boards picked
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
 // put together from the two windows.
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
+#include "opendata/FeedImportDialog.h"
 #include "panel/ControlPanel.h"
 #include "panel/GraphicalButton.h"
 #include "platform/Fonts.h"
@@ -35,6 +38,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -95,6 +99,23 @@ void showListsWith(const std::vector<int>& route, const std::vector<int>& sectio
     controlPanel().showEntry(ControlPanel::Entry::DigitLists);
 }
 
+// The import dialog on the sample feed with the first two boards picked,
+// as the operator sees it before pressing 読み込む.
+FeedImportDialog& importDialog()
+{
+    static FeedImportDialog dialog(&controlPanel());
+    return dialog;
+}
+
+void showImportDialog()
+{
+    FeedImportDialog& dialog = importDialog();
+    dialog.openFeed(QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../gtfs-sample"))));
+    for (int row : {0, 1})
+        dialog.routesList->topLevelItem(row)->setSelected(true);
+    dialog.show();
+}
+
 // The operator's session. Actions run from timers, so that each one also
 // runs while an earlier action is still inside the strip's scroll loop.
 const std::vector<Action>& session()
@@ -151,6 +172,10 @@ const std::vector<Action>& session()
             a.push_back({400, [] { controlPanel().stepForward(); }});
         a.push_back({3000, [] {
                          save(grabWidget(&board::displayWindow()), "scrolling.png");
+                         showImportDialog();
+                     }});
+        a.push_back({400, [] {
+                         save(grabWidget(&importDialog()), "gtfs-dialog.png");
                          std::_Exit(0);
                      }});
         return a;
