@@ -25,17 +25,34 @@ QString lineProblem(const QStringList& fields)
         return QStringLiteral("カンマがありません（表記,読み と書きます）");
     if (fields.size() > 2)
         return QStringLiteral("カンマが多すぎます（表記,読み の二つだけです）");
-    if (fieldValue(fields[0]).isEmpty())
-        return QStringLiteral("表記が空です");
-    const QString reading = fieldValue(fields[1]);
-    if (reading.isEmpty())
-        return QStringLiteral("読みが空です");
-    if (!isKanaReading(reading))
-        return QStringLiteral("読みはかなで書きます: %1").arg(reading);
-    return {};
+    return entryProblem({fieldValue(fields[0]), fieldValue(fields[1])});
 }
 
 }  // namespace
+
+QString entryProblem(const ReadingEntry& entry)
+{
+    if (entry.written.trimmed().isEmpty())
+        return QStringLiteral("表記が空です");
+    if (entry.reading.trimmed().isEmpty())
+        return QStringLiteral("読みが空です");
+    if (entry.written.contains(u',') || entry.reading.contains(u','))
+        return QStringLiteral("表記にも読みにもカンマは書けません");
+    if (!isKanaReading(entry.reading.trimmed()))
+        return QStringLiteral("読みはかなで書きます: %1").arg(entry.reading);
+    return {};
+}
+
+ReadingsSet loadReadings(const QStringList& files)
+{
+    ReadingsSet set;
+    for (const QString& file : files) {
+        const ReadingsLoad load = loadReadingsFile(file);
+        set.readings.addAll(load.readings);
+        set.problems << load.problems;
+    }
+    return set;
+}
 
 void Readings::add(const QString& written, const QString& reading)
 {

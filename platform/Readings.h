@@ -80,8 +80,25 @@ struct ReadingsLoad {
 // lines as problems named by file.
 ReadingsLoad parseReadings(const QByteArray& bytes, const QString& file);
 
+// Why an entry cannot be kept (empty form or reading, a comma, a reading
+// that is not kana); empty when it can.
+QString entryProblem(const ReadingEntry& entry);
+
 // The file's readings; a missing file gives no readings and no problem.
 ReadingsLoad loadReadingsFile(const QString& path);
+
+struct ReadingsSet {
+    Readings readings;
+    QList<ReadingsProblem> problems;
+};
+
+// The readings of the files, a later file's entries winning over an
+// earlier one's; missing files are left out.
+ReadingsSet loadReadings(const QStringList& files);
+
+// The files the program reads for a route whose tape is in tapeFolder
+// (empty: no route): the settings folder's, then the tape folder's.
+QStringList readingsFilesFor(const QString& tapeFolder);
 
 // The settings folder's readings.csv: $XDG_CONFIG_HOME/rumitora/ or
 // ~/.config/rumitora/.

@@ -2,6 +2,8 @@
 // writer that replaces a file whole, the only places that touch the disk.
 #include "platform/Readings.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +134,17 @@ QString userReadingsPath()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("rumitora/") + kReadingsFileName);
+}
+
+QStringList readingsFilesFor(const QString& tapeFolder)
+{
+    QStringList files{userReadingsPath()};
+    if (!tapeFolder.isEmpty()) {
+        const QString named = files::withSeparator(tapeFolder) + kReadingsFileName;
+        const QString found = files::findFile(named);  // Readings.CSV copied from Windows too
+        files << (found.isEmpty() ? named : found);
+    }
+    return files;
 }
 
 QString saveReadingsFile(const QString& path, const QList<ReadingEntry>& entries)
