@@ -8,6 +8,7 @@
 // as seconds of speech per second of CPU time of the whole process, into a
 // sink that takes the samples as fast as they come.
 #include "platform/Cp932.h"
+#include "platform/JapaneseReading.h"
 #include "platform/Readings.h"
 #include "platform/SpeechEngine.h"
 #include "sound/Tape.h"
@@ -35,7 +36,7 @@ double cpuSeconds()
 }
 
 // A readings file of entries: names of two to four kanji of a set, each
-// with a reading of as many kana, some of them written in kLine.
+// with a reading of as many kana, and one name that kLine holds.
 QByteArray readingsOf(int entries)
 {
     const QString kanji = QStringLiteral("県立中央病院前東西南北山川田村町駅橋寺坂台野原沢井島");
@@ -67,8 +68,9 @@ void BM_WindForwardToFirstSample(benchmark::State& state)
     // No host: no pre-broadcast sound, and nothing to show the group in.
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("1tp.csv")), cp932::encode(kLine + QStringLiteral(",0,0\r\n")));
-    if (state.range(0) > 0)
-        writeFile(dir.filePath(QStringLiteral("readings.csv")), readingsOf(int(state.range(0))));
+    // The file is made in both runs, so that they differ only in its name.
+    writeFile(dir.filePath(state.range(0) > 0 ? QStringLiteral("readings.csv") : QStringLiteral("unused.csv")),
+              readingsOf(10000));
     tape::startSpeech();
     if (!tape::speechReady())
         state.SkipWithError("no speech engine");
@@ -105,6 +107,24 @@ void BM_LoadReadingsFile(benchmark::State& state)
     }
 }
 
+// Reading the line into kana, without and with 10,000 readings.
+void BM_ReadLine(benchmark::State& state)
+{
+    std::unique_ptr<speech::JapaneseReader> reader;
+    for (const QString& folder : speech::mecabDictionaryCandidates()) {
+        if ((reader = speech::JapaneseReader::open(folder)))
+            break;
+    }
+    if (!reader) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    const speech::Readings readings =
+        state.range(0) > 0 ? speech::parseReadings(readingsOf(int(state.range(0))), {}).readings : speech::Readings{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader->phrases(kLine, readings));
+}
+
 void BM_SynthesisRate(benchmark::State& state)
 {
     auto sink = std::make_shared<KeepingSink>();
@@ -139,6 +159,8 @@ BENCHMARK(BM_WindForwardToFirstSample)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 BENCHMARK(BM_LoadReadingsFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ReadLine)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_SynthesisRate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
