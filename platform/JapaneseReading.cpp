@@ -188,6 +188,15 @@ QStringList mecabDictionaryCandidates()
     return folders;
 }
 
+std::unique_ptr<JapaneseReader> openInstalledReader()
+{
+    for (const QString& folder : mecabDictionaryCandidates()) {
+        if (auto reader = JapaneseReader::open(folder))
+            return reader;
+    }
+    return nullptr;
+}
+
 bool JapaneseReader::hasDictionary(const QString& folder)
 {
     return QFileInfo(folder + QStringLiteral("/sys.dic")).isFile();

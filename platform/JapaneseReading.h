@@ -63,6 +63,13 @@ private:
 // names, which open() takes only if it has the IPA features.
 QStringList mecabDictionaryCandidates();
 
+// A reader on the first of mecabDictionaryCandidates() that loads; nullptr
+// when none does. With the readings the program uses,
+//   const ReadingsSet set = loadReadings(readingsFilesFor(tapeFolder));
+//   spokenKana(reader->phrases(text, set.readings))
+// is the kana the engine speaks for text.
+std::unique_ptr<JapaneseReader> openInstalledReader();
+
 // The phrases as one line, separated by a blank: what the voice is given.
 QString spokenKana(const QStringList& phrases);
 

@@ -10,15 +10,6 @@
 
 namespace {
 
-std::unique_ptr<speech::JapaneseReader> installedReader()
-{
-    for (const QString& folder : speech::mecabDictionaryCandidates()) {
-        if (auto reader = speech::JapaneseReader::open(folder))
-            return reader;
-    }
-    return nullptr;
-}
-
 QStringList utf8List(std::initializer_list<const char*> items)
 {
     QStringList out;
@@ -29,7 +20,7 @@ QStringList utf8List(std::initializer_list<const char*> items)
 
 TEST(JapaneseReading, PhrasesOfAnnouncements)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader) << "no UTF-8 IPA dictionary for MeCab";
     struct Case {
         const char* text;
@@ -71,7 +62,7 @@ TEST(JapaneseReading, DictionaryThatCannotBeLoaded)
 
 TEST(JapaneseReading, LongTextInOnePiece)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader);
     const QStringList phrases = reader->phrases(QStringLiteral("東京駅前").repeated(2500));
     ASSERT_EQ(phrases.size(), 1);
@@ -89,7 +80,7 @@ QString spoken(const speech::JapaneseReader& reader, const char* text, const spe
 
 TEST(JapaneseReading, NamesWithCountersSuffixesAndRemarks)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader);
     struct Case {
         const char* text;
@@ -130,7 +121,7 @@ TEST(JapaneseReading, NamesWithCountersSuffixesAndRemarks)
 
 TEST(JapaneseReading, RubyAndReadingsBeforeMeCab)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader);
     speech::Readings readings;
     readings.add(QStringLiteral("三沢"), QStringLiteral("みさわ"));
@@ -187,7 +178,7 @@ TEST(JapaneseReading, IpaDictionaryWhateverTheDefault)
     const QByteArray old = qgetenv("MECABRC");
     qputenv("MECABRC", QFile::encodeName(dir.filePath(QStringLiteral("mecabrc"))));
     const QStringList candidates = speech::mecabDictionaryCandidates();
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     qputenv("MECABRC", old);
     ASSERT_FALSE(candidates.isEmpty());
     EXPECT_EQ(candidates[0], QStringLiteral("/var/lib/mecab/dic/ipadic-utf8"));

@@ -95,15 +95,6 @@ Share readRight(const speech::JapaneseReader& reader, const QList<NameReading>& 
     return share;
 }
 
-std::unique_ptr<speech::JapaneseReader> installedReader()
-{
-    for (const QString& folder : speech::mecabDictionaryCandidates()) {
-        if (auto reader = speech::JapaneseReader::open(folder))
-            return reader;
-    }
-    return nullptr;
-}
-
 TEST(StopNameReading, SoundKeyHearsLongVowelsAlike)
 {
     EXPECT_EQ(soundKey(QStringLiteral("トーキョー")), soundKey(QStringLiteral("とうきょう")));
@@ -113,7 +104,7 @@ TEST(StopNameReading, SoundKeyHearsLongVowelsAlike)
 
 TEST(StopNameReading, MostRealStopNamesAreReadRight)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader) << "no UTF-8 IPA dictionary for MeCab";
     const QList<NameReading> tuning = namesOf("tuning.csv");
     const QList<NameReading> judging = namesOf("judging.csv");
