@@ -138,7 +138,8 @@ ReadingsLoad parseReadings(const QByteArray& bytes, const QString& file)
         QByteArray bytesOfLine = lines[i];
         if (i == 0 && bytesOfLine.startsWith("\xEF\xBB\xBF"))
             bytesOfLine.remove(0, 3);
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless: a sequence cut off at the end of the line is an error too.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         const QString line = QString(decoder(bytesOfLine)).trimmed();
         if (decoder.hasError()) {
             // One line that is not UTF-8 means the file is in another code.

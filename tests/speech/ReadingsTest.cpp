@@ -71,6 +71,12 @@ TEST(Readings, TextNotInUtf8IsRefusedWhole)
     ASSERT_EQ(load.problems.size(), 1);
     EXPECT_EQ(load.problems[0].line, 2);
     EXPECT_TRUE(load.problems[0].message().contains(QStringLiteral("UTF-8")));
+
+    // A character cut off at the end of a line.
+    const speech::ReadingsLoad cut = speech::parseReadings("駅,えき\xe3\x81\n", QStringLiteral("r.csv"));
+    EXPECT_TRUE(cut.refused);
+    ASSERT_EQ(cut.problems.size(), 1);
+    EXPECT_EQ(cut.problems[0].line, 1);
 }
 
 TEST(Readings, LongestFormFirst)
