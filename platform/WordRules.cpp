@@ -93,7 +93,7 @@ void countWith(const Counter& counter, Word& number, Word& word)
     }
 }
 
-// 橋, 寺 and 丁 after a word of the name, read as in place names.
+// 橋, 寺, 丁 and 通り after a word of the name, read as in place names.
 void readPlaceSuffix(const Word& before, Word& word)
 {
     if (before.pronunciation.isEmpty() || isNumber(before))
@@ -104,6 +104,8 @@ void readPlaceSuffix(const Word& before, Word& word)
         word.pronunciation = QStringLiteral("ジ");
     else if (word.surface == u"丁")
         word.pronunciation = QStringLiteral("チョー");
+    else if (word.surface == u"通り" && word.pronunciation == u"トーリ")
+        word.pronunciation = QStringLiteral("ドーリ");
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 // - a number before a counter takes the counter's sound change (1丁目
 //   イッチョーメ, 3本 サンボン, 6本 ロッポン, 一区 イック), whether the number
 //   is written in digits or in kanji;
-// - 橋, 寺 and 丁 after a name are read as in place names (新行徳橋
-//   シンギョートクバシ, 妙好寺 ミョーコージ, 虻川中丁 アブカワナカチョー), where
-//   MeCab reads キョー, テラ and テイ.
+// - 橋, 寺, 丁 and 通り after a name are read as in place names (新行徳橋
+//   シンギョートクバシ, 妙好寺 ミョーコージ, 虻川中丁 アブカワナカチョー,
+//   泉ななかまど通り イズミナナカマドドーリ), where MeCab reads キョー, テラ,
+//   テイ and トーリ.
 // The dictionary's place readings are not preferred over its person-name
 // readings: measured on real stop names that loses more than it wins (飯島
 // ハシマ, 新井 ニイ, 田尻 タノシリ where the operators say イイジマ, アライ,

@@ -107,6 +107,7 @@ TEST(JapaneseReading, NamesWithCountersSuffixesAndRemarks)
         {"新行徳橋", "シンギョートクバシ"},
         {"中ノ橋", "ナカノハシ"},
         {"妙好寺", "ミョーコージ"},
+        {"泉ななかまど通り", "イズミナナカマドドーリ"},
         // Letters by their names.
         {"JR", "ジェーアール"},
         {"NHK前", "エヌエイチケーマエ"},
