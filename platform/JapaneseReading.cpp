@@ -1,7 +1,11 @@
 #include "platform/JapaneseReading.h"
 
+#include "platform/BracketRemark.h"
 #include "platform/NumberReading.h"
+#include "platform/Readings.h"
+#include "platform/RubyText.h"
 #include "platform/SpeechLibraries.h"
+#include "platform/WordRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,30 +90,61 @@ MaskedNumbers maskNumbers(const QString& text)
     return masked;
 }
 
-// Appends the reading of one of MeCab's words; numbers are the readings of
-// the masked numbers, nextNumber the first not yet used.
-void appendWord(const MeCab::Node& node, const QStringList& numbers, qsizetype& nextNumber, QString& phrase)
+// The feature fields of a node.
+QStringList featuresOf(const MeCab::Node& node) { return QString::fromUtf8(node.feature).split(u','); }
+
+QString partOfSpeechOf(const QStringList& features) { return features.mid(0, 3).join(u','); }
+
+// One of MeCab's words: numbers are the readings of the masked numbers,
+// nextNumber the first not yet used.
+Word wordOf(const MeCab::Node& node, const QStringList& numbers, qsizetype& nextNumber)
 {
-    const QString word = QString::fromUtf8(node.surface, int(node.length));
-    if (node.rlength > node.length)  // blanks before the word
-        appendBlank(phrase);
-    if (allLatin(word)) {
-        if (std::none_of(word.begin(), word.end(), isLowerLatin)) {
-            phrase += letterNames(word);
-            return;
-        }
-        appendBlank(phrase);
-        phrase += word;
-        appendBlank(phrase);
-        return;
+    const QStringList features = featuresOf(node);
+    Word word{QString::fromUtf8(node.surface, int(node.length)), {}, partOfSpeechOf(features)};
+    word.blankBefore = node.rlength > node.length;
+    if (allLatin(word.surface)) {
+        word.keptAsWritten = std::any_of(word.surface.begin(), word.surface.end(), isLowerLatin);
+        word.pronunciation = word.keptAsWritten ? word.surface : letterNames(word.surface);
+        return word;
     }
-    if (std::any_of(word.begin(), word.end(), isDigit)) {
-        for (const QChar c : word)
-            phrase += isDigit(c) ? numbers.value(nextNumber++) : writtenKana(QStringView(&c, 1));
-        return;
+    if (std::any_of(word.surface.begin(), word.surface.end(), isDigit)) {
+        for (const QChar c : word.surface)
+            word.pronunciation += isDigit(c) ? numbers.value(nextNumber++) : writtenKana(QStringView(&c, 1));
+        return word;
     }
     const QString pronunciation = pronunciationOf(node);
-    phrase += writtenKana(pronunciation.isEmpty() ? word : pronunciation);
+    word.pronunciation = writtenKana(pronunciation.isEmpty() ? word.surface : pronunciation);
+    return word;
+}
+
+// Whether the dictionary gives the pronunciation where the IPA dictionary
+// does: 東京へ must read トーキョー and エ from the ninth field.
+bool hasIpaFeatures(MeCab::Tagger& tagger, MeCab::Lattice& lattice)
+{
+    const QByteArray probe = QStringLiteral("東京へ").toUtf8();
+    lattice.set_sentence(probe.constData(), size_t(probe.size()));
+    if (!tagger.parse(&lattice))
+        return false;
+    QStringList read;
+    for (const MeCab::Node* node = lattice.bos_node(); node; node = node->next) {
+        if (node->stat != MECAB_BOS_NODE && node->stat != MECAB_EOS_NODE)
+            read << pronunciationOf(*node);
+    }
+    return read == QStringList{QStringLiteral("トーキョー"), QStringLiteral("エ")};
+}
+
+// Appends a word to the phrase.
+void appendWord(const Word& word, QString& phrase)
+{
+    if (word.blankBefore)
+        appendBlank(phrase);
+    if (word.keptAsWritten) {
+        appendBlank(phrase);
+        phrase += word.pronunciation;
+        appendBlank(phrase);
+        return;
+    }
+    phrase += word.pronunciation;
 }
 
 }  // namespace
@@ -143,15 +178,23 @@ QString letterNames(QStringView letters)
 
 QStringList mecabDictionaryCandidates()
 {
-    QStringList folders;
+    QStringList folders{QStringLiteral("/var/lib/mecab/dic/ipadic-utf8")};
     for (const QString& rc : {qEnvironmentVariable("MECABRC"), QStringLiteral("/etc/mecabrc")}) {
         const QString folder = rc.isEmpty() ? QString() : dicdirOf(rc);
         if (!folder.isEmpty())
             folders << folder;
     }
-    folders << QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
     folders.removeDuplicates();
     return folders;
+}
+
+std::unique_ptr<JapaneseReader> openInstalledReader()
+{
+    for (const QString& folder : mecabDictionaryCandidates()) {
+        if (auto reader = JapaneseReader::open(folder))
+            return reader;
+    }
+    return nullptr;
 }
 
 bool JapaneseReader::hasDictionary(const QString& folder)
@@ -172,7 +215,7 @@ std::unique_ptr<JapaneseReader> JapaneseReader::open(const QString& folder)
         return nullptr;
     std::unique_ptr<MeCab::Tagger> tagger(model->createTagger());
     std::unique_ptr<MeCab::Lattice> lattice(model->createLattice());
-    if (!tagger || !lattice)
+    if (!tagger || !lattice || !hasIpaFeatures(*tagger, *lattice))
         return nullptr;
     return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(model), std::move(tagger), std::move(lattice)));
 }
@@ -190,31 +233,51 @@ QString JapaneseReader::runReading(const QString& run, const QStringList& number
     lattice->set_sentence(bytes.constData(), size_t(bytes.size()));
     if (!tagger->parse(lattice.get()))
         return writtenKana(run);
-    QString phrase;
+    QList<Word> words;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat != MECAB_BOS_NODE && node->stat != MECAB_EOS_NODE)
-            appendWord(*node, numbers, nextNumber, phrase);
+            words << wordOf(*node, numbers, nextNumber);
     }
+    applyWordRules(words);
+    QString phrase;
+    for (const Word& word : words)
+        appendWord(word, phrase);
     return phrase.trimmed();
 }
 
-QStringList JapaneseReader::phrases(const QString& text) const
+QStringList JapaneseReader::phrases(const QString& text, const Readings& readings) const
 {
-    // Numbers first: their separators (10:30, 1,000, 1.5) break no phrase.
-    const MaskedNumbers masked = maskNumbers(text.normalized(QString::NormalizationForm_KC));
     QStringList phrases;
-    qsizetype nextNumber = 0;
-    qsizetype start = 0;
-    while (start < masked.text.size()) {
-        qsizetype end = start;
-        while (end < masked.text.size() && !isBreak(masked.text[end]))
-            ++end;
-        const QString phrase = runReading(masked.text.sliced(start, end - start), masked.readings, nextNumber);
+    QString phrase;
+    const auto endPhrase = [&] {
+        phrase = phrase.trimmed();
         if (!phrase.isEmpty())
             phrases << phrase;
-        start = end + 1;
+        phrase.clear();
+    };
+    for (const SpokenPiece& piece : readings.applied(rubyPieces(withoutTrailingRemark(text)))) {
+        if (piece.kana) {
+            phrase += writtenKana(piece.text);
+            continue;
+        }
+        // Numbers first: their separators (10:30, 1,000, 1.5) break no phrase.
+        const MaskedNumbers masked = maskNumbers(piece.text.normalized(QString::NormalizationForm_KC));
+        qsizetype nextNumber = 0;
+        qsizetype start = 0;
+        while (start <= masked.text.size()) {
+            qsizetype end = start;
+            while (end < masked.text.size() && !isBreak(masked.text[end]))
+                ++end;
+            phrase += runReading(masked.text.sliced(start, end - start), masked.readings, nextNumber);
+            if (end < masked.text.size())
+                endPhrase();
+            start = end + 1;
+        }
     }
+    endPhrase();
     return phrases;
 }
+
+QString spokenKana(const QStringList& phrases) { return phrases.join(u' '); }
 
 }  // namespace speech

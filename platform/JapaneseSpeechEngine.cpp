@@ -2,10 +2,13 @@
 
 #include "platform/EspeakVoice.h"
 #include "platform/JapaneseReading.h"
+#include "platform/MessageBox.h"
+#include "platform/Readings.h"
 #include "platform/SpeechOutput.h"
 #include "platform/VoiceDialog.h"
 #include "platform/VoiceSettings.h"
 
+#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -16,6 +19,14 @@
 namespace speech {
 namespace {
 
+// Copies file to file.bak, replacing an older copy.
+void keepCopy(const QString& file)
+{
+    const QString copy = file + QStringLiteral(".bak");
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+}
+
 class JapaneseSpeechEngine : public SpeechEngine {
 public:
     JapaneseSpeechEngine(std::unique_ptr<JapaneseReader> reader, EspeakVoice& voice, std::shared_ptr<SpeechSink> sink);
@@ -23,19 +34,24 @@ public:
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
     JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
 
-    void speakText(const QString& text) override { start(text, settings); }
+    void speakText(const QString& text) override { start(text, settings, readings); }
     void cancelSpeech() override;
     EngineStatus engineStatus() override;
     void showSettingsDialog(QWidget* owner, const QString& title) override;
+    void setRouteFolder(const QString& tapeFolder) override;
 
 private:
     struct Job {
         QString text;
         uint64_t utterance = 0;
         VoiceSettings settings;
+        std::shared_ptr<const Readings> readings;
     };
 
-    void start(const QString& text, const VoiceSettings& with);
+    void start(const QString& text, const VoiceSettings& with, std::shared_ptr<const Readings> applied);
+    void reloadReadings();
+    // The readings with entries in place of the user's file's.
+    Readings withUserEntries(const QList<ReadingEntry>& entries) const;
     void run();
     // False when the voice failed on a phrase of the job.
     bool speak(const Job& job);
@@ -45,6 +61,8 @@ private:
     EspeakVoice& voice;
     std::shared_ptr<SpeechSink> sink;
     VoiceSettings settings = loadVoiceSettings();  // window thread only; each job takes a copy
+    QString routeFolder;                           // window thread only
+    std::shared_ptr<const Readings> readings;      // likewise; each job shares the one of its start
     std::atomic<uint64_t> currentUtterance{0};
 
     std::mutex lock;
@@ -60,7 +78,9 @@ private:
 JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<JapaneseReader> reader, EspeakVoice& voice,
                                            std::shared_ptr<SpeechSink> sink)
     : reader(std::move(reader)), voice(voice), sink(std::move(sink)), worker([this] { run(); })
-{}
+{
+    reloadReadings();
+}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine()
 {
@@ -74,13 +94,14 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine()
     worker.join();
 }
 
-void JapaneseSpeechEngine::start(const QString& text, const VoiceSettings& with)
+void JapaneseSpeechEngine::start(const QString& text, const VoiceSettings& with,
+                                 std::shared_ptr<const Readings> applied)
 {
     const uint64_t utterance = sink->restart();
     {
         const std::lock_guard guard(lock);
         currentUtterance = utterance;
-        pending = Job{text, utterance, with};
+        pending = Job{text, utterance, with, std::move(applied)};
         failed = false;
     }
     wake.notify_all();
@@ -105,13 +126,56 @@ EngineStatus JapaneseSpeechEngine::engineStatus()
     return sink->sounding() ? EngineStatus::Speaking : EngineStatus::Idle;
 }
 
+void JapaneseSpeechEngine::reloadReadings()
+{
+    ReadingsSet set = loadReadings(readingsFilesFor(routeFolder));
+    for (const ReadingsProblem& problem : set.problems)
+        qWarning("%s", qPrintable(problem.message()));
+    readings = std::make_shared<const Readings>(std::move(set.readings));
+}
+
+void JapaneseSpeechEngine::setRouteFolder(const QString& tapeFolder)
+{
+    routeFolder = tapeFolder;
+    reloadReadings();
+}
+
 void JapaneseSpeechEngine::showSettingsDialog(QWidget* owner, const QString& title)
 {
-    VoiceDialogCall call{owner, title, settings, [this](const VoiceSettings& tried) { start(kPreviewText, tried); }};
+    const QString userFile = userReadingsPath();
+    const ReadingsLoad stored = loadReadingsFile(userFile);
+    VoiceDialogCall call{owner, title, settings,
+                         [this](const VoiceSettings& tried) { start(kPreviewText, tried, readings); }};
+    call.readings.entries = stored.entries;
+    for (const ReadingsProblem& problem : stored.problems)
+        call.readings.problems << problem.message();
+    call.readings.tryText = [this](const VoiceSettings& tried, const QString& text,
+                                   const QList<ReadingEntry>& entries) {
+        start(text, tried, std::make_shared<const Readings>(withUserEntries(entries)));
+    };
     if (!editVoiceSettings(call))
         return;
     settings = clamped(call.settings);
     saveVoiceSettings(settings);
+    if (call.readings.entries == stored.entries)
+        return;
+    // The lines that were skipped or the file that was refused stay in a
+    // copy: saving writes the good entries only.
+    if (!stored.problems.isEmpty())
+        keepCopy(userFile);
+    if (const QString error = saveReadingsFile(userFile, call.readings.entries); !error.isEmpty())
+        showMessageBox(QStringLiteral("読みのファイルを保存できませんでした。\n%1").arg(error), msgbox::Icon::Critical);
+    reloadReadings();
+}
+
+Readings JapaneseSpeechEngine::withUserEntries(const QList<ReadingEntry>& entries) const
+{
+    Readings tried;
+    for (const ReadingEntry& entry : entries)
+        tried.add(entry.written, entry.reading);
+    if (!routeFolder.isEmpty())
+        tried.addAll(loadReadings(readingsFilesFor(routeFolder).mid(1)).readings);
+    return tried;
 }
 
 void JapaneseSpeechEngine::run()
@@ -151,7 +215,7 @@ bool JapaneseSpeechEngine::speak(const Job& job)
         }
         return sink->write(job.utterance, samples, count, voice.sampleRate());
     };
-    for (const QString& phrase : reader->phrases(job.text)) {
+    for (const QString& phrase : reader->phrases(job.text, job.readings ? *job.readings : Readings{})) {
         if (!isCurrent(job))
             return true;
         switch (voice.speak(phrase, job.settings, toSink)) {

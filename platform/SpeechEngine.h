@@ -30,6 +30,9 @@ public:
     // The engine's voice settings dialog over owner, titled title; returns
     // when it is closed.
     virtual void showSettingsDialog(QWidget* owner, const QString& title) = 0;
+    // The folder of the route's tape, whose readings.csv wins over the
+    // user's (empty: none); an engine without readings ignores it.
+    virtual void setRouteFolder(const QString& tapeFolder) { (void)tapeFolder; }
 };
 
 // The engine; nullptr when it cannot be created.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace speech {
@@ -43,11 +44,13 @@ QWidget* withValueLabel(QSlider* slider)
 
 }  // namespace
 
-VoiceDialog::VoiceDialog(QWidget* owner, const QString& title, const VoiceSettings& settings, VoicePreview preview)
+VoiceDialog::VoiceDialog(QWidget* owner, const QString& title, const VoiceSettings& settings, VoicePreview preview,
+                         ReadingsEdit readings)
     : QDialog(owner), preview(std::move(preview))
 {
     setWindowTitle(title);
-    auto* form = new QFormLayout;
+    auto* voicePage = new QWidget;
+    auto* form = new QFormLayout(voicePage);
     for (size_t i = 0; i < kVoiceFields.size(); ++i) {
         const VoiceField& field = kVoiceFields[i];
         sliders[i] = sliderFor(field.parameter, settings.*field.value);
@@ -59,17 +62,39 @@ VoiceDialog::VoiceDialog(QWidget* owner, const QString& title, const VoiceSettin
     okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     cancelButton = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
     okButton->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &VoiceDialog::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(previewButton, &QPushButton::clicked, this, [this] {
         if (this->preview)
             this->preview(this->settings());
     });
 
+    readingsPage = new ReadingsPage(
+        readings.entries, readings.problems,
+        [this, tryText = std::move(readings.tryText)](const QString& text, const QList<ReadingEntry>& entries) {
+            if (tryText)
+                tryText(this->settings(), text, entries);
+        });
+    pages = new QTabWidget;
+    pages->addTab(voicePage, QStringLiteral("声"));
+    pages->addTab(readingsPage, QStringLiteral("読み"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(pages);
     layout->addWidget(buttons);
-    setFixedSize(sizeHint());
+    setMinimumSize(sizeHint());
+}
+
+void VoiceDialog::confirm()
+{
+    const QString problem = readingsPage->rowProblem();
+    if (problem.isEmpty()) {
+        accept();
+        return;
+    }
+    readingsPage->problemsLabel->setText(problem);
+    readingsPage->problemsLabel->show();
+    pages->setCurrentWidget(readingsPage);
 }
 
 VoiceSettings VoiceDialog::settings() const
@@ -84,10 +109,11 @@ bool editVoiceSettings(VoiceDialogCall& call)
 {
     if (handler())
         return handler()(call);
-    VoiceDialog dialog(call.owner, call.title, call.settings, call.preview);
+    VoiceDialog dialog(call.owner, call.title, call.settings, call.preview, call.readings);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     call.settings = dialog.settings();
+    call.readings.entries = dialog.readings();
     return true;
 }
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config git
   qt6-base-dev libxcb1-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8 mecab-utils
   xfonts-shinonome libfreetype-dev libfontconfig-dev zlib1g-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev

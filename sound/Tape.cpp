@@ -140,6 +140,9 @@ void load(const QString& folder, const QString& route)
     if (onNoSpeechSystem())
         return;
     TapeState& s = state();
+    // The route's readings.csv, beside its tape, wins over the user's.
+    if (s.engine)
+        s.engine->setRouteFolder(folder);
     try {
         s.lines = readTape(folder + route + QStringLiteral("tp.csv"));
     } catch (const std::exception&) {

@@ -3,18 +3,12 @@
 #include "platform/JapaneseReading.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::unique_ptr<speech::JapaneseReader> installedReader()
-{
-    for (const QString& folder : speech::mecabDictionaryCandidates()) {
-        if (auto reader = speech::JapaneseReader::open(folder))
-            return reader;
-    }
-    return nullptr;
-}
 
 QStringList utf8List(std::initializer_list<const char*> items)
 {
@@ -26,7 +20,7 @@ QStringList utf8List(std::initializer_list<const char*> items)
 
 TEST(JapaneseReading, PhrasesOfAnnouncements)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader) << "no UTF-8 IPA dictionary for MeCab";
     struct Case {
         const char* text;
@@ -68,11 +62,130 @@ TEST(JapaneseReading, DictionaryThatCannotBeLoaded)
 
 TEST(JapaneseReading, LongTextInOnePiece)
 {
-    const std::unique_ptr<speech::JapaneseReader> reader = installedReader();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
     ASSERT_TRUE(reader);
     const QStringList phrases = reader->phrases(QStringLiteral("東京駅前").repeated(2500));
     ASSERT_EQ(phrases.size(), 1);
     EXPECT_EQ(phrases[0], QStringLiteral("トーキョーエキマエ").repeated(2500));
+}
+
+}  // namespace
+
+namespace {
+
+QString spoken(const speech::JapaneseReader& reader, const char* text, const speech::Readings& readings = {})
+{
+    return speech::spokenKana(reader.phrases(QString::fromUtf8(text), readings));
+}
+
+TEST(JapaneseReading, NamesWithCountersSuffixesAndRemarks)
+{
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
+    ASSERT_TRUE(reader);
+    struct Case {
+        const char* text;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        // A number takes its counter's sound change, in digits or kanji.
+        {"1号", "イチゴー"},
+        {"3番線", "サンバンセン"},
+        {"一丁目", "イッチョーメ"},
+        {"新井１丁目", "アライイッチョーメ"},
+        {"汐見町8丁目", "シオミマチハッチョーメ"},
+        {"十丁目", "ジュッチョーメ"},
+        {"六丁目", "ロクチョーメ"},
+        {"3本", "サンボン"},
+        {"1本", "イッポン"},
+        {"6本", "ロッポン"},
+        {"4本", "ヨンホン"},
+        {"飯島一区", "イージマイック"},
+        {"3階", "サンガイ"},
+        // A dictionary word that holds a numeral keeps its reading.
+        {"六本木", "ロッポンギ"},
+        // 橋 and 寺 after a name, as in place names.
+        {"新行徳橋", "シンギョートクバシ"},
+        {"中ノ橋", "ナカノハシ"},
+        {"妙好寺", "ミョーコージ"},
+        {"泉ななかまど通り", "イズミナナカマドドーリ"},
+        // Letters by their names.
+        {"JR", "ジェーアール"},
+        {"NHK前", "エヌエイチケーマエ"},
+        // A remark at the end of a name is not spoken; a place in brackets is.
+        {"駅前（回送用）", "エキマエ"},
+        {"東麻布二丁目（田町ルート）", "ヒガシアザブニチョーメ"},
+        {"妙典三丁目（徳願寺）", "ミョーデンサンチョーメ トクネガイジ"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spoken(*reader, c.text), QString::fromUtf8(c.spoken)) << c.text;
+}
+
+TEST(JapaneseReading, RubyAndReadingsBeforeMeCab)
+{
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
+    ASSERT_TRUE(reader);
+    speech::Readings readings;
+    readings.add(QStringLiteral("三沢"), QStringLiteral("みさわ"));
+    readings.add(QStringLiteral("七高前"), QStringLiteral("しちこうまえ"));
+    struct Case {
+        const char* text;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        // は in a reading is not the particle: a reading is spoken as written.
+        {"次は、｜七戸十和田駅《しちのへとわだえき》です。", "ツギワ シチノヘトワダエキデス"},
+        {"七戸《しちのへ》中央", "シチノヘチューオー"},
+        {"河原《かわはら》", "カワハラ"},
+        {"三沢駅へ", "ミサワエキエ"},
+        {"次は七高前", "ツギワシチコウマエ"},
+        // Ruby wins over the readings: it is applied first.
+        {"三沢《みざわ》", "ミザワ"},
+        // Unbalanced marks are plain text, 《 and 》 breaking the phrase.
+        {"三沢《みざわ", "ミサワ ミザワ"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spoken(*reader, c.text, readings), QString::fromUtf8(c.spoken)) << c.text;
+}
+
+// A dictionary of UniDic's feature layout (the pronunciation in another
+// field), made with mecab-dict-index: the reader refuses it and takes the
+// IPA dictionary, even when mecabrc names that one.
+TEST(JapaneseReading, IpaDictionaryWhateverTheDefault)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("char.def", "DEFAULT 0 1 0\nSPACE 0 1 0\nKANJI 0 0 2\n0x0020 SPACE\n0x4E00..0x9FFF KANJI\n");
+    write("unk.def", "DEFAULT,0,0,0,名詞,普通名詞,一般,*,*,*\nSPACE,0,0,0,空白,*,*,*,*,*\n"
+                     "KANJI,0,0,0,名詞,普通名詞,一般,*,*,*\n");
+    write("matrix.def", "1 1\n0 0 0\n");
+    write("dicrc", "cost-factor = 800\nbos-feature = BOS/EOS,*,*,*,*,*,*,*,*\nconfig-charset = UTF-8\n");
+    write("lex.csv",
+          "東京,0,0,100,名詞,固有名詞,地名,一般,*,*,トウキョウ,トウキョウ,東京,トーキョー,東京,トーキョー,固,*\n"
+          "へ,0,0,100,助詞,格助詞,*,*,*,*,ヘ,へ,へ,エ,へ,エ,和,*\n");
+    QProcess index;
+    index.start(QStringLiteral("/usr/lib/mecab/mecab-dict-index"),
+                {QStringLiteral("-d"), dir.path(), QStringLiteral("-o"), dir.path(), QStringLiteral("-f"),
+                 QStringLiteral("utf-8"), QStringLiteral("-t"), QStringLiteral("utf-8")});
+    ASSERT_TRUE(index.waitForFinished(30000)) << "mecab-dict-index (mecab-utils) is needed";
+    ASSERT_EQ(index.exitCode(), 0) << index.readAllStandardError().toStdString();
+    ASSERT_TRUE(speech::JapaneseReader::hasDictionary(dir.path()));
+    EXPECT_FALSE(speech::JapaneseReader::open(dir.path()));
+
+    write("mecabrc", QByteArray("dicdir = " + QFile::encodeName(dir.path()) + "\n").constData());
+    const QByteArray old = qgetenv("MECABRC");
+    qputenv("MECABRC", QFile::encodeName(dir.filePath(QStringLiteral("mecabrc"))));
+    const QStringList candidates = speech::mecabDictionaryCandidates();
+    const std::unique_ptr<speech::JapaneseReader> reader = speech::openInstalledReader();
+    qputenv("MECABRC", old);
+    ASSERT_FALSE(candidates.isEmpty());
+    EXPECT_EQ(candidates[0], QStringLiteral("/var/lib/mecab/dic/ipadic-utf8"));
+    EXPECT_TRUE(candidates.contains(dir.path()));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(spoken(*reader, "今日は東京駅へ行きます"), QStringLiteral("キョーワトーキョーエキエイキマス"));
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 // stores, the 試聴 button, and the dialog itself.
 #include "SpeechSinks.h"
 
+#include "platform/Grab.h"
 #include "platform/VoiceDialog.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -118,6 +122,84 @@ TEST(VoiceDialog, SlidersStartAtTheValuesAndPreviewTakesThem)
     // The value is written beside its slider.
     const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == u"250"; }));
+}
+
+}  // namespace
+
+namespace {
+
+QList<speech::ReadingEntry> sampleEntries()
+{
+    return {{QStringLiteral("七戸十和田駅"), QStringLiteral("しちのへとわだえき")},
+            {QStringLiteral("三沢"), QStringLiteral("みさわ")}};
+}
+
+TEST(VoiceDialog, ReadingsPageEditsAndTriesTheEntries)
+{
+    struct Tried {
+        speech::VoiceSettings settings;
+        QString text;
+        QList<speech::ReadingEntry> entries;
+    };
+    QList<Tried> tried;
+    speech::ReadingsEdit edit{
+        sampleEntries(),
+        {},
+        [&](const speech::VoiceSettings& s, const QString& text, const QList<speech::ReadingEntry>& entries) {
+            tried << Tried{s, text, entries};
+        }};
+    speech::VoiceDialog dialog(nullptr, QStringLiteral("音声の調節"), {120, 30, 80}, {}, edit);
+    speech::ReadingsPage& page = *dialog.readingsPage;
+    EXPECT_EQ(dialog.pages->tabText(1), QStringLiteral("読み"));
+    EXPECT_EQ(page.table->rowCount(), 2);
+    EXPECT_EQ(dialog.readings(), sampleEntries());
+    EXPECT_TRUE(page.problemsLabel->isHidden());
+
+    page.addButton->click();
+    ASSERT_EQ(page.table->rowCount(), 3);
+    page.table->item(2, 0)->setText(QStringLiteral("七高前"));
+    page.table->item(2, 1)->setText(QStringLiteral("しちこうまえ"));
+    page.table->selectRow(1);
+    page.removeButton->click();
+    const QList<speech::ReadingEntry> edited{sampleEntries()[0],
+                                             {QStringLiteral("七高前"), QStringLiteral("しちこうまえ")}};
+    EXPECT_EQ(dialog.readings(), edited);
+
+    page.testText->setText(QStringLiteral("次は七高前"));
+    page.tryButton->click();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_EQ(tried[0].settings, (speech::VoiceSettings{120, 30, 80}));
+    EXPECT_EQ(tried[0].text, QStringLiteral("次は七高前"));
+    EXPECT_EQ(tried[0].entries, edited);
+}
+
+TEST(VoiceDialog, OkIsRefusedWhileARowCannotBeKept)
+{
+    speech::VoiceDialog dialog(nullptr, QStringLiteral("音声の調節"), {}, {}, {sampleEntries(), {}, {}});
+    dialog.readingsPage->table->item(1, 1)->setText(QStringLiteral("三沢"));
+    dialog.show();
+    dialog.okButton->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pages->currentWidget(), dialog.readingsPage);
+    EXPECT_TRUE(dialog.readingsPage->problemsLabel->text().startsWith(QStringLiteral("2 行目: 読みはかなで書きます")));
+    dialog.readingsPage->table->item(1, 1)->setText(QStringLiteral("みさわ"));
+    dialog.okButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(VoiceDialog, ProblemsOfTheFileAreShown)
+{
+    speech::VoiceDialog dialog(nullptr, QStringLiteral("音声の調節"), {}, {},
+                               {sampleEntries(), {QStringLiteral("readings.csv:3: 読みが空です")}, {}});
+    EXPECT_FALSE(dialog.readingsPage->problemsLabel->isHidden());
+    EXPECT_TRUE(dialog.readingsPage->problemsLabel->text().contains(QStringLiteral("readings.csv:3:")));
+    // The pages as a user sees them, for a look: FB_VOICE_DIALOG_PNG=<folder>.
+    if (const QString folder = qEnvironmentVariable("FB_VOICE_DIALOG_PNG"); !folder.isEmpty()) {
+        dialog.show();
+        grabToPng(&dialog, folder + QStringLiteral("/voice.png"));
+        dialog.pages->setCurrentIndex(1);
+        grabToPng(&dialog, folder + QStringLiteral("/readings.png"));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ public:
     struct Log {
         QStringList calls;  // "SpeakText <text>", "CancelSpeech", "GetEngineStatus", "ShowSettingsDialog <title>"
         QWidget* dialogOwner = nullptr;
+        QStringList routeFolders;                                      // what setRouteFolder was given, in order
         speech::EngineStatus status = speech::EngineStatus::Speaking;  // what engineStatus answers
         int created = 0;
         bool creatable = true;  // false: the engine cannot be created
@@ -59,6 +60,7 @@ private:
             log->calls << QStringLiteral("ShowSettingsDialog ") + title;
             log->dialogOwner = owner;
         }
+        void setRouteFolder(const QString& tapeFolder) override { log->routeFolders << tapeFolder; }
 
     private:
         std::shared_ptr<Log> log;

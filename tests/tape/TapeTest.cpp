@@ -178,6 +178,14 @@ TEST_F(Tape, ShorterTapeOfAnotherRoute)
     EXPECT_EQ(lineAt(4).value().text, QStringLiteral("d"));
 }
 
+TEST_F(Tape, LoadNamesTheRouteFolderForItsReadings)
+{
+    // The fixture loaded route 12; a route without a tape file names it too,
+    // since its readings.csv does not depend on the tape.
+    load(QStringLiteral("99"));
+    EXPECT_EQ(speech.log->routeFolders, (QStringList{folder(), folder()}));
+}
+
 TEST_F(Tape, StopThenForwardSpeaksTheNextLine)
 {
     windForward();

@@ -13,6 +13,7 @@
 //   scrolling.png    the display window while a long name scrolls
 //   gtfs-dialog.png  the control panel's オープンデータから路線を読み込む...
 //                    dialog on the sample feed, two boards picked
+//   voice-readings.png  the tape's 調整 dialog on its 読み page
 // Under a real X server (Xvfb with a window manager) the screen picture
 // shows the windows with their frames; on the offscreen platform it is
 // put together from the two windows.
@@ -24,7 +25,9 @@
 #include "platform/Fonts.h"
 #include "platform/Grab.h"
 #include "platform/QtTranslations.h"
+#include "platform/VoiceDialog.h"
 #include "settings/OptionsDialog.h"
+#include "sound/Tape.h"
 #include "widgets/Backlight.h"
 #include "widgets/DisplayWindow.h"
 
@@ -37,6 +40,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -116,6 +120,21 @@ void showImportDialog()
     dialog.show();
 }
 
+// The voice dialog that the tape's 調整 opens, on its 読み page with two
+// entries.
+QImage readingsPagePicture()
+{
+    speech::ReadingsEdit edit{{{QStringLiteral("七戸十和田駅"), QStringLiteral("しちのへとわだえき")},
+                               {QStringLiteral("三沢"), QStringLiteral("みさわ")}},
+                              {},
+                              {}};
+    speech::VoiceDialog dialog(&controlPanel(), tape::kSettingsTitle, {}, {}, edit);
+    dialog.pages->setCurrentWidget(dialog.readingsPage);
+    dialog.show();
+    QCoreApplication::processEvents();
+    return grabWidget(&dialog);
+}
+
 // The operator's session. Actions run from timers, so that each one also
 // runs while an earlier action is still inside the strip's scroll loop.
 const std::vector<Action>& session()
@@ -176,6 +195,7 @@ const std::vector<Action>& session()
                      }});
         a.push_back({400, [] {
                          save(grabWidget(&importDialog()), "gtfs-dialog.png");
+                         save(readingsPagePicture(), "voice-readings.png");
                          std::_Exit(0);
                      }});
         return a;

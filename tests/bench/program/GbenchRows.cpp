@@ -24,6 +24,7 @@ const Limit kLimits[] = {
     {"BM_RouteSet301", nullptr, 5.0, "< 5 ms"},
     {"BM_ShowStop", nullptr, 2.0, "< 2 ms"},
     {"BM_ClickToFirstSample", nullptr, 20.0, "< 20 ms"},
+    {"BM_LoadReadingsFile", nullptr, 50.0, "< 50 ms"},
     {"BM_ScrollCpuShare", "cpu_share_percent", 5.0, "< 5 %"},
 };
 
