@@ -82,6 +82,24 @@ TimetableStop stopOfLine(const QString& file, int line, const QString& text)
     return stop;
 }
 
+// The file's lines, each without its line end and checked to be UTF-8.
+QStringList textLines(const QByteArray& bytes, const QString& file)
+{
+    QList<QByteArray> raw = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    QStringList lines;
+    for (QByteArray& line : raw) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        QString text = QString::fromUtf8(line);
+        if (text.toUtf8() != line)
+            refuse(file, int(lines.size()) + 1, QStringLiteral("UTF-8 の文字でない部分があります"));
+        lines << text;
+    }
+    return lines;
+}
+
 [[noreturn]] void refuseFile(const QString& path, const QString& what)
 {
     throw TimetableError(QStringLiteral("%1: %2").arg(path, what));
@@ -147,14 +165,7 @@ QString gtfsTimeText(int seconds)
 
 Timetable parseTimetable(const QByteArray& bytes, const QString& file)
 {
-    QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    QString text = QString::fromUtf8(body);
-    if (text.toUtf8() != body)
-        refuse(file, 1, QStringLiteral("UTF-8 の文字でない部分があります"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = textLines(bytes, file);
     if (lines.isEmpty() || lines.first().trimmed() != kHeader)
         refuse(file, 1, QStringLiteral("1 行目は見出し \"%1\" でなければなりません").arg(kHeader));
     Timetable timetable;
@@ -170,7 +181,7 @@ Timetable parseTimetable(const QByteArray& bytes, const QString& file)
         timetable.stops.push_back(std::move(stop));
     }
     if (timetable.stops.size() < 2)
-        refuse(file, lines.size(), QStringLiteral("停留所が 2 つ以上必要です"));
+        refuse(file, int(lines.size()), QStringLiteral("停留所が 2 つ以上必要です"));
     return timetable;
 }
 
