@@ -126,6 +126,35 @@ QString setLateNightFares(bool on)
     return reported([&] { lateNight->setChecked(on); });
 }
 
+QString startRun(int speed)
+{
+    return reported([speed] { timetableRun().startOrShowWhy(speed); });
+}
+
+QString pauseRun()
+{
+    if (!timetableRun().isGoing() || timetableRun().isPaused())
+        return QStringLiteral("動いている自動運行がありません");
+    timetableRun().pause();
+    return {};
+}
+
+QString resumeRun()
+{
+    if (!timetableRun().isPaused())
+        return QStringLiteral("一時停止中の自動運行がありません");
+    timetableRun().resume();
+    return {};
+}
+
+QString stopRun()
+{
+    if (!timetableRun().isGoing())
+        return QStringLiteral("自動運行は動いていません");
+    timetableRun().stop();
+    return {};
+}
+
 BoardState boardState()
 {
     BoardState state;

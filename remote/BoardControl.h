@@ -30,6 +30,13 @@ QString setBacklight(const QString& state);
 // "深夜料金" on or off.
 QString setLateNightFares(bool on);
 
+// The timetable run's start (its menu entry of that speed), pause, resume
+// and end.
+QString startRun(int speed);
+QString pauseRun();
+QString resumeRun();
+QString stopRun();
+
 // The press in progress has shown its stop: message boxes from now on are
 // no longer its own (a long name's scroll keeps the press from returning
 // while others work the board).

@@ -2,12 +2,14 @@
 
 #include "core/BoardComposition.h"
 #include "panel/ControlPanel.h"
-#include "platform/MessageBox.h"
 #include "remote/BoardControl.h"
 #include "remote/BusNames.h"
 #include "remote/TimetableRun.h"
 
 #include <QDBusConnection>
+#include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 namespace remote {
 
@@ -15,27 +17,60 @@ BusInterface::BusInterface(ControlPanel& panel, CommandLineHandler handover)
     : QObject(&panel), handover_(std::move(handover))
 {
     board::setStopShownWatcher([this](int) { stopShown(); });
+    // A route set's start is its button's press; its end the first stop it
+    // shows or, when refused, the end of the button's handler (connected
+    // after it).
+    for (QPushButton* button : {panel.keypadRouteSetButton, panel.listsRouteSetButton}) {
+        connect(button, &QPushButton::pressed, this, [this] { routeSetting_ = true; });
+        connect(button, &QPushButton::clicked, this, &BusInterface::routeSetEnded);
+    }
 }
 
 BusInterface::~BusInterface() { board::setStopShownWatcher({}); }
 
-void BusInterface::press(const std::function<QString()>& pressing)
+void BusInterface::press(const Press& pressing)
 {
     if (!calledFromDBus()) {
         pressing();
         return;
     }
     setDelayedReply(true);
+    if (routeSetting_)
+        waiting_.push_back({message(), pressing});
+    else
+        pressFor(message(), pressing);
+}
+
+void BusInterface::routeSetEnded()
+{
+    if (!std::exchange(routeSetting_, false))
+        return;
+    // From the event loop: the route set's own call is answered first.
+    QTimer::singleShot(0, this, &BusInterface::runWaitingPresses);
+}
+
+void BusInterface::runWaitingPresses()
+{
+    for (WaitingPress& waiting : std::exchange(waiting_, {})) {
+        if (routeSetting_)
+            waiting_.push_back(std::move(waiting));
+        else
+            pressFor(waiting.call, waiting.pressing);
+    }
+}
+
+void BusInterface::pressFor(const QDBusMessage& call, const Press& pressing)
+{
     const size_t depth = pending_.size();
-    pending_.push_back(message());
+    pending_.push_back(call);
     const QString refusal = pressing();
     // Calls that came in meanwhile have been answered and removed; this one
     // is still here unless its stop answered it.
     if (pending_.size() <= depth)
         return;
-    const QDBusMessage call = pending_[depth];
     pending_.erase(pending_.begin() + qsizetype(depth));
-    connection().send(refusal.isEmpty() ? call.createReply() : call.createErrorReply(kRefusedError, refusal));
+    QDBusConnection::sessionBus().send(refusal.isEmpty() ? call.createReply()
+                                                         : call.createErrorReply(kRefusedError, refusal));
 }
 
 void BusInterface::answer(const QString& refusal)
@@ -46,9 +81,10 @@ void BusInterface::answer(const QString& refusal)
 
 void BusInterface::stopShown()
 {
+    routeSetEnded();
     endPressReport();
     if (!pending_.empty()) {
-        connection().send(pending_.back().createReply());
+        QDBusConnection::sessionBus().send(pending_.back().createReply());
         pending_.pop_back();
     }
     const BoardState state = boardState();
@@ -57,7 +93,7 @@ void BusInterface::stopShown()
 
 void BusInterface::SetRoute(const QString& route, const QString& section)
 {
-    press([&] { return setRoute(route, section); });
+    press([route, section] { return setRoute(route, section); });
 }
 
 void BusInterface::StepForward() { press(stepForward); }
@@ -76,41 +112,24 @@ void BusInterface::TapeStop() { press(tapeStop); }
 
 void BusInterface::SetBacklight(const QString& state)
 {
-    press([&] { return setBacklight(state); });
+    press([state] { return setBacklight(state); });
 }
 
 void BusInterface::SetLateNightFares(bool on)
 {
-    press([&] { return setLateNightFares(on); });
+    press([on] { return setLateNightFares(on); });
 }
 
 void BusInterface::StartRun(int speed)
 {
-    MessageReport report;
-    timetableRun().startOrShowWhy(speed);
-    answer(report.prompts().join(u'\n'));
+    press([speed] { return startRun(speed); });
 }
 
-void BusInterface::PauseRun()
-{
-    if (!timetableRun().isGoing() || timetableRun().isPaused())
-        return answer(QStringLiteral("動いている自動運行がありません"));
-    timetableRun().pause();
-}
+void BusInterface::PauseRun() { press(pauseRun); }
 
-void BusInterface::ResumeRun()
-{
-    if (!timetableRun().isPaused())
-        return answer(QStringLiteral("一時停止中の自動運行がありません"));
-    timetableRun().resume();
-}
+void BusInterface::ResumeRun() { press(resumeRun); }
 
-void BusInterface::StopRun()
-{
-    if (!timetableRun().isGoing())
-        return answer(QStringLiteral("自動運行は動いていません"));
-    timetableRun().stop();
-}
+void BusInterface::StopRun() { press(stopRun); }
 
 QVariantMap BusInterface::GetState()
 {

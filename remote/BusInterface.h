@@ -5,7 +5,9 @@
 // reason where the button would show a message box or cannot be pressed.
 // A press that shows a stop is answered as soon as the stop is drawn, before
 // a long name's scroll (which holds the button's handler until the next
-// name). StopChanged is sent at every stop shown, whoever pressed.
+// name). A press that comes while a route set goes on (its lamp test lets
+// calls in) waits for the route set to end. StopChanged is sent at every
+// stop shown, whoever pressed.
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QObject>
@@ -54,14 +56,27 @@ signals:
     void StopChanged(const QString& route, int stop, const QString& stopName);
 
 private:
-    // Runs a press for the call in progress and answers it with the
-    // refusal, unless the stop it showed answered it already.
-    void press(const std::function<QString()>& pressing);
+    using Press = std::function<QString()>;
+    // Runs a press for the call in progress, or keeps it for the end of
+    // the route set that goes on.
+    void press(const Press& pressing);
+    // Runs a press for a call and answers it with the refusal, unless the
+    // stop it showed answered it already.
+    void pressFor(const QDBusMessage& call, const Press& pressing);
     void answer(const QString& refusal);
     void stopShown();
+    void routeSetEnded();
+    void runWaitingPresses();
+
+    struct WaitingPress {
+        QDBusMessage call;
+        Press pressing;
+    };
 
     CommandLineHandler handover_;
     std::vector<QDBusMessage> pending_;  // calls whose press goes on, innermost last
+    bool routeSetting_ = false;
+    std::vector<WaitingPress> waiting_;  // calls that came during a route set
 };
 
 }  // namespace remote
