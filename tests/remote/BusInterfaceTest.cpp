@@ -39,7 +39,12 @@ protected:
         // The panel's own menu entries once, not twice.
         writeFiveStopRoute();
     }
-    ~BusInterfaceTest() override { QDBusConnection::disconnectFromBus(kClient); }
+    ~BusInterfaceTest() override
+    {
+        QDBusConnection::disconnectFromBus(kClient);
+        // Free for the programs that later tests start.
+        QDBusConnection::sessionBus().interface()->unregisterService(remote::serviceName(QStringLiteral("742")));
+    }
 
     // A call from another connection, as another program makes it; the
     // board's events run meanwhile. Returns the error's message, or "".
