@@ -2,6 +2,12 @@
 // press, at the last stop or when refused, pauses and resumes.
 #include "tests/remote/RunFixture.h"
 
+#include "core/Lifecycle.h"
+#include "platform/Cp932.h"
+#include "platform/Process.h"
+#include "sound/Tape.h"
+#include "tests/support/RecordingSpeech.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -154,5 +160,51 @@ TEST_F(TimetableRunTest, TheMenuOffersWhatFitsTheRun)
     EXPECT_TRUE(enabled("再開"));
     QMenu menu;
     runEntry(menu, QStringLiteral("自動運行を終了"))->trigger();
+    EXPECT_FALSE(timetableRun().isGoing());
+}
+
+namespace {
+
+// The route's tape in use: a run steps by its 送り, announcing each stop.
+class TimetableRunWithTape : public RunFixture {
+protected:
+    void SetUp() override
+    {
+        platform::setProcessEnder([] {});
+        changeOptions([&](Options& o) { o.folders[Options::kBroadcastFolder] = fares.path(); });
+        loadBoard();
+        writeFiveStopRoute();
+        // The second line announces without stepping.
+        writeFile(QStringLiteral("12tp.csv"),
+                  cp932::encode(QStringLiteral("次は二,1,0\r\n発車します,0,0\r\n次は三,1,0\r\n"
+                                               "次は四,1,0\r\n次は五,1,0\r\n")));
+        setRoute(QStringLiteral("12"), QStringLiteral("1"));
+        ASSERT_TRUE(controlPanel().tapeForwardButton->isEnabled());
+    }
+    void TearDown() override
+    {
+        tape::releaseSpeech();
+        platform::setProcessEnder(nullptr);
+    }
+
+    RecordingSpeech speech;
+};
+
+}  // namespace
+
+TEST_F(TimetableRunWithTape, StepsWindTheTapeToTheLineThatSteps)
+{
+    ASSERT_EQ(timetableRun().start(60), QString());
+    const qint64 t0 = clock.now;
+    clock.moveTo(t0);
+    EXPECT_EQ(position().currentStop(), 2);
+    EXPECT_EQ(speech.spoken(), QStringList{QStringLiteral("次は二")});
+    clock.moveTo(t0 + 2000);
+    EXPECT_EQ(position().currentStop(), 3);
+    EXPECT_EQ(speech.spoken(),
+              QStringList({QStringLiteral("次は二"), QStringLiteral("発車します"), QStringLiteral("次は三")}));
+    clock.moveTo(t0 + 6000);
+    EXPECT_EQ(position().currentStop(), 5);
+    EXPECT_EQ(speech.spoken().last(), QStringLiteral("次は五"));
     EXPECT_FALSE(timetableRun().isGoing());
 }
