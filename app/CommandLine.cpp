@@ -2,6 +2,8 @@
 
 #include "app/TextColumns.h"
 #include "platform/Version.h"
+#include "remote/SendCommand.h"
+#include "remote/TimetableRun.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -88,9 +90,9 @@ QString checkScreen(const QString& option, const QString& screen)
 
 QString checkSpeed(const QString& option, const QString& speed)
 {
-    static const QStringList kSpeeds = {QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("5"),
-                                        QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("60")};
-    if (!kSpeeds.contains(speed))
+    const auto& speeds = TimetableRun::kSpeeds;
+    const bool listed = std::any_of(speeds.begin(), speeds.end(), [&](int s) { return speed == QString::number(s); });
+    if (!listed)
         return QStringLiteral("--%1 には 1、2、5、10、30、60 のどれかを指定してください: %2").arg(option, speed);
     return {};
 }
@@ -353,6 +355,14 @@ QString firstFault(const Reading& reading)
     return {};
 }
 
+QList<ColumnRow> sendCommandColumns()
+{
+    QList<ColumnRow> rows;
+    for (const auto& [command, description] : remote::sendCommandRows())
+        rows << ColumnRow{command, description};
+    return rows;
+}
+
 QString helpText(const QString& program)
 {
     QList<ColumnRow> rows;
@@ -368,7 +378,7 @@ QString helpText(const QString& program)
                           "\n"
                           "オプション:\n")
                .arg(program) +
-           formatColumns(rows);
+           formatColumns(rows) + QStringLiteral("\n--send のコマンド:\n") + formatColumns(sendCommandColumns());
 }
 
 ParsedCommandLine answer(Action action, const QString& text)

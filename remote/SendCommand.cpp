@@ -49,24 +49,25 @@ struct SendRow {
     const char* arguments;  // as the help shows them
     const char* method;
     ArgumentReader read;
+    const char* description;  // as the help shows it
 };
 
 const SendRow kCommands[] = {
-    {"route", "ROUTE [SECTION]", "SetRoute", routeArguments},
-    {"step-forward", "", "StepForward", noArguments},
-    {"step-back", "", "StepBack", noArguments},
-    {"clear", "", "ClearDisplay", noArguments},
-    {"restore", "", "RestoreDisplay", noArguments},
-    {"tape-forward", "", "TapeForward", noArguments},
-    {"tape-back", "", "TapeBack", noArguments},
-    {"tape-stop", "", "TapeStop", noArguments},
-    {"backlight", "off|on1|on2", "SetBacklight", oneWord},
-    {"late-night", "on|off", "SetLateNightFares", onOff},
-    {"run-start", "[SPEED]", "StartRun", speedArgument},
-    {"run-pause", "", "PauseRun", noArguments},
-    {"run-resume", "", "ResumeRun", noArguments},
-    {"run-stop", "", "StopRun", noArguments},
-    {"state", "", "GetState", noArguments},
+    {"route", "ROUTE [SECTION]", "SetRoute", routeArguments, "系統設定（区間を省くと 1）"},
+    {"step-forward", "", "StepForward", noArguments, "データ送り"},
+    {"step-back", "", "StepBack", noArguments, "データ戻し"},
+    {"clear", "", "ClearDisplay", noArguments, "表示消去"},
+    {"restore", "", "RestoreDisplay", noArguments, "表示消去の解除"},
+    {"tape-forward", "", "TapeForward", noArguments, "テープの送り"},
+    {"tape-back", "", "TapeBack", noArguments, "テープの戻し"},
+    {"tape-stop", "", "TapeStop", noArguments, "テープの■"},
+    {"backlight", "off|on1|on2", "SetBacklight", oneWord, "バックライト"},
+    {"late-night", "on|off", "SetLateNightFares", onOff, "深夜料金"},
+    {"run-start", "[SPEED]", "StartRun", speedArgument, "自動運行の開始（速さを省くと 1 倍）"},
+    {"run-pause", "", "PauseRun", noArguments, "自動運行の一時停止"},
+    {"run-resume", "", "ResumeRun", noArguments, "自動運行の再開"},
+    {"run-stop", "", "StopRun", noArguments, "自動運行の終了"},
+    {"state", "", "GetState", noArguments, "いまの状態を「名前=値」の行で表示"},
 };
 
 }  // namespace
@@ -88,12 +89,13 @@ CallOutcome sendCommand(const QString& baseName, const QStringList& words)
     return {kExitUsage, QStringLiteral("不明なコマンドです: %1").arg(words.first())};
 }
 
-QString sendCommandsHelp()
+std::vector<std::pair<QString, QString>> sendCommandRows()
 {
-    QStringList lines;
+    std::vector<std::pair<QString, QString>> rows;
     for (const SendRow& row : kCommands)
-        lines << QStringLiteral("  ") + (QLatin1String(row.command) + u' ' + QLatin1String(row.arguments)).trimmed();
-    return lines.join(u'\n');
+        rows.emplace_back((QLatin1String(row.command) + u' ' + QLatin1String(row.arguments)).trimmed(),
+                          QString::fromUtf8(row.description));
+    return rows;
 }
 
 }  // namespace remote

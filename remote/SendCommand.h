@@ -8,6 +8,8 @@
 #include "remote/BusCall.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace remote {
 
@@ -17,7 +19,7 @@ namespace remote {
 // board runs.
 CallOutcome sendCommand(const QString& baseName, const QStringList& words);
 
-// The commands as the help lists them.
-QString sendCommandsHelp();
+// Each command with its arguments and what it does, as the help lists them.
+std::vector<std::pair<QString, QString>> sendCommandRows();
 
 }  // namespace remote

@@ -258,23 +258,28 @@ TEST_F(CommandLine, QtsOwnOptionsArePassedOver)
 }
 
 // Every description starts in the same terminal column, a full-width
-// character counting two, and no line runs past 80 columns.
+// character counting two, and no line runs past 80 columns: in the options
+// and in the commands of --send, each a table of its own.
 TEST_F(CommandLine, HelpDescriptionsStartInOneColumn)
 {
     const QStringList lines = parse({"--help"}).text.split(u'\n');
     const qsizetype options = lines.indexOf(QStringLiteral("オプション:"));
+    const qsizetype commands = lines.indexOf(QStringLiteral("--send のコマンド:"));
     ASSERT_GE(options, 0);
-    QList<int> starts;
-    for (const QString& line : lines.mid(options + 1)) {
-        EXPECT_LE(displayWidth(line), 80) << line.toStdString();
-        if (line.isEmpty())
-            continue;
-        // The description begins after the last run of two spaces.
-        const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
-        ASSERT_GE(gap, 0) << line.toStdString();
-        starts << displayWidth(line.left(gap + 2));
+    ASSERT_GT(commands, options);
+    for (const QStringList& table : {lines.mid(options + 1, commands - options - 1), lines.mid(commands + 1)}) {
+        QList<int> starts;
+        for (const QString& line : table) {
+            EXPECT_LE(displayWidth(line), 80) << line.toStdString();
+            if (line.isEmpty())
+                continue;
+            // The description begins after the last run of two spaces.
+            const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
+            ASSERT_GE(gap, 0) << line.toStdString();
+            starts << displayWidth(line.left(gap + 2));
+        }
+        ASSERT_GE(starts.size(), 6);
+        for (const int start : starts)
+            EXPECT_EQ(start, starts.first());
     }
-    ASSERT_GE(starts.size(), 6);
-    for (const int start : starts)
-        EXPECT_EQ(start, starts.first());
 }
