@@ -2,6 +2,8 @@
 
 #include "app/TextColumns.h"
 #include "platform/Version.h"
+#include "remote/SendCommand.h"
+#include "remote/TimetableRun.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -86,6 +88,22 @@ QString checkScreen(const QString& option, const QString& screen)
     return {};
 }
 
+QString checkSpeed(const QString& option, const QString& speed)
+{
+    const auto& speeds = TimetableRun::kSpeeds;
+    const bool listed = std::any_of(speeds.begin(), speeds.end(), [&](int s) { return speed == QString::number(s); });
+    if (!listed)
+        return QStringLiteral("--%1 には 1、2、5、10、30、60 のどれかを指定してください: %2").arg(option, speed);
+    return {};
+}
+
+QString checkSendCommand(const QString& option, const QString& command)
+{
+    if (command.isEmpty())
+        return QStringLiteral("--%1 にはコマンドを指定してください").arg(option);
+    return {};
+}
+
 QString absoluteFolder(const QString& folder) { return QFileInfo(folder).absoluteFilePath(); }
 
 // One row per option of the program. An option with a value name takes a
@@ -138,6 +156,17 @@ const OptionRow kOptions[] = {
      [](RunRequest& r, const QString&) { r.fullScreen = true; }},
     {0, "screen", "番号", "--fullscreen とともに使い、表示する画面（1 から）を選びます。", Action::Run, checkScreen,
      [](RunRequest& r, const QString& v) { r.screenIndex = v.toInt() - 1; }},
+    {0, "auto", nullptr, "--route とともに使い、系統設定のあと時刻表（系統番号tt.csv）どおりに自動運行します。",
+     Action::Run, nullptr, [](RunRequest& r, const QString&) { r.timetableRun = true; }},
+    {0, "speed", "倍率", "--auto とともに使い、自動運行の速さ（1、2、5、10、30、60 倍）を選びます。省略すると 1 です。",
+     Action::Run, checkSpeed, [](RunRequest& r, const QString& v) { r.runSpeed = v.toInt(); }},
+    {0, "new-instance", nullptr,
+     "表示器がすでに動いていても、別の設定ファイル（742-2.in4 など）でもう 1 つ起動します。", Action::Run, nullptr,
+     [](RunRequest& r, const QString&) { r.newInstance = true; }},
+    {0, "send", "コマンド",
+     "動いている表示器にコマンド（step-forward、route 12 1、state など）を送ります。後ろの語はすべてその引数です。",
+     Action::Run, checkSendCommand,
+     [](RunRequest& r, const QString& v) { r.sendCommand = v.split(u' ', Qt::SkipEmptyParts); }},
 };
 
 // Options that only make sense with another one.
@@ -145,7 +174,8 @@ struct Needs {
     const char* option;
     const char* needed;
 };
-constexpr Needs kNeeds[] = {{"section", "route"}, {"screen", "fullscreen"}, {"direction", "gtfs"}, {"gtfs", "route"}};
+constexpr Needs kNeeds[] = {{"section", "route"}, {"screen", "fullscreen"}, {"direction", "gtfs"},
+                            {"gtfs", "route"},    {"auto", "route"},        {"speed", "auto"}};
 
 // Options whose value is checked otherwise when another option is given.
 struct CheckWith {
@@ -215,6 +245,11 @@ public:
             const QString word = words_.at(next_++);
             if (word == QLatin1String("--")) {
                 reading_.extra += words_.mid(next_);
+                break;
+            }
+            if (word == QLatin1String("--send")) {
+                // The command and its arguments, which may look like options.
+                reading_.given[rowNamed(word)] = words_.mid(next_).join(u' ');
                 break;
             }
             if (word.size() > 1 && word.startsWith(u'-'))
@@ -320,6 +355,14 @@ QString firstFault(const Reading& reading)
     return {};
 }
 
+QList<ColumnRow> sendCommandColumns()
+{
+    QList<ColumnRow> rows;
+    for (const auto& [command, description] : remote::sendCommandRows())
+        rows << ColumnRow{command, description};
+    return rows;
+}
+
 QString helpText(const QString& program)
 {
     QList<ColumnRow> rows;
@@ -335,7 +378,7 @@ QString helpText(const QString& program)
                           "\n"
                           "オプション:\n")
                .arg(program) +
-           formatColumns(rows);
+           formatColumns(rows) + QStringLiteral("\n--send のコマンド:\n") + formatColumns(sendCommandColumns());
 }
 
 ParsedCommandLine answer(Action action, const QString& text)

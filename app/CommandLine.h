@@ -35,7 +35,13 @@ struct RunRequest {
     std::optional<StartRoute> startRoute;
     std::optional<GtfsStart> gtfs = std::nullopt;
     bool fullScreen = false;
-    int screenIndex = -1;  // the screen for the full-screen board, from 0; -1 for the primary one
+    int screenIndex = -1;       // the screen for the full-screen board, from 0; -1 for the primary one
+    bool timetableRun = false;  // a timetable run after the start route's route set
+    int runSpeed = 1;           // its speed
+    bool newInstance = false;   // another board beside a running one
+    // "--send COMMAND [ARGS]": the words after --send, for the running board
+    // (empty when not given).
+    QStringList sendCommand;
 };
 
 struct ParsedCommandLine {

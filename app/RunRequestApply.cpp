@@ -2,6 +2,7 @@
 
 #include "core/BoardApp.h"
 #include "panel/ControlPanel.h"
+#include "remote/TimetableRun.h"
 #include "settings/Options.h"
 #include "widgets/DisplayWindow.h"
 
@@ -22,8 +23,10 @@ void applyRunRequest(const RunRequest& request)
     useRunFolder(Options::kFareFolder, request.fareDir);
     useRunFolder(Options::kBroadcastFolder, request.tapeDir);
     if (request.startRoute)
-        QTimer::singleShot(0, [entry = *request.startRoute] {
+        QTimer::singleShot(0, [entry = *request.startRoute, request] {
             board::controlPanel().typeRoute({entry.route, entry.section});
+            if (request.timetableRun)
+                timetableRun().startOrShowWhy(request.runSpeed);
         });
     if (request.fullScreen)
         board::displayWindow().showFullScreenOn(request.screenIndex);

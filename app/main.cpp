@@ -7,11 +7,15 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/ControlPanel.h"
+#include "platform/Files.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
+#include "remote/BoardService.h"
+#include "remote/SendCommand.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <cstdio>
 #include <malloc.h>
@@ -53,6 +57,57 @@ bool importGtfsRoute(const QString& program, RunRequest& request)
     return false;
 }
 
+// Prints a call's outcome (a refusal to stderr) and gives its exit code.
+int report(const remote::CallOutcome& outcome)
+{
+    std::FILE* stream = outcome.exitCode == 0 ? stdout : stderr;
+    QString text = outcome.text;
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return outcome.exitCode;
+}
+
+// "--send COMMAND [ARGS]": a client, with no window.
+int send(int argc, char** argv, const QStringList& command)
+{
+    QCoreApplication qt(argc, argv);
+    return report(remote::sendCommand(files::programBaseName(), command));
+}
+
+// The name of the board on the bus: this board's own, or with
+// --new-instance another base name (and so another settings file) of its
+// own.
+remote::Claim claimName(const RunRequest& request)
+{
+    if (!request.newInstance)
+        return remote::claimBoardName(files::programBaseName());
+    const QString name = remote::claimNewInstanceName(files::programBaseName());
+    files::setProgramBaseName(name);
+    return QDBusConnection::sessionBus().isConnected() ? remote::Claim::Claimed : remote::Claim::NoBus;
+}
+
+// A command line handed over by a later start of this board.
+QString applyHandedOver(const QStringList& arguments)
+{
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (parsed.action == ParsedCommandLine::Action::Refuse)
+        return parsed.text.trimmed();
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return {};
+    RunRequest request = parsed.request;
+    if (request.gtfs) {
+        const GtfsStartResult imported = importGtfsStart(request);
+        if (!imported.fault.isEmpty())
+            return imported.fault;
+    }
+    applyRunRequest(request);
+    QWidget& panel = board::panel().panelWindow();
+    panel.raise();
+    panel.activateWindow();
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +123,8 @@ int main(int argc, char** argv)
     ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
     if (parsed.action != ParsedCommandLine::Action::Run)
         return answer(parsed);
+    if (!parsed.request.sendCommand.isEmpty())
+        return send(argc, argv, parsed.request.sendCommand);
     if (parsed.request.gtfs && !importGtfsRoute(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), parsed.request))
         return 1;
 
@@ -78,7 +135,16 @@ int main(int argc, char** argv)
     // The control panel is a tool window and the display window has no
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One board per user and settings file: a board already running takes
+    // this command line, and this start ends.
+    const remote::Claim claim = claimName(parsed.request);
+    if (claim == remote::Claim::Taken) {
+        const QStringList arguments = argumentsOf(argc, argv);
+        const remote::CallOutcome outcome = remote::handOverCommandLine(files::programBaseName(), arguments);
+        return report(outcome);
+    }
     BoardApp app{makeControlPanel};
+    remote::installRemote(board::controlPanel(), claim, applyHandedOver);
     watchStartupPaint();
     startBoard();
     applyRunRequest(parsed.request);

@@ -21,7 +21,8 @@ set(layers
   "settings/=6"
   "core/=7"
   "panel/=8"
-  "app/=9" "tools/=9")
+  "remote/=9"
+  "app/=10" "tools/=10")
 
 function(layer_of path out)
   set(best_len 0)
@@ -40,7 +41,7 @@ function(layer_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-set(folders platform companion opendata sound widgets ticket settings core panel app tools)
+set(folders platform companion opendata sound widgets ticket settings core panel remote app tools)
 set(faults "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")

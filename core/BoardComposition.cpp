@@ -52,7 +52,15 @@ void writeInformationDigits(const StopRecord& stop, int s)
     }
 }
 
+StopShownWatcher& stopShownWatcher()
+{
+    static StopShownWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
+
+void setStopShownWatcher(StopShownWatcher watcher) { stopShownWatcher() = std::move(watcher); }
 
 void clearDisplay()
 {
@@ -98,6 +106,8 @@ void showStop(int s)
     platform::runPendingEvents();
     // A copy: the strip may run nested handlers that replace the table.
     QString name = stop.name;
+    if (const StopShownWatcher watcher = stopShownWatcher())
+        watcher(s);
     displayWindow().stopNameStrip->showName(name);
 }
 

@@ -3,6 +3,7 @@
 // the ticket preview and finally the stop name on the strip.
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 namespace board {
 
@@ -10,6 +11,13 @@ namespace board {
 // a long name scrolls, and then this returns only when a later name stops
 // the scroll.
 void showStop(int s);
+
+// Called by showStop with the stop's number once its fares, digits and
+// ticket are drawn, right before its name goes to the strip (where a long
+// name's scroll holds showStop until a later name): a watcher sees each new
+// stop at once. One watcher; an empty one removes it.
+using StopShownWatcher = std::function<void(int stop)>;
+void setStopShownWatcher(StopShownWatcher watcher);
 
 // The display clear of "表示消去": the stop-name strip, the fare cells and
 // the clock go blank, and the route entry, the stepping and the tape are

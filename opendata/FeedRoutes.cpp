@@ -7,6 +7,7 @@
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
 #include "tools/hy3/RouteCsv.h"
+#include "tools/hy3/TripTimetable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -223,7 +224,14 @@ QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder, 
         request.missingFareZero = choices.missingFareZero;
         request.duplicateLowest = choices.duplicateLowest;
         const ImportedRoute imported = importRoute(*feed_, request);
-        writeAllOrNone(routeFiles(route, imported, QFileInfo(QDir::cleanPath(path_)).fileName(), folder));
-        return imported.warnings;
+        std::vector<OutputFile> files =
+            routeFiles(route, imported, QFileInfo(QDir::cleanPath(path_)).fileName(), folder);
+        // The trip's times for a timetable run, when the trip has them all.
+        const TripTimetable timetable =
+            tripTimetable(*feed_, imported, QDir(folder).filePath(QStringLiteral("%1tt.csv").arg(route.number)));
+        if (timetable.file)
+            files.push_back(*timetable.file);
+        writeAllOrNone(files);
+        return timetable.warning.isEmpty() ? imported.warnings : imported.warnings + QStringList(timetable.warning);
     });
 }

@@ -19,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -180,7 +182,11 @@ public:
     // stop.
     void clearAndShowPreview();
 
-    // The panel's context menu, opened by a right click on its background.
+    // The panel's context menu, opened by a right click on its background:
+    // the panel's own entries, then those added from above the panel, in
+    // the order they were added.
+    using MenuEntries = std::function<void(QMenu&)>;
+    void addContextMenuEntries(MenuEntries entries);
     void fillContextMenu(QMenu& menu);
     // "オープンデータから路線を読み込む...": the import dialog; the folder it
     // imported into becomes this run's fare and broadcast folder, and the
@@ -249,6 +255,7 @@ private:
     void applyScrollValues();
     void addOpenDataEntry(QMenu& menu);
 
+    std::vector<MenuEntries> menuEntries_;
     QString keptRouteDate_;  // the ticket date kept at the last route set
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.

@@ -21,7 +21,14 @@ void ControlPanel::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void ControlPanel::fillContextMenu(QMenu& menu) { addOpenDataEntry(menu); }
+void ControlPanel::addContextMenuEntries(MenuEntries entries) { menuEntries_.push_back(std::move(entries)); }
+
+void ControlPanel::fillContextMenu(QMenu& menu)
+{
+    addOpenDataEntry(menu);
+    for (const MenuEntries& entries : menuEntries_)
+        entries(menu);
+}
 
 void ControlPanel::addOpenDataEntry(QMenu& menu)
 {

@@ -13,6 +13,12 @@ MessageBoxHandler& handler()
     return h;
 }
 
+MessageReport*& innermostReport()
+{
+    static MessageReport* report = nullptr;
+    return report;
+}
+
 QMessageBox::Icon qtIcon(msgbox::Icon icon)
 {
     switch (icon) {
@@ -67,8 +73,30 @@ QString appTitle() { return QStringLiteral("ルミトラDuz4"); }
 
 msgbox::Answer showMessageBox(const QString& prompt, msgbox::Style style, const QString& title)
 {
+    if (MessageReport* report = innermostReport()) {
+        report->prompts_.append(prompt);
+        return style.buttons == msgbox::Buttons::YesNo ? msgbox::Answer::No : msgbox::Answer::Ok;
+    }
     MessageBoxCall call{prompt, style, title.isEmpty() ? appTitle() : title};
     return handler() ? handler()(call) : showRealBox(call);
 }
 
 void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
+
+MessageReport::MessageReport() : outer_(innermostReport()) { innermostReport() = this; }
+
+MessageReport::~MessageReport() { end(); }
+
+void MessageReport::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    // Unlinked wherever it stands: a report opened inside it may live on.
+    for (MessageReport** link = &innermostReport(); *link; link = &(*link)->outer_) {
+        if (*link == this) {
+            *link = outer_;
+            return;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // one icon; the answer is the pressed button. Tests install a handler that
 // answers by script.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -43,3 +44,29 @@ msgbox::Answer showMessageBox(const QString& prompt, msgbox::Style style = {}, c
 
 // Replaces the real box (nullptr handler restores it).
 void setMessageBoxHandler(MessageBoxHandler handler);
+
+// While one lives, no box is shown: each one's prompt is kept and it is
+// answered as if closed at once (OK, or No for a question), so that a
+// caller that is no person (the control interface) gets the text as its
+// error. Reports nest; the innermost one keeps the prompts. It takes
+// precedence over a handler.
+class MessageReport {
+public:
+    MessageReport();
+    ~MessageReport();
+    MessageReport(const MessageReport&) = delete;
+    MessageReport& operator=(const MessageReport&) = delete;
+
+    // Boxes from now on are shown again (or kept by an outer report): the
+    // caller's work is done though its call has not returned.
+    void end();
+
+    // The prompts of the boxes that would have shown, in order.
+    const QStringList& prompts() const { return prompts_; }
+
+private:
+    friend msgbox::Answer showMessageBox(const QString&, msgbox::Style, const QString&);
+    QStringList prompts_;
+    MessageReport* outer_;
+    bool ended_ = false;
+};

@@ -44,7 +44,8 @@ trap cleanup EXIT
 gbench=()
 for b in "${benches[@]}"; do
   echo "bench.sh: $b" >&2
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/tests/$b" \
+  # On a private session bus: the interface's benchmarks need one.
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy dbus-run-session -- "$build/tests/$b" \
     --benchmark_out="$work/$b.json" --benchmark_out_format=json >&2
   gbench+=(--gbench "$b=$work/$b.json")
 done

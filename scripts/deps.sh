@@ -13,6 +13,7 @@ packages=(
   libtomlplusplus-dev libzint-dev libzxing-dev libzip-dev
   qt6-translations-l10n
   xdg-utils
+  dbus-daemon dbus-session-bus-common
   dpkg-dev desktop-file-utils
   lintian appstream librsvg2-bin pandoc
   xvfb xauth

@@ -105,6 +105,24 @@ TEST_F(CommandLine, AFeedsRouteIsImportedBeforeItIsSet)
     }
 }
 
+TEST_F(CommandLine, TimetableRunNewInstanceAndSend)
+{
+    const ParsedCommandLine run = parse({"--route", "12", "--auto", "--speed", "30"});
+    ASSERT_EQ(run.action, Action::Run) << run.text.toStdString();
+    EXPECT_TRUE(run.request.timetableRun);
+    EXPECT_EQ(run.request.runSpeed, 30);
+    EXPECT_FALSE(run.request.newInstance);
+    EXPECT_EQ(parse({"--route", "12", "--auto"}).request.runSpeed, 1);
+    EXPECT_TRUE(parse({"--new-instance"}).request.newInstance);
+
+    // Everything after --send is the command, options or not.
+    const ParsedCommandLine send = parse({"-platform", "offscreen", "--send", "route", "12", "--section", "x"});
+    ASSERT_EQ(send.action, Action::Run) << send.text.toStdString();
+    EXPECT_EQ(send.request.sendCommand, QStringList({"route", "12", "--section", "x"}));
+    EXPECT_EQ(parse({"--send", "state"}).request.sendCommand, QStringList{"state"});
+    EXPECT_TRUE(parse({"--route", "12"}).request.sendCommand.isEmpty());
+}
+
 TEST_F(CommandLine, ARelativeFolderIsMadeAbsolute)
 {
     const QString before = QDir::currentPath();
@@ -149,6 +167,11 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
         {{"--fullscreen=1"}, "--fullscreen は値をとりません: 1"},
         {{"--bogus"}, "bogus"},
         {{"12"}, "余分な引数があります: 12"},
+        {{"--auto"}, "--auto は --route とともに指定してください"},
+        {{"--route", "12", "--auto", "--speed", "3"}, "--speed には 1、2、5、10、30、60 のどれかを指定してください: 3"},
+        {{"--route", "12", "--auto", "--speed", "060"}, ": 060"},
+        {{"--route", "12", "--speed", "2"}, "--speed は --auto とともに指定してください"},
+        {{"--send"}, "--send にはコマンドを指定してください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -235,23 +258,28 @@ TEST_F(CommandLine, QtsOwnOptionsArePassedOver)
 }
 
 // Every description starts in the same terminal column, a full-width
-// character counting two, and no line runs past 80 columns.
+// character counting two, and no line runs past 80 columns: in the options
+// and in the commands of --send, each a table of its own.
 TEST_F(CommandLine, HelpDescriptionsStartInOneColumn)
 {
     const QStringList lines = parse({"--help"}).text.split(u'\n');
     const qsizetype options = lines.indexOf(QStringLiteral("オプション:"));
+    const qsizetype commands = lines.indexOf(QStringLiteral("--send のコマンド:"));
     ASSERT_GE(options, 0);
-    QList<int> starts;
-    for (const QString& line : lines.mid(options + 1)) {
-        EXPECT_LE(displayWidth(line), 80) << line.toStdString();
-        if (line.isEmpty())
-            continue;
-        // The description begins after the last run of two spaces.
-        const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
-        ASSERT_GE(gap, 0) << line.toStdString();
-        starts << displayWidth(line.left(gap + 2));
+    ASSERT_GT(commands, options);
+    for (const QStringList& table : {lines.mid(options + 1, commands - options - 1), lines.mid(commands + 1)}) {
+        QList<int> starts;
+        for (const QString& line : table) {
+            EXPECT_LE(displayWidth(line), 80) << line.toStdString();
+            if (line.isEmpty())
+                continue;
+            // The description begins after the last run of two spaces.
+            const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
+            ASSERT_GE(gap, 0) << line.toStdString();
+            starts << displayWidth(line.left(gap + 2));
+        }
+        ASSERT_GE(starts.size(), 6);
+        for (const int start : starts)
+            EXPECT_EQ(start, starts.first());
     }
-    ASSERT_GE(starts.size(), 6);
-    for (const int start : starts)
-        EXPECT_EQ(start, starts.first());
 }

@@ -8,6 +8,7 @@
 //   route C1  a flat fare for stops without zones; its id is no number
 // Readings come from translations.txt, by stop id and by name.
 #include "platform/Cp932.h"
+#include "remote/Timetable.h"
 #include "tests/faretable/Hy3Bytes.h"
 #include "tests/hy3/GtfsFixture.h"
 #include "tests/hy3/Hy3Run.h"
@@ -91,7 +92,8 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
                   text(QStringLiteral("route 10 (10 桜台車庫 - みなと公園), trip 99: 5 stops, 桜台車庫 to みなと公園\n"
                                       "fares 170 to 250 yen\nwrote ") +
                        outFile(QStringLiteral("10.hy3")) + QStringLiteral(", ") + outFile(QStringLiteral("10.csv")) +
-                       QStringLiteral(", ") + outFile(QStringLiteral("10tp.csv")) + u'\n'));
+                       QStringLiteral(", ") + outFile(QStringLiteral("10tp.csv")) + QStringLiteral(", ") +
+                       outFile(QStringLiteral("10tt.csv")) + u'\n'));
         EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))).toHex().toStdString(),
                   route10Hy3().toHex().toStdString());
         EXPECT_EQ(text(QString::fromUtf8(readFile(outFile(QStringLiteral("10.csv"))))),
@@ -99,6 +101,14 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
         EXPECT_EQ(text(cp932::decode(readFile(outFile(QStringLiteral("10tp.csv"))))),
                   text(cp932::decode(kRoute10Tape)));
         EXPECT_EQ(readFile(outFile(QStringLiteral("10tp.csv"))), kRoute10Tape);
+        // The trip's times in stop_sequence order, not in the file's.
+        EXPECT_EQ(text(QString::fromUtf8(readFile(outFile(QStringLiteral("10tt.csv"))))),
+                  text(QStringLiteral("stop,arrival,departure\n"
+                                      "桜台車庫,06:00:00,06:00:00\n"
+                                      "寿町3丁目,06:04:00,06:04:00\n"
+                                      "JR駅前,06:09:00,06:09:00\n"
+                                      "日の出町1丁目,06:12:00,06:12:00\n"
+                                      "みなと公園,06:20:00,06:20:00\n")));
 
         // The CSV is the source of the same table.
         const QString rebuilt = dir.filePath(QStringLiteral("rebuilt.hy3"));
@@ -392,9 +402,15 @@ TEST_F(FromGtfs, StopCountsTheBoardCannotShowWhole)
     const QString feed = generatedFeed(dir, 80);
     const Hy3Run run = import(feed, {"--route", "1"});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    // Its stops have no times: no timetable, and a warning says so.
     EXPECT_EQ(text(run.err),
-              text(feed + QStringLiteral("/stop_times.txt: warning: trip \"T\" has 80 stops; the board has 72 "
-                                         "fare cells, so tickets 73 to 80 have none\n")));
+              text(feed +
+                   QStringLiteral("/stop_times.txt: warning: trip \"T\" has 80 stops; the board has 72 "
+                                  "fare cells, so tickets 73 to 80 have none\n") +
+                   feed +
+                   QStringLiteral("/stop_times.txt: warning: trip \"T\" lacks an arrival or departure time "
+                                  "(line 2), so no timetable is written\n")));
+    EXPECT_FALSE(QFile::exists(outFile(QStringLiteral("1tt.csv"))));
     const QStringList lines = records(outFile(QStringLiteral("1.hy3")));
     ASSERT_EQ(lines.size(), 80);
     EXPECT_EQ(text(lines.at(1)), text(QStringLiteral("停留所2,2,100")));
@@ -459,3 +475,20 @@ TEST_F(FromGtfs, WrongUsage)
 }
 
 }  // namespace
+
+TEST_F(FromGtfs, TimetableQuotesNamesAndKeepsTimesPastMidnight)
+{
+    const QString feed = copyFeed(dir);
+    editTable(feed, QStringLiteral("stops.txt"), "桜台車庫", "\"桜台\"\"車庫\"\",北\"");
+    editTable(feed, QStringLiteral("stop_times.txt"), "99,06:20:00,06:20:00", "99,24:20:00,24:21:30");
+    const Hy3Run run = import(feed, {QStringLiteral("--route"), QStringLiteral("10")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+
+    // The board's reader takes the file back as written.
+    const QString path = outFile(QStringLiteral("10tt.csv"));
+    const Timetable timetable = parseTimetable(readFile(path), path);
+    ASSERT_EQ(timetable.stops.size(), 5u);
+    EXPECT_EQ(text(timetable.stops[0].name), "桜台\"車庫\",北");
+    EXPECT_EQ(timetable.stops[4].arrivalSeconds, 24 * 3600 + 20 * 60);
+    EXPECT_EQ(timetable.stops[4].departureSeconds, 24 * 3600 + 21 * 60 + 30);
+}

@@ -7,6 +7,7 @@
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
 #include "tools/hy3/RouteCsv.h"
+#include "tools/hy3/TripTimetable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,10 +187,15 @@ int importAndWrite(const Options& o, std::ostream& out, std::ostream& err)
     request.missingFareZero = o.given.contains(QStringLiteral("--missing-fare"));
     request.duplicateLowest = o.given.contains(QStringLiteral("--duplicate-fare"));
     const ImportedRoute route = importRoute(feed, request);
-    const std::vector<OutputFile> files = routeFiles(o, route);
+    std::vector<OutputFile> files = routeFiles(o, route);
+    const TripTimetable timetable =
+        tripTimetable(feed, route, QDir(o.outDir).filePath(numberText(o) + QStringLiteral("tt.csv")));
+    if (timetable.file)
+        files.push_back(*timetable.file);
     writeAllOrNone(files);
-    for (const QString& w : route.warnings)
-        print(err, w + u'\n');
+    for (const QString& w : route.warnings + QStringList(timetable.warning))
+        if (!w.isEmpty())
+            print(err, w + u'\n');
     print(out, summary(route, files));
     return hy3exit::Ok;
 }
@@ -238,7 +244,8 @@ QString fromGtfsHelp()
     return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
                           "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
                           "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
-                          "  into the same N.hy3) and Ntp.csv (broadcast data for the tape). FEED is the\n"
+                          "  into the same N.hy3), Ntp.csv (broadcast data for the tape) and Ntt.csv\n"
+                          "  (the trip's times, for the board's timetable run). FEED is the\n"
                           "  feed's .zip file or a folder of its .txt files; it needs routes.txt,\n"
                           "  trips.txt, stop_times.txt, stops.txt, fare_attributes.txt, fare_rules.txt,\n"
                           "  and may have translations.txt. N is the route id when that is a number\n"

@@ -26,6 +26,8 @@ const Limit kLimits[] = {
     {"BM_ClickToFirstSample", nullptr, 20.0, "< 20 ms"},
     {"BM_LoadReadingsFile", nullptr, 50.0, "< 50 ms"},
     {"BM_ScrollCpuShare", "cpu_share_percent", 5.0, "< 5 %"},
+    {"BM_InterfaceStep", nullptr, 5.0, "< 5 ms"},
+    {"BM_TimetableStepLateness", nullptr, 20.0, "< 20 ms"},
 };
 
 const Limit* limitFor(const QString& name)
