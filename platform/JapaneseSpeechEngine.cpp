@@ -156,7 +156,10 @@ void JapaneseSpeechEngine::showSettingsDialog(QWidget* owner, const QString& tit
     if (!editVoiceSettings(call))
         return;
     settings = clamped(call.settings);
-    saveVoiceSettings(settings);
+    if (const auto failure = saveVoiceSettings(settings))
+        showMessageBox(QStringLiteral("音声の設定を保存できませんでした。\n%1")
+                           .arg(safefile::describe(*failure, safefile::Language::Japanese)),
+                       msgbox::Icon::Critical);
     if (call.readings.entries == stored.entries)
         return;
     // The lines that were skipped or the file that was refused stay in a
