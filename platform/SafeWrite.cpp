@@ -340,6 +340,23 @@ OpenedFile openRegularFile(const QByteArray& path)
     return opened;
 }
 
+std::optional<FileFailure> openRegularFile(const QByteArray& path, QFile& file)
+{
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.failure)
+        return opened.failure;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        return systemFailure(path, Step::Open, EBADF);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFailure> openRegularFile(const QString& path, QFile& file)
+{
+    return openRegularFile(QFile::encodeName(path), file);
+}
+
 FileRead readFile(const QByteArray& path, qint64 maximumBytes)
 {
     FileRead read;

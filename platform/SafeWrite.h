@@ -19,6 +19,7 @@
 // as UTF-8.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -105,6 +106,10 @@ struct OpenedFile {
     std::optional<FileFailure> failure;  // fd is -1 when there is one
 };
 OpenedFile openRegularFile(const QByteArray& path);
+
+// The same, opened as file (which then owns the descriptor).
+std::optional<FileFailure> openRegularFile(const QByteArray& path, QFile& file);
+std::optional<FileFailure> openRegularFile(const QString& path, QFile& file);
 
 // The whole content of a regular file of at most maximumBytes bytes.
 FileRead readFile(const QByteArray& path, qint64 maximumBytes);
