@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 
 #include <QFileInfo>
@@ -114,11 +115,18 @@ void FareTableFile::resolve()
     file_.setFileName(resolved_);
 }
 
+void FareTableFile::open()
+{
+    // Opened without blocking and only as a regular file: the file found
+    // may have been replaced by a named pipe since it was looked up.
+    if (safefile::openRegularFile(resolved_, file_))
+        throw VbError(vberr::PathFileAccess);
+}
+
 void FareTableFile::checkExists()
 {
     resolve();
-    if (!file_.open(QIODevice::ReadOnly))
-        throw VbError(vberr::PathFileAccess);
+    open();
     file_.close();
 }
 
@@ -126,8 +134,7 @@ int16_t FareTableFile::openAndReadCount()
 {
     close();
     resolve();
-    if (!file_.open(QIODevice::ReadOnly))
-        throw VbError(vberr::PathFileAccess);
+    open();
     const QByteArray count = file_.read(fare::kCountBytes);
     if (count.size() < fare::kCountBytes) {
         const QString name = QFileInfo(resolved_).fileName();

@@ -84,6 +84,7 @@ public:
 
 private:
     void resolve();
+    void open();
     [[noreturn]] void raiseCut(const fare::RecordCut& cut) const;
 
     QString path_;

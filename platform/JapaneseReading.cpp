@@ -4,6 +4,7 @@
 #include "platform/NumberReading.h"
 #include "platform/Readings.h"
 #include "platform/RubyText.h"
+#include "platform/SafeWrite.h"
 #include "platform/SpeechLibraries.h"
 #include "platform/WordRules.h"
 
@@ -43,12 +44,12 @@ QString pronunciationOf(const MeCab::Node& node)
 // The value of "dicdir" in a mecabrc file, empty when there is none.
 QString dicdirOf(const QString& rcFile)
 {
-    QFile file(rcFile);
-    if (!QFileInfo(rcFile).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    // Opened without blocking, and only a plain file of a mecabrc's size.
+    constexpr qint64 kLargestRcFile = 1 << 20;
+    const safefile::FileRead read = safefile::readFile(rcFile, kLargestRcFile);
     static const QRegularExpression dicdir(QStringLiteral(R"(^\s*dicdir\s*=\s*(.*?)\s*$)"));
-    while (!file.atEnd()) {
-        const QRegularExpressionMatch match = dicdir.match(QString::fromUtf8(file.readLine(4096)));
+    for (const QByteArray& line : read.bytes.split('\n')) {
+        const QRegularExpressionMatch match = dicdir.match(QString::fromUtf8(line));
         if (match.hasMatch())
             return match.captured(1);
     }

@@ -4,6 +4,7 @@
 #include "platform/JapaneseReading.h"
 #include "platform/MessageBox.h"
 #include "platform/Readings.h"
+#include "platform/SafeWrite.h"
 #include "platform/SpeechOutput.h"
 #include "platform/VoiceDialog.h"
 #include "platform/VoiceSettings.h"
@@ -12,19 +13,30 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 namespace speech {
 namespace {
 
-// Copies file to file.bak, replacing an older copy.
+// Keeps file as file.bak, replacing an older copy: a second name for the
+// same file, so nothing is read (a named pipe in its place cannot block)
+// and a file too large to be read is kept whole too; where the file system
+// has no such names, a copy of a readable file.
 void keepCopy(const QString& file)
 {
     const QString copy = file + QStringLiteral(".bak");
     QFile::remove(copy);
-    QFile::copy(file, copy);
+    // A link is followed: the copy is the file it leads to, which the save replaces.
+    if (::linkat(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD, QFile::encodeName(copy).constData(),
+                 AT_SYMLINK_FOLLOW) == 0)
+        return;
+    const safefile::FileRead read = safefile::readFile(file, kMaxReadingsBytes);
+    if (!read.failure)
+        safefile::writeFile(copy, read.bytes);
 }
 
 class JapaneseSpeechEngine : public SpeechEngine {
@@ -156,7 +168,10 @@ void JapaneseSpeechEngine::showSettingsDialog(QWidget* owner, const QString& tit
     if (!editVoiceSettings(call))
         return;
     settings = clamped(call.settings);
-    saveVoiceSettings(settings);
+    if (const auto failure = saveVoiceSettings(settings))
+        showMessageBox(QStringLiteral("音声の設定を保存できませんでした。\n%1")
+                           .arg(safefile::describe(*failure, safefile::Language::Japanese)),
+                       msgbox::Icon::Critical);
     if (call.readings.entries == stored.entries)
         return;
     // The lines that were skipped or the file that was refused stay in a

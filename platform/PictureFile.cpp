@@ -1,16 +1,21 @@
 #include "platform/PictureFile.h"
 
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <array>
+#include <cerrno>
 
 namespace {
 
 constexpr std::array kPictureFormats{"bmp", "gif", "jpeg"};
+
+// Qt's allocation limit for a decoded picture: no file of a picture within
+// it is longer, even an uncompressed bitmap.
+constexpr qint64 kLargestPictureFileBytes = qint64{128} << 20;
 
 bool isPictureFormat(const QByteArray& format)
 {
@@ -26,15 +31,30 @@ bool isPictureFormat(const QByteArray& format)
     throw VbError(number, vbErrorDescription(number) + QStringLiteral("（") + detail + QStringLiteral("）"));
 }
 
+// 53 for what is no plain file or does not exist, as for a name that finds
+// nothing; 481 for a file longer than any picture the board shows; 75 for
+// one that cannot be opened, 57 for one that cannot be read.
+[[noreturn]] void raiseReadFailure(const safefile::FileFailure& failure)
+{
+    const QString detail = safefile::describe(failure, safefile::Language::Japanese);
+    if (failure.fault == safefile::Fault::TooLarge)
+        raise(vberr::InvalidPicture, detail);
+    if (failure.fault == safefile::Fault::NotRegularFile || failure.systemError == ENOENT ||
+        failure.systemError == ENOTDIR)
+        throw VbError(vberr::FileNotFound);
+    raise(failure.step == safefile::Step::Read ? vberr::DeviceIo : vberr::PathFileAccess, detail);
+}
+
 }  // namespace
 
 QPixmap loadPictureFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        throw VbError(vberr::FileNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raise(vberr::PathFileAccess, file.errorString());
+    // Opened without blocking, and only a plain file within the bound.
+    safefile::FileRead read = safefile::readFile(path, kLargestPictureFileBytes);
+    if (read.failure)
+        raiseReadFailure(*read.failure);
+    QBuffer file(&read.bytes);
+    file.open(QIODevice::ReadOnly);
     // The reader decides by content alone: the file's name says nothing.
     QImageReader reader(&file);
     if (!isPictureFormat(reader.format()))

@@ -6,8 +6,9 @@
 #include <QPixmap>
 #include <QString>
 
-// The picture in the file at path. VbError 53 when there is no such file,
+// The picture in the file at path, opened without blocking. VbError 53 when
+// there is no such file or it is no plain file (a named pipe, a device),
 // 75 when it cannot be opened, 57 when reading it fails, 481 when it holds
 // no bitmap, GIF or JPEG picture that can be loaded (also one larger than
-// the allocation limit).
+// the allocation limit, or a file longer than 128 MiB).
 QPixmap loadPictureFile(const QString& path);

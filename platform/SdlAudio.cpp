@@ -2,11 +2,11 @@
 
 #include "platform/MidiLength.h"
 #include "platform/Mp3Length.h"
+#include "platform/SafeWrite.h"
 #include "platform/SdlLibrary.h"
 #include "platform/SdlMemoryStream.h"
 #include "platform/WaveLength.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <chrono>
 #include <cmath>
@@ -56,19 +56,14 @@ bool startMixer()
 
 OpenResult readSoundFile(const QString& path, QByteArray& data)
 {
-    // Only a plain file: opening a pipe or a device node could block or never end.
-    if (!QFileInfo(path).isFile())
+    // Only a plain file, opened without blocking: a pipe or a device node
+    // could block or never end. Refused by its size beyond the bound.
+    safefile::FileRead read = safefile::readFile(path, SdlAudio::kMaxFileBytes);
+    if (read.failure && read.failure->fault != safefile::Fault::TooLarge)
         return OpenResult::FileNotFound;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OpenResult::FileNotFound;
-    // By the file's size: a read of up to the bound would set the whole
-    // bound aside first, 64 MB for every click.
-    if (file.size() > SdlAudio::kMaxFileBytes)
+    if (read.failure || read.bytes.isEmpty())
         return OpenResult::InvalidFile;
-    data = file.read(file.size());
-    if (data.isEmpty())
-        return OpenResult::InvalidFile;
+    data = std::move(read.bytes);
     return OpenResult::Ok;
 }
 

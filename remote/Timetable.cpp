@@ -1,17 +1,12 @@
 #include "remote/Timetable.h"
 
 #include "platform/Files.h"
+#include "platform/SafeWrite.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -106,31 +101,22 @@ QStringList textLines(const QByteArray& bytes, const QString& file)
 }
 
 // The file's bytes, opened without blocking (a named pipe that was put in
-// the file's place is refused, not waited on) and checked to be a plain
-// file of at most the bound after opening.
+// the file's place is refused, not waited on) and read only when it is a
+// plain file of at most the bound (platform/SafeWrite).
 QByteArray readTimetableBytes(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        refuseFile(path, QString::fromLocal8Bit(std::strerror(errno)));
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        refuseFile(path, file.errorString());
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    const safefile::FileRead read = safefile::readFile(path, kMaxTimetableBytes);
+    if (!read.failure)
+        return read.bytes;
+    switch (read.failure->fault) {
+    case safefile::Fault::NotRegularFile:
         refuseFile(path, QStringLiteral("ファイルではありません"));
-    const QString tooLarge = QStringLiteral("時刻表として大きすぎます（%1 バイトまで）").arg(kMaxTimetableBytes);
-    if (status.st_size > kMaxTimetableBytes)
-        refuseFile(path, tooLarge);
-    // One byte more than the bound, in case the file grew since it was asked.
-    const QByteArray bytes = file.read(kMaxTimetableBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        refuseFile(path, file.errorString());
-    if (bytes.size() > kMaxTimetableBytes)
-        refuseFile(path, tooLarge);
-    return bytes;
+    case safefile::Fault::TooLarge:
+        refuseFile(path, QStringLiteral("時刻表として大きすぎます（%1 バイトまで）").arg(kMaxTimetableBytes));
+    case safefile::Fault::System:
+        break;
+    }
+    refuseFile(path, safefile::reason(*read.failure, safefile::Language::Japanese));
 }
 
 }  // namespace

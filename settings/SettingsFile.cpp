@@ -1,50 +1,50 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
 namespace ini {
 namespace {
-
-SettingsWrite& writeOverride()
-{
-    static SettingsWrite write;
-    return write;
-}
-
-qint64 plainWrite(QIODevice& file, QByteArrayView bytes) { return file.write(bytes.data(), bytes.size()); }
 
 [[noreturn]] void raise(int number, const QString& detail)
 {
     throw VbError(number, vbErrorDescription(number) + QStringLiteral("（") + detail + QStringLiteral("）"));
 }
 
+// The board's error number for a failed read: 53 for no such file, 75 for
+// what cannot be opened or is no plain file (a folder, a named pipe), 321
+// for a file too long to be a settings file, 57 for a failed read.
+[[noreturn]] void raiseReadFailure(const safefile::FileFailure& failure, const QString& path)
+{
+    if (failure.fault == safefile::Fault::TooLarge)
+        checkSettingsSize(failure.size, QFileInfo(path).fileName());
+    const bool missing = failure.systemError == ENOENT || failure.systemError == ENOTDIR;
+    if (failure.fault == safefile::Fault::System && missing)
+        throw VbError(vberr::FileNotFound);
+    const QString detail = safefile::describe(failure, safefile::Language::Japanese);
+    raise(failure.step == safefile::Step::Read ? vberr::DeviceIo : vberr::PathFileAccess, detail);
+}
+
+// 75 when the file is refused or its temporary file cannot be made, 57 when
+// writing, syncing or the rename fails.
+int writeErrorNumber(safefile::Step step)
+{
+    return step == safefile::Step::Check || step == safefile::Step::Create ? vberr::PathFileAccess : vberr::DeviceIo;
+}
+
 }  // namespace
 
 QByteArray readSettingsFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw VbError(vberr::FileNotFound);
-    // Never open what is not a plain file: a named pipe would block the
-    // window thread until something writes to it.
-    if (!info.isFile())
-        raise(vberr::PathFileAccess, QStringLiteral("%1 はファイルではありません").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raise(vberr::PathFileAccess, file.errorString());
-    checkSettingsSize(file.size(), info.fileName());
-    // One more byte than a settings file can have, in case the file has
-    // grown since its size was asked.
-    QByteArray bytes = file.read(kLargestFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        raise(vberr::DeviceIo, file.errorString());
-    return bytes;
+    const safefile::FileRead read = safefile::readFile(path, kLargestFileBytes);
+    if (read.failure)
+        raiseReadFailure(*read.failure, path);
+    return read.bytes;
 }
 
 SettingsRecord loadSettingsFile(const QString& path)
@@ -58,24 +58,13 @@ void writeSettingsFile(const QString& path, const QByteArray& bytes)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         raise(vberr::PathNotFound, folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        raise(vberr::PathFileAccess, file.errorString());
-    const SettingsWrite& write = writeOverride() ? writeOverride() : SettingsWrite(plainWrite);
-    if (write(file, bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        raise(vberr::DeviceIo, why);
-    }
-    if (!file.commit())
-        raise(vberr::DeviceIo, file.errorString());
+    if (const auto failure = safefile::writeFile(path, bytes))
+        raise(writeErrorNumber(failure->step), safefile::describe(*failure, safefile::Language::Japanese));
 }
 
 void saveSettingsFile(const QString& path, const SettingsRecord& record)
 {
     writeSettingsFile(path, encodeSettings(record));
 }
-
-void setSettingsWrite(SettingsWrite write) { writeOverride() = std::move(write); }
 
 }  // namespace ini

@@ -2,9 +2,9 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 
-#include <QFile>
 #include <limits>
 
 namespace tape {
@@ -89,13 +89,11 @@ QByteArray readTapeFile(const QString& path)
     const QString found = files::findFile(path);
     if (found.isEmpty())
         throw VbError(vberr::FileNotFound);
-    QFile file(found);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VbError(vberr::PathFileAccess);
-    QByteArray data = file.read(kMaxFileBytes + 1);
-    if (data.size() > kMaxFileBytes)
-        throw VbError(vberr::OutOfMemory);
-    return data;
+    // Opened without blocking and only as a regular file, read within the bound.
+    const safefile::FileRead read = safefile::readFile(found, kMaxFileBytes);
+    if (read.failure)
+        throw VbError(read.failure->fault == safefile::Fault::TooLarge ? vberr::OutOfMemory : vberr::PathFileAccess);
+    return read.bytes;
 }
 
 QList<QByteArrayView> tapeLines(QByteArrayView data)

@@ -1,9 +1,10 @@
 #include "companion/plugin/PluginFile.h"
 
 #include "companion/plugin/PluginLimits.h"
+#include "platform/SafeWrite.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace ticket {
 
@@ -11,26 +12,36 @@ namespace {
 constexpr int kKeptPlugins = 16;
 
 ReadResult refusal(const QString& message) { return {nullptr, {{0, 0, message}}, {}}; }
+
+// Why the file could not be read, as the plug-in's reader says it.
+QString readProblem(const safefile::FileFailure& failure)
+{
+    switch (failure.fault) {
+    case safefile::Fault::NotRegularFile:
+        return QStringLiteral("not a plain file");
+    case safefile::Fault::TooLarge:
+        return QStringLiteral("larger than %1 KiB; not a ticket plug-in").arg(limits::kFileBytes / 1024);
+    case safefile::Fault::System:
+        break;
+    }
+    if (failure.systemError == ENOENT)
+        return QStringLiteral("no such file");
+    const QString reason = safefile::reason(failure, safefile::Language::English);
+    return (failure.step == safefile::Step::Read ? QStringLiteral("cannot read: ") : QStringLiteral("cannot open: ")) +
+           reason;
+}
 }  // namespace
 
 ReadResult readPluginFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return refusal(QStringLiteral("no such file"));
-    // A named pipe or a device would block the reader, or never end.
-    if (!info.isFile())
-        return refusal(QStringLiteral("not a plain file"));
-    if (info.size() > limits::kFileBytes)
-        return refusal(QStringLiteral("larger than %1 KiB; not a ticket plug-in").arg(limits::kFileBytes / 1024));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refusal(QStringLiteral("cannot open: %1").arg(file.errorString()));
-    // One byte more than allowed, in case the file grew since it was looked at.
-    const QByteArray bytes = file.read(limits::kFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refusal(QStringLiteral("cannot read: %1").arg(file.errorString()));
-    return readPlugin(bytes, info.absolutePath());
+    // Opened without blocking, and only a plain file: a named pipe or a
+    // device would block the reader, or never end.
+    const safefile::FileRead read = safefile::readFile(path, limits::kFileBytes);
+    if (read.failure)
+        return refusal(readProblem(*read.failure));
+    return readPlugin(read.bytes, QFileInfo(path).absolutePath());
 }
 
 PluginCache::Stamp PluginCache::stampOf(const QString& path)

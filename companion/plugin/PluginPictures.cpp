@@ -1,9 +1,10 @@
 #include "companion/plugin/PluginPictures.h"
 
 #include "companion/plugin/PluginLimits.h"
+#include "platform/SafeWrite.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -55,17 +56,22 @@ PictureLoad loadPicture(const QString& folder, const QString& relativePath)
     const QString real = info.canonicalFilePath();
     if (!inside(folder, real))
         return {{}, {}, QStringLiteral("\"%1\" leads outside the plug-in's folder").arg(relativePath)};
-    if (!QFileInfo(real).isFile())
+    // Opened without blocking, and only a plain file within the bound.
+    safefile::FileRead read = safefile::readFile(real, limits::kPictureBytes);
+    if (read.failure && read.failure->fault == safefile::Fault::NotRegularFile)
         return {{}, {}, QStringLiteral("\"%1\" is not a plain file").arg(relativePath)};
-    if (QFileInfo(real).size() > limits::kPictureBytes)
+    if (read.failure && read.failure->fault == safefile::Fault::TooLarge)
         return {{},
                 real,
                 QStringLiteral("\"%1\" is larger than %2 MiB").arg(relativePath).arg(limits::kPictureBytes >> 20)};
-
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, real, QStringLiteral("cannot open \"%1\": %2").arg(relativePath, file.errorString())};
-    QImageReader reader(&file);
+    if (read.failure)
+        return {{},
+                real,
+                QStringLiteral("cannot open \"%1\": %2")
+                    .arg(relativePath, safefile::reason(*read.failure, safefile::Language::English))};
+    QBuffer buffer(&read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     if (!knownFormat(reader.format()))
         return {{}, real, QStringLiteral("\"%1\" is no PNG, BMP, GIF or JPEG picture").arg(relativePath)};
     // The size comes from the header: a huge picture is refused before any

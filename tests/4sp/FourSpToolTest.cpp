@@ -2,13 +2,18 @@
 // the ticket the board would show, and wrong usage says what is wrong.
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tools/4sp/FourSpCommands.h"
 
 #include <QFile>
 #include <QImage>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +147,54 @@ TEST_F(FourSpTool, VersionIsOneLineOfNameAndProjectVersion)
               QStringLiteral("4sp %1.%2.%3\n").arg(FB_VERSION_MAJOR).arg(FB_VERSION_MINOR).arg(FB_VERSION_PATCH));
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_TRUE(fourSpHelp().contains(QStringLiteral("4sp --version")));
+}
+
+}  // namespace
+
+namespace {
+
+// The image on a full disk, and an output that is no regular file (a named
+// pipe; as root also a device node like /dev/full): render fails naming the
+// file and the reason, and what was there stays.
+TEST_F(FourSpTool, RenderThatCannotWriteSaysWhyAndKeepsWhatWasThere)
+{
+    FullDisk disk;
+    const QString previous = disk.path(QStringLiteral("t.png"));
+    {
+        QFile f(previous);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    disk.fill();
+    const ToolRun full = runTool({"render", kBarcode, "-o", previous});
+    EXPECT_EQ(full.code, 1) << disk.how();
+    EXPECT_EQ(full.err, previous + QStringLiteral(": error: cannot write: ") +
+                            QString::fromLocal8Bit(strerror(disk.writeError())) + u'\n');
+    QFile kept(previous);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "previous");
+
+    struct Special {
+        const char* name;
+        mode_t type;
+        const char* reason;
+    };
+    const Special specials[] = {
+        {"pipe.png", S_IFIFO, "not a regular file (a named pipe)"},
+        {"full.png", S_IFCHR, "not a regular file (a character device)"},
+    };
+    for (const Special& s : specials) {
+        if (s.type == S_IFCHR && ::geteuid() != 0)
+            GTEST_SKIP() << "mknod of a device node needs root";
+        const QString node = path(QString::fromLatin1(s.name));
+        ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), s.type | 0600, makedev(1, 7)), 0);
+        const ToolRun run = runTool({"render", kBarcode, "-o", node});
+        EXPECT_EQ(run.code, 1) << s.name;
+        EXPECT_EQ(run.err, node + QStringLiteral(": error: cannot write: ") + s.reason + u'\n');
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(node).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, s.type) << s.name;
+    }
 }
 
 }  // namespace

@@ -10,18 +10,6 @@
 
 namespace {
 
-// A configuration folder of its own for every input, so that no cached
-// reading of an earlier file can stand in for this one.
-QString freshConfigFolder()
-{
-    static int serial = 0;
-    QDir(fuzzenv::scratchDir() + QStringLiteral("/config%1").arg(serial)).removeRecursively();
-    const QString folder = fuzzenv::scratchDir() + QStringLiteral("/config%1").arg(++serial);
-    QDir().mkpath(folder + QStringLiteral("/fareboard"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    return folder;
-}
-
 bool inRange(const speech::VoiceSettings& settings)
 {
     for (const speech::VoiceField& field : speech::kVoiceFields) {
@@ -36,16 +24,18 @@ bool inRange(const speech::VoiceSettings& settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString folder = freshConfigFolder();
-    QFile file(folder + QStringLiteral("/fareboard/voice.ini"));
-    if (!file.open(QIODevice::WriteOnly) ||
+    const QString path = fuzzenv::scratchDir() + QStringLiteral("/rumitora/voice.ini");
+    speech::setVoiceSettingsPath(path);
+    QDir().mkpath(fuzzenv::scratchDir() + QStringLiteral("/rumitora"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
         std::abort();
     file.close();
 
     const speech::VoiceSettings loaded = speech::loadVoiceSettings();
     FUZZ_CHECK(inRange(loaded));
-    speech::saveVoiceSettings(loaded);
+    FUZZ_CHECK(!speech::saveVoiceSettings(loaded));
     FUZZ_CHECK(speech::loadVoiceSettings() == loaded);
     return 0;
 }

@@ -152,10 +152,17 @@ TEST_F(Hy3Tool, BadCsvIsReportedAndNothingIsWritten)
         EXPECT_TRUE(run.err.contains(path(QString::fromUtf8(c.message)))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(path("x.hy3")));
     }
-    // A device says it holds 0 bytes and never ends: reading stops past 64 MiB.
+    // A device says it holds 0 bytes and may never end: it is refused unread,
+    // and so is a file longer than any route table, before it is read.
     const Hy3Run endless = runTool({"build", "/dev/zero", path("x.hy3")});
     EXPECT_EQ(endless.code, 1);
-    EXPECT_EQ(endless.err.toStdString(), "/dev/zero: error: larger than 64 MiB; not a route table\n");
+    EXPECT_EQ(endless.err.toStdString(), "/dev/zero: error: cannot open: not a regular file (a character device)\n");
+    EXPECT_FALSE(QFile::exists(path("x.hy3")));
+    const QString huge = write("huge.csv", "a,1\n");
+    ASSERT_TRUE(QFile::resize(huge, qint64{64} * 1024 * 1024 + 1));
+    const Hy3Run tooLong = runTool({"build", huge, path("x.hy3")});
+    EXPECT_EQ(tooLong.code, 1);
+    EXPECT_EQ(tooLong.err, huge + QStringLiteral(": error: larger than 64 MiB; not a route table\n"));
     EXPECT_FALSE(QFile::exists(path("x.hy3")));
     const Hy3Run missing = runTool({"build", path("none.csv"), path("x.hy3")});
     EXPECT_EQ(missing.code, 1);

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsCodec.h"
@@ -19,6 +20,7 @@
 #include "tests/settings/IniBytes.h"
 #include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/DisplayWindow.h"
 #include "widgets/FareCell.h"
@@ -34,6 +36,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtEndian>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -100,7 +104,7 @@ protected:
     void TearDown() override
     {
         files::setProgramBaseName(QString());
-        ini::setSettingsWrite(nullptr);
+        safefile::setWriteCall(nullptr);
     }
 
     QString path() const { return ini::settingsFilePath(); }
@@ -295,26 +299,75 @@ TEST_F(SettingsLoadSave, ShutdownWritesOnlyOnYes)
     EXPECT_EQ(contents(path()).size(), 680);
 }
 
-TEST_F(SettingsLoadSave, SaveFailingHalfWayKeepsTheOldFileAndSaysSo)
+// Each row makes the save fail once the board has started from the old
+// file, and says the box's first line and the reason named after the file.
+TEST_F(SettingsLoadSave, FailedSaveKeepsTheOldFileAndSaysWhichAndWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FullDisk& disk)> makeFail;
+        QString firstLine;
+        std::function<QString(const FullDisk& disk)> reason;
+    };
+    const QString deviceIo = QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。");
+    const Case cases[] = {
+        {"a write that fails half way",
+         [](FullDisk&) {
+             safefile::setWriteCall([](int fd, const void* data, size_t size) -> ssize_t {
+                 if (::write(fd, data, size / 2) < 0)
+                     return -1;
+                 errno = ENOSPC;
+                 return -1;
+             });
+         },
+         deviceIo, [](const FullDisk&) { return QStringLiteral("デバイスに空き領域がありません"); }},
+        {"a full file system", [](FullDisk& disk) { disk.fill(); }, deviceIo,
+         [](const FullDisk& disk) {
+             return disk.writeError() == ENOSPC ? QStringLiteral("デバイスに空き領域がありません")
+                                                : QStringLiteral("ファイルが大きすぎます");
+         }},
+        {"a folder in the file's place",
+         [](FullDisk&) {
+             QFile::remove(ini::settingsFilePath());
+             QDir().mkdir(ini::settingsFilePath());
+         },
+         QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"),
+         [](const FullDisk&) { return QStringLiteral("通常のファイルではなく、ディレクトリです"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullDisk disk;
+        ini::setUserSettingsFolder(disk.path());
+        writeFile(path(), changedFile());
+        BoardRun run;
+        changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/新しい"); });
+        c.makeFail(disk);
+        const QByteArray before = contents(path());
+        run.saveSettings();
+        safefile::setWriteCall(nullptr);
+        EXPECT_EQ(contents(path()), before);
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files).size(), before.isEmpty() ? 0 : 1);
+        ASSERT_EQ(run.boxes.calls.size(), 1);
+        const QString& prompt = run.boxes.calls[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(c.firstLine)) << qPrintable(prompt);
+        EXPECT_TRUE(prompt.contains(path() + QStringLiteral(": ") + c.reason(disk))) << qPrintable(prompt);
+        EXPECT_EQ(run.boxes.calls[0].style, msgbox::Buttons::Ok);
+        EXPECT_EQ(run.boxes.calls[0].title, appTitle());
+    }
+}
+
+TEST_F(SettingsLoadSave, SaveAfterAFailedOneWritesTheNewSettings)
 {
     writeFile(path(), changedFile());
     BoardRun run;
     changeOptions([](Options& o) { o.folders[Options::kFareFolder] = QStringLiteral("/新しい"); });
-    ini::setSettingsWrite([](QIODevice& file, QByteArrayView bytes) {
-        file.write(bytes.data(), bytes.size() / 2);
-        return qint64{-1};
+    safefile::setWriteCall([](int, const void*, size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
     });
     run.saveSettings();
     EXPECT_EQ(contents(path()), changedFile());
-    ASSERT_EQ(run.boxes.calls.size(), 1);
-    EXPECT_TRUE(
-        run.boxes.calls[0].prompt.startsWith(QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。")))
-        << qPrintable(run.boxes.calls[0].prompt);
-    EXPECT_EQ(run.boxes.calls[0].style, msgbox::Buttons::Ok);
-    EXPECT_EQ(run.boxes.calls[0].title, appTitle());
-
-    // The next save that works writes the new settings.
-    ini::setSettingsWrite(nullptr);
+    safefile::setWriteCall(nullptr);
     run.saveSettings();
     EXPECT_EQ(ini::loadSettingsFile(path()).folderInfo.fareFolder, QStringLiteral("/新しい"));
 }

@@ -1,6 +1,7 @@
 // The settings file on disk: reading it whole and bounded, and replacing it
 // so that a failed save leaves the old file as it was.
 #include "settings/SettingsFile.h"
+#include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 #include "settings/SettingsCodec.h"
 #include "tests/support/RaisedError.h"
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +42,7 @@ SettingsRecord someSettings(const QString& fareDir)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    ~SettingsFile() override { ini::setSettingsWrite(nullptr); }
+    ~SettingsFile() override { safefile::setWriteCall(nullptr); }
 
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("742.in4"));
@@ -61,9 +64,11 @@ TEST_F(SettingsFile, SaveFailingHalfWayLeavesTheOldFileByteIdentical)
     ini::saveSettingsFile(path, someSettings(QStringLiteral("old")));
     const QByteArray before = contents(path);
 
-    ini::setSettingsWrite([](QIODevice& file, QByteArrayView bytes) {
-        file.write(bytes.data(), bytes.size() / 2);
-        return qint64{-1};
+    safefile::setWriteCall([](int fd, const void* data, size_t size) -> ssize_t {
+        if (::write(fd, data, size / 2) < 0)
+            return -1;
+        errno = ENOSPC;
+        return -1;
     });
     EXPECT_EQ(errorNumber([&] { ini::saveSettingsFile(path, someSettings(QStringLiteral("new"))); }), vberr::DeviceIo);
     EXPECT_EQ(contents(path), before);

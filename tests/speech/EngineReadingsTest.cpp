@@ -6,11 +6,13 @@
 #include "platform/Readings.h"
 #include "platform/VoiceDialog.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedMsgBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +96,31 @@ TEST_F(EngineReadings, DialogSavesTheEntriesAndTriesThemUnsaved)
     EXPECT_EQ(copy.readAll(), QByteArray("三沢,みさわ\nbad\n"));
     EXPECT_NEAR(secondsOf(*engine, *sink, kName), tried, 0.05);
     QFile::remove(copy.fileName());
+}
+
+// A named pipe in the user file's place is neither read nor copied (either
+// would wait for a writer for good): the save is refused with a box that
+// names the file, and the pipe stays.
+TEST_F(EngineReadings, PipeInTheUserFilesPlaceIsKeptAndTheSaveSaysWhy)
+{
+    const QString path = speech::userReadingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const auto engine = engineInto(sink);
+    ASSERT_TRUE(engine);
+    ScriptedMsgBox boxes;
+    dialogs.onVoice = [&](speech::VoiceDialogCall& call) {
+        call.readings.entries << speech::ReadingEntry{kName, kLongReading};
+        return true;
+    };
+    engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("読みのファイルを保存できませんでした。\n") + path +
+                                         QStringLiteral(": 通常のファイルではなく、名前付きパイプです"));
+    EXPECT_EQ(QFileInfo(path).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    QFile::remove(path + QStringLiteral(".bak"));
 }
 
 TEST_F(EngineReadings, CancelledDialogWritesNothing)

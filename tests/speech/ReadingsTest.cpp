@@ -2,6 +2,7 @@
 // first, the route's file winning, and saving it whole.
 #include "platform/Readings.h"
 #include "platform/JapaneseReading.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QDir>
@@ -161,6 +162,18 @@ TEST(ReadingsFile, SavingOverSomethingElseFailsAndKeepsIt)
     const QString error = speech::saveReadingsFile(path, {{utf8("七戸"), utf8("しちのへ")}});
     EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(ReadingsFile, SavingOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    FullDisk disk;
+    const QString path = disk.path(QStringLiteral("readings.csv"));
+    const QList<ReadingEntry> old{{utf8("三沢"), utf8("みさわ")}};
+    ASSERT_EQ(speech::saveReadingsFile(path, old), QString());
+    disk.fill();
+    const QString error = speech::saveReadingsFile(path, {{utf8("七戸"), utf8("しちのへ")}});
+    EXPECT_TRUE(error.startsWith(path + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_EQ(speech::loadReadingsFile(path).entries, old);
 }
 
 TEST(ReadingsFile, UserFileIsInTheSettingsFolder)

@@ -2,11 +2,12 @@
 
 #include "companion/plugin/PluginFile.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "platform/SafeWrite.h"
 #include "platform/Version.h"
 #include "tools/4sp/RenderArgs.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -69,11 +70,17 @@ int check(Io& io, const QString& path)
 
 bool writePng(const QImage& image, const QString& path, QString& problem)
 {
-    // Written whole or not at all.
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-        problem = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+    // Encoded in memory, then written whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImageWriter writer(&buffer, "png");
+    buffer.open(QIODevice::WriteOnly);
+    if (!writer.write(image)) {
+        problem = writer.errorString();
+        return false;
+    }
+    if (const auto failure = safefile::writeFile(path, png)) {
+        problem = safefile::reason(*failure, safefile::Language::English);
         return false;
     }
     return true;

@@ -1,9 +1,9 @@
 #include "tools/hy3/GtfsFeed.h"
 
+#include "platform/SafeWrite.h"
 #include "tools/hy3/ZipArchive.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 GtfsFeed::GtfsFeed(const QString& path) : path_(path)
@@ -45,16 +45,13 @@ QByteArray GtfsFeed::read(const QString& name) const
 {
     if (zip_)
         return zip_->read(name, kLargestTable);
-    QFile file(QDir(path_).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        refuse(label(name), QStringLiteral("cannot open: ") + file.errorString());
-    if (file.size() > kLargestTable)
+    // Opened without blocking, and only a plain file within the bound.
+    safefile::FileRead read = safefile::readFile(QDir(path_).filePath(name), kLargestTable);
+    if (!read.failure)
+        return std::move(read.bytes);
+    if (read.failure->fault == safefile::Fault::TooLarge)
         refuse(label(name), QStringLiteral("larger than 200 MB; refused"));
-    // Read with the bound too: the file may grow while it is read.
-    QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError)
-        refuse(label(name), QStringLiteral("cannot read: ") + file.errorString());
-    if (bytes.size() > kLargestTable)
-        refuse(label(name), QStringLiteral("larger than 200 MB; refused"));
-    return bytes;
+    refuse(label(name), (read.failure->step == safefile::Step::Read ? QStringLiteral("cannot read: ")
+                                                                    : QStringLiteral("cannot open: ")) +
+                            safefile::reason(*read.failure, safefile::Language::English));
 }

@@ -1,5 +1,6 @@
 #include "tools/hy3/Hy3Commands.h"
 
+#include "platform/SafeWrite.h"
 #include "platform/Version.h"
 #include "tools/hy3/ByteNamedFiles.h"
 #include "tools/hy3/GtfsCommand.h"
@@ -33,41 +34,23 @@ void report(Io& io, const QString& file, const Diagnostics& d)
         print(io.err, QStringLiteral("%1: warning: %2\n").arg(file, w));
 }
 
-// At most limit bytes, read in pieces: a device or a pipe has no size to
-// check beforehand (it says 0) and may never end.
-QByteArray readAtMost(QFile& file, qint64 limit)
-{
-    constexpr qint64 kPiece = 1024 * 1024;
-    QByteArray text;
-    text.reserve(std::min(file.size(), limit));
-    while (text.size() < limit) {
-        const QByteArray piece = file.read(std::min(kPiece, limit - text.size()));
-        if (piece.isEmpty())
-            break;
-        text += piece;
-    }
-    return text;
-}
-
 bool readCsvFile(Io& io, const QByteArray& name, QByteArray& text)
 {
     const QString path = bytenamed::shown(name);
-    QFile file;
-    QString why;
-    if (!bytenamed::openForReading(name, file, why)) {
-        print(io.err, QStringLiteral("%1: error: cannot open: %2\n").arg(path, why));
-        return false;
+    safefile::FileRead read = safefile::readFile(name, kLargestCsv);
+    if (!read.failure) {
+        text = std::move(read.bytes);
+        return true;
     }
-    text = readAtMost(file, kLargestCsv + 1);
-    if (file.error() != QFileDevice::NoError) {
-        print(io.err, QStringLiteral("%1: error: cannot read: %2\n").arg(path, file.errorString()));
-        return false;
-    }
-    if (text.size() > kLargestCsv) {
+    const safefile::FileFailure& failure = *read.failure;
+    if (failure.fault == safefile::Fault::TooLarge)
         print(io.err, QStringLiteral("%1: error: larger than 64 MiB; not a route table\n").arg(path));
-        return false;
-    }
-    return true;
+    else
+        print(io.err,
+              QStringLiteral("%1: error: cannot %2: %3\n")
+                  .arg(path, failure.step == safefile::Step::Read ? QStringLiteral("read") : QStringLiteral("open"),
+                       safefile::reason(failure, safefile::Language::English)));
+    return false;
 }
 
 int build(Io& io, const QList<QByteArray>& args)
@@ -83,9 +66,9 @@ int build(Io& io, const QList<QByteArray>& args)
         return hy3exit::Invalid;
     const QByteArray bytes = writeHy3(route.stops);
     // Written whole or not at all: a failed build never leaves half a file.
-    QString why;
-    if (!bytenamed::writeWhole(args.at(1), bytes, why)) {
-        print(io.err, QStringLiteral("%1: error: cannot write: %2\n").arg(outPath, why));
+    if (const auto failure = safefile::writeFile(args.at(1), bytes)) {
+        print(io.err, QStringLiteral("%1: error: cannot write: %2\n")
+                          .arg(outPath, safefile::reason(*failure, safefile::Language::English)));
         return hy3exit::Invalid;
     }
     print(io.out, QStringLiteral("%1: %2 stops, %3 bytes\n")

@@ -1,8 +1,8 @@
 #pragma once
-// Files written into a folder all together: each is written whole to a
-// temporary file beside its place first, and only when every one of them
-// is complete are they renamed into place. A failure leaves no temporary
-// or partly written file behind.
+// Files written into a folder all together (platform/SafeWrite): each is
+// written whole to a temporary file beside its place first, and only when
+// every one of them is complete are they renamed into place. A failure
+// leaves no temporary or partly written file behind.
 #include <QByteArray>
 #include <QString>
 #include <vector>

@@ -1,9 +1,10 @@
 #include "tools/hy3/ZipArchive.h"
 
+#include "platform/SafeWrite.h"
 #include "tools/hy3/GtfsError.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -36,13 +37,17 @@ struct ZipArchive::Handle {
 
 ZipArchive::ZipArchive(const QString& path) : path_(path), zip_(std::make_unique<Handle>())
 {
-    // A named pipe or a device would block the reader or never end.
-    if (!QFileInfo(path).isFile())
-        refuse(path, QStringLiteral("no such file"));
+    // Opened without blocking and only as a plain file: a named pipe or a
+    // device would block the reader or never end.
+    const safefile::OpenedFile opened = safefile::openRegularFile(QFile::encodeName(path));
+    if (opened.failure)
+        refuse(path, safefile::reason(*opened.failure, safefile::Language::English));
     int code = 0;
-    zip_->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!zip_->zip)
+    zip_->zip = zip_fdopen(opened.fd, ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip_->zip) {
+        ::close(opened.fd);  // zip_fdopen takes the descriptor only when it succeeds
         refuse(path, QStringLiteral("cannot be read as a zip archive: ") + zipErrorText(code));
+    }
 }
 
 ZipArchive::~ZipArchive() = default;
