@@ -3,6 +3,7 @@
 #include "tools/hy3/BroadcastData.h"
 #include "tools/hy3/GtfsImport.h"
 #include "tools/hy3/GtfsListing.h"
+#include "tools/hy3/GtfsReadingsCsv.h"
 #include "tools/hy3/Hy3Commands.h"
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
@@ -192,11 +193,14 @@ int importAndWrite(const Options& o, std::ostream& out, std::ostream& err)
         tripTimetable(feed, route, QDir(o.outDir).filePath(numberText(o) + QStringLiteral("tt.csv")));
     if (timetable.file)
         files.push_back(*timetable.file);
+    const ReadingsUpdate readings = readingsUpdate(QDir(o.outDir), route);
+    if (readings.file)
+        files.push_back(*readings.file);
     writeAllOrNone(files);
     for (const QString& w : route.warnings + QStringList(timetable.warning))
         if (!w.isEmpty())
             print(err, w + u'\n');
-    print(out, summary(route, files));
+    print(out, summary(route, files) + readingsSummary(readings));
     return hy3exit::Ok;
 }
 
@@ -264,7 +268,10 @@ QString fromGtfsHelp()
                           "The tape's line k says \"次は、<stop k+1>です。\" and steps the board; the last\n"
                           "two announce the terminal. A stop's reading in translations.txt (language\n"
                           "ja-Hrkt, in the older trans_id,lang,translation layout or in the layout with\n"
-                          "table_name, field_name, record_id, field_value) is spoken instead of its name.\n"
+                          "table_name, field_name, record_id, field_value) is spoken instead of its name,\n"
+                          "and added to DIR/readings.csv (\"name,reading\" a line), which the board's\n"
+                          "speech applies to every tape line of that folder; names the file has already\n"
+                          "keep its reading there.\n"
                           "\n"
                           "Refused, with the file, line and field: a missing file or column, an unknown\n"
                           "route or trip, a stop without a zone, a name Shift-JIS cannot hold, a price\n"
