@@ -95,7 +95,7 @@ QByteArray readTapeFile(const QString& path)
 {
     const QString found = files::findFile(path);
     if (found.isEmpty())
-        throw TapeFault(vberr::FileNotFound, 0, QStringLiteral("no such file"));
+        throw TapeFault(vberr::FileNotFound, 0, QStringLiteral("no such regular file"));
     // Opened without blocking and only as a regular file, read within the bound.
     const safefile::FileRead read = safefile::readFile(found, kMaxFileBytes);
     if (read.failure)

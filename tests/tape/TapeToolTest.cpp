@@ -109,8 +109,8 @@ TEST(TapeTool, CheckRefusesAFileTheBoardCannotLoad)
         QString fault;
     } cases[] = {
         {empty, QStringLiteral(": no lines; the board does not load an empty tape (error 9)\n")},
-        {missing, QStringLiteral(": no such file (error 53)\n")},
-        {dir.path(), QStringLiteral(": no such file (error 53)\n")},
+        {missing, QStringLiteral(": no such regular file (error 53)\n")},
+        {dir.path(), QStringLiteral(": no such regular file (error 53)\n")},
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool({QStringLiteral("check"), c.file});
