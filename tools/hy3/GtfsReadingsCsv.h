@@ -1,8 +1,8 @@
 #pragma once
-// The readings of the route's stop names added to readings.csv in the tape
-// folder (UTF-8, one "表記,読み" a line, # comments), which the speech engine
-// applies to every line it reads there, so that a line written by hand
-// that names a stop reads it as the feed does. Lines already in the file
+// The readings of the route's stop names added to readings.csv, the
+// readings file of the tape folder (UTF-8, one "表記,読み" a line, #
+// comments), so that a line written by hand that names a stop can be read
+// as the feed reads it. Lines already in the file
 // stay as they are, and a name it already has keeps its reading there (a
 // reading the user corrected is not overwritten); the feed's other names
 // are added at the end. A name that holds a comma or starts with # cannot
