@@ -98,7 +98,7 @@ TEST_F(FromGtfsForTheTape, AReadingsFileThatCannotBeAddedToStopsTheImport)
         QString fault;
     } cases[] = {
         {[&] { writeFile(path, "桜台車庫,\xFF\xFE\n"); }, QStringLiteral("not a UTF-8 text of at most")},
-        {[&] { writeFile(path, QByteArray(17 * 1024 * 1024, 'a')); }, QStringLiteral("larger than")},
+        {[&] { writeFile(path, QByteArray(5 * 1024 * 1024, 'a')); }, QStringLiteral("larger than")},
         {[&] { QDir().mkpath(path); }, QStringLiteral("exists and is not a regular file")},
     };
     for (const auto& c : cases) {

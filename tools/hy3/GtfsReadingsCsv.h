@@ -15,8 +15,9 @@
 
 inline const QString kReadingsFileName = QStringLiteral("readings.csv");
 
-// The largest readings.csv that is read to be added to.
-constexpr qint64 kLargestReadingsFile = 16 * 1024 * 1024;
+// The largest readings.csv that is read to be added to: the speech engine
+// refuses a larger one as no readings list.
+constexpr qint64 kLargestReadingsFile = 4 * 1024 * 1024;
 
 struct ReadingsUpdate {
     std::optional<OutputFile> file;  // none when nothing is to be added
