@@ -1,6 +1,7 @@
-// The tape tool as an author runs it: readings of lines on standard input,
-// a broadcast data file checked as the board reads it (and the fault of a
-// broken one, with line and field), speech into a WAV file, the command line.
+// The tape tool as an author runs it: readings of lines on standard input
+// (with a readings file of the author's), a broadcast data file checked as
+// the board reads it (with its folder's readings, and the fault of a broken
+// one, with line and field), speech into a WAV file, the command line.
 #include "platform/Cp932.h"
 #include "tests/support/QtPrinting.h"
 #include "tools/tape/TapeCommands.h"
@@ -62,6 +63,32 @@ TEST(TapeTool, ReadingNamesALineItCannotReadAndGoesOn)
     EXPECT_TRUE(run.err.contains(QStringLiteral("standard input line 3: longer than"))) << run.err.toStdString();
 }
 
+TEST(TapeTool, ReadingAppliesTheReadingsFileItIsGiven)
+{
+    QTemporaryDir dir;
+    const QString readings =
+        writeFile(dir, QStringLiteral("mine.csv"),
+                  QStringLiteral("# mine\n本町,ほんちょう\nno comma\n七戸十和田駅,しちのへとわだえき\n").toUtf8());
+    const QByteArray input = QStringLiteral("次は、本町です。\n七戸十和田駅\n｜三沢《みさわ》\n").toUtf8();
+    const ToolRun run = runTool({QStringLiteral("reading"), QStringLiteral("--readings"), readings}, input);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("ツギワ ホンチョウデス\nシチノヘトワダエキ\nミサワ\n"));
+    // The bad line is named and left out; the others are used.
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tape: ") + readings + QStringLiteral(":3: ")))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+
+    const ToolRun without = runTool({QStringLiteral("reading")}, input);
+    EXPECT_EQ(without.status, 0);
+    EXPECT_FALSE(without.out.contains(QStringLiteral("シチノヘ"))) << without.out.toStdString();
+
+    const QString missing = dir.filePath(QStringLiteral("none.csv"));
+    const ToolRun none = runTool({QStringLiteral("reading"), QStringLiteral("--readings"), missing}, input);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, QStringLiteral("tape: ") + missing + QStringLiteral(": no such readings file\n"));
+    EXPECT_TRUE(none.out.isEmpty());
+}
+
 TEST(TapeTool, CheckPrintsEachLineAsTheBoardReadsIt)
 {
     QTemporaryDir dir;
@@ -77,6 +104,13 @@ TEST(TapeTool, CheckPrintsEachLineAsTheBoardReadsIt)
                                       "2: step 1, sound 2: ツギワ シューテン シミンセンターデス The next stop is "
                                       "Shimin Center.\n"
                                       "3: step 0, sound 0: \n"));
+
+    // The tape folder's readings file applies, as on the board.
+    writeFile(dir, QStringLiteral("readings.csv"), QStringLiteral("本町,ほんちょう\n").toUtf8());
+    const ToolRun withReadings = runTool({QStringLiteral("check"), dir.filePath(QStringLiteral("12tp.csv"))});
+    EXPECT_EQ(withReadings.status, 0) << withReadings.err.toStdString();
+    EXPECT_TRUE(withReadings.out.startsWith(QStringLiteral("1: step 1, sound 0: ツギワ ホンチョウデス\n")))
+        << withReadings.out.toStdString();
 }
 
 TEST(TapeTool, CheckNamesTheLineAndFieldOfEachFault)
@@ -187,6 +221,8 @@ TEST(TapeTool, CommandLine)
         {{"say"}, 2, "tape: say needs a text to speak"},
         {{"say", "本町", "-o"}, 2, "tape: say: -o needs a file name"},
         {{"say", "本町", "-o", "a.wav", "-o", "b.wav"}, 2, "tape: say: -o given twice"},
+        {{"reading", "--readings"}, 2, "tape: reading: --readings needs a file"},
+        {{"reading", "--readings", "a.csv", "--readings", "b.csv"}, 2, "tape: reading: --readings given twice"},
         {{"check"}, 2, "tape: check takes one broadcast data file, got 0"},
         {{"check", "a", "b"}, 2, "tape: check takes one broadcast data file, got 2"},
     };

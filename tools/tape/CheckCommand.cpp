@@ -1,10 +1,13 @@
 #include "tools/tape/CheckCommand.h"
 
+#include "platform/Readings.h"
 #include "platform/VbError.h"
 #include "sound/TapeFile.h"
 #include "tools/tape/LineReading.h"
 #include "tools/tape/TapeCommands.h"
 #include "tools/tape/TapeOutput.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -40,11 +43,14 @@ int runCheck(const QStringList& args, std::ostream& out, std::ostream& err)
     if (args.size() != 1 || args.front().isEmpty())
         throw UsageError{QStringLiteral("check takes one broadcast data file, got ") + QString::number(args.size())};
     const QString& file = args.front();
-    const std::unique_ptr<LineReading> reading = LineReading::open();
+    // The readings the board applies to this tape: the user's and its folder's.
+    const std::unique_ptr<LineReading> reading =
+        LineReading::open(speech::readingsFilesFor(QFileInfo(file).absolutePath()));
     if (!reading) {
         print(err, kNoDictionary);
         return tapeexit::Invalid;
     }
+    print(err, problemLines(*reading));
     try {
         const QByteArray data = tape::readTapeFile(file);
         const QList<QByteArrayView> lines = tape::tapeLines(data);

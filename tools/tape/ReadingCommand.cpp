@@ -1,9 +1,11 @@
 #include "tools/tape/ReadingCommand.h"
 
+#include "platform/Readings.h"
 #include "tools/tape/LineReading.h"
 #include "tools/tape/TapeCommands.h"
 #include "tools/tape/TapeOutput.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <istream>
 #include <string>
@@ -55,17 +57,41 @@ std::optional<QString> textOf(const InputLine& line, int number, std::ostream& e
     return text;
 }
 
+// The file --readings names, empty when none does.
+QString addedReadings(const QStringList& args)
+{
+    QString file;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] != u"--readings")
+            throw UsageError{QStringLiteral("reading takes no argument '") + args[i] + u'\''};
+        if (!file.isEmpty())
+            throw UsageError{QStringLiteral("reading: --readings given twice")};
+        if (i + 1 == args.size() || args[i + 1].isEmpty())
+            throw UsageError{QStringLiteral("reading: --readings needs a file")};
+        file = args[++i];
+    }
+    return file;
+}
+
 }  // namespace
 
 int runReading(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    if (!args.isEmpty())
-        throw UsageError{QStringLiteral("reading takes no argument '") + args.front() + u'\''};
-    const std::unique_ptr<LineReading> reading = LineReading::open();
+    const QString added = addedReadings(args);
+    if (!added.isEmpty() && !QFileInfo::exists(added)) {
+        print(err, QStringLiteral("tape: ") + added + QStringLiteral(": no such readings file\n"));
+        return tapeexit::Invalid;
+    }
+    // The settings folder's file, as the program reads it, then the added one.
+    QStringList files = speech::readingsFilesFor(QString());
+    if (!added.isEmpty())
+        files << added;
+    const std::unique_ptr<LineReading> reading = LineReading::open(files);
     if (!reading) {
         print(err, kNoDictionary);
         return tapeexit::Invalid;
     }
+    print(err, problemLines(*reading));
     int status = tapeexit::Ok;
     InputLine line;
     for (int number = 1; nextLine(in, line); ++number) {
