@@ -97,9 +97,10 @@ TEST_F(FromGtfsForTheTape, AReadingsFileThatCannotBeAddedToStopsTheImport)
         std::function<void()> make;
         QString fault;
     } cases[] = {
-        {[&] { writeFile(path, "桜台車庫,\xFF\xFE\n"); }, QStringLiteral("not a UTF-8 text of at most")},
-        {[&] { writeFile(path, QByteArray(5 * 1024 * 1024, 'a')); }, QStringLiteral("larger than")},
-        {[&] { QDir().mkpath(path); }, QStringLiteral("exists and is not a regular file")},
+        {[&] { writeFile(path, "桜台車庫,\xFF\xFE\n"); }, QStringLiteral("not UTF-8; it is left as it is")},
+        {[&] { writeFile(path, QByteArray(5 * 1024 * 1024, 'a')); },
+         QStringLiteral("too large (5242880 bytes, at most 4194304)")},
+        {[&] { QDir().mkpath(path); }, QStringLiteral("not a regular file (a directory)")},
     };
     for (const auto& c : cases) {
         QDir(out()).removeRecursively();

@@ -1,8 +1,8 @@
 #include "tools/hy3/GtfsReadingsCsv.h"
 
+#include "platform/SafeWrite.h"
 #include "tools/hy3/GtfsError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -14,22 +14,16 @@ const QString kHeader = QStringLiteral("# 表記,読み: readings of names for t
 // The file's text as it is, empty when there is none.
 QString existingText(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
-    if (!info.isFile())
-        refuse(path, QStringLiteral("exists and is not a regular file; it is left as it is"));
-    if (info.size() > kLargestReadingsFile)
-        refuse(path, QStringLiteral("larger than %1 bytes; it is left as it is").arg(kLargestReadingsFile));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        refuse(path, QStringLiteral("cannot read: ") + file.errorString());
-    const QByteArray bytes = file.read(kLargestReadingsFile + 1);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (utf8.hasError() || bytes.size() > kLargestReadingsFile)
+    const safefile::FileRead read = safefile::readFile(path, kLargestReadingsFile);
+    if (read.failure)
         refuse(path,
-               QStringLiteral("not a UTF-8 text of at most %1 bytes; it is left as it is").arg(kLargestReadingsFile));
+               safefile::reason(*read.failure, safefile::Language::English) + QStringLiteral("; it is left as it is"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(read.bytes);
+    if (utf8.hasError())
+        refuse(path, QStringLiteral("not UTF-8; it is left as it is"));
     return text;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/EspeakVoice.h"
 #include "platform/JapaneseSpeechEngine.h"
+#include "platform/SafeWrite.h"
 #include "platform/Timing.h"
-#include "tools/tape/OutputFile.h"
 #include "tools/tape/TapeCommands.h"
 #include "tools/tape/TapeOutput.h"
 #include "tools/tape/WaveFile.h"
@@ -129,8 +129,9 @@ int runSay(const QStringList& args, std::ostream&, std::ostream& err)
     }
     if (request.waveFile.isEmpty())
         return tapeexit::Ok;
-    if (const QString problem = writeWholeFile(request.waveFile, kept->wave(voiceRate())); !problem.isEmpty()) {
-        print(err, QStringLiteral("tape: ") + problem + u'\n');
+    if (const auto failure = safefile::writeFile(request.waveFile, kept->wave(voiceRate()))) {
+        print(err, QStringLiteral("tape: ") + request.waveFile + QStringLiteral(": cannot write: ") +
+                       safefile::reason(*failure, safefile::Language::English) + u'\n');
         return tapeexit::Invalid;
     }
     return tapeexit::Ok;
