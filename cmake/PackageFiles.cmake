@@ -15,7 +15,7 @@ set(FB_PACKAGE_FILES ${CMAKE_BINARY_DIR}/package-files)
 
 # gzip -n: no name or time stamp inside, so the same source gives the same bytes.
 set(fb_generated)
-foreach(page 742 hy3 4sp)
+foreach(page 742 hy3 4sp tape)
   set(source ${CMAKE_SOURCE_DIR}/docs/man/${page}.1.md)
   set(page_file ${FB_PACKAGE_FILES}/man/${page}.1)
   add_custom_command(OUTPUT ${page_file}.gz

@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <mutex>
+#include <span>
 
 namespace speech {
 namespace {
@@ -14,6 +16,16 @@ namespace {
 constexpr int kBlockMs = 20;
 
 constexpr const char* kDataFiles[] = {"phontab", "phonindex", "phondata", "intonations", "ja_dict", "lang/jpx/ja"};
+constexpr const char* kEnglishFiles[] = {"en_dict", "lang/gmw/en"};
+
+// espeak-ng's names of the voices.
+const char* voiceName(Language language) { return language == Language::English ? "en" : "ja"; }
+
+bool hasFiles(const QString& folder, std::span<const char* const> names)
+{
+    return std::all_of(names.begin(), names.end(),
+                       [&](const char* file) { return QFileInfo(folder + u'/' + QLatin1String(file)).isFile(); });
+}
 
 std::mutex& voiceLock()
 {
@@ -44,14 +56,9 @@ QStringList espeakDataCandidates()
             QStringLiteral("/usr/lib/espeak-ng-data")};
 }
 
-bool hasJapaneseVoice(const QString& folder)
-{
-    for (const char* file : kDataFiles) {
-        if (!QFileInfo(folder + u'/' + QLatin1String(file)).isFile())
-            return false;
-    }
-    return true;
-}
+bool hasJapaneseVoice(const QString& folder) { return hasFiles(folder, kDataFiles); }
+
+bool hasEnglishVoice(const QString& folder) { return hasFiles(folder, kEnglishFiles); }
 
 EspeakVoice* EspeakVoice::open(const QString& folder)
 {
@@ -68,20 +75,33 @@ EspeakVoice* EspeakVoice::open(const QString& folder)
     // Without DONT_EXIT espeak-ng ends the process when its data is bad.
     const int rate =
         lib->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBlockMs, path.constData(), espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0 || lib->espeak_SetVoiceByName("ja") != EE_OK)
+    if (rate <= 0 || lib->espeak_SetVoiceByName(voiceName(Language::Japanese)) != EE_OK)
         return nullptr;
     lib->espeak_SetSynthCallback(&takeSamples);
-    voice = new EspeakVoice(rate);
+    voice = new EspeakVoice(rate, hasEnglishVoice(folder));
     return voice;
 }
 
-EspeakVoice::Result EspeakVoice::speak(const QString& phrase, const VoiceSettings& settings, const Samples& samples)
+bool EspeakVoice::choose(Language language)
+{
+    if (language == current)
+        return true;
+    if (speechlib::espeak()->espeak_SetVoiceByName(voiceName(language)) != EE_OK)
+        return false;
+    current = language;
+    return true;
+}
+
+EspeakVoice::Result EspeakVoice::speak(const QString& phrase, const VoiceSettings& settings, const Samples& samples,
+                                       Language language)
 {
     const QByteArray text = phrase.toUtf8();
     const VoiceSettings values = clamped(settings);
     const std::lock_guard lock(voiceLock());
     // A voice exists only once the library is loaded.
     const speechlib::Espeak& lib = *speechlib::espeak();
+    if (!choose(hasEnglish ? language : Language::Japanese))
+        return Result::Failed;
     lib.espeak_SetParameter(espeakRATE, values.rate, 0);
     lib.espeak_SetParameter(espeakPITCH, values.pitch, 0);
     lib.espeak_SetParameter(espeakVOLUME, values.volume, 0);

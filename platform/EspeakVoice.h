@@ -1,8 +1,10 @@
 #pragma once
 // espeak-ng's Japanese voice, which speaks katakana well (but not kanji:
-// the reading step comes first). espeak-ng keeps its state in globals, so
-// there is one voice for the process and its users take turns; it is
-// started once and kept until the process ends.
+// the reading step comes first), and its English voice for the English of
+// a line. espeak-ng keeps its state in globals, so there is one voice for
+// the process and its users take turns; it is started once and kept until
+// the process ends.
+#include "platform/VoiceRuns.h"
 #include "platform/VoiceSettings.h"
 
 #include <QString>
@@ -25,12 +27,20 @@ public:
     enum class Result { Done, Stopped, Failed };
     // Takes each block of samples (mono, signed 16-bit); false stops the phrase.
     using Samples = std::function<bool(const int16_t* samples, size_t count)>;
-    // Speaks one phrase with the settings, block by block as it is made.
-    Result speak(const QString& phrase, const VoiceSettings& settings, const Samples& samples);
+    // Speaks one phrase in language with the settings, block by block as
+    // it is made. Without the English voice's data English is spoken by
+    // the Japanese voice.
+    Result speak(const QString& phrase, const VoiceSettings& settings, const Samples& samples,
+                 Language language = Language::Japanese);
 
 private:
-    explicit EspeakVoice(int rate) : rate(rate) {}
+    EspeakVoice(int rate, bool english) : rate(rate), hasEnglish(english) {}
+    // Makes language's voice the current one; false when it cannot be set.
+    bool choose(Language language);
+
     int rate;
+    bool hasEnglish;
+    Language current = Language::Japanese;
 };
 
 // The espeak-ng data folders to try, in order.
@@ -38,5 +48,8 @@ QStringList espeakDataCandidates();
 
 // Whether folder holds espeak-ng's phoneme data and its Japanese voice.
 bool hasJapaneseVoice(const QString& folder);
+
+// Whether folder also holds espeak-ng's English voice.
+bool hasEnglishVoice(const QString& folder);
 
 }  // namespace speech

@@ -7,6 +7,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/SpeechOutput.h"
 #include "platform/VoiceDialog.h"
+#include "platform/VoiceRuns.h"
 #include "platform/VoiceSettings.h"
 
 #include <QFile>
@@ -230,10 +231,10 @@ bool JapaneseSpeechEngine::speak(const Job& job)
         }
         return sink->write(job.utterance, samples, count, voice.sampleRate());
     };
-    for (const QString& phrase : reader->phrases(job.text, job.readings ? *job.readings : Readings{})) {
+    for (const VoiceRun& phrase : spokenPhrases(*reader, job.text, job.readings ? *job.readings : Readings{})) {
         if (!isCurrent(job))
             return true;
-        switch (voice.speak(phrase, job.settings, toSink)) {
+        switch (voice.speak(phrase.text, job.settings, toSink, phrase.language)) {
         case EspeakVoice::Result::Done:
             break;
         case EspeakVoice::Result::Stopped:

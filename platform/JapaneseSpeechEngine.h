@@ -1,7 +1,8 @@
 #pragma once
 // Our speech engine: the reading step (JapaneseReader) turns the text into
-// katakana phrases, espeak-ng's Japanese voice speaks them one by one, and
-// the samples go to a speech sink, on the audio device by default.
+// katakana phrases, espeak-ng's Japanese voice speaks them one by one (a run
+// of English in the text its English voice, VoiceRuns), and the samples go
+// to a speech sink, on the audio device by default.
 //
 // speakText hands the text to a worker thread and returns; the worker reads
 // the text, then speaks phrase by phrase, so the first phrase sounds while

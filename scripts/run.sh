@@ -6,6 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$root/build/release" --target 742 hy3 4sp -j"$(nproc)"
+cmake --build "$root/build/release" --target 742 hy3 4sp tape -j"$(nproc)"
 cd "$root/data/demo"
 exec "$root/build/release/742"

@@ -36,18 +36,19 @@ QList<QByteArrayView> splitFields(QByteArrayView line)
     QList<QByteArrayView> fields;
     qsizetype pos = 0;
     for (;;) {
+        const int field = int(fields.size()) + 1;
         while (pos < line.size() && isBlank(line[pos]))
             ++pos;
         if (pos < line.size() && line[pos] == '"') {
             const qsizetype close = line.indexOf('"', pos + 1);
             if (close < 0)
-                throw VbError(vberr::InputPastEnd);
+                throw TapeFault(vberr::InputPastEnd, field, QStringLiteral("the quotation is not closed on its line"));
             fields << line.sliced(pos + 1, close - pos - 1);
             pos = close + 1;
             while (pos < line.size() && isBlank(line[pos]))
                 ++pos;
             if (pos < line.size() && line[pos] != ',')
-                throw VbError(vberr::TypeMismatch);  // text after the closing mark
+                throw TapeFault(vberr::TypeMismatch, field, QStringLiteral("text follows the closing quotation mark"));
         } else {
             qsizetype comma = line.indexOf(',', pos);
             if (comma < 0)
@@ -61,24 +62,30 @@ QList<QByteArrayView> splitFields(QByteArrayView line)
     }
 }
 
-int16_t flagOf(QByteArrayView field)
+[[noreturn]] void refuseFlag(int number, int field, QByteArrayView digits, const char* why)
 {
-    const QByteArrayView digits = trimmedBlanks(field);
+    throw TapeFault(number, field, u'\'' + QString::fromLatin1(digits) + QStringLiteral("' ") + QLatin1String(why));
+}
+
+// field: 2 or 3, for the faults.
+int16_t flagOf(QByteArrayView text, int field)
+{
+    const QByteArrayView digits = trimmedBlanks(text);
     if (digits.isEmpty())
         return 0;
     qsizetype i = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
     if (i == digits.size())
-        throw VbError(vberr::TypeMismatch);
+        refuseFlag(vberr::TypeMismatch, field, digits, "is no whole number");
     qint64 value = 0;
     for (; i < digits.size(); ++i) {
         if (digits[i] < '0' || digits[i] > '9')
-            throw VbError(vberr::TypeMismatch);
+            refuseFlag(vberr::TypeMismatch, field, digits, "is no whole number");
         value = std::min<qint64>(value * 10 + (digits[i] - '0'), qint64(1) << 20);
     }
     if (digits[0] == '-')
         value = -value;
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw VbError(vberr::Overflow);
+        refuseFlag(vberr::Overflow, field, digits, "does not fit 16 bits (-32768 to 32767)");
     return int16_t(value);
 }
 
@@ -88,11 +95,12 @@ QByteArray readTapeFile(const QString& path)
 {
     const QString found = files::findFile(path);
     if (found.isEmpty())
-        throw VbError(vberr::FileNotFound);
+        throw TapeFault(vberr::FileNotFound, 0, QStringLiteral("no such regular file"));
     // Opened without blocking and only as a regular file, read within the bound.
     const safefile::FileRead read = safefile::readFile(found, kMaxFileBytes);
     if (read.failure)
-        throw VbError(read.failure->fault == safefile::Fault::TooLarge ? vberr::OutOfMemory : vberr::PathFileAccess);
+        throw TapeFault(read.failure->fault == safefile::Fault::TooLarge ? vberr::OutOfMemory : vberr::PathFileAccess,
+                        0, safefile::reason(*read.failure, safefile::Language::English));
     return read.bytes;
 }
 
@@ -105,7 +113,9 @@ QList<QByteArrayView> tapeLines(QByteArrayView data)
         while (end < data.size() && !isLineEnd(data[end]))
             ++end;
         if (end - start > kMaxLineBytes)
-            throw VbError(vberr::OutOfMemory);
+            throw TapeFault(vberr::OutOfMemory, 0,
+                            QStringLiteral("longer than %1 bytes").arg(QString::number(kMaxLineBytes)),
+                            int(lines.size()) + 1);
         lines << data.sliced(start, end - start);
         if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
@@ -134,14 +144,16 @@ TapeLine parseTapeLine(QByteArrayView line)
 {
     const QList<QByteArrayView> fields = splitFields(line);
     if (fields.size() != kFields)
-        throw VbError(vberr::TypeMismatch);
+        throw TapeFault(
+            vberr::TypeMismatch, 0,
+            QStringLiteral("%1 field(s), not %2").arg(QString::number(fields.size()), QString::number(kFields)));
     TapeLine parsed;
     bool decoded = false;
     parsed.text = cp932::decode(fields[0].toByteArray(), &decoded);
     if (!decoded)
-        throw VbError(vberr::TypeMismatch);
-    parsed.stepFlag = flagOf(fields[1]);
-    parsed.soundFlag = flagOf(fields[2]);
+        throw TapeFault(vberr::TypeMismatch, 1, QStringLiteral("the text is not code page 932 (Shift-JIS)"));
+    parsed.stepFlag = flagOf(fields[1], 2);
+    parsed.soundFlag = flagOf(fields[2], 3);
     return parsed;
 }
 

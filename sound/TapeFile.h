@@ -15,7 +15,9 @@
 // whole: 53 no such file, 7 a file or line beyond the limits below, 13 a
 // line without three fields, a flag that is no number or text that is not
 // code page 932, 6 a flag beyond 16 bits, 62 a quotation not closed on its
-// line.
+// line. A fault of a line is a TapeFault, which also says where and why.
+#include "platform/VbError.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -32,6 +34,28 @@ constexpr qsizetype kMaxLineBytes = 8 * 1024;
 
 // The pre-broadcast sounds a line chooses with its sound flag 1, 2 or 3.
 enum class PreSound { First, Second, Third };
+
+// A fault of a line: the field it is in (1 to 3; 0 for the line as a whole),
+// the line (1 on; 0 when the fault is not of one line, and for the faults
+// of parseTapeLine, which sees one line only) and why, in English.
+class TapeFault : public VbError {
+public:
+    TapeFault(int number, int field, const QString& reason, int line = 0)
+        : VbError(number), field_(field), line_(line), reason_(reason)
+    {}
+    int field() const { return field_; }
+    int line() const { return line_; }
+    const QString& reason() const { return reason_; }
+
+private:
+    int field_;
+    int line_;
+    QString reason_;
+};
+
+// The names of the three fields, as faults name them.
+inline const QString kFieldNames[] = {QStringLiteral("text"), QStringLiteral("step flag"),
+                                      QStringLiteral("sound flag")};
 
 struct TapeLine {
     QString text;

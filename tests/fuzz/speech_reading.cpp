@@ -3,13 +3,17 @@
 // the phrases are never empty, hold only katakana (with ー and the
 // iteration marks) and Latin letters, with single blanks between words;
 // a number found at any place takes no more of the text than
-// there is, and has a reading exactly when it takes some.
+// there is, and has a reading exactly when it takes some. The text's voice
+// runs are never blank, English ones plain ASCII, and together they hold
+// the whole text but the blanks around them.
 #include "platform/Cp932.h"
 #include "platform/JapaneseReading.h"
 #include "platform/NumberReading.h"
+#include "platform/VoiceRuns.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzInput.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +47,25 @@ QString textOf(FuzzInput& input)
     return form == 1 ? QString::fromUtf8(bytes) : FuzzInput::utf16Units(bytes);
 }
 
+QString withoutBlanks(QString text)
+{
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
+
+void checkVoiceRuns(const QString& text)
+{
+    QString joined;
+    for (const speech::VoiceRun& run : speech::voiceRuns(text)) {
+        FUZZ_CHECK(!run.text.trimmed().isEmpty() && run.text.trimmed() == run.text, run.text);
+        if (run.language == speech::Language::English)
+            FUZZ_CHECK(std::all_of(run.text.begin(), run.text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; }),
+                       run.text);
+        joined += run.text;
+    }
+    FUZZ_CHECK(withoutBlanks(joined) == withoutBlanks(text), joined);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -59,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(number.length >= 0 && number.length <= text.size() - at);
         FUZZ_CHECK((number.length > 0) == !number.reading.isEmpty());
     }
+    checkVoiceRuns(text);
     return 0;
 }

@@ -85,6 +85,8 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
     const QString zip = dir.filePath(QStringLiteral("feed.zip"));
     zipFolder(folder, zip);
     for (const QString& feed : {folder, zip}) {
+        // The first import adds the three readings to readings.csv, the second finds them there.
+        const bool first = feed == folder;
         const Hy3Run run = import(feed, {QStringLiteral("--route"), QStringLiteral("10")});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(text(run.err), text(QString()));
@@ -93,7 +95,10 @@ TEST_F(FromGtfs, RouteFromAFolderAndAZipGivesTheSameFiles)
                                       "fares 170 to 250 yen\nwrote ") +
                        outFile(QStringLiteral("10.hy3")) + QStringLiteral(", ") + outFile(QStringLiteral("10.csv")) +
                        QStringLiteral(", ") + outFile(QStringLiteral("10tp.csv")) + QStringLiteral(", ") +
-                       outFile(QStringLiteral("10tt.csv")) + u'\n'));
+                       outFile(QStringLiteral("10tt.csv")) +
+                       (first ? QStringLiteral(", ") + outFile(QStringLiteral("readings.csv")) : QString()) +
+                       (first ? QStringLiteral("\nreadings.csv: 3 reading(s) added, 0 name(s) already there\n")
+                              : QStringLiteral("\nreadings.csv: 0 reading(s) added, 3 name(s) already there\n"))));
         EXPECT_EQ(readFile(outFile(QStringLiteral("10.hy3"))).toHex().toStdString(),
                   route10Hy3().toHex().toStdString());
         EXPECT_EQ(text(QString::fromUtf8(readFile(outFile(QStringLiteral("10.csv"))))),

@@ -74,7 +74,7 @@ QSet<QString> expectedFiles()
                         QStringLiteral("usr/share/icons/hicolor/scalable/apps/742.svg"),
                         QStringLiteral("usr/share/doc/742/copyright"), QStringLiteral("usr/share/doc/742/changelog.gz"),
                         kMetainfo};
-    QStringList programs{QStringLiteral("742"), QStringLiteral("hy3")};
+    QStringList programs{QStringLiteral("742"), QStringLiteral("hy3"), QStringLiteral("tape")};
     if (hasFourSp())
         programs << QStringLiteral("4sp");
     for (const QString& program : programs) {
@@ -207,6 +207,10 @@ TEST_F(Package, InstalledProgramsRunOnTheInstalledData)
     const ProgramRun demo = run(installed(QStringLiteral("usr/bin/hy3")),
                                 {QStringLiteral("check"), installed(QStringLiteral("usr/share/742/demo/12.hy3"))});
     EXPECT_EQ(demo.code, 0) << demo.out.toStdString() << demo.err.toStdString();
+
+    const ProgramRun tape = run(installed(QStringLiteral("usr/bin/tape")),
+                                {QStringLiteral("check"), installed(QStringLiteral("usr/share/742/demo/12tp.csv"))});
+    EXPECT_EQ(tape.code, 0) << tape.out.toStdString() << tape.err.toStdString();
 
     if (!expectedFiles().contains(QStringLiteral("usr/bin/4sp")))
         return;

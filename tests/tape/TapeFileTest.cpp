@@ -49,25 +49,40 @@ TEST(TapeFile, Fields)
     }
 }
 
+// Each fault of a line, and the field it names (0: the line as a whole).
 TEST(TapeFile, FaultsOfALine)
 {
-    const std::pair<QByteArray, int> cases[] = {
-        {"\"cut off, inside the quotation,1,0", vberr::InputPastEnd},
-        {"text,one,0", vberr::TypeMismatch},
-        {"text,1.0,0", vberr::TypeMismatch},
-        {"text,-,0", vberr::TypeMismatch},
-        {"text,32768,0", vberr::Overflow},
-        {"text,1,-99999999999999999999", vberr::Overflow},
-        {"text,1", vberr::TypeMismatch},
-        {"text,1,0,", vberr::TypeMismatch},
-        {"text", vberr::TypeMismatch},
-        {"", vberr::TypeMismatch},
-        {"\"quoted\"tail,1,0", vberr::TypeMismatch},
-        {"\x81\x20,1,0", vberr::TypeMismatch},  // not code page 932
-        {"\xFF,1,0", vberr::TypeMismatch},
+    struct Case {
+        QByteArray line;
+        int fault;
+        int field;
     };
-    for (const auto& [line, fault] : cases)
-        EXPECT_EQ(faultOf([&] { parseTapeLine(line); }), fault) << line.toStdString();
+    const Case cases[] = {
+        {"\"cut off, inside the quotation,1,0", vberr::InputPastEnd, 1},
+        {"text,\"1,0", vberr::InputPastEnd, 2},
+        {"text,one,0", vberr::TypeMismatch, 2},
+        {"text,1.0,0", vberr::TypeMismatch, 2},
+        {"text,-,0", vberr::TypeMismatch, 2},
+        {"text,0,x", vberr::TypeMismatch, 3},
+        {"text,32768,0", vberr::Overflow, 2},
+        {"text,1,-99999999999999999999", vberr::Overflow, 3},
+        {"text,1", vberr::TypeMismatch, 0},
+        {"text,1,0,", vberr::TypeMismatch, 0},
+        {"text", vberr::TypeMismatch, 0},
+        {"", vberr::TypeMismatch, 0},
+        {"\"quoted\"tail,1,0", vberr::TypeMismatch, 1},
+        {"\x81\x20,1,0", vberr::TypeMismatch, 1},  // not code page 932
+        {"\xFF,1,0", vberr::TypeMismatch, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(faultOf([&] { parseTapeLine(c.line); }), c.fault) << c.line.toStdString();
+        try {
+            parseTapeLine(c.line);
+        } catch (const tape::TapeFault& fault) {
+            EXPECT_EQ(fault.field(), c.field) << c.line.toStdString();
+            EXPECT_FALSE(fault.reason().isEmpty()) << c.line.toStdString();
+        }
+    }
 }
 
 TEST(TapeFile, Lines)
@@ -85,6 +100,12 @@ TEST(TapeFile, Lines)
     EXPECT_TRUE(linesOf("").isEmpty());
     EXPECT_TRUE(linesOf("\r\n\r\n").isEmpty());
     EXPECT_EQ(faultOf([] { tapeLines(QByteArray(tape::kMaxLineBytes + 1, 'x')); }), vberr::OutOfMemory);
+    try {
+        tapeLines("a,1,0\r\n" + QByteArray(tape::kMaxLineBytes + 1, 'x'));
+        ADD_FAILURE() << "a line too long was read";
+    } catch (const tape::TapeFault& fault) {
+        EXPECT_EQ(fault.line(), 2);
+    }
     EXPECT_EQ(tapeLines(QByteArray(tape::kMaxLineBytes, 'x')).size(), 1);
 }
 

@@ -12,13 +12,19 @@ QString tapeLine(const QString& text, bool step)
 
 }  // namespace
 
-QByteArray broadcastData(const QStringList& spoken)
+QByteArray broadcastData(const QStringList& spoken, const QStringList& english)
 {
+    const auto withEnglish = [&](const QString& japanese, qsizetype stop) {
+        const QString after = english.value(stop);
+        return after.isEmpty() ? japanese : japanese + u' ' + after;
+    };
     QString text;
     const qsizetype last = spoken.size() - 1;
     for (qsizetype next = 1; next < last; ++next)
-        text += tapeLine(QStringLiteral("次は、") + spoken.at(next) + QStringLiteral("です。"), true);
-    text += tapeLine(QStringLiteral("次は、終点、") + spoken.at(last) + QStringLiteral("です。"), true);
+        text +=
+            tapeLine(withEnglish(QStringLiteral("次は、") + spoken.at(next) + QStringLiteral("です。"), next), true);
+    text +=
+        tapeLine(withEnglish(QStringLiteral("次は、終点、") + spoken.at(last) + QStringLiteral("です。"), last), true);
     text += tapeLine(
         QStringLiteral("ご乗車ありがとうございました。") + spoken.at(last) + QStringLiteral("、終点です。"), false);
     return cp932::encode(text);

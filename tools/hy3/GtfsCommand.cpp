@@ -1,8 +1,10 @@
 #include "tools/hy3/GtfsCommand.h"
 
 #include "tools/hy3/BroadcastData.h"
+#include "tools/hy3/GtfsEnglish.h"
 #include "tools/hy3/GtfsImport.h"
 #include "tools/hy3/GtfsListing.h"
+#include "tools/hy3/GtfsReadingsCsv.h"
 #include "tools/hy3/Hy3Commands.h"
 #include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
@@ -26,7 +28,8 @@ struct Options {
     QString missingFare;
     QString duplicateFare;
     bool list = false;
-    QSet<QString> given;  // the options on the command line
+    bool english = false;  // the tape also says the next stop in English
+    QSet<QString> given;   // the options on the command line
 };
 
 struct ValueOption {
@@ -69,8 +72,9 @@ Options parse(const QStringList& args)
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == u"--list") {
-            o.list = true;
+        if (arg == u"--list" || arg == u"--english") {
+            o.list = o.list || arg == u"--list";
+            o.english = o.english || arg == u"--english";
             o.given.insert(arg);
             continue;
         }
@@ -144,7 +148,7 @@ QString oneLine(QString text)
 
 QString feedName(const QString& feed) { return QFileInfo(QDir::cleanPath(feed)).fileName(); }
 
-std::vector<OutputFile> routeFiles(const Options& o, const ImportedRoute& route)
+std::vector<OutputFile> routeFiles(const Options& o, const ImportedRoute& route, const QStringList& english)
 {
     const QDir dir(o.outDir);
     const QString n = numberText(o);
@@ -158,7 +162,7 @@ std::vector<OutputFile> routeFiles(const Options& o, const ImportedRoute& route)
     return {
         {dir.filePath(n + QStringLiteral(".hy3")), writeHy3(route.stops)},
         {dir.filePath(n + QStringLiteral(".csv")), writeRouteCsv(route.stops, comments).toUtf8()},
-        {dir.filePath(n + QStringLiteral("tp.csv")), broadcastData(route.spoken)},
+        {dir.filePath(n + QStringLiteral("tp.csv")), broadcastData(route.spoken, english)},
     };
 }
 
@@ -187,16 +191,21 @@ int importAndWrite(const Options& o, std::ostream& out, std::ostream& err)
     request.missingFareZero = o.given.contains(QStringLiteral("--missing-fare"));
     request.duplicateLowest = o.given.contains(QStringLiteral("--duplicate-fare"));
     const ImportedRoute route = importRoute(feed, request);
-    std::vector<OutputFile> files = routeFiles(o, route);
+    const std::optional<EnglishNames> english = o.english ? std::optional(englishNames(feed, route)) : std::nullopt;
+    std::vector<OutputFile> files = routeFiles(o, route, english ? nextStopLines(*english) : QStringList());
     const TripTimetable timetable =
         tripTimetable(feed, route, QDir(o.outDir).filePath(numberText(o) + QStringLiteral("tt.csv")));
     if (timetable.file)
         files.push_back(*timetable.file);
+    const ReadingsUpdate readings = readingsUpdate(QDir(o.outDir), route);
+    if (readings.file)
+        files.push_back(*readings.file);
     writeAllOrNone(files);
-    for (const QString& w : route.warnings + QStringList(timetable.warning))
+    for (const QString& w :
+         route.warnings + QStringList(timetable.warning) + (english ? english->warnings : QStringList()))
         if (!w.isEmpty())
             print(err, w + u'\n');
-    print(out, summary(route, files));
+    print(out, summary(route, files) + readingsSummary(readings) + (english ? englishSummary(*english) : QString()));
     return hy3exit::Ok;
 }
 
@@ -241,7 +250,8 @@ int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 
 QString fromGtfsHelp()
 {
-    return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [-o DIR]\n"
+    return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [--english]\n"
+                          "              [-o DIR]\n"
                           "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
                           "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
                           "  into the same N.hy3), Ntp.csv (broadcast data for the tape) and Ntt.csv\n"
@@ -264,7 +274,13 @@ QString fromGtfsHelp()
                           "The tape's line k says \"次は、<stop k+1>です。\" and steps the board; the last\n"
                           "two announce the terminal. A stop's reading in translations.txt (language\n"
                           "ja-Hrkt, in the older trans_id,lang,translation layout or in the layout with\n"
-                          "table_name, field_name, record_id, field_value) is spoken instead of its name.\n"
+                          "table_name, field_name, record_id, field_value) is spoken instead of its name,\n"
+                          "and added to DIR/readings.csv, the readings file of the tape folder (\"name,\n"
+                          "reading\" a line); a name the file has already keeps its reading there.\n"
+                          "With --english a stop's English name (language en in translations.txt) follows\n"
+                          "the Japanese of the lines that announce it: \"次は、本町です。 The next stop is\n"
+                          "Honmachi.\" (espeak-ng's English voice speaks it); it tells how many stops had\n"
+                          "none.\n"
                           "\n"
                           "Refused, with the file, line and field: a missing file or column, an unknown\n"
                           "route or trip, a stop without a zone, a name Shift-JIS cannot hold, a price\n"

@@ -252,6 +252,7 @@ ImportedRoute importRoute(const GtfsFeed& feed, const ImportRequest& request)
     for (size_t k = 0; k < onTrip.size(); ++k) {
         out.stops[k].name = onTrip[k].name;
         out.stops[k].ticketNo = static_cast<int16_t>(k + 1);
+        out.stopIds.append(onTrip[k].id);
     }
     CellFares(feed, request, onTrip, stops.hasZones).fill(out.stops, out);
     if (onTrip.size() > size_t(kCells))

@@ -21,8 +21,9 @@ struct ImportedRoute {
     GtfsRoute route;
     QString tripId;
     std::vector<StopRecord> stops;
-    QStringList spoken;  // each stop's name as the tape says it: its reading, else the name
-    int lowestFare = 0;  // over the cells that found a fare; 0 when none did
+    QStringList stopIds;  // of the stops in order
+    QStringList spoken;   // each stop's name as the tape says it: its reading, else the name
+    int lowestFare = 0;   // over the cells that found a fare; 0 when none did
     int highestFare = 0;
     QStringList warnings;  // each "<file>: warning: ..."
 };

@@ -7,10 +7,9 @@ namespace {
 const QString kStops = QStringLiteral("stops.txt");
 const QString kTranslations = QStringLiteral("translations.txt");
 
-bool isReadingLanguage(const QString& language)
-{
-    return language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) == 0;
-}
+const QString kReadingLanguage = QStringLiteral("ja-Hrkt");
+
+bool isLanguage(const QString& given, const QString& wanted) { return given.compare(wanted, Qt::CaseInsensitive) == 0; }
 
 // Readings keyed by what the table names: a stop id or a stop name.
 struct ReadingKeys {
@@ -19,19 +18,19 @@ struct ReadingKeys {
 };
 
 // trans_id,lang,translation: the name itself is the key.
-void readOlderLayout(GtfsCsv& table, ReadingKeys& keys)
+void readOlderLayout(GtfsCsv& table, const QString& wanted, ReadingKeys& keys)
 {
     const int name = table.requiredColumn(QStringLiteral("trans_id"));
     const int language = table.requiredColumn(QStringLiteral("lang"));
     const int translation = table.requiredColumn(QStringLiteral("translation"));
     while (table.next()) {
-        if (isReadingLanguage(table.field(language)))
+        if (isLanguage(table.field(language), wanted))
             keys.byName.insert(table.field(name), {table.field(translation), table.line()});
     }
 }
 
 // table_name,field_name,language,translation,record_id,field_value.
-void readCurrentLayout(GtfsCsv& table, ReadingKeys& keys)
+void readCurrentLayout(GtfsCsv& table, const QString& wanted, ReadingKeys& keys)
 {
     const int tableName = table.requiredColumn(QStringLiteral("table_name"));
     const int fieldName = table.requiredColumn(QStringLiteral("field_name"));
@@ -41,7 +40,7 @@ void readCurrentLayout(GtfsCsv& table, ReadingKeys& keys)
     const int fieldValue = table.column(QStringLiteral("field_value"));
     while (table.next()) {
         if (table.field(tableName) != u"stops" || table.field(fieldName) != u"stop_name" ||
-            !isReadingLanguage(table.field(language)))
+            !isLanguage(table.field(language), wanted))
             continue;
         const StopReading reading{table.field(translation), table.line()};
         const QString id = table.field(recordId);
@@ -86,14 +85,19 @@ GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
 
 QHash<QString, StopReading> readReadings(const GtfsFeed& feed, const GtfsStops& stops)
 {
+    return readStopTranslations(feed, stops, kReadingLanguage);
+}
+
+QHash<QString, StopReading> readStopTranslations(const GtfsFeed& feed, const GtfsStops& stops, const QString& language)
+{
     std::optional<GtfsCsv> table = feed.optionalTable(kTranslations);
     if (!table)
         return {};
     ReadingKeys keys;
     if (table->column(QStringLiteral("trans_id")) >= 0)
-        readOlderLayout(*table, keys);
+        readOlderLayout(*table, language, keys);
     else
-        readCurrentLayout(*table, keys);
+        readCurrentLayout(*table, language, keys);
     QHash<QString, StopReading> readings;
     for (const GtfsStop& stop : stops.byId) {
         if (const auto byId = keys.byStopId.constFind(stop.id); byId != keys.byStopId.constEnd())

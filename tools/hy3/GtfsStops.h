@@ -33,3 +33,6 @@ GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls);
 // field_value (record_id the stop id, or field_value the name). A feed
 // without translations.txt has no readings.
 QHash<QString, StopReading> readReadings(const GtfsFeed& feed, const GtfsStops& stops);
+
+// The same for the names' translations into language ("en"), case ignored.
+QHash<QString, StopReading> readStopTranslations(const GtfsFeed& feed, const GtfsStops& stops, const QString& language);

@@ -28,6 +28,7 @@ const Limit kLimits[] = {
     {"BM_ScrollCpuShare", "cpu_share_percent", 5.0, "< 5 %"},
     {"BM_InterfaceStep", nullptr, 5.0, "< 5 ms"},
     {"BM_TimetableStepLateness", nullptr, 20.0, "< 20 ms"},
+    {"BM_ReadingOf1000Names", nullptr, 2000.0, "< 2 s"},
 };
 
 const Limit* limitFor(const QString& name)
