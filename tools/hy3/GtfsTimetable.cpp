@@ -7,6 +7,7 @@ namespace {
 const QString kRoutes = QStringLiteral("routes.txt");
 const QString kTrips = QStringLiteral("trips.txt");
 const QString kStopTimes = QStringLiteral("stop_times.txt");
+constexpr size_t kMostRoutes = 100'000;
 
 bool isDigits(const QString& text)
 {
@@ -78,8 +79,14 @@ std::vector<GtfsRoute> readRoutes(const GtfsFeed& feed)
     const int shortName = table.column(QStringLiteral("route_short_name"));
     const int longName = table.column(QStringLiteral("route_long_name"));
     std::vector<GtfsRoute> routes;
-    while (table.next())
-        routes.push_back({table.field(id), routeName(table.field(shortName), table.field(longName)), table.line()});
+    while (table.next()) {
+        if (routes.size() == kMostRoutes)
+            table.fail(id, QStringLiteral("more than %1 routes; refused").arg(kMostRoutes));
+        const QString routeId = table.field(id);
+        if (routeId.isEmpty())
+            table.fail(id, QStringLiteral("a route needs an id"));
+        routes.push_back({routeId, routeName(table.field(shortName), table.field(longName)), table.line()});
+    }
     return routes;
 }
 
@@ -92,56 +99,130 @@ GtfsRoute findRoute(const GtfsFeed& feed, const QString& routeId)
     return *found;
 }
 
-std::vector<GtfsTrip> readTrips(const GtfsFeed& feed, const QString& routeId)
+int clockSeconds(const QString& text)
 {
-    std::vector<GtfsTrip> trips;
-    QHash<QString, size_t> byId;
-    {
-        GtfsCsv table = feed.table(kTrips);
-        const int route = table.requiredColumn(QStringLiteral("route_id"));
-        const int id = table.requiredColumn(QStringLiteral("trip_id"));
-        while (table.next()) {
-            if (table.field(route) != routeId)
-                continue;
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 3 || parts[0].size() > 3 || parts[1].size() != 2 || parts[2].size() != 2 ||
+        !std::all_of(parts.begin(), parts.end(), isDigits))
+        return -1;
+    const int minutes = parts[1].toInt();
+    const int seconds = parts[2].toInt();
+    if (minutes > 59 || seconds > 59)
+        return -1;
+    return parts[0].toInt() * 3600 + minutes * 60 + seconds;
+}
+
+QString clockText(int seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1:%2").arg(seconds / 3600, 2, 10, QChar(u'0')).arg(seconds / 60 % 60, 2, 10, QChar(u'0'));
+}
+
+namespace {
+
+// Trips by id, each with its route's entry.
+struct TripIndex {
+    QHash<QString, RouteTrips>& routes;
+    QHash<QString, std::pair<RouteTrips*, size_t>> byId;
+};
+
+void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIndex& index)
+{
+    GtfsCsv table = feed.table(kTrips);
+    const int route = table.requiredColumn(QStringLiteral("route_id"));
+    const int id = table.requiredColumn(QStringLiteral("trip_id"));
+    const int service = table.column(QStringLiteral("service_id"));
+    const int headsign = table.column(QStringLiteral("trip_headsign"));
+    const int direction = table.column(QStringLiteral("direction_id"));
+    const int pattern = table.column(QStringLiteral("jp_pattern_id"));
+    while (table.next()) {
+        const QString routeId = table.field(route);
+        if (routeIds && !routeIds->contains(routeId))
+            continue;
+        RouteTrips& entry = index.routes[routeId];
+        try {
             const QString tripId = table.field(id);
-            if (byId.contains(tripId))
+            if (const auto earlier = index.byId.constFind(tripId);
+                earlier != index.byId.constEnd() && earlier->first == &entry)
                 table.fail(id, QStringLiteral("trip %1 is also on line %2")
-                                   .arg(quoted(tripId), QString::number(trips[byId.value(tripId)].line)));
-            byId.insert(tripId, trips.size());
-            trips.push_back({tripId, table.line(), {}});
+                                   .arg(quoted(tripId), QString::number(entry.trips[earlier->second].line)));
+            index.byId.insert(tripId, {&entry, entry.trips.size()});
+            entry.trips.push_back({tripId,
+                                   table.field(service),
+                                   table.field(headsign),
+                                   table.field(direction),
+                                   table.field(pattern),
+                                   table.line(),
+                                   {}});
+        } catch (const GtfsError& e) {
+            if (!entry.error)
+                entry.error = e;
         }
     }
-    if (trips.empty())
-        refuse(feed.label(kTrips), QStringLiteral("route %1 has no trips").arg(quoted(routeId)));
+}
+
+void readStopTimes(const GtfsFeed& feed, TripIndex& index)
+{
     GtfsCsv table = feed.table(kStopTimes);
     const int trip = table.requiredColumn(QStringLiteral("trip_id"));
     const int stop = table.requiredColumn(QStringLiteral("stop_id"));
     const int sequence = table.requiredColumn(QStringLiteral("stop_sequence"));
+    const int arrival = table.column(QStringLiteral("arrival_time"));
+    const int departure = table.column(QStringLiteral("departure_time"));
+    QSet<QString> stopIds;  // one copy of each id for all its calls
     while (table.next()) {
-        const auto found = byId.constFind(table.field(trip));
-        if (found == byId.constEnd())
+        const auto found = index.byId.constFind(table.field(trip));
+        if (found == index.byId.constEnd())
             continue;
-        trips[*found].stops.push_back({readSequence(table, sequence), table.field(stop), table.line()});
+        RouteTrips& entry = *found->first;
+        try {
+            const qint64 at = readSequence(table, sequence);
+            const QString stopId = *stopIds.insert(table.field(stop));
+            const QString leaves = table.field(departure);
+            const int seconds = clockSeconds(leaves.isEmpty() ? table.field(arrival) : leaves);
+            entry.trips[found->second].stops.push_back({at, stopId, seconds, table.line()});
+        } catch (const GtfsError& e) {
+            if (!entry.error)
+                entry.error = e;
+        }
     }
-    for (GtfsTrip& t : trips)
-        sortStops(feed, t);
-    return trips;
 }
 
-const GtfsTrip& chooseTrip(const GtfsFeed& feed, const std::vector<GtfsTrip>& trips, const QString& routeId,
-                           const QString& tripId)
+}  // namespace
+
+QHash<QString, RouteTrips> readTripsOfRoutes(const GtfsFeed& feed, const QSet<QString>* routeIds)
 {
-    if (!tripId.isEmpty()) {
-        const auto found = std::find_if(trips.begin(), trips.end(), [&](const GtfsTrip& t) { return t.id == tripId; });
-        if (found == trips.end())
-            refuse(feed.label(kTrips), QStringLiteral("no trip %1 on route %2").arg(quoted(tripId), quoted(routeId)));
-        return *found;
+    QHash<QString, RouteTrips> routes;
+    TripIndex index{routes, {}};
+    readTripRecords(feed, routeIds, index);
+    // A trip id given twice on one route is refused for that route; across
+    // routes the later one wins the stop times, as the route it names.
+    if (!routes.isEmpty())
+        readStopTimes(feed, index);
+    for (RouteTrips& entry : routes) {
+        for (GtfsTrip& t : entry.trips) {
+            try {
+                sortStops(feed, t);
+            } catch (const GtfsError& e) {
+                if (!entry.error)
+                    entry.error = e;
+            }
+        }
     }
-    return *std::min_element(trips.begin(), trips.end(), [](const GtfsTrip& a, const GtfsTrip& b) {
-        if (a.stops.size() != b.stops.size())
-            return a.stops.size() > b.stops.size();
-        return idLess(a.id, b.id);
-    });
+    return routes;
+}
+
+std::vector<GtfsTrip> readTrips(const GtfsFeed& feed, const QString& routeId)
+{
+    const QSet<QString> only{routeId};
+    QHash<QString, RouteTrips> routes = readTripsOfRoutes(feed, &only);
+    RouteTrips& entry = routes[routeId];
+    if (entry.error)
+        throw *entry.error;
+    if (entry.trips.empty())
+        refuse(feed.label(kTrips), QStringLiteral("route %1 has no trips").arg(quoted(routeId)));
+    return std::move(entry.trips);
 }
 
 QHash<QString, RouteCounts> countTrips(const GtfsFeed& feed)

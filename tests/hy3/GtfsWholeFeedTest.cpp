@@ -1,0 +1,110 @@
+// hy3 from-gtfs --all: every route and direction of a feed as a board of
+// its own number, routes.csv saying what became of each, refusals per
+// board with the message a single import gives, and the files of a board
+// the same as a single import writes.
+#include "tests/hy3/Hy3Run.h"
+#include "tests/hy3/TimetableFeed.h"
+#include "tools/hy3/Csv.h"
+
+namespace {
+
+struct WholeFeed : ::testing::Test {
+    WholeFeed() : feed(copyTimetableFeed(dir)) {}
+
+    Hy3Run importAll(const QString& out, const QStringList& options = {})
+    {
+        QDir().mkpath(out);
+        return runTool(QStringList{"from-gtfs", feed, "--all", "-o", out} + options);
+    }
+
+    // What a single import of route 10 and these options prints on error.
+    QString singleImportError(const QStringList& options)
+    {
+        QTemporaryDir out;
+        return runTool(QStringList{"from-gtfs", feed, "-o", out.path()} + options).err.trimmed();
+    }
+
+    // The lines of routes.csv as fields.
+    static std::vector<QStringList> routesList(const QString& out)
+    {
+        std::vector<QStringList> lines;
+        for (const QString& line : QString::fromUtf8(readFile(out + QStringLiteral("/routes.csv"))).split(u'\n')) {
+            if (!line.isEmpty())
+                lines.push_back(csv::splitLine(line).fields);
+        }
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    QString feed;
+};
+
+TEST_F(WholeFeed, EveryRouteAndDirectionBecomesABoard)
+{
+    const QString out = dir.filePath(QStringLiteral("all"));
+    const Hy3Run run = importAll(out);
+    ASSERT_EQ(run.code, 0) << text(run.err);
+    const std::vector<QStringList> lines = routesList(out);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(text(lines[0].join(u',')), "number,route_id,direction_id,trip_id,headsign,name,stops,result,message");
+    // Route numbers are the ids that are numbers; the other direction of
+    // 10 and the route C1 take the lowest free numbers.
+    const QStringList expected[] = {
+        {"10", "10", "0", "99", "みなと公園", "10 桜台車庫 - みなと公園", "5", "imported", ""},
+        {"1", "10", "1", "102", "桜台車庫", "10 桜台車庫 - みなと公園", "2", "imported", ""},
+        {"20", "20", "", "200", "環状線", "20 環状線, 右回り", "4", "refused"},
+        {"30", "30", "", "300", "漁港前", "みなと支線", "3", "refused"},
+        {"2", "C1", "", "C1-1", "図書館", "コミュニティバス", "3", "imported", ""},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(text(lines[i + 1].mid(0, expected[i].size())), text(expected[i])) << i;
+    // A refused board says what a single import of it says.
+    EXPECT_EQ(text(lines[3].value(8)), text(singleImportError({"--route", "20"})));
+    EXPECT_EQ(text(lines[4].value(8)), text(singleImportError({"--route", "30"})));
+    EXPECT_EQ(text(QDir(out).entryList(QDir::Files)),
+              text(QStringList{"1.csv", "1.hy3", "10.csv", "10.hy3", "10tp.csv", "10tt.csv", "1tp.csv", "1tt.csv",
+                               "2.csv", "2.hy3", "2tp.csv", "2tt.csv", "readings.csv", "routes.csv"}));
+    EXPECT_EQ(text(run.err),
+              text(QStringLiteral("from-gtfs: 5 board(s): 3 imported, 0 warned, 2 refused; see %1/routes.csv\n"
+                                  "  refused 1: a stop pair with two fares (--duplicate-fare lowest takes the lowest)\n"
+                                  "  refused 1: a stop pair without a fare (--missing-fare 0 leaves it dark)\n")
+                       .arg(out)));
+}
+
+TEST_F(WholeFeed, OptionsApplyToEveryBoardAndFilesAreThoseOfASingleImport)
+{
+    const QString out = dir.filePath(QStringLiteral("all"));
+    const QStringList fares = {"--duplicate-fare", "lowest", "--missing-fare", "0"};
+    const Hy3Run run = importAll(out, fares + QStringList{"--number-from", "500"});
+    ASSERT_EQ(run.code, 0) << text(run.err);
+    QStringList numbers;
+    QStringList results;
+    const std::vector<QStringList> lines = routesList(out);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        numbers.append(lines[i].value(0));
+        results.append(lines[i].value(7));
+    }
+    EXPECT_EQ(text(numbers), text(QStringList{"10", "500", "20", "30", "501"}));
+    EXPECT_EQ(text(results), text(QStringList{"imported", "imported", "warned", "warned", "imported"}));
+
+    const QString one = dir.filePath(QStringLiteral("one"));
+    QDir().mkpath(one);
+    const Hy3Run single =
+        runTool(QStringList{"from-gtfs", feed, "-o", one, "--route", "10", "--direction", "1", "--number", "500"});
+    ASSERT_EQ(single.code, 0) << text(single.err);
+    for (const QString& file : {QStringLiteral("500.hy3"), QStringLiteral("500.csv"), QStringLiteral("500tp.csv")})
+        EXPECT_EQ(readFile(out + u'/' + file), readFile(one + u'/' + file)) << text(file);
+}
+
+TEST_F(WholeFeed, AFileThatCannotBeWrittenEndsTheImportAndKeepsEarlierBoards)
+{
+    const QString out = dir.filePath(QStringLiteral("all"));
+    QDir().mkpath(out + QStringLiteral("/1.hy3"));  // the second board's table
+    const Hy3Run run = importAll(out);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.startsWith(out + QStringLiteral("/1.hy3: error: "))) << text(run.err);
+    EXPECT_EQ(text(QDir(out).entryList(QDir::Files)),
+              text(QStringList{"10.csv", "10.hy3", "10tp.csv", "10tt.csv", "readings.csv"}));
+}
+
+}  // namespace
