@@ -107,4 +107,38 @@ TEST_F(WholeFeed, AFileThatCannotBeWrittenEndsTheImportAndKeepsEarlierBoards)
               text(QStringList{"10.csv", "10.hy3", "10tp.csv", "10tt.csv", "readings.csv"}));
 }
 
+TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
+{
+    // Enough routes and trips that the tables holding them grow many times.
+    constexpr int kRoutes = 300;
+    QByteArray routes = "route_id,route_long_name\n";
+    QByteArray trips = "route_id,service_id,trip_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    QByteArray rules = "fare_id,route_id\n";
+    for (int r = 1; r <= kRoutes; ++r) {
+        const QByteArray id = QByteArray::number(r);
+        routes += id + ",系統" + id + "\n";
+        rules += "F," + id + "\n";
+        for (int t = 0; t < 3; ++t) {
+            const QByteArray trip = id + "-" + QByteArray::number(t);
+            trips += id + ",WD," + trip + "\n";
+            times += trip + ",A,1\n" + trip + ",B,2\n";
+        }
+    }
+    QTemporaryDir dir;
+    const QString feed = writeFeed(dir, {{"routes.txt", routes},
+                                         {"trips.txt", trips},
+                                         {"stop_times.txt", times},
+                                         {"stops.txt", "stop_id,stop_name\nA,甲\nB,乙\n"},
+                                         {"fare_attributes.txt", "fare_id,price\nF,180\n"},
+                                         {"fare_rules.txt", rules}});
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const Hy3Run run = runTool(QStringList{"from-gtfs", feed, "--all", "-o", out});
+    ASSERT_EQ(run.code, 0) << text(run.err);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("from-gtfs: 300 board(s): 300 imported, 0 warned, 0 refused")))
+        << text(run.err);
+    EXPECT_EQ(sourceRecords(out + QStringLiteral("/300.csv")), (QStringList{"甲,1", "乙,2,180"}));
+}
+
 }  // namespace

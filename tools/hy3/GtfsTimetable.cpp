@@ -121,11 +121,33 @@ QString clockText(int seconds)
 
 namespace {
 
-// Trips by id, each with its route's entry.
+// The trips read so far, each route's in an entry of its own; entries
+// are found by index, which stays valid while more are added.
 struct TripIndex {
-    QHash<QString, RouteTrips>& routes;
-    QHash<QString, std::pair<RouteTrips*, size_t>> byId;
+    std::vector<RouteTrips> entries;
+    QHash<QString, size_t> entryOfRoute;
+    struct Place {
+        size_t entry = 0;
+        size_t trip = 0;
+    };
+    QHash<QString, Place> byId;
+
+    size_t entryOf(const QString& routeId)
+    {
+        const auto found = entryOfRoute.constFind(routeId);
+        if (found != entryOfRoute.constEnd())
+            return *found;
+        entries.emplace_back();
+        entryOfRoute.insert(routeId, entries.size() - 1);
+        return entries.size() - 1;
+    }
 };
+
+void keepFirst(RouteTrips& entry, const GtfsError& e)
+{
+    if (!entry.error)
+        entry.error = e;
+}
 
 void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIndex& index)
 {
@@ -140,14 +162,15 @@ void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIn
         const QString routeId = table.field(route);
         if (routeIds && !routeIds->contains(routeId))
             continue;
-        RouteTrips& entry = index.routes[routeId];
+        const size_t e = index.entryOf(routeId);
+        RouteTrips& entry = index.entries[e];
         try {
             const QString tripId = table.field(id);
             if (const auto earlier = index.byId.constFind(tripId);
-                earlier != index.byId.constEnd() && earlier->first == &entry)
+                earlier != index.byId.constEnd() && earlier->entry == e)
                 table.fail(id, QStringLiteral("trip %1 is also on line %2")
-                                   .arg(quoted(tripId), QString::number(entry.trips[earlier->second].line)));
-            index.byId.insert(tripId, {&entry, entry.trips.size()});
+                                   .arg(quoted(tripId), QString::number(entry.trips[earlier->trip].line)));
+            index.byId.insert(tripId, {e, entry.trips.size()});
             entry.trips.push_back({tripId,
                                    table.field(service),
                                    table.field(headsign),
@@ -155,9 +178,8 @@ void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIn
                                    table.field(pattern),
                                    table.line(),
                                    {}});
-        } catch (const GtfsError& e) {
-            if (!entry.error)
-                entry.error = e;
+        } catch (const GtfsError& error) {
+            keepFirst(entry, error);
         }
     }
 }
@@ -175,16 +197,15 @@ void readStopTimes(const GtfsFeed& feed, TripIndex& index)
         const auto found = index.byId.constFind(table.field(trip));
         if (found == index.byId.constEnd())
             continue;
-        RouteTrips& entry = *found->first;
+        RouteTrips& entry = index.entries[found->entry];
         try {
             const qint64 at = readSequence(table, sequence);
             const QString stopId = *stopIds.insert(table.field(stop));
             const QString leaves = table.field(departure);
             const int seconds = clockSeconds(leaves.isEmpty() ? table.field(arrival) : leaves);
-            entry.trips[found->second].stops.push_back({at, stopId, seconds, table.line()});
-        } catch (const GtfsError& e) {
-            if (!entry.error)
-                entry.error = e;
+            entry.trips[found->trip].stops.push_back({at, stopId, seconds, table.line()});
+        } catch (const GtfsError& error) {
+            keepFirst(entry, error);
         }
     }
 }
@@ -193,22 +214,23 @@ void readStopTimes(const GtfsFeed& feed, TripIndex& index)
 
 QHash<QString, RouteTrips> readTripsOfRoutes(const GtfsFeed& feed, const QSet<QString>* routeIds)
 {
-    QHash<QString, RouteTrips> routes;
-    TripIndex index{routes, {}};
+    TripIndex index;
     readTripRecords(feed, routeIds, index);
     // A trip id given twice on one route is refused for that route; across
-    // routes the later one wins the stop times, as the route it names.
-    if (!routes.isEmpty())
+    // routes the later one takes the stop times.
+    if (!index.entries.empty())
         readStopTimes(feed, index);
-    for (RouteTrips& entry : routes) {
+    QHash<QString, RouteTrips> routes;
+    for (auto it = index.entryOfRoute.cbegin(); it != index.entryOfRoute.cend(); ++it) {
+        RouteTrips& entry = index.entries[it.value()];
         for (GtfsTrip& t : entry.trips) {
             try {
                 sortStops(feed, t);
-            } catch (const GtfsError& e) {
-                if (!entry.error)
-                    entry.error = e;
+            } catch (const GtfsError& error) {
+                keepFirst(entry, error);
             }
         }
+        routes.insert(it.key(), std::move(entry));
     }
     return routes;
 }
