@@ -21,7 +21,7 @@ TEST(GtfsRoutesTable, ARouteWithoutAnIdOrTooManyRoutesAreRefused)
         {"empty id", "route_id,route_long_name\n10,x\n,y\n", "line 3, field route_id: a route needs an id"},
         {"a byte-order mark for an id", "route_id,route_long_name\n\xEF\xBB\xBF,y\n",
          "line 2, field route_id: a route needs an id"},
-        {"100,001 routes", many, "line 100002, field route_id: more than 100000 routes; refused"},
+        {"100,001 routes", many, "line 100002: more than 100000 routes; refused"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -86,6 +86,13 @@ void GtfsCsv::fail(int column, const QString& message) const
     refuse(file_, fieldPlace(line_, name) + QStringLiteral(": ") + message);
 }
 
+void GtfsCsv::checkKept(size_t kept, size_t most, const QString& what) const
+{
+    if (kept >= most)
+        refuse(file_, QStringLiteral("line %1: more than %2 %3; refused")
+                          .arg(QString::number(line_), QString::number(most), what));
+}
+
 void GtfsCsv::failSyntax(int fieldNo, const QString& message) const { fail(fieldNo - 1, message); }
 
 // Reads the record at pos_, skipping blank lines; false at the end.

@@ -41,6 +41,11 @@ public:
     // Refuses the current record: "<file>: error: line N, field NAME: message".
     [[noreturn]] void fail(int column, const QString& message) const;
 
+    // Refuses the current record when kept records (say, trips) are already
+    // most: a bound on what a table of short records can make a reader
+    // hold, far above any real feed.
+    void checkKept(size_t kept, size_t most, const QString& what) const;
+
 private:
     struct Span {
         qsizetype begin = 0;

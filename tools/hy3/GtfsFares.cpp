@@ -9,6 +9,9 @@ namespace {
 const QString kRules = QStringLiteral("fare_rules.txt");
 const QString kAttributes = QStringLiteral("fare_attributes.txt");
 constexpr int kHighestPrice = 32767;
+// Far above a real feed: a table of short rules cannot take many times its
+// size in memory.
+constexpr size_t kMostRules = 2'000'000;
 
 QString zoneKey(const QString& origin, const QString& destination) { return origin + QChar(0x1F) + destination; }
 
@@ -47,6 +50,7 @@ void GtfsFareTables::readRules(const GtfsFeed& feed, const QSet<QString>* routeI
         const QString ruleRoute = table.field(route);
         if (!ruleRoute.isEmpty() && routeIds && !routeIds->contains(ruleRoute))
             continue;
+        table.checkKept(kept_++, kMostRules, QStringLiteral("fare rules"));
         if (!table.field(contains).isEmpty())
             ++withContains_[ruleRoute];
         else

@@ -58,6 +58,7 @@ private:
     QHash<QString, int> withContains_;         // by route id, as rules_
     QHash<QString, FareRule> prices_;          // by fare id
     QHash<QString, GtfsError> priceFaults_;    // by fare id
+    size_t kept_ = 0;                          // rules read for the routes
 };
 
 class GtfsFares {

@@ -7,7 +7,11 @@ namespace {
 const QString kRoutes = QStringLiteral("routes.txt");
 const QString kTrips = QStringLiteral("trips.txt");
 const QString kStopTimes = QStringLiteral("stop_times.txt");
+// Bounds on what the tables may give, each far above a real feed, so that
+// a table of short records cannot take many times its size in memory.
 constexpr size_t kMostRoutes = 100'000;
+constexpr size_t kMostTrips = 1'000'000;
+constexpr size_t kMostStopTimes = 5'000'000;
 
 bool isDigits(const QString& text)
 {
@@ -80,8 +84,7 @@ std::vector<GtfsRoute> readRoutes(const GtfsFeed& feed)
     const int longName = table.column(QStringLiteral("route_long_name"));
     std::vector<GtfsRoute> routes;
     while (table.next()) {
-        if (routes.size() == kMostRoutes)
-            table.fail(id, QStringLiteral("more than %1 routes; refused").arg(kMostRoutes));
+        table.checkKept(routes.size(), kMostRoutes, QStringLiteral("routes"));
         const QString routeId = table.field(id);
         if (routeId.isEmpty())
             table.fail(id, QStringLiteral("a route needs an id"));
@@ -131,6 +134,7 @@ struct TripIndex {
         size_t trip = 0;
     };
     QHash<QString, Place> byId;
+    size_t stopTimes = 0;
 
     size_t entryOf(const QString& routeId)
     {
@@ -162,6 +166,7 @@ void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIn
         const QString routeId = table.field(route);
         if (routeIds && !routeIds->contains(routeId))
             continue;
+        table.checkKept(size_t(index.byId.size()), kMostTrips, QStringLiteral("trips"));
         const size_t e = index.entryOf(routeId);
         RouteTrips& entry = index.entries[e];
         try {
@@ -197,6 +202,7 @@ void readStopTimes(const GtfsFeed& feed, TripIndex& index)
         const auto found = index.byId.constFind(table.field(trip));
         if (found == index.byId.constEnd())
             continue;
+        table.checkKept(index.stopTimes++, kMostStopTimes, QStringLiteral("stop times"));
         RouteTrips& entry = index.entries[found->entry];
         try {
             const qint64 at = readSequence(table, sequence);
