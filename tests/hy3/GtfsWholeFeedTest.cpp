@@ -107,16 +107,15 @@ TEST_F(WholeFeed, AFileThatCannotBeWrittenEndsTheImportAndKeepsEarlierBoards)
               text(QStringList{"10.csv", "10.hy3", "10tp.csv", "10tt.csv", "readings.csv"}));
 }
 
-TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
+// A feed of these routes, each with three trips from 甲 to 乙 at a flat fare.
+QString flatFareFeed(const QTemporaryDir& dir, const QStringList& routeIds)
 {
-    // Enough routes and trips that the tables holding them grow many times.
-    constexpr int kRoutes = 300;
     QByteArray routes = "route_id,route_long_name\n";
     QByteArray trips = "route_id,service_id,trip_id\n";
     QByteArray times = "trip_id,stop_id,stop_sequence\n";
     QByteArray rules = "fare_id,route_id\n";
-    for (int r = 1; r <= kRoutes; ++r) {
-        const QByteArray id = QByteArray::number(r);
+    for (const QString& route : routeIds) {
+        const QByteArray id = route.toUtf8();
         routes += id + ",系統" + id + "\n";
         rules += "F," + id + "\n";
         for (int t = 0; t < 3; ++t) {
@@ -125,13 +124,32 @@ TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
             times += trip + ",A,1\n" + trip + ",B,2\n";
         }
     }
+    return writeFeed(dir, {{"routes.txt", routes},
+                           {"trips.txt", trips},
+                           {"stop_times.txt", times},
+                           {"stops.txt", "stop_id,stop_name\nA,甲\nB,乙\n"},
+                           {"fare_attributes.txt", "fare_id,price\nF,180\n"},
+                           {"fare_rules.txt", rules}});
+}
+
+// The first two fields of each line of routes.csv but the header.
+QStringList numbersAndIds(const QString& out)
+{
+    QStringList lines = QString::fromUtf8(readFile(out + QStringLiteral("/routes.csv"))).split(u'\n');
+    QStringList pairs;
+    for (const QString& line : lines.mid(1, lines.size() - 2))
+        pairs.append(line.section(u',', 0, 1));
+    return pairs;
+}
+
+TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
+{
+    // Enough routes and trips that the tables holding them grow many times.
+    QStringList ids;
+    for (int r = 1; r <= 300; ++r)
+        ids.append(QString::number(r));
     QTemporaryDir dir;
-    const QString feed = writeFeed(dir, {{"routes.txt", routes},
-                                         {"trips.txt", trips},
-                                         {"stop_times.txt", times},
-                                         {"stops.txt", "stop_id,stop_name\nA,甲\nB,乙\n"},
-                                         {"fare_attributes.txt", "fare_id,price\nF,180\n"},
-                                         {"fare_rules.txt", rules}});
+    const QString feed = flatFareFeed(dir, ids);
     const QString out = dir.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
     const Hy3Run run = runTool(QStringList{"from-gtfs", feed, "--all", "-o", out});
@@ -139,6 +157,20 @@ TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("from-gtfs: 300 board(s): 300 imported, 0 warned, 0 refused")))
         << text(run.err);
     EXPECT_EQ(sourceRecords(out + QStringLiteral("/300.csv")), (QStringList{"甲,1", "乙,2,180"}));
+}
+
+TEST(WholeFeedOfManyRoutes, NumbersFollowTheOrderOfRouteIds)
+{
+    // Ids of digits by value first, then the others as text, whatever
+    // their order in the feed; 100000 is no board number.
+    QTemporaryDir dir;
+    const QString feed = flatFareFeed(dir, {"3A", "250", "25000-1", "100000", "29", "007"});
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const Hy3Run run = runTool(QStringList{"from-gtfs", feed, "--all", "-o", out, "--number-from", "7"});
+    ASSERT_EQ(run.code, 0) << text(run.err);
+    EXPECT_EQ(text(numbersAndIds(out)),
+              text(QStringList{"7,007", "29,29", "250,250", "8,100000", "9,25000-1", "10,3A"}));
 }
 
 }  // namespace

@@ -65,7 +65,13 @@ void sortStops(const GtfsFeed& feed, GtfsTrip& trip)
 
 bool idLess(const QString& a, const QString& b)
 {
-    if (isDigits(a) && isDigits(b)) {
+    // Ids of digits alone come first, by value; every id compares to every
+    // other the same way, so that sorting by it is well defined.
+    const bool digitsA = isDigits(a);
+    const bool digitsB = isDigits(b);
+    if (digitsA != digitsB)
+        return digitsA;
+    if (digitsA) {
         const QString sa = withoutLeadingZeros(a);
         const QString sb = withoutLeadingZeros(b);
         if (sa.size() != sb.size())

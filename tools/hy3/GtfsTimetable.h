@@ -72,5 +72,6 @@ int clockSeconds(const QString& text);
 // Seconds after midnight as "07:05", or "-" for -1.
 QString clockText(int seconds);
 
-// Ids ordered as people read them: numbers by value, others as text.
+// Ids ordered as people read them: numbers by value first, then the others
+// as text.
 bool idLess(const QString& a, const QString& b);
