@@ -48,22 +48,23 @@ TEST_F(WholeFeed, EveryRouteAndDirectionBecomesABoard)
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(text(lines[0].join(u',')), "number,route_id,direction_id,trip_id,headsign,name,stops,result,message");
     // Route numbers are the ids that are numbers; the other direction of
-    // 10 and the route C1 take the lowest free numbers.
+    // 10 and the route C1 take the lowest free numbers from 1000.
     const QStringList expected[] = {
         {"10", "10", "0", "99", "みなと公園", "10 桜台車庫 - みなと公園", "5", "imported", ""},
-        {"1", "10", "1", "102", "桜台車庫", "10 桜台車庫 - みなと公園", "2", "imported", ""},
+        {"1000", "10", "1", "102", "桜台車庫", "10 桜台車庫 - みなと公園", "2", "imported", ""},
         {"20", "20", "", "200", "環状線", "20 環状線, 右回り", "4", "refused"},
         {"30", "30", "", "300", "漁港前", "みなと支線", "3", "refused"},
-        {"2", "C1", "", "C1-1", "図書館", "コミュニティバス", "3", "imported", ""},
+        {"1001", "C1", "", "C1-1", "図書館", "コミュニティバス", "3", "imported", ""},
     };
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(text(lines[i + 1].mid(0, expected[i].size())), text(expected[i])) << i;
     // A refused board says what a single import of it says.
     EXPECT_EQ(text(lines[3].value(8)), text(singleImportError({"--route", "20"})));
     EXPECT_EQ(text(lines[4].value(8)), text(singleImportError({"--route", "30"})));
-    EXPECT_EQ(text(QDir(out).entryList(QDir::Files)),
-              text(QStringList{"1.csv", "1.hy3", "10.csv", "10.hy3", "10tp.csv", "10tt.csv", "1tp.csv", "1tt.csv",
-                               "2.csv", "2.hy3", "2tp.csv", "2tt.csv", "readings.csv", "routes.csv"}));
+    EXPECT_EQ(
+        text(QDir(out).entryList(QDir::Files)),
+        text(QStringList{"10.csv", "10.hy3", "1000.csv", "1000.hy3", "1000tp.csv", "1000tt.csv", "1001.csv", "1001.hy3",
+                         "1001tp.csv", "1001tt.csv", "10tp.csv", "10tt.csv", "readings.csv", "routes.csv"}));
     EXPECT_EQ(text(run.err),
               text(QStringLiteral("from-gtfs: 5 board(s): 3 imported, 0 warned, 2 refused; see %1/routes.csv\n"
                                   "  refused 1: a stop pair with two fares (--duplicate-fare lowest takes the lowest)\n"
@@ -99,10 +100,10 @@ TEST_F(WholeFeed, OptionsApplyToEveryBoardAndFilesAreThoseOfASingleImport)
 TEST_F(WholeFeed, AFileThatCannotBeWrittenEndsTheImportAndKeepsEarlierBoards)
 {
     const QString out = dir.filePath(QStringLiteral("all"));
-    QDir().mkpath(out + QStringLiteral("/1.hy3"));  // the second board's table
+    QDir().mkpath(out + QStringLiteral("/1000.hy3"));  // the second board's table
     const Hy3Run run = importAll(out);
     EXPECT_EQ(run.code, 1);
-    EXPECT_TRUE(run.err.startsWith(out + QStringLiteral("/1.hy3: error: "))) << text(run.err);
+    EXPECT_TRUE(run.err.startsWith(out + QStringLiteral("/1000.hy3: error: "))) << text(run.err);
     EXPECT_EQ(text(QDir(out).entryList(QDir::Files)),
               text(QStringList{"10.csv", "10.hy3", "10tp.csv", "10tt.csv", "readings.csv"}));
 }
@@ -112,7 +113,7 @@ QString flatFareFeed(const QTemporaryDir& dir, const QStringList& routeIds)
 {
     QByteArray routes = "route_id,route_long_name\n";
     QByteArray trips = "route_id,service_id,trip_id\n";
-    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    QByteArray times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
     QByteArray rules = "fare_id,route_id\n";
     for (const QString& route : routeIds) {
         const QByteArray id = route.toUtf8();
@@ -121,7 +122,7 @@ QString flatFareFeed(const QTemporaryDir& dir, const QStringList& routeIds)
         for (int t = 0; t < 3; ++t) {
             const QByteArray trip = id + "-" + QByteArray::number(t);
             trips += id + ",WD," + trip + "\n";
-            times += trip + ",A,1\n" + trip + ",B,2\n";
+            times += trip + ",07:00:00,07:00:00,A,1\n" + trip + ",07:04:00,07:04:00,B,2\n";
         }
     }
     return writeFeed(dir, {{"routes.txt", routes},
@@ -159,10 +160,10 @@ TEST(WholeFeedOfManyRoutes, EveryRouteIsImported)
     EXPECT_EQ(sourceRecords(out + QStringLiteral("/300.csv")), (QStringList{"甲,1", "乙,2,180"}));
 }
 
-TEST(WholeFeedOfManyRoutes, NumbersFollowTheOrderOfRouteIds)
+TEST(WholeFeedOfManyRoutes, NumbersFollowTheOrderOfRoutesTxt)
 {
-    // Ids of digits by value first, then the others as text, whatever
-    // their order in the feed; 100000 is no board number.
+    // Ids that are board numbers keep them (007 is 7; 100000 is none), the
+    // others count up from --number-from in the order of routes.txt.
     QTemporaryDir dir;
     const QString feed = flatFareFeed(dir, {"3A", "250", "25000-1", "100000", "29", "007"});
     const QString out = dir.filePath(QStringLiteral("out"));
@@ -170,7 +171,15 @@ TEST(WholeFeedOfManyRoutes, NumbersFollowTheOrderOfRouteIds)
     const Hy3Run run = runTool(QStringList{"from-gtfs", feed, "--all", "-o", out, "--number-from", "7"});
     ASSERT_EQ(run.code, 0) << text(run.err);
     EXPECT_EQ(text(numbersAndIds(out)),
-              text(QStringList{"7,007", "29,29", "250,250", "8,100000", "9,25000-1", "10,3A"}));
+              text(QStringList{"8,3A", "250,250", "9,25000-1", "10,100000", "29,29", "7,007"}));
+
+    // A route whose trips the import refuses keeps its number.
+    editTable(feed, QStringLiteral("stop_times.txt"), "250-0,07:04:00,07:04:00,B,2", "250-0,07:04:00,07:04:00,B,x");
+    const Hy3Run faulty = runTool(QStringList{"from-gtfs", feed, "--all", "-o", out, "--number-from", "7"});
+    ASSERT_EQ(faulty.code, 0) << text(faulty.err);
+    EXPECT_EQ(text(numbersAndIds(out)),
+              text(QStringList{"8,3A", "250,250", "9,25000-1", "10,100000", "29,29", "7,007"}));
+    EXPECT_TRUE(faulty.err.contains(QStringLiteral("1 refused"))) << text(faulty.err);
 }
 
 }  // namespace

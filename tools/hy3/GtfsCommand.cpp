@@ -209,7 +209,7 @@ WholeFeedRequest checkAllOptions(const Options& o)
 {
     refuseOptions(o, {QStringLiteral("--route"), QStringLiteral("--trip"), QStringLiteral("--number")},
                   QStringLiteral("--all"));
-    WholeFeedRequest request{importOptions(o), 1};
+    WholeFeedRequest request{importOptions(o)};
     if (given(o, "--number-from")) {
         const std::optional<int> from = boardNumber(o.numberFrom);
         if (!from)
@@ -320,7 +320,7 @@ QString fromGtfsHelp()
                           "    number,route_id,direction_id,trip_id,headsign,name,stops,result,message\n"
                           "  result is imported, warned or refused; message says why. A route id that is\n"
                           "  a number from 1 to 99999 numbers its first board; every other board takes\n"
-                          "  the lowest free number from N (default 1), in the order of route ids and\n"
+                          "  the lowest free number from N (default 1000), in the order of routes.txt and\n"
                           "  directions, the same for the same feed. A refused board is listed and not\n"
                           "  written; a summary goes to standard error.\n"
                           "hy3 from-gtfs FEED --list [--route ROUTE_ID]\n"

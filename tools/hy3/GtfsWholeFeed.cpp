@@ -50,20 +50,21 @@ void addBoards(const GtfsFeedData& data, const GtfsRoute& route, const TripFilte
                std::vector<PlannedBoard>& boards)
 {
     const RouteTrips& trips = data.tripsOf(route.id);
-    if (trips.error || trips.trips.empty()) {
-        PlannedBoard refused{0, route, {}, {}, {}, 0, -1, trips.error};
-        if (!trips.error)
-            refused.refusal = GtfsError{data.feed().label(QStringLiteral("trips.txt")),
-                                        QStringLiteral("route %1 has no trips").arg(quoted(route.id))};
-        boards.push_back(refused);
+    if (trips.trips.empty()) {
+        const GtfsError none{data.feed().label(QStringLiteral("trips.txt")),
+                             QStringLiteral("route %1 has no trips").arg(quoted(route.id))};
+        boards.push_back({0, route, {}, {}, {}, 0, -1, trips.error ? *trips.error : none, false});
         return;
     }
+    // A fault of the route's trips refuses each of its boards, which keep
+    // their numbers: the numbers of the other boards do not depend on it.
     const QStringList directions = filter.direction ? QStringList{*filter.direction} : directionsOf(trips.trips);
     for (const QString& direction : directions) {
         TripFilter one = filter;
         if (directions.size() > 1 || !direction.isEmpty())
             one.direction = direction;
-        boards.push_back(plannedTrip(data, route, direction, one));
+        boards.push_back(trips.error ? PlannedBoard{0, route, direction, {}, {}, 0, -1, trips.error}
+                                     : plannedTrip(data, route, direction, one));
     }
 }
 
@@ -73,7 +74,7 @@ void numberBoards(std::vector<PlannedBoard>& boards, int numberFrom)
     QSet<QString> routesNumbered;
     for (PlannedBoard& b : boards) {
         const int own = routeNumber(b.route.id);
-        if (b.refusal || own == 0 || taken.contains(own) || routesNumbered.contains(b.route.id))
+        if (!b.ofTrips || own == 0 || taken.contains(own) || routesNumbered.contains(b.route.id))
             continue;
         b.number = own;
         taken.insert(own);
@@ -81,7 +82,7 @@ void numberBoards(std::vector<PlannedBoard>& boards, int numberFrom)
     }
     int next = numberFrom;
     for (PlannedBoard& b : boards) {
-        if (b.refusal || b.number != 0)
+        if (!b.ofTrips || b.number != 0)
             continue;
         while (taken.contains(next))
             ++next;
@@ -130,9 +131,7 @@ BoardOutcome importBoard(const GtfsFeedData& data, const PlannedBoard& board, co
 
 std::vector<PlannedBoard> planBoards(const GtfsFeedData& data, const WholeFeedRequest& request)
 {
-    std::vector<GtfsRoute> routes = data.routes();
-    std::stable_sort(routes.begin(), routes.end(),
-                     [](const GtfsRoute& a, const GtfsRoute& b) { return idLess(a.id, b.id); });
+    const std::vector<GtfsRoute>& routes = data.routes();
     std::vector<PlannedBoard> boards;
     QHash<QString, int> lineOf;
     for (const GtfsRoute& route : routes) {
@@ -141,7 +140,7 @@ std::vector<PlannedBoard> planBoards(const GtfsFeedData& data, const WholeFeedRe
                 data.feed().label(QStringLiteral("routes.txt")),
                 fieldPlace(route.line, QStringLiteral("route_id")) +
                     QStringLiteral(": route %1 is also on line %2").arg(quoted(route.id), QString::number(*earlier))};
-            boards.push_back({0, route, {}, {}, {}, 0, -1, twice});
+            boards.push_back({0, route, {}, {}, {}, 0, -1, twice, false});
             continue;
         }
         lineOf.insert(route.id, route.line);

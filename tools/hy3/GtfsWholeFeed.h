@@ -3,8 +3,10 @@
 // each direction of a route that has trips, each under a route number of
 // its own. A route id that is a number from 1 to 99999 is the number of its
 // route's first board; every other board takes the lowest free number from
-// a starting one, in the order of route ids (numbers by value) and then of
-// directions, so the same feed is numbered the same way every time.
+// a starting one (1000 unless told), in the order of routes.txt and then of
+// directions, so the same feed is numbered the same way every time. A
+// board refused for its trips keeps its number, so that the others' do not
+// depend on it; a route without trips is listed, refused, without one.
 //
 // For a program: read the feed with GtfsFeedData(feed, nullptr, withDate),
 // planBoards() lists the boards with their numbers, trips, stops and first
@@ -18,8 +20,10 @@
 #include <vector>
 
 struct WholeFeedRequest {
-    ImportRequest options;  // its trip choice and fare rules apply to every board; route and trip id unused
-    int numberFrom = 1;     // where numbers given to boards start
+    ImportRequest options;              // its trip choice and fare rules apply to every board; route and trip id unused
+    int numberFrom = kFirstFreeNumber;  // where numbers given to boards start
+
+    static constexpr int kFirstFreeNumber = 1000;
 };
 
 struct PlannedBoard {
@@ -32,6 +36,7 @@ struct PlannedBoard {
     int stops = 0;
     int firstDeparture = -1;  // seconds after midnight
     std::optional<GtfsError> refusal;
+    bool ofTrips = true;  // false for a route without trips, or given twice: no board, no number
 };
 
 // The boards of every route in data, in order.
