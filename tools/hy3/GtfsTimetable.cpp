@@ -181,14 +181,16 @@ void readTripRecords(const GtfsFeed& feed, const QSet<QString>* routeIds, TripIn
                 earlier != index.byId.constEnd() && earlier->entry == e)
                 table.fail(id, QStringLiteral("trip %1 is also on line %2")
                                    .arg(quoted(tripId), QString::number(entry.trips[earlier->trip].line)));
+            // Read whole before it is indexed: a field refused leaves no trace.
+            GtfsTrip trip{tripId,
+                          table.field(service),
+                          table.field(headsign),
+                          table.field(direction),
+                          table.field(pattern),
+                          table.line(),
+                          {}};
             index.byId.insert(tripId, {e, entry.trips.size()});
-            entry.trips.push_back({tripId,
-                                   table.field(service),
-                                   table.field(headsign),
-                                   table.field(direction),
-                                   table.field(pattern),
-                                   table.line(),
-                                   {}});
+            entry.trips.push_back(std::move(trip));
         } catch (const GtfsError& error) {
             keepFirst(entry, error);
         }
