@@ -6,6 +6,11 @@
 #include "tests/hy3/TimetableFeed.h"
 #include "tools/hy3/Csv.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct WholeFeed : ::testing::Test {
@@ -95,6 +100,34 @@ TEST_F(WholeFeed, OptionsApplyToEveryBoardAndFilesAreThoseOfASingleImport)
     ASSERT_EQ(single.code, 0) << text(single.err);
     for (const QString& file : {QStringLiteral("500.hy3"), QStringLiteral("500.csv"), QStringLiteral("500tp.csv")})
         EXPECT_EQ(readFile(out + u'/' + file), readFile(one + u'/' + file)) << text(file);
+}
+
+// Runs the import in a child process whose files may hold 1000 bytes at
+// most, as on a disk that fills up; returns its exit status.
+int importAllOnAFullDisk(const QString& feed, const QString& out)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(runTool(QStringList{"from-gtfs", feed, "--all", "-o", out}).code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(WholeFeed, AFullDiskEndsTheImportAndKeepsTheFilesThatWereThere)
+{
+    // The first board's fare table (1568 bytes) does not fit: none of its
+    // files is written, and the older file of its name stays as it was.
+    const QString out = dir.filePath(QStringLiteral("all"));
+    QDir().mkpath(out);
+    writeFile(out + QStringLiteral("/10.csv"), "an older source");
+    EXPECT_EQ(importAllOnAFullDisk(feed, out), 1);
+    EXPECT_EQ(readFile(out + QStringLiteral("/10.csv")), "an older source");
+    EXPECT_EQ(text(QDir(out).entryList(QDir::Files | QDir::Hidden)), text(QStringList{"10.csv"}));
 }
 
 TEST_F(WholeFeed, AFileThatCannotBeWrittenEndsTheImportAndKeepsEarlierBoards)
