@@ -2,6 +2,7 @@
 
 #include "tools/hy3/GtfsBoardFiles.h"
 #include "tools/hy3/GtfsFeed.h"
+#include "tools/hy3/GtfsFeedData.h"
 #include "tools/hy3/GtfsImport.h"
 #include "tools/hy3/GtfsTimetable.h"
 #include "tools/hy3/OutputFiles.h"
@@ -201,7 +202,9 @@ QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder, 
         request.tripId = route.tripId;
         request.missingFareZero = choices.missingFareZero;
         request.duplicateLowest = choices.duplicateLowest;
-        const ImportedRoute imported = importRoute(*feed_, request);
+        if (!tables_)
+            tables_ = std::make_unique<GtfsFeedData>(*feed_, nullptr, false);
+        const ImportedRoute imported = importRoute(*tables_, request);
         const BoardFiles board =
             boardFiles(*feed_, {folder, route.number, QFileInfo(QDir::cleanPath(path_)).fileName()}, imported);
         writeAllOrNone(board.files);
