@@ -233,6 +233,9 @@ TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
          "one"},
         {edit("stops.txt", "寿町", "𠮷町"), route10,
          "stops.txt: error: line 3, field stop_name: \"𠮷\" cannot be written in Shift-JIS (CP932)"},
+        // A byte-order mark inside a name (one that starts a field is dropped).
+        {edit("stops.txt", "寿町", "寿\xEF\xBB\xBF町"), route10,
+         "stops.txt: error: line 3, field stop_name: \"\xEF\xBB\xBF\" cannot be written in Shift-JIS (CP932)"},
         {edit("stops.txt", "\"みなと公園\"", "\"みなと\r\n公園\""), route10,
          "stops.txt: error: line 6, field stop_name: the text holds a line break, which a stop name cannot"},
         {edit("translations.txt", ",S8,", ",S9,"),

@@ -36,10 +36,12 @@ void checkStopCount(const GtfsFeed& feed, const GtfsTrip& trip)
                        .arg(quoted(trip.id), QString::number(count), QString::number(fare::kStops)));
 }
 
+// Taken from the text as it is: QString::fromUcs4 would drop a U+FEFF
+// (as a byte-order mark) and so let it pass.
 QString firstUnencodable(const QString& text)
 {
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
+    for (qsizetype i = 0; i < text.size(); i += cp932::characterLength(text, i)) {
+        const QString character = text.mid(i, cp932::characterLength(text, i));
         if (!cp932::canEncode(character))
             return character;
     }
