@@ -205,7 +205,7 @@ void readStopTimes(const GtfsFeed& feed, TripIndex& index)
     const int sequence = table.requiredColumn(QStringLiteral("stop_sequence"));
     const int arrival = table.column(QStringLiteral("arrival_time"));
     const int departure = table.column(QStringLiteral("departure_time"));
-    QSet<QString> stopIds;  // one copy of each id for all its calls
+    QSet<QString> texts;  // one copy of each stop id and time for all the calls
     while (table.next()) {
         const auto found = index.byId.constFind(table.field(trip));
         if (found == index.byId.constEnd())
@@ -214,10 +214,11 @@ void readStopTimes(const GtfsFeed& feed, TripIndex& index)
         RouteTrips& entry = index.entries[found->entry];
         try {
             const qint64 at = readSequence(table, sequence);
-            const QString stopId = *stopIds.insert(table.field(stop));
-            const QString leaves = table.field(departure);
-            const int seconds = clockSeconds(leaves.isEmpty() ? table.field(arrival) : leaves);
-            entry.trips[found->trip].stops.push_back({at, stopId, seconds, table.line()});
+            const QString stopId = *texts.insert(table.field(stop));
+            const QString arrives = *texts.insert(table.field(arrival));
+            const QString leaves = *texts.insert(table.field(departure));
+            const int seconds = clockSeconds(leaves.isEmpty() ? arrives : leaves);
+            entry.trips[found->trip].stops.push_back({at, stopId, arrives, leaves, seconds, table.line()});
         } catch (const GtfsError& error) {
             keepFirst(entry, error);
         }

@@ -18,6 +18,8 @@ struct GtfsRoute {
 struct TripStop {
     qint64 sequence = 0;
     QString stopId;
+    QString arrivalTime;  // arrival_time and departure_time as the feed writes them
+    QString departureTime;
     int departure = -1;  // seconds after midnight (past 24 hours for late trips); -1 when not given
     int line = 0;        // in stop_times.txt
 };
