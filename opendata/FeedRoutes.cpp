@@ -1,13 +1,11 @@
 #include "opendata/FeedRoutes.h"
 
-#include "tools/hy3/BroadcastData.h"
+#include "tools/hy3/GtfsBoardFiles.h"
 #include "tools/hy3/GtfsFeed.h"
+#include "tools/hy3/GtfsFeedData.h"
 #include "tools/hy3/GtfsImport.h"
 #include "tools/hy3/GtfsTimetable.h"
-#include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
-#include "tools/hy3/RouteCsv.h"
-#include "tools/hy3/TripTimetable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,25 +165,6 @@ void giveNumbers(std::vector<FeedRoute>& boards)
     }
 }
 
-QString oneLine(QString text) { return text.replace(u'\r', u' ').replace(u'\n', u' '); }
-
-std::vector<OutputFile> routeFiles(const FeedRoute& board, const ImportedRoute& route, const QString& feedName,
-                                   const QString& folder)
-{
-    const QDir dir(folder);
-    const QString n = QString::number(board.number);
-    const QStringList comments = {
-        QStringLiteral("route %1: %2, trip %3 of GTFS route %4 in %5")
-            .arg(n, oneLine(route.route.name), oneLine(route.tripId), oneLine(route.route.id), oneLine(feedName)),
-        QStringLiteral("name, ticket number, fares for tickets 1, 2, ... (hy3 build %1.csv %1.hy3)").arg(n),
-    };
-    return {
-        {dir.filePath(n + QStringLiteral(".hy3")), writeHy3(route.stops)},
-        {dir.filePath(n + QStringLiteral(".csv")), writeRouteCsv(route.stops, comments).toUtf8()},
-        {dir.filePath(n + QStringLiteral("tp.csv")), broadcastData(route.spoken)},
-    };
-}
-
 }  // namespace
 
 OpenFeed::OpenFeed(const QString& path)
@@ -223,15 +202,12 @@ QStringList OpenFeed::importInto(const FeedRoute& route, const QString& folder, 
         request.tripId = route.tripId;
         request.missingFareZero = choices.missingFareZero;
         request.duplicateLowest = choices.duplicateLowest;
-        const ImportedRoute imported = importRoute(*feed_, request);
-        std::vector<OutputFile> files =
-            routeFiles(route, imported, QFileInfo(QDir::cleanPath(path_)).fileName(), folder);
-        // The trip's times for a timetable run, when the trip has them all.
-        const TripTimetable timetable =
-            tripTimetable(*feed_, imported, QDir(folder).filePath(QStringLiteral("%1tt.csv").arg(route.number)));
-        if (timetable.file)
-            files.push_back(*timetable.file);
-        writeAllOrNone(files);
-        return timetable.warning.isEmpty() ? imported.warnings : imported.warnings + QStringList(timetable.warning);
+        if (!tables_)
+            tables_ = std::make_unique<GtfsFeedData>(*feed_, nullptr, false);
+        const ImportedRoute imported = importRoute(*tables_, request);
+        const BoardFiles board =
+            boardFiles(*feed_, {folder, route.number, QFileInfo(QDir::cleanPath(path_)).fileName()}, imported);
+        writeAllOrNone(board.files);
+        return imported.warnings + board.warnings;
     });
 }

@@ -36,6 +36,7 @@ struct FareChoices {
 };
 
 class GtfsFeed;
+class GtfsFeedData;
 
 class OpenFeed {
 public:
@@ -61,4 +62,7 @@ public:
 private:
     QString path_;
     std::unique_ptr<GtfsFeed> feed_;
+    // The feed's tables, read once at the first import for every route
+    // imported after it.
+    mutable std::unique_ptr<GtfsFeedData> tables_;
 };

@@ -46,9 +46,11 @@ void readAnyText(const QByteArray& text)
     }
 }
 
+// As a field reads: without surrounding blanks, nor a byte-order mark
+// among the blanks before it.
 QString trimmedBlanks(QString field)
 {
-    while (!field.isEmpty() && isBlank(field.front()))
+    while (!field.isEmpty() && (isBlank(field.front()) || field.front() == QChar(0xFEFF)))
         field.remove(0, 1);
     while (!field.isEmpty() && isBlank(field.back()))
         field.chop(1);
@@ -61,7 +63,8 @@ QByteArray rfc4180Field(const QString& field)
     return '"' + bytes.replace("\"", "\"\"") + '"';
 }
 
-// Records of fields cut from bytes: 0x1E ends a record, 0x1F a field.
+// Records of fields cut from bytes: 0x1E ends a record, 0x1F a field;
+// each has as many fields as the header names, as a table must.
 std::vector<QStringList> recordsOf(const QByteArray& bytes)
 {
     std::vector<QStringList> records;
@@ -69,7 +72,10 @@ std::vector<QStringList> recordsOf(const QByteArray& bytes)
         QStringList fields;
         for (const QByteArray& field : record.split(0x1F))
             fields.append(QString::fromUtf8(field));
-        records.push_back(fields.mid(0, kMostColumns));
+        fields = fields.mid(0, kMostColumns);
+        while (fields.size() < kMostColumns)
+            fields.append(QString());
+        records.push_back(fields);
     }
     return records;
 }
@@ -93,7 +99,7 @@ void readWrittenTable(const std::vector<QStringList>& records, bool crlf)
     for (const QStringList& record : records) {
         FUZZ_CHECK(table.next());
         for (int c = 0; c < kMostColumns; ++c) {
-            const QString expected = c < record.size() ? trimmedBlanks(record[c]) : QString();
+            const QString expected = trimmedBlanks(record[c]);
             FUZZ_CHECK(table.field(columns[size_t(c)]) == expected,
                        QStringLiteral("line %1, column %2").arg(table.line()).arg(c));
         }

@@ -3,6 +3,7 @@
 // either succeed or refuse with a message; an import that succeeds writes
 // a fare table that hy3 check accepts, a CSV that hy3 build turns into the
 // same fare table, and broadcast data of one well-formed line per stop.
+// The whole feed at once is refused or writes boards that hy3 check accepts.
 #include "platform/Cp932.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
@@ -133,6 +134,32 @@ void importRoute(const QString& feed, const QString& routeId, uint8_t options)
         FUZZ_CHECK(QDir(out).isEmpty(), QStringLiteral("a refused import left files behind"));
 }
 
+// The whole feed: refused before anything is written, or routes.csv and
+// boards whose fare tables hy3 check accepts.
+void importAll(const QString& feed, uint8_t options)
+{
+    const QString out = fuzzenv::scratchDir() + QStringLiteral("/all");
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QStringList args{QStringLiteral("from-gtfs"), feed, QStringLiteral("--all"), QStringLiteral("-o"), out};
+    if (options & 1)
+        args << QStringLiteral("--missing-fare") << QStringLiteral("0");
+    if (options & 2)
+        args << QStringLiteral("--duplicate-fare") << QStringLiteral("lowest");
+    const Hy3Run run = runTool(args);
+    FUZZ_CHECK(run.code == hy3exit::Ok || run.code == hy3exit::Invalid, run.err);
+    if (run.code != hy3exit::Ok) {
+        FUZZ_CHECK(QDir(out).isEmpty(), QStringLiteral("a refused feed left files behind"));
+        return;
+    }
+    FUZZ_CHECK(fuzzenv::readFile(out + QStringLiteral("/routes.csv"))
+                   .startsWith("number,route_id,direction_id,trip_id,headsign,name,stops,result,message\n"));
+    for (const QString& table : QDir(out).entryList({QStringLiteral("*.hy3")}, QDir::Files)) {
+        const Hy3Diagnosis diagnosis = diagnoseHy3(QFile::encodeName(out + u'/' + table));
+        FUZZ_CHECK(diagnosis.diagnostics.ok(), table + u' ' + diagnosis.diagnostics.errors.join(u'\n'));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -157,7 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             refusedOrDone([&] { listTrips(opened, routes.front().id); });
     } catch (const GtfsError&) {}
     // One route, chosen by the input; the others take the same code paths.
-    if (!routes.empty())
+    if (!routes.empty()) {
         importRoute(feed, routes[(options >> 3) % routes.size()].id, options);
+        importAll(feed, options);
+    }
     return 0;
 }

@@ -54,11 +54,11 @@ TEST(GtfsCsv, ReadsTheFormsOfRfc4180)
         {"quoted comma and doubled quote", "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n", {"2:x, y|say \"hi\""}},
         {"line break inside quotes counts lines", "a,b\n\"two\r\nlines\",2\n5,6\n", {"2:two\r\nlines|2", "4:5|6"}},
         {"blank lines skipped", "a,b\n\n1,2\n   \n\r\n3,4\n", {"3:1|2", "6:3|4"}},
-        {"short record: missing fields are empty", "a,b\n1\n", {"2:1|"}},
         {"surrounding blanks dropped", "a , b\n 1 ,\t\"2\" \n", {"2:1|2"}},
         {"empty quoted field", "a,b\n\"\",2\n", {"2:|2"}},
         {"UTF-8 text", "a,b\n寿町3丁目,JR駅前\n", {"2:寿町3丁目|JR駅前"}},
-        {"byte-order mark starting a field kept", "a,b\n\xEF\xBB\xBF 1,2\n", {"2:\xEF\xBB\xBF 1|2"}},
+        // Left over from files joined together, the mark is no part of the field.
+        {"byte-order mark starting a field dropped", "a,b\n\xEF\xBB\xBF 1,\"\xEF\xBB\xBF\"\n", {"2:1|"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(records(c.text, ab), c.expected) << c.what;
@@ -79,6 +79,10 @@ TEST(GtfsCsv, RefusalsNameFileLineAndField)
         {"a,b\n\xe3\x81,2\n", "t.txt: error: line 2, field a: not UTF-8 text"},
         {"a,b\n1,\xe3\x81", "t.txt: error: line 2, field b: not UTF-8 text"},
         {"a\n1\n", "t.txt: error: line 1: no column b"},
+        // Read by position, such records would give fields to the wrong columns.
+        {"a,b\n1,2\n3\n", "t.txt: error: line 3: 1 fields, but the header names 2 columns"},
+        {"a,b\n1,2,3,4\n", "t.txt: error: line 2: 4 fields, but the header names 2 columns"},
+        {"a,b,a\n1,2,3\n", "t.txt: error: line 1: column a is named twice (fields 1 and 3)"},
         {"", "t.txt: error: line 1: no column a"},
     };
     for (const Case& c : cases)

@@ -40,6 +40,29 @@ inline QString copyFeed(const QTemporaryDir& dir, const QString& name = QStringL
     return feed;
 }
 
+// A feed folder of the tables given (name, text), made in dir/<name>.
+struct FeedTable {
+    const char* name;
+    QByteArray text;
+};
+inline QString writeFeed(const QTemporaryDir& dir, const std::vector<FeedTable>& tables,
+                         const QString& name = QStringLiteral("feed"))
+{
+    const QString feed = dir.filePath(name);
+    QDir().mkpath(feed);
+    for (const FeedTable& t : tables)
+        writeFile(feed + u'/' + QString::fromLatin1(t.name), t.text);
+    return feed;
+}
+
+// The records of an imported route's source N.csv, without its comments.
+inline QStringList sourceRecords(const QString& csvPath)
+{
+    QStringList lines = QString::fromUtf8(readFile(csvPath)).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& l) { return l.startsWith(u'#'); });
+    return lines;
+}
+
 // Replaces text in a table of a feed folder; the text must be there.
 inline void editTable(const QString& feed, const QString& table, const QByteArray& from, const QByteArray& to)
 {

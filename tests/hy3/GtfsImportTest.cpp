@@ -233,8 +233,9 @@ TEST_F(FromGtfs, RefusalsNameFileLineAndFieldAndWriteNothing)
          "one"},
         {edit("stops.txt", "寿町", "𠮷町"), route10,
          "stops.txt: error: line 3, field stop_name: \"𠮷\" cannot be written in Shift-JIS (CP932)"},
-        {edit("translations.txt", "じぇいあーるえきまえ", "じぇいあーる🚌"), route10,
-         "translations.txt: error: line 5, field translation: \"🚌\" cannot be written in Shift-JIS (CP932)"},
+        // A byte-order mark inside a name (one that starts a field is dropped).
+        {edit("stops.txt", "寿町", "寿\xEF\xBB\xBF町"), route10,
+         "stops.txt: error: line 3, field stop_name: \"\xEF\xBB\xBF\" cannot be written in Shift-JIS (CP932)"},
         {edit("stops.txt", "\"みなと公園\"", "\"みなと\r\n公園\""), route10,
          "stops.txt: error: line 6, field stop_name: the text holds a line break, which a stop name cannot"},
         {edit("translations.txt", ",S8,", ",S9,"),
@@ -439,10 +440,10 @@ TEST_F(FromGtfs, ListsRoutesAndTheTripsOfARoute)
     EXPECT_EQ(trips.code, 0);
     EXPECT_EQ(text(trips.out),
               text(QStringLiteral("route 10 10 桜台車庫 - みなと公園: 3 trip(s); * the trip taken without --trip\n"
-                                  "trip   stops  from - to\n"
-                                  "  100      5  桜台車庫 - みなと公園\n"
-                                  "* 99       5  桜台車庫 - みなと公園\n"
-                                  "  101      3  桜台車庫 - JR駅前\n")));
+                                  "trip   stops  dir leaves  pattern  headsign   from - to\n"
+                                  "  100      5  -    07:00  -        みなと公園      桜台車庫 - みなと公園\n"
+                                  "* 99       5  -    06:00  -        みなと公園      桜台車庫 - みなと公園\n"
+                                  "  101      3  -    08:00  -        JR駅前       桜台車庫 - JR駅前\n")));
 }
 
 TEST_F(FromGtfs, WrongUsage)
@@ -454,7 +455,19 @@ TEST_F(FromGtfs, WrongUsage)
     };
     const Case cases[] = {
         {{}, "from-gtfs takes one feed (a .zip file or a folder), got 0"},
-        {{feed}, "from-gtfs needs --route ROUTE_ID (--list shows the routes)"},
+        {{feed}, "from-gtfs needs --route ROUTE_ID or --all (--list shows the routes)"},
+        {{feed, "--route", "10", "--direction", "2"}, "from-gtfs: --direction takes 0 or 1"},
+        {{feed, "--route", "10", "--date", "20250231"}, "from-gtfs: --date takes a date as YYYYMMDD"},
+        {{feed, "--route", "10", "--departure", "7:60"}, "from-gtfs: --departure takes a time as HH:MM"},
+        {{feed, "--route", "10", "--departure", "07:00:00"}, "from-gtfs: --departure takes a time as HH:MM"},
+        {{feed, "--route", "10", "--trip", "99", "--headsign", "x"},
+         "from-gtfs: --trip, which names the trip, takes no --headsign"},
+        {{feed, "--route", "10", "--number-from", "5"}, "from-gtfs: an import of one route takes no --number-from"},
+        {{feed, "--all", "--route", "10"}, "from-gtfs: --all takes no --route"},
+        {{feed, "--all", "--number-from", "0"}, "from-gtfs: --number-from takes a route number from 1 to 99999"},
+        {{feed, "--all", "--all"}, "from-gtfs: --all given twice"},
+        {{feed, "--all", "--list"}, "from-gtfs: --list and --all do not go together"},
+        {{feed, "--all", "-o", ""}, "from-gtfs: -o needs a folder"},
         {{feed, "--route", "C1"},
          "from-gtfs: route id 'C1' is no route number the board can enter (1 to 99999); give one with --number"},
         {{feed, "--route", "10", "--number", "100000"}, "from-gtfs: --number takes a route number from 1 to 99999"},

@@ -75,7 +75,7 @@ TEST_F(FeedImportDialogTest, APickedBoardIsImportedIntoTheFeedsFolderAsHy3WouldM
     EXPECT_EQ(dialog.choice()->route, 1000);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               QStringList({QStringLiteral("1000.csv"), QStringLiteral("1000.hy3"), QStringLiteral("1000tp.csv"),
-                           QStringLiteral("1000tt.csv")}));
+                           QStringLiteral("1000tt.csv"), QStringLiteral("readings.csv")}));
 
     // The tool makes the same files of the same trip.
     QTemporaryDir tool;
@@ -86,7 +86,8 @@ TEST_F(FeedImportDialogTest, APickedBoardIsImportedIntoTheFeedsFolderAsHy3WouldM
                           out, err),
               0)
         << err.str();
-    for (const QString& name : {QStringLiteral("1000.hy3"), QStringLiteral("1000tp.csv"), QStringLiteral("1000tt.csv")})
+    for (const QString& name : {QStringLiteral("1000.hy3"), QStringLiteral("1000tp.csv"), QStringLiteral("1000tt.csv"),
+                                QStringLiteral("readings.csv")})
         EXPECT_EQ(contents(QDir(folder).filePath(name)), contents(tool.filePath(name))) << name.toStdString();
 }
 

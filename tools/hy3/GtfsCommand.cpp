@@ -1,15 +1,11 @@
 #include "tools/hy3/GtfsCommand.h"
 
-#include "tools/hy3/BroadcastData.h"
-#include "tools/hy3/GtfsEnglish.h"
+#include "tools/hy3/GtfsBoardFiles.h"
 #include "tools/hy3/GtfsImport.h"
 #include "tools/hy3/GtfsListing.h"
-#include "tools/hy3/GtfsReadingsCsv.h"
+#include "tools/hy3/GtfsWholeFeedRun.h"
 #include "tools/hy3/Hy3Commands.h"
-#include "tools/hy3/Hy3Writer.h"
 #include "tools/hy3/OutputFiles.h"
-#include "tools/hy3/RouteCsv.h"
-#include "tools/hy3/TripTimetable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +23,14 @@ struct Options {
     QString outDir = QStringLiteral(".");
     QString missingFare;
     QString duplicateFare;
+    QString direction;
+    QString headsign;
+    QString pattern;
+    QString date;
+    QString departure;
+    QString numberFrom;
     bool list = false;
+    bool all = false;
     bool english = false;  // the tape also says the next stop in English
     QSet<QString> given;   // the options on the command line
 };
@@ -44,7 +47,23 @@ constexpr ValueOption kValueOptions[] = {
     {"-o", &Options::outDir},
     {"--missing-fare", &Options::missingFare},
     {"--duplicate-fare", &Options::duplicateFare},
+    {"--direction", &Options::direction},
+    {"--headsign", &Options::headsign},
+    {"--pattern", &Options::pattern},
+    {"--date", &Options::date},
+    {"--departure", &Options::departure},
+    {"--number-from", &Options::numberFrom},
 };
+
+// The options that choose a trip by what it is.
+const char* const kTripChoices[] = {"--direction", "--headsign", "--pattern", "--date", "--departure"};
+
+struct Flag {
+    const char* name;
+    bool Options::*value;
+};
+
+constexpr Flag kFlags[] = {{"--list", &Options::list}, {"--all", &Options::all}, {"--english", &Options::english}};
 
 // What the from-gtfs options allow beyond refusing.
 const QString kMissingFareZero = QStringLiteral("0");
@@ -72,9 +91,12 @@ Options parse(const QStringList& args)
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == u"--list" || arg == u"--english") {
-            o.list = o.list || arg == u"--list";
-            o.english = o.english || arg == u"--english";
+        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                       [&](const Flag& f) { return arg == QLatin1String(f.name); });
+        if (flag != std::end(kFlags)) {
+            if (o.given.contains(arg))
+                throw UsageError{QStringLiteral("from-gtfs: ") + arg + QStringLiteral(" given twice")};
+            o.*(flag->value) = true;
             o.given.insert(arg);
             continue;
         }
@@ -110,20 +132,91 @@ std::optional<int> boardNumber(const QString& text)
     return value;
 }
 
-void checkImportOptions(const Options& o)
+bool given(const Options& o, const char* option) { return o.given.contains(QLatin1String(option)); }
+
+// The trip choice of the options, checked.
+TripFilter tripFilter(const Options& o)
+{
+    TripFilter filter;
+    if (given(o, "--direction")) {
+        if (o.direction != u"0" && o.direction != u"1")
+            throw UsageError{QStringLiteral("from-gtfs: --direction takes 0 or 1")};
+        filter.direction = o.direction;
+    }
+    if (given(o, "--headsign"))
+        filter.headsign = o.headsign;
+    if (given(o, "--pattern"))
+        filter.pattern = o.pattern;
+    if (given(o, "--date")) {
+        filter.date = gtfsDate(o.date);
+        if (!filter.date.isValid())
+            throw UsageError{QStringLiteral("from-gtfs: --date takes a date as YYYYMMDD")};
+    }
+    if (given(o, "--departure")) {
+        filter.departure = clockSeconds(o.departure + QStringLiteral(":00"));
+        if (filter.departure < 0 || !o.departure.contains(u':') || o.departure.indexOf(u':') > 2)
+            throw UsageError{QStringLiteral("from-gtfs: --departure takes a time as HH:MM")};
+    }
+    return filter;
+}
+
+// The options that apply to every import, checked.
+ImportRequest importOptions(const Options& o)
+{
+    if (given(o, "--missing-fare") && o.missingFare != kMissingFareZero)
+        throw UsageError{QStringLiteral("from-gtfs: --missing-fare takes 0 only")};
+    if (given(o, "--duplicate-fare") && o.duplicateFare != kDuplicateLowest)
+        throw UsageError{QStringLiteral("from-gtfs: --duplicate-fare takes lowest only")};
+    if (o.outDir.isEmpty())
+        throw UsageError{QStringLiteral("from-gtfs: -o needs a folder")};
+    ImportRequest request;
+    request.trip = tripFilter(o);
+    request.missingFareZero = given(o, "--missing-fare");
+    request.duplicateLowest = given(o, "--duplicate-fare");
+    return request;
+}
+
+void refuseOptions(const Options& o, const QStringList& options, const QString& why)
+{
+    for (const QString& option : options) {
+        if (o.given.contains(option))
+            throw UsageError{QStringLiteral("from-gtfs: ") + why + QStringLiteral(" takes no ") + option};
+    }
+}
+
+QStringList tripChoices() { return {std::begin(kTripChoices), std::end(kTripChoices)}; }
+
+ImportRequest checkImportOptions(const Options& o)
 {
     if (o.route.isEmpty())
-        throw UsageError{QStringLiteral("from-gtfs needs --route ROUTE_ID (--list shows the routes)")};
-    if (o.given.contains(QStringLiteral("--missing-fare")) && o.missingFare != kMissingFareZero)
-        throw UsageError{QStringLiteral("from-gtfs: --missing-fare takes 0 only")};
-    if (o.given.contains(QStringLiteral("--duplicate-fare")) && o.duplicateFare != kDuplicateLowest)
-        throw UsageError{QStringLiteral("from-gtfs: --duplicate-fare takes lowest only")};
-    if (o.given.contains(QStringLiteral("--number")) && !boardNumber(o.number))
+        throw UsageError{QStringLiteral("from-gtfs needs --route ROUTE_ID or --all (--list shows the routes)")};
+    refuseOptions(o, {QStringLiteral("--number-from")}, QStringLiteral("an import of one route"));
+    if (given(o, "--trip"))
+        refuseOptions(o, tripChoices(), QStringLiteral("--trip, which names the trip,"));
+    if (given(o, "--number") && !boardNumber(o.number))
         throw UsageError{QStringLiteral("from-gtfs: --number takes a route number from 1 to 99999")};
-    if (!o.given.contains(QStringLiteral("--number")) && !boardNumber(o.route))
+    if (!given(o, "--number") && !boardNumber(o.route))
         throw UsageError{
             QStringLiteral("from-gtfs: route id '") + o.route +
             QStringLiteral("' is no route number the board can enter (1 to 99999); give one with --number")};
+    ImportRequest request = importOptions(o);
+    request.routeId = o.route;
+    request.tripId = o.trip;
+    return request;
+}
+
+WholeFeedRequest checkAllOptions(const Options& o)
+{
+    refuseOptions(o, {QStringLiteral("--route"), QStringLiteral("--trip"), QStringLiteral("--number")},
+                  QStringLiteral("--all"));
+    WholeFeedRequest request{importOptions(o)};
+    if (given(o, "--number-from")) {
+        const std::optional<int> from = boardNumber(o.numberFrom);
+        if (!from)
+            throw UsageError{QStringLiteral("from-gtfs: --number-from takes a route number from 1 to 99999")};
+        request.numberFrom = *from;
+    }
+    return request;
 }
 
 void checkListOptions(const Options& o)
@@ -135,36 +228,9 @@ void checkListOptions(const Options& o)
 }
 
 // "12" from "00012": the file names the board looks up.
-QString numberText(const Options& o)
-{
-    return QString::number(*boardNumber(o.given.contains(QStringLiteral("--number")) ? o.number : o.route));
-}
-
-QString oneLine(QString text)
-{
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    return text;
-}
+int numberOf(const Options& o) { return *boardNumber(given(o, "--number") ? o.number : o.route); }
 
 QString feedName(const QString& feed) { return QFileInfo(QDir::cleanPath(feed)).fileName(); }
-
-std::vector<OutputFile> routeFiles(const Options& o, const ImportedRoute& route, const QStringList& english)
-{
-    const QDir dir(o.outDir);
-    const QString n = numberText(o);
-    const QStringList comments = {
-        QStringLiteral("route ") + n + QStringLiteral(": ") + oneLine(route.route.name) + QStringLiteral(", trip ") +
-            oneLine(route.tripId) + QStringLiteral(" of GTFS route ") + oneLine(route.route.id) +
-            QStringLiteral(" in ") + oneLine(feedName(o.feed)),
-        QStringLiteral("name, ticket number, fares for tickets 1, 2, ... (hy3 build ") + n + QStringLiteral(".csv ") +
-            n + QStringLiteral(".hy3)"),
-    };
-    return {
-        {dir.filePath(n + QStringLiteral(".hy3")), writeHy3(route.stops)},
-        {dir.filePath(n + QStringLiteral(".csv")), writeRouteCsv(route.stops, comments).toUtf8()},
-        {dir.filePath(n + QStringLiteral("tp.csv")), broadcastData(route.spoken, english)},
-    };
-}
 
 QString summary(const ImportedRoute& route, const std::vector<OutputFile>& files)
 {
@@ -182,30 +248,15 @@ QString summary(const ImportedRoute& route, const std::vector<OutputFile>& files
     return text + QStringLiteral("wrote ") + paths.join(QStringLiteral(", ")) + u'\n';
 }
 
-int importAndWrite(const Options& o, std::ostream& out, std::ostream& err)
+int importAndWrite(const Options& o, const ImportRequest& request, std::ostream& out, std::ostream& err)
 {
     const GtfsFeed feed(o.feed);
-    ImportRequest request;
-    request.routeId = o.route;
-    request.tripId = o.trip;
-    request.missingFareZero = o.given.contains(QStringLiteral("--missing-fare"));
-    request.duplicateLowest = o.given.contains(QStringLiteral("--duplicate-fare"));
     const ImportedRoute route = importRoute(feed, request);
-    const std::optional<EnglishNames> english = o.english ? std::optional(englishNames(feed, route)) : std::nullopt;
-    std::vector<OutputFile> files = routeFiles(o, route, english ? nextStopLines(*english) : QStringList());
-    const TripTimetable timetable =
-        tripTimetable(feed, route, QDir(o.outDir).filePath(numberText(o) + QStringLiteral("tt.csv")));
-    if (timetable.file)
-        files.push_back(*timetable.file);
-    const ReadingsUpdate readings = readingsUpdate(QDir(o.outDir), route);
-    if (readings.file)
-        files.push_back(*readings.file);
-    writeAllOrNone(files);
-    for (const QString& w :
-         route.warnings + QStringList(timetable.warning) + (english ? english->warnings : QStringList()))
-        if (!w.isEmpty())
-            print(err, w + u'\n');
-    print(out, summary(route, files) + readingsSummary(readings) + (english ? englishSummary(*english) : QString()));
+    const BoardFiles board = boardFiles(feed, {o.outDir, numberOf(o), feedName(o.feed), o.english}, route);
+    writeAllOrNone(board.files);
+    for (const QString& w : route.warnings + board.warnings)
+        print(err, w + u'\n');
+    print(out, summary(route, board.files) + board.notes);
     return hy3exit::Ok;
 }
 
@@ -233,12 +284,15 @@ int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 {
     try {
         const Options o = parse(args);
+        if (o.list && o.all)
+            throw UsageError{QStringLiteral("from-gtfs: --list and --all do not go together")};
         if (o.list) {
             checkListOptions(o);
             return list(o, out);
         }
-        checkImportOptions(o);
-        return importAndWrite(o, out, err);
+        if (o.all)
+            return runWholeFeed({o.feed, o.outDir, checkAllOptions(o), o.english}, out, err);
+        return importAndWrite(o, checkImportOptions(o), out, err);
     } catch (const UsageError& e) {
         print(err, QStringLiteral("hy3: ") + e.problem + QStringLiteral("\nTry 'hy3 --help'.\n"));
         return hy3exit::Usage;
@@ -250,19 +304,39 @@ int runFromGtfs(const QStringList& args, std::ostream& out, std::ostream& err)
 
 QString fromGtfsHelp()
 {
-    return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [--trip TRIP_ID] [--number N] [--english]\n"
-                          "              [-o DIR]\n"
+    return QStringLiteral("hy3 from-gtfs FEED --route ROUTE_ID [TRIP] [--number N] [--english] [-o DIR]\n"
                           "  makes one trip of a route of a GTFS-JP feed into the board's files in DIR\n"
                           "  (default: the current folder): N.hy3, N.csv (its source, which build turns\n"
                           "  into the same N.hy3), Ntp.csv (broadcast data for the tape) and Ntt.csv\n"
-                          "  (the trip's times, for the board's timetable run). FEED is the\n"
-                          "  feed's .zip file or a folder of its .txt files; it needs routes.txt,\n"
-                          "  trips.txt, stop_times.txt, stops.txt, fare_attributes.txt, fare_rules.txt,\n"
-                          "  and may have translations.txt. N is the route id when that is a number\n"
-                          "  from 1 to 99999; else --number gives it. Without --trip the trip with the\n"
-                          "  most stops is taken (the lowest trip id among equals).\n"
+                          "  (the trip's times, for the board's timetable run). FEED is the feed's .zip\n"
+                          "  file (its tables at its top or in one folder) or a folder of its .txt\n"
+                          "  files; it needs routes.txt, trips.txt, stop_times.txt, stops.txt,\n"
+                          "  fare_attributes.txt, fare_rules.txt, and may have translations.txt,\n"
+                          "  calendar.txt and calendar_dates.txt. N is the route id when that is a number\n"
+                          "  from 1 to 99999; else --number gives it.\n"
+                          "hy3 from-gtfs FEED --all [TRIP] [--number-from N] [--english] [-o DIR]\n"
+                          "  reads the feed once and writes every route that has trips, each direction\n"
+                          "  (direction_id) as a board of its own, and DIR/routes.csv (UTF-8):\n"
+                          "    number,route_id,direction_id,trip_id,headsign,name,stops,result,message\n"
+                          "  result is imported, warned or refused; message says why. A route id that is\n"
+                          "  a number from 1 to 99999 numbers its first board; every other board takes\n"
+                          "  the lowest free number from N (default 1000), in the order of routes.txt and\n"
+                          "  directions, the same for the same feed. A refused board is listed and not\n"
+                          "  written; a summary goes to standard error.\n"
                           "hy3 from-gtfs FEED --list [--route ROUTE_ID]\n"
-                          "  lists the routes (id, trips, most stops, name), or the trips of a route.\n"
+                          "  lists the routes (id, trips, most stops, name), or the trips of a route with\n"
+                          "  their direction, first departure, pattern, headsign and stops.\n"
+                          "\n"
+                          "TRIP chooses the trip; without it the trip with the most stops is taken (the\n"
+                          "lowest trip id among equals):\n"
+                          "  --trip TRIP_ID       that trip (one route only, with none of the others)\n"
+                          "  --direction 0|1      trips of that direction_id\n"
+                          "  --headsign TEXT      trips of that trip_headsign\n"
+                          "  --pattern ID         trips of that jp_pattern_id\n"
+                          "  --date YYYYMMDD      trips that run on that date by calendar.txt and\n"
+                          "                       calendar_dates.txt\n"
+                          "  --departure HH:MM    of those, the first leaving its first stop at or after\n"
+                          "                       that time\n"
                           "\n"
                           "Ticket k is issued at stop k of the trip: at stop j, cell k < j holds the fare\n"
                           "from stop k to stop j, and later cells 0 (dark). A trip of more than 72 stops\n"
@@ -276,17 +350,20 @@ QString fromGtfsHelp()
                           "ja-Hrkt, in the older trans_id,lang,translation layout or in the layout with\n"
                           "table_name, field_name, record_id, field_value) is spoken instead of its name,\n"
                           "and added to DIR/readings.csv, the readings file of the tape folder (\"name,\n"
-                          "reading\" a line); a name the file has already keeps its reading there.\n"
+                          "reading\" a line); a name the file has already keeps its reading there. A\n"
+                          "reading the tape cannot hold gives way to the name, with a warning.\n"
                           "With --english a stop's English name (language en in translations.txt) follows\n"
                           "the Japanese of the lines that announce it: \"次は、本町です。 The next stop is\n"
                           "Honmachi.\" (espeak-ng's English voice speaks it); it tells how many stops had\n"
                           "none.\n"
                           "\n"
-                          "Refused, with the file, line and field: a missing file or column, an unknown\n"
-                          "route or trip, a stop without a zone, a name Shift-JIS cannot hold, a price\n"
-                          "that does not fit, a damaged zip or a table inflating past 200 MB, a stop\n"
-                          "pair without a fare and a pair with two different prices (loop routes have\n"
-                          "them). Nothing is written then. Two options accept the last two instead:\n"
+                          "Refused, with the file, line and field: a missing file or column, a table that\n"
+                          "is no regular file, a record whose field count is not its header's, a column\n"
+                          "named twice, an unknown route or trip, a stop without a zone, a name Shift-JIS\n"
+                          "cannot hold, a price that does not fit, a damaged zip or a table inflating past\n"
+                          "200 MB, more than 100000 routes, a stop pair without a fare and a pair with two\n"
+                          "different prices (loop routes have them). Nothing of that board is written\n"
+                          "then. Two options accept the last two instead:\n"
                           "  --missing-fare 0         a pair without a fare shows 0 (a dark cell)\n"
                           "  --duplicate-fare lowest  a pair with two prices of the same standing takes\n"
                           "                           the lowest: no passenger is charged more than the\n"

@@ -1,8 +1,9 @@
 #pragma once
 // hy3 from-gtfs: one route of a GTFS-JP feed as the board's fare table
 // (N.hy3), its source (N.csv, which hy3 build turns into the same N.hy3)
-// and its broadcast data (Ntp.csv); or, with --list, the feed's routes and
-// a route's trips.
+// and its broadcast data (Ntp.csv); with --all every route and direction of
+// the feed so, with routes.csv; or, with --list, the feed's routes and a
+// route's trips.
 #include <QString>
 #include <QStringList>
 #include <ostream>

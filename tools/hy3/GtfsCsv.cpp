@@ -30,8 +30,14 @@ GtfsCsv::GtfsCsv(QString file, QByteArray text) : file_(std::move(file)), text_(
         pos_ = 3;
     if (!readRecord())
         return;
-    for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
-        header_.append(field(c));
+    for (int c = 0; c < static_cast<int>(fields_.size()); ++c) {
+        const QString name = field(c);
+        const auto earlier = header_.indexOf(name);
+        if (!name.isEmpty() && earlier >= 0)
+            refuse(file_, QStringLiteral("line %1: column %2 is named twice (fields %3 and %4)")
+                              .arg(QString::number(line_), name, QString::number(earlier + 1), QString::number(c + 1)));
+        header_.append(name);
+    }
 }
 
 int GtfsCsv::column(const QString& name) const { return static_cast<int>(header_.indexOf(name)); }
@@ -63,17 +69,28 @@ QString GtfsCsv::field(int column) const
     // off at its end for more input and drop it without an error.
     if (!bytes.isValidUtf8())
         fail(column, QStringLiteral("not UTF-8 text"));
-    // A byte-order mark that starts a field is a character of it (the
-    // file's own is skipped before the header): dropped, it would leave the
-    // blanks after it around the field.
+    // A byte-order mark that starts a field is left over from files joined
+    // together: dropped with the blanks around it, so that the field reads
+    // as the same text without it.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(bytes);
+    QString text = utf8(bytes);
+    qsizetype start = 0;
+    while (start < text.size() && (text.at(start) == QChar(0xFEFF) || isBlank(text.at(start).toLatin1())))
+        ++start;
+    return start == 0 ? text : text.sliced(start);
 }
 
 void GtfsCsv::fail(int column, const QString& message) const
 {
     const QString name = column >= 0 && column < header_.size() ? header_.at(column) : QString::number(column + 1);
     refuse(file_, fieldPlace(line_, name) + QStringLiteral(": ") + message);
+}
+
+void GtfsCsv::checkKept(size_t kept, size_t most, const QString& what) const
+{
+    if (kept >= most)
+        refuse(file_, QStringLiteral("line %1: more than %2 %3; refused")
+                          .arg(QString::number(line_), QString::number(most), what));
 }
 
 void GtfsCsv::failSyntax(int fieldNo, const QString& message) const { fail(fieldNo - 1, message); }
@@ -94,8 +111,15 @@ bool GtfsCsv::readRecord()
         const Span& only = fields_.front();
         const bool blank = fields_.size() == 1 && !only.quoted &&
                            trimBlanks(QByteArrayView(text_).sliced(only.begin, only.end - only.begin)).isEmpty();
-        if (!blank)
-            return true;
+        if (blank)
+            continue;
+        // Read by position, a record of more or fewer fields than the header
+        // would give its fields to the wrong columns.
+        if (!header_.isEmpty() && fields_.size() != size_t(header_.size()))
+            refuse(file_,
+                   QStringLiteral("line %1: %2 fields, but the header names %3 columns")
+                       .arg(QString::number(line_), QString::number(fields_.size()), QString::number(header_.size())));
+        return true;
     }
     fields_.clear();
     return false;

@@ -4,7 +4,9 @@
 // CR LF or LF; a field in double quotes may hold commas, line breaks and ""
 // for one quote. A UTF-8 byte-order mark is skipped, blank lines are
 // skipped. The first record names the columns: they are found by name, in
-// any order, and columns nobody asks for are ignored. Records are read one
+// any order, and columns nobody asks for are ignored; a header naming a
+// column twice is refused, and so is a record whose count of fields is not
+// the header's. A byte-order mark that starts a field is not part of it. Records are read one
 // at a time from the text, so a large table costs no more than its bytes.
 #include "tools/hy3/GtfsError.h"
 
@@ -33,12 +35,16 @@ public:
     int line() const { return line_; }
 
     // The field of the current record without surrounding blanks; empty
-    // for column -1 and for a record with fewer fields. Text that is not
-    // UTF-8 is refused.
+    // for column -1. Text that is not UTF-8 is refused.
     QString field(int column) const;
 
     // Refuses the current record: "<file>: error: line N, field NAME: message".
     [[noreturn]] void fail(int column, const QString& message) const;
+
+    // Refuses the current record when kept records (say, trips) are already
+    // most: a bound on what a table of short records can make a reader
+    // hold, far above any real feed.
+    void checkKept(size_t kept, size_t most, const QString& what) const;
 
 private:
     struct Span {

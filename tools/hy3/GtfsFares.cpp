@@ -9,39 +9,11 @@ namespace {
 const QString kRules = QStringLiteral("fare_rules.txt");
 const QString kAttributes = QStringLiteral("fare_attributes.txt");
 constexpr int kHighestPrice = 32767;
+// Far above a real feed: a table of short rules cannot take many times its
+// size in memory.
+constexpr size_t kMostRules = 2'000'000;
 
 QString zoneKey(const QString& origin, const QString& destination) { return origin + QChar(0x1F) + destination; }
-
-struct PendingRule {
-    QString fareId;
-    QString origin;
-    QString destination;
-    int line = 0;
-    bool own = false;  // names the route, rather than none
-};
-
-std::vector<PendingRule> readRules(const GtfsFeed& feed, const QString& routeId, int& withContains)
-{
-    GtfsCsv table = feed.table(kRules);
-    const int fare = table.requiredColumn(QStringLiteral("fare_id"));
-    const int route = table.column(QStringLiteral("route_id"));
-    const int origin = table.column(QStringLiteral("origin_id"));
-    const int destination = table.column(QStringLiteral("destination_id"));
-    const int contains = table.column(QStringLiteral("contains_id"));
-    std::vector<PendingRule> rules;
-    while (table.next()) {
-        const QString ruleRoute = table.field(route);
-        if (!ruleRoute.isEmpty() && ruleRoute != routeId)
-            continue;
-        if (!table.field(contains).isEmpty()) {
-            ++withContains;
-            continue;
-        }
-        rules.push_back(
-            {table.field(fare), table.field(origin), table.field(destination), table.line(), !ruleRoute.isEmpty()});
-    }
-    return rules;
-}
 
 int16_t readPrice(const GtfsCsv& table, int column)
 {
@@ -58,44 +30,81 @@ int16_t readPrice(const GtfsCsv& table, int column)
     return static_cast<int16_t>(value);
 }
 
-// The price of every fare in wanted, by fare id.
-QHash<QString, FareRule> readPrices(const GtfsFeed& feed, const QSet<QString>& wanted)
+}  // namespace
+
+GtfsFareTables::GtfsFareTables(const GtfsFeed& feed, const QSet<QString>* routeIds) : rulesLabel_(feed.label(kRules))
 {
+    readRules(feed, routeIds);
+    readPrices(feed);
+}
+
+void GtfsFareTables::readRules(const GtfsFeed& feed, const QSet<QString>* routeIds)
+{
+    GtfsCsv table = feed.table(kRules);
+    const int fare = table.requiredColumn(QStringLiteral("fare_id"));
+    const int route = table.column(QStringLiteral("route_id"));
+    const int origin = table.column(QStringLiteral("origin_id"));
+    const int destination = table.column(QStringLiteral("destination_id"));
+    const int contains = table.column(QStringLiteral("contains_id"));
+    while (table.next()) {
+        const QString ruleRoute = table.field(route);
+        if (!ruleRoute.isEmpty() && routeIds && !routeIds->contains(ruleRoute))
+            continue;
+        table.checkKept(kept_++, kMostRules, QStringLiteral("fare rules"));
+        if (!table.field(contains).isEmpty())
+            ++withContains_[ruleRoute];
+        else
+            rules_[ruleRoute].push_back(
+                {table.field(fare), table.field(origin), table.field(destination), table.line()});
+    }
+}
+
+void GtfsFareTables::readPrices(const GtfsFeed& feed)
+{
+    QSet<QString> wanted;
+    for (const std::vector<Rule>& rules : rules_) {
+        for (const Rule& r : rules)
+            wanted.insert(r.fareId);
+    }
     GtfsCsv table = feed.table(kAttributes);
     const int id = table.requiredColumn(QStringLiteral("fare_id"));
     const int price = table.requiredColumn(QStringLiteral("price"));
     const int currency = table.column(QStringLiteral("currency_type"));
-    QHash<QString, FareRule> prices;
     while (table.next()) {
         const QString fareId = table.field(id);
-        if (!wanted.contains(fareId))
+        if (!wanted.contains(fareId) || priceFaults_.contains(fareId))
             continue;
-        if (const auto earlier = prices.constFind(fareId); earlier != prices.constEnd())
-            table.fail(
-                id, QStringLiteral("fare %1 is also on line %2").arg(quoted(fareId), QString::number(earlier->line)));
-        const QString currencyType = table.field(currency);
-        if (!currencyType.isEmpty() && currencyType.compare(QStringLiteral("JPY"), Qt::CaseInsensitive) != 0)
-            table.fail(currency, quoted(currencyType) + QStringLiteral(" is not yen (JPY)"));
-        prices.insert(fareId, {fareId, readPrice(table, price), table.line()});
+        try {
+            if (const auto earlier = prices_.constFind(fareId); earlier != prices_.constEnd())
+                table.fail(
+                    id,
+                    QStringLiteral("fare %1 is also on line %2").arg(quoted(fareId), QString::number(earlier->line)));
+            const QString currencyType = table.field(currency);
+            if (!currencyType.isEmpty() && currencyType.compare(QStringLiteral("JPY"), Qt::CaseInsensitive) != 0)
+                table.fail(currency, quoted(currencyType) + QStringLiteral(" is not yen (JPY)"));
+            prices_.insert(fareId, {fareId, readPrice(table, price), table.line()});
+        } catch (const GtfsError& e) {
+            priceFaults_.insert(fareId, e);
+        }
     }
-    return prices;
 }
 
-}  // namespace
-
-GtfsFares::GtfsFares(const GtfsFeed& feed, const QString& routeId)
+GtfsFares::GtfsFares(const GtfsFareTables& tables, const QString& routeId)
 {
-    const std::vector<PendingRule> rules = readRules(feed, routeId, rulesWithContains_);
-    QSet<QString> wanted;
-    for (const PendingRule& r : rules)
-        wanted.insert(r.fareId);
-    const QHash<QString, FareRule> prices = readPrices(feed, wanted);
-    for (const PendingRule& r : rules) {
-        const auto price = prices.constFind(r.fareId);
-        if (price == prices.constEnd())
-            refuse(feed.label(kRules), fieldPlace(r.line, QStringLiteral("fare_id")) +
-                                           QStringLiteral(": no fare %1 in %2").arg(quoted(r.fareId), kAttributes));
-        groups_[r.own ? Own : AnyRoute][zoneKey(r.origin, r.destination)].push_back({r.fareId, price->price, r.line});
+    rulesWithContains_ = tables.withContains_.value(routeId) + tables.withContains_.value(QString());
+    const std::vector<GtfsFareTables::Rule> none;
+    const auto& own = tables.rules_.contains(routeId) ? tables.rules_[routeId] : none;
+    const auto& anyRoute = tables.rules_.contains(QString()) ? tables.rules_[QString()] : none;
+    for (const Group group : {Own, AnyRoute}) {
+        for (const GtfsFareTables::Rule& r : group == Own ? own : anyRoute) {
+            if (const auto fault = tables.priceFaults_.constFind(r.fareId); fault != tables.priceFaults_.constEnd())
+                throw *fault;
+            const auto price = tables.prices_.constFind(r.fareId);
+            if (price == tables.prices_.constEnd())
+                refuse(tables.rulesLabel_, fieldPlace(r.line, QStringLiteral("fare_id")) +
+                                               QStringLiteral(": no fare %1 in %2").arg(quoted(r.fareId), kAttributes));
+            groups_[group][zoneKey(r.origin, r.destination)].push_back({r.fareId, price->price, r.line});
+        }
     }
 }
 

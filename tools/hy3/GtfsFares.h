@@ -14,6 +14,7 @@
 #include "tools/hy3/GtfsFeed.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -32,12 +33,40 @@ struct FareMatch {
     FareRule other;  // on a conflict, a rule of the same standing with another price
 };
 
+// fare_rules.txt and fare_attributes.txt read once for several routes: the
+// rules of those routes and of none, and the prices of the fares they name.
+// A fault of one fare (given twice, a price that is not whole yen) is kept
+// with that fare, for the routes whose rules name it.
+class GtfsFareTables {
+public:
+    // routeIds null: every route.
+    GtfsFareTables(const GtfsFeed& feed, const QSet<QString>* routeIds);
+
+private:
+    friend class GtfsFares;
+    struct Rule {
+        QString fareId;
+        QString origin;
+        QString destination;
+        int line = 0;
+    };
+    void readRules(const GtfsFeed& feed, const QSet<QString>* routeIds);
+    void readPrices(const GtfsFeed& feed);
+
+    QString rulesLabel_;
+    QHash<QString, std::vector<Rule>> rules_;  // by route id; "" for rules without one
+    QHash<QString, int> withContains_;         // by route id, as rules_
+    QHash<QString, FareRule> prices_;          // by fare id
+    QHash<QString, GtfsError> priceFaults_;    // by fare id
+    size_t kept_ = 0;                          // rules read for the routes
+};
+
 class GtfsFares {
 public:
-    // Reads the rules that apply to the route and the prices of their
-    // fares; refused when a rule names a fare that fare_attributes.txt
-    // lacks, or a price is not whole yen from 0 to 32767 or not in yen.
-    GtfsFares(const GtfsFeed& feed, const QString& routeId);
+    // The rules that apply to the route with the prices of their fares;
+    // refused when a rule names a fare that fare_attributes.txt lacks, or
+    // a price is not whole yen from 0 to 32767 or not in yen.
+    GtfsFares(const GtfsFareTables& tables, const QString& routeId);
 
     // The fare from a stop in zone origin to one in zone destination (an
     // empty zone is a stop without one: only rules without that zone apply).

@@ -1,6 +1,7 @@
 #pragma once
 // A GTFS feed as published: a .zip archive of .txt tables, or a folder that
-// holds them. Each table is read whole into memory, up to 200 MB.
+// holds them. An archive may hold them in one folder of its own instead of
+// at its top. Each table is read whole into memory, up to 200 MB.
 #include "tools/hy3/GtfsCsv.h"
 
 #include <QString>
@@ -30,7 +31,9 @@ public:
 
 private:
     QByteArray read(const QString& name) const;
+    QString tableFolder() const;
 
     QString path_;
+    QString folder_;                   // in the archive, "" or ending in "/"
     std::unique_ptr<ZipArchive> zip_;  // null for a folder
 };

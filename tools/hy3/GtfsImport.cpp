@@ -36,10 +36,12 @@ void checkStopCount(const GtfsFeed& feed, const GtfsTrip& trip)
                        .arg(quoted(trip.id), QString::number(count), QString::number(fare::kStops)));
 }
 
+// Taken from the text as it is: QString::fromUcs4 would drop a U+FEFF
+// (as a byte-order mark) and so let it pass.
 QString firstUnencodable(const QString& text)
 {
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
+    for (qsizetype i = 0; i < text.size(); i += cp932::characterLength(text, i)) {
+        const QString character = text.mid(i, cp932::characterLength(text, i));
         if (!cp932::canEncode(character))
             return character;
     }
@@ -73,34 +75,52 @@ std::vector<GtfsStop> tripStops(const GtfsFeed& feed, const GtfsTrip& trip, cons
     return out;
 }
 
-QStringList spokenNames(const GtfsFeed& feed, const std::vector<GtfsStop>& stops,
-                        const QHash<QString, StopReading>& readings)
-{
-    QStringList spoken;
-    for (const GtfsStop& stop : stops) {
-        const auto reading = readings.constFind(stop.id);
-        if (reading == readings.constEnd()) {
-            checkText(feed.label(kStops), stop.line, QStringLiteral("stop_name"), stop.name, true);
-            spoken.append(stop.name);
-        } else {
-            checkText(feed.label(kTranslations), reading->line, QStringLiteral("translation"), reading->text, true);
-            spoken.append(reading->text);
-        }
-    }
-    return spoken;
-}
-
 QString stopLabel(const GtfsStop& stop, int number)
 {
     return QStringLiteral("stop %1 %2").arg(QString::number(number), stop.name);
+}
+
+// A no-break space, which code page 932 lacks, reads as a space.
+QString withPlainSpaces(QString text) { return text.replace(QChar(0xA0), u' ').trimmed(); }
+
+// A reading is optional: one the broadcast data cannot hold gives way to
+// the stop's name, with a warning.
+QString spokenName(const GtfsFeed& feed, const GtfsStop& stop, int number, const StopReading* reading,
+                   QStringList& warnings)
+{
+    if (reading) {
+        const QString text = withPlainSpaces(reading->text);
+        try {
+            checkText(feed.label(kTranslations), reading->line, QStringLiteral("translation"), text, true);
+            return text;
+        } catch (const GtfsError& e) {
+            warnings.append(
+                warning(e.file, e.detail + QStringLiteral("; %1 is spoken by its name").arg(stopLabel(stop, number))));
+        }
+    }
+    checkText(feed.label(kStops), stop.line, QStringLiteral("stop_name"), stop.name, true);
+    return stop.name;
+}
+
+QStringList spokenNames(const GtfsFeed& feed, const std::vector<GtfsStop>& stops,
+                        const QHash<QString, StopReading>& readings, QStringList& warnings)
+{
+    QStringList spoken;
+    for (size_t k = 0; k < stops.size(); ++k) {
+        const auto reading = readings.constFind(stops[k].id);
+        spoken.append(
+            spokenName(feed, stops[k], int(k + 1), reading == readings.constEnd() ? nullptr : &*reading, warnings));
+    }
+    return spoken;
 }
 
 // The fare of every cell, by the fares of the zone pairs, with the rules
 // for pairs without a fare or with two.
 class CellFares {
 public:
-    CellFares(const GtfsFeed& feed, const ImportRequest& request, const std::vector<GtfsStop>& stops, bool hasZones)
-        : feed_(feed), request_(request), stops_(stops), hasZones_(hasZones), fares_(feed, request.routeId)
+    CellFares(const GtfsFeed& feed, const ImportRequest& request, const std::vector<GtfsStop>& stops, bool hasZones,
+              GtfsFares fares)
+        : feed_(feed), request_(request), stops_(stops), hasZones_(hasZones), fares_(std::move(fares))
     {
         QHash<QString, int> zones;
         for (const GtfsStop& stop : stops) {
@@ -235,18 +255,28 @@ private:
 
 }  // namespace
 
-ImportedRoute importRoute(const GtfsFeed& feed, const ImportRequest& request)
+ImportedRoute importRoute(const GtfsFeedData& data, const ImportRequest& request)
 {
+    const GtfsFeed& feed = data.feed();
     ImportedRoute out;
-    out.route = findRoute(feed, request.routeId);
-    const std::vector<GtfsTrip> trips = readTrips(feed, request.routeId);
-    const GtfsTrip& trip = chooseTrip(feed, trips, request.routeId, request.tripId);
+    const auto route = std::find_if(data.routes().begin(), data.routes().end(),
+                                    [&](const GtfsRoute& r) { return r.id == request.routeId; });
+    if (route == data.routes().end())
+        refuse(feed.label(QStringLiteral("routes.txt")), QStringLiteral("no route ") + quoted(request.routeId));
+    out.route = *route;
+    const RouteTrips& trips = data.tripsOf(request.routeId);
+    if (trips.error)
+        throw *trips.error;
+    if (trips.trips.empty())
+        refuse(feed.label(kTrips), QStringLiteral("route %1 has no trips").arg(quoted(request.routeId)));
+    out.trip = chooseTrip(feed, trips.trips, request.routeId, request.tripId, request.trip, data.calendar());
+    const GtfsTrip& trip = out.trip;
     checkStopCount(feed, trip);
+    checkCalls(feed, trip.stops, data.stops());
     out.tripId = trip.id;
 
-    const GtfsStops stops = readStops(feed, trip.stops);
-    const std::vector<GtfsStop> onTrip = tripStops(feed, trip, stops);
-    out.spoken = spokenNames(feed, onTrip, readReadings(feed, stops));
+    const std::vector<GtfsStop> onTrip = tripStops(feed, trip, data.stops());
+    out.spoken = spokenNames(feed, onTrip, data.readings(), out.warnings);
 
     out.stops.resize(onTrip.size());
     for (size_t k = 0; k < onTrip.size(); ++k) {
@@ -254,11 +284,19 @@ ImportedRoute importRoute(const GtfsFeed& feed, const ImportRequest& request)
         out.stops[k].ticketNo = static_cast<int16_t>(k + 1);
         out.stopIds.append(onTrip[k].id);
     }
-    CellFares(feed, request, onTrip, stops.hasZones).fill(out.stops, out);
+    CellFares(feed, request, onTrip, data.stops().hasZones, GtfsFares(data.fares(), request.routeId))
+        .fill(out.stops, out);
     if (onTrip.size() > size_t(kCells))
         out.warnings.prepend(warning(feed.label(kStopTimes),
                                      QStringLiteral("trip %1 has %2 stops; the board has 72 fare cells, so tickets 73 "
                                                     "to %2 have none")
                                          .arg(quoted(trip.id), QString::number(onTrip.size()))));
     return out;
+}
+
+ImportedRoute importRoute(const GtfsFeed& feed, const ImportRequest& request)
+{
+    findRoute(feed, request.routeId);
+    const QSet<QString> only{request.routeId};
+    return importRoute(GtfsFeedData(feed, &only, request.trip.date.isValid()), request);
 }

@@ -1,7 +1,7 @@
 #include "tools/hy3/GtfsListing.h"
 
 #include "tools/hy3/GtfsStops.h"
-#include "tools/hy3/GtfsTimetable.h"
+#include "tools/hy3/GtfsTripChoice.h"
 
 #include <algorithm>
 
@@ -50,13 +50,22 @@ QString listTrips(const GtfsFeed& feed, const QString& routeId)
     const GtfsStops stops = readStops(feed, ends);
     QString text = QStringLiteral("route ") + route.id + u' ' + route.name + QStringLiteral(": ") +
                    QString::number(trips.size()) + QStringLiteral(" trip(s); * the trip taken without --trip\n");
-    text += row(QStringLiteral("trip"), int(width), {QStringLiteral("stops")}, QStringLiteral("from - to"));
+    const auto columns = [](const QString& direction, const QString& departs, const QString& pattern,
+                            const QString& headsign, const QString& fromTo) {
+        return direction.leftJustified(3) + u' ' + departs.rightJustified(6) + QStringLiteral("  ") +
+               pattern.leftJustified(8) + u' ' + headsign.leftJustified(10) + u' ' + fromTo;
+    };
+    text += row(QStringLiteral("trip"), int(width), {QStringLiteral("stops")},
+                columns(QStringLiteral("dir"), QStringLiteral("leaves"), QStringLiteral("pattern"),
+                        QStringLiteral("headsign"), QStringLiteral("from - to")));
     for (const GtfsTrip& t : trips) {
         const QString mark = &t == &taken ? QStringLiteral("* ") : QStringLiteral("  ");
         const QString fromTo = t.stops.empty() ? QString()
                                                : stops.byId[t.stops.front().stopId].name + QStringLiteral(" - ") +
                                                      stops.byId[t.stops.back().stopId].name;
-        text += row(mark + t.id, int(width), {QString::number(t.stops.size())}, fromTo);
+        text += row(mark + t.id, int(width), {QString::number(t.stops.size())},
+                    columns(t.direction.isEmpty() ? QStringLiteral("-") : t.direction, clockText(t.firstDeparture()),
+                            t.pattern.isEmpty() ? QStringLiteral("-") : t.pattern, t.headsign, fromTo));
     }
     return text;
 }

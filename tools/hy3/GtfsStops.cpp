@@ -53,11 +53,8 @@ void readCurrentLayout(GtfsCsv& table, const QString& wanted, ReadingKeys& keys)
 
 }  // namespace
 
-GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
+GtfsStops readStops(const GtfsFeed& feed, const QSet<QString>& ids)
 {
-    QSet<QString> ids;
-    for (const TripStop& call : calls)
-        ids.insert(call.stopId);
     GtfsCsv table = feed.table(kStops);
     const int id = table.requiredColumn(QStringLiteral("stop_id"));
     const int name = table.requiredColumn(QStringLiteral("stop_name"));
@@ -68,18 +65,40 @@ GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
         const QString stopId = table.field(id);
         if (!ids.contains(stopId))
             continue;
-        const auto earlier = stops.byId.constFind(stopId);
-        if (earlier != stops.byId.constEnd())
-            table.fail(
-                id, QStringLiteral("stop %1 is also on line %2").arg(quoted(stopId), QString::number(earlier->line)));
-        stops.byId.insert(stopId, {stopId, table.field(name), table.field(zone), table.line()});
+        try {
+            const auto earlier = stops.byId.constFind(stopId);
+            if (earlier != stops.byId.constEnd())
+                table.fail(
+                    id,
+                    QStringLiteral("stop %1 is also on line %2").arg(quoted(stopId), QString::number(earlier->line)));
+            stops.byId.insert(stopId, {stopId, table.field(name), table.field(zone), table.line()});
+        } catch (const GtfsError& e) {
+            if (!stops.faults.contains(stopId))
+                stops.faults.insert(stopId, e);
+        }
     }
+    return stops;
+}
+
+void checkCalls(const GtfsFeed& feed, const std::vector<TripStop>& calls, const GtfsStops& stops)
+{
     for (const TripStop& call : calls) {
+        if (const auto fault = stops.faults.constFind(call.stopId); fault != stops.faults.constEnd())
+            throw *fault;
         if (!stops.byId.contains(call.stopId))
             refuse(feed.label(QStringLiteral("stop_times.txt")),
                    fieldPlace(call.line, QStringLiteral("stop_id")) +
                        QStringLiteral(": no stop %1 in %2").arg(quoted(call.stopId), kStops));
     }
+}
+
+GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls)
+{
+    QSet<QString> ids;
+    for (const TripStop& call : calls)
+        ids.insert(call.stopId);
+    GtfsStops stops = readStops(feed, ids);
+    checkCalls(feed, calls, stops);
     return stops;
 }
 

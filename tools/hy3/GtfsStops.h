@@ -20,11 +20,18 @@ struct StopReading {
 
 struct GtfsStops {
     QHash<QString, GtfsStop> byId;
-    bool hasZones = false;  // stops.txt has a zone_id column
+    QHash<QString, GtfsError> faults;  // of stops given twice, by id
+    bool hasZones = false;             // stops.txt has a zone_id column
 };
 
-// The stops a trip calls at; refused when one of them is missing from
-// stops.txt or given there twice.
+// The stops with these ids. A stop given twice is kept as a fault of that
+// stop, for the trips that call at it.
+GtfsStops readStops(const GtfsFeed& feed, const QSet<QString>& ids);
+
+// Refused when a call's stop is missing from stops.txt or given there twice.
+void checkCalls(const GtfsFeed& feed, const std::vector<TripStop>& calls, const GtfsStops& stops);
+
+// The stops a trip calls at; refused as checkCalls refuses.
 GtfsStops readStops(const GtfsFeed& feed, const std::vector<TripStop>& calls);
 
 // Readings of the stops' names by stop id, from translations.txt in either

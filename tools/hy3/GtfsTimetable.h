@@ -4,7 +4,9 @@
 #include "tools/hy3/GtfsFeed.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct GtfsRoute {
@@ -16,16 +18,40 @@ struct GtfsRoute {
 struct TripStop {
     qint64 sequence = 0;
     QString stopId;
-    int line = 0;  // in stop_times.txt
+    QString arrivalTime;  // arrival_time and departure_time as the feed writes them
+    QString departureTime;
+    int departure = -1;  // seconds after midnight (past 24 hours for late trips); -1 when not given
+    int line = 0;        // in stop_times.txt
 };
 
 struct GtfsTrip {
     QString id;
+    QString serviceId;
+    QString headsign;
+    QString direction;            // direction_id: "", "0" or "1"
+    QString pattern;              // jp_pattern_id of GTFS-JP
     int line = 0;                 // in trips.txt
     std::vector<TripStop> stops;  // in stop_sequence order
+
+    // When the trip leaves its first stop, or -1.
+    int firstDeparture() const { return stops.empty() ? -1 : stops.front().departure; }
 };
 
-// Every route, in file order.
+// The trips of a route, or the first refusal among them: a trip given
+// twice, a stop_sequence that is not a number or repeats.
+struct RouteTrips {
+    std::vector<GtfsTrip> trips;
+    std::optional<GtfsError> error;
+};
+
+// The trips of the routes named in routeIds, or of every route when it is
+// null, by route id, each route's trips in file order. A fault of one
+// route's trips is kept with that route, so that the others can be read.
+QHash<QString, RouteTrips> readTripsOfRoutes(const GtfsFeed& feed, const QSet<QString>* routeIds);
+
+// Every route, in file order; a route without an id is refused, and so
+// are more than 100,000 routes (no real feed has as many, and a table of
+// short rows could otherwise take many times its size in memory).
 std::vector<GtfsRoute> readRoutes(const GtfsFeed& feed);
 
 // The route with this id; refused when routes.txt has none.
@@ -35,11 +61,6 @@ GtfsRoute findRoute(const GtfsFeed& feed, const QString& routeId);
 // the route has no trips or a stop_sequence is not a number or repeats.
 std::vector<GtfsTrip> readTrips(const GtfsFeed& feed, const QString& routeId);
 
-// The trip with this id, or without one the trip with the most stops (the
-// lowest id among equals); refused when the route has no such trip.
-const GtfsTrip& chooseTrip(const GtfsFeed& feed, const std::vector<GtfsTrip>& trips, const QString& routeId,
-                           const QString& tripId);
-
 // Trips of every route and the most stops of one of them, for a listing.
 struct RouteCounts {
     int trips = 0;
@@ -47,5 +68,12 @@ struct RouteCounts {
 };
 QHash<QString, RouteCounts> countTrips(const GtfsFeed& feed);
 
-// Ids ordered as people read them: numbers by value, others as text.
+// "07:05:00" (hours past 24 for trips after midnight) as seconds after
+// midnight, or -1 for anything else.
+int clockSeconds(const QString& text);
+// Seconds after midnight as "07:05", or "-" for -1.
+QString clockText(int seconds);
+
+// Ids ordered as people read them: numbers by value first, then the others
+// as text.
 bool idLess(const QString& a, const QString& b);

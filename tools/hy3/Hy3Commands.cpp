@@ -181,7 +181,7 @@ QString hy3Help()
                           "  hy3 build ROUTE.csv OUT.hy3   make a fare table file from a CSV\n"
                           "  hy3 dump FILE.hy3 [--csv]     show a fare table (--csv: as a CSV that build reads)\n"
                           "  hy3 check FILE.hy3            tell whether the board accepts a fare table, and why not\n"
-                          "  hy3 from-gtfs FEED ...        make a route's files from a GTFS-JP feed (below)\n"
+                          "  hy3 from-gtfs FEED ...        make routes' files from a GTFS-JP feed (below)\n"
                           "  hy3 --help                    this text\n"
                           "  hy3 --version                 the tool's name and version\n"
                           "\n"

@@ -1,7 +1,5 @@
 #include "tools/hy3/TripTimetable.h"
 
-#include "tools/hy3/GtfsCsv.h"
-
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
@@ -9,13 +7,6 @@
 namespace {
 
 const QString kStopTimes = QStringLiteral("stop_times.txt");
-
-struct StopTime {
-    qint64 sequence = 0;
-    QString arrival;
-    QString departure;
-    int line = 0;
-};
 
 bool isTime(const QString& text)
 {
@@ -32,34 +23,15 @@ QString csvField(const QString& text)
     return u'"' + quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-// The trip's rows of stop_times.txt in stop_sequence order (the import
-// has refused a bad or repeated sequence already).
-std::vector<StopTime> tripTimes(const GtfsFeed& feed, const QString& tripId)
-{
-    GtfsCsv table = feed.table(kStopTimes);
-    const int trip = table.requiredColumn(QStringLiteral("trip_id"));
-    const int sequence = table.requiredColumn(QStringLiteral("stop_sequence"));
-    const int arrival = table.column(QStringLiteral("arrival_time"));
-    const int departure = table.column(QStringLiteral("departure_time"));
-    std::vector<StopTime> times;
-    while (table.next()) {
-        if (table.field(trip) != tripId)
-            continue;
-        times.push_back(
-            {table.field(sequence).toLongLong(), table.field(arrival), table.field(departure), table.line()});
-    }
-    std::stable_sort(times.begin(), times.end(),
-                     [](const StopTime& a, const StopTime& b) { return a.sequence < b.sequence; });
-    return times;
-}
-
 }  // namespace
 
 TripTimetable tripTimetable(const GtfsFeed& feed, const ImportedRoute& route, const QString& path)
 {
-    const std::vector<StopTime> times = tripTimes(feed, route.tripId);
-    const auto lacking = std::find_if(times.begin(), times.end(),
-                                      [](const StopTime& t) { return !isTime(t.arrival) || !isTime(t.departure); });
+    // The trip's stop times as the import read them, in stop_sequence order.
+    const std::vector<TripStop>& times = route.trip.stops;
+    const auto lacking = std::find_if(times.begin(), times.end(), [](const TripStop& t) {
+        return !isTime(t.arrivalTime) || !isTime(t.departureTime);
+    });
     if (times.size() != route.stops.size() || lacking != times.end()) {
         const QString where =
             lacking != times.end() ? QStringLiteral("line %1").arg(lacking->line) : QStringLiteral("its stops");
@@ -69,6 +41,6 @@ TripTimetable tripTimetable(const GtfsFeed& feed, const ImportedRoute& route, co
     }
     QString text = QStringLiteral("stop,arrival,departure\n");
     for (size_t k = 0; k < times.size(); ++k)
-        text += csvField(route.stops[k].name) + u',' + times[k].arrival + u',' + times[k].departure + u'\n';
+        text += csvField(route.stops[k].name) + u',' + times[k].arrivalTime + u',' + times[k].departureTime + u'\n';
     return {OutputFile{path, text.toUtf8()}, {}};
 }

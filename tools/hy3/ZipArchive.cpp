@@ -46,8 +46,43 @@ ZipArchive::ZipArchive(const QString& path) : path_(path), zip_(std::make_unique
     zip_->zip = zip_fdopen(opened.fd, ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!zip_->zip) {
         ::close(opened.fd);  // zip_fdopen takes the descriptor only when it succeeds
+        if (code == ZIP_ER_EXISTS)
+            refuseDuplicate();
         refuse(path, QStringLiteral("cannot be read as a zip archive: ") + zipErrorText(code));
     }
+}
+
+// libzip refuses an archive with two entries of one name as "File already
+// exists"; opened without its checks, the archive tells which name it is.
+void ZipArchive::refuseDuplicate() const
+{
+    int code = 0;
+    Handle loose;
+    const safefile::OpenedFile opened = safefile::openRegularFile(QFile::encodeName(path_));
+    if (!opened.failure) {
+        loose.zip = zip_fdopen(opened.fd, ZIP_RDONLY, &code);
+        if (!loose.zip)
+            ::close(opened.fd);
+    }
+    QStringList seen;
+    const zip_int64_t count = loose.zip ? zip_get_num_entries(loose.zip, 0) : 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(loose.zip, zip_uint64_t(i), 0));
+        if (seen.contains(name))
+            refuse(path_, QStringLiteral("the archive holds two entries named %1 (entries %2 and %3); refused")
+                              .arg(quoted(name), QString::number(seen.indexOf(name) + 1), QString::number(i + 1)));
+        seen.append(name);
+    }
+    refuse(path_, QStringLiteral("the archive holds two entries of the same name; refused"));
+}
+
+QStringList ZipArchive::names() const
+{
+    QStringList out;
+    const zip_int64_t count = zip_get_num_entries(zip_->zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        out.append(QString::fromUtf8(zip_get_name(zip_->zip, zip_uint64_t(i), 0)));
+    return out;
 }
 
 ZipArchive::~ZipArchive() = default;

@@ -4,16 +4,21 @@
 // small archive cannot make the reader take all memory.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class ZipArchive {
 public:
-    // Opens the archive for reading; one that is not a plain file or not
-    // a readable zip archive is refused (GtfsError naming path).
+    // Opens the archive for reading; one that is not a plain file, not a
+    // readable zip archive or holds two members of one name is refused
+    // (GtfsError naming path).
     explicit ZipArchive(const QString& path);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // The names of every member, in the archive's order.
+    QStringList names() const;
 
     // True when the archive holds a member of exactly this name.
     bool has(const QString& name) const;
@@ -25,6 +30,7 @@ public:
 
 private:
     struct Handle;
+    [[noreturn]] void refuseDuplicate() const;
     QString path_;
     std::unique_ptr<Handle> zip_;
 };
