@@ -251,7 +251,7 @@ void StagedFile::discard()
     temporary_.clear();
 }
 
-std::optional<FileFailure> StagedFile::stage(QByteArrayView bytes)
+std::optional<FileFailure> StagedFile::stage(QByteArrayView bytes, Sync sync)
 {
     discard();
     mode_t mode = 0;
@@ -267,7 +267,7 @@ std::optional<FileFailure> StagedFile::stage(QByteArrayView bytes)
         ::fchmod(fd, mode & 07777);  // the replaced file's permissions; a failure leaves the usual ones
     // The first step that fails gives the reason.
     std::pair<Step, int> fault{Step::Write, writeAll(fd, bytes)};
-    if (fault.second == 0)
+    if (fault.second == 0 && sync == Sync::Now)
         fault = {Step::Sync, ::fsync(fd) == 0 ? 0 : errno};
     if (fault.second == 0)
         fault = {Step::Write, checkLength(fd, bytes.size())};
@@ -279,7 +279,7 @@ std::optional<FileFailure> StagedFile::stage(QByteArrayView bytes)
     return failed(fault.first, fault.second);
 }
 
-std::optional<FileFailure> StagedFile::commit()
+std::optional<FileFailure> StagedFile::renameIntoPlace()
 {
     if (::rename(temporary_.constData(), target_.constData()) != 0) {
         const int why = errno;
@@ -287,7 +287,16 @@ std::optional<FileFailure> StagedFile::commit()
         return failed(Step::Rename, why);
     }
     temporary_.clear();
-    if (const int why = syncFolder(folderOf(target_)))
+    return std::nullopt;
+}
+
+QByteArray StagedFile::folder() const { return folderOf(target_); }
+
+std::optional<FileFailure> StagedFile::commit()
+{
+    if (auto failure = renameIntoPlace())
+        return failure;
+    if (const int why = syncFolder(folder()))
         return failed(Step::SyncFolder, why);
     return std::nullopt;
 }
@@ -302,19 +311,69 @@ std::optional<FileFailure> writeFile(const QString& path, QByteArrayView bytes)
     return writeFile(QFile::encodeName(path), bytes);
 }
 
+namespace {
+
+// Syncs the file system of each staged file once: syncfs() writes back
+// every file of it and reports a write-back error that any of them met.
+std::optional<FileFailure> syncStaged(const std::vector<StagedFile>& staged)
+{
+    std::vector<dev_t> synced;
+    for (const StagedFile& file : staged) {
+        const int fd = ::open(file.temporary().constData(), O_RDONLY | O_CLOEXEC);
+        struct stat written {};
+        if (fd < 0 || ::fstat(fd, &written) != 0) {
+            const int why = errno;
+            if (fd >= 0)
+                ::close(fd);
+            return systemFailure(file.path(), Step::Sync, why);
+        }
+        const bool done = std::find(synced.begin(), synced.end(), written.st_dev) != synced.end();
+        const int why = done || ::syncfs(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        if (why != 0)
+            return systemFailure(file.path(), Step::Sync, why);
+        if (!done)
+            synced.push_back(written.st_dev);
+    }
+    return std::nullopt;
+}
+
+// Renames every staged file into place, then syncs each folder once.
+std::optional<FileFailure> putInPlace(std::vector<StagedFile>& staged)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> folders;  // folder, the first file renamed into it
+    for (StagedFile& file : staged) {
+        if (auto failure = file.renameIntoPlace())
+            return failure;
+        QByteArray folder = file.folder();
+        const bool known =
+            std::any_of(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
+        if (!known)
+            folders.emplace_back(std::move(folder), file.path());
+    }
+    for (const auto& [folder, path] : folders) {
+        if (const int why = syncFolder(folder))
+            return systemFailure(path, Step::SyncFolder, why);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FileFailure> writeFiles(const std::vector<FileBytes>& files)
 {
+    const auto sync = files.size() > 1 ? StagedFile::Sync::WithBatch : StagedFile::Sync::Now;
     std::vector<StagedFile> staged;
     staged.reserve(files.size());
     for (const FileBytes& f : files) {
-        if (auto failure = staged.emplace_back(f.path).stage(f.bytes))
+        if (auto failure = staged.emplace_back(f.path).stage(f.bytes, sync))
             return failure;
     }
-    for (StagedFile& file : staged) {
-        if (auto failure = file.commit())
+    if (sync == StagedFile::Sync::WithBatch) {
+        if (auto failure = syncStaged(staged))
             return failure;
     }
-    return std::nullopt;
+    return putInPlace(staged);
 }
 
 OpenedFile openRegularFile(const QByteArray& path)

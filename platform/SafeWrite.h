@@ -58,10 +58,15 @@ QString reason(const FileFailure& failure, Language language);
 QString describe(const FileFailure& failure, Language language);
 
 // A file written in two stages, so that several files can be written all or
-// none: stage() writes the temporary file whole, commit() puts it in place.
-// A staged file dropped without commit() removes its temporary file.
+// none: stage() writes the temporary file whole, renameIntoPlace() puts it
+// in place (the caller then syncs the folder), commit() does both. A staged
+// file dropped without being put in place removes its temporary file.
 class StagedFile {
 public:
+    // Whether stage() syncs the file itself, or the caller syncs the staged
+    // files of a batch together (syncStaged()).
+    enum class Sync { Now, WithBatch };
+
     explicit StagedFile(QByteArray path);
     ~StagedFile();
     StagedFile(StagedFile&& other) noexcept;
@@ -69,8 +74,14 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
     StagedFile& operator=(StagedFile&&) = delete;
 
-    std::optional<FileFailure> stage(QByteArrayView bytes);
+    std::optional<FileFailure> stage(QByteArrayView bytes, Sync sync = Sync::Now);
+    std::optional<FileFailure> renameIntoPlace();
     std::optional<FileFailure> commit();
+
+    const QByteArray& path() const { return path_; }
+    const QByteArray& temporary() const { return temporary_; }
+    // The folder the file is renamed into.
+    QByteArray folder() const;
 
 private:
     FileFailure failed(Step step, int systemError) const;
@@ -87,7 +98,10 @@ std::optional<FileFailure> writeFile(const QString& path, QByteArrayView bytes);
 
 // Files written all or none: every file is staged before the first is
 // renamed into place. Should a rename fail, the files already in place stay
-// (each of them whole) and the rest keep their previous content.
+// (each of them whole) and the rest keep their previous content. Several
+// files are synced together, one sync of each file system they are on,
+// and each folder once after the renames: a batch of many small files
+// costs a few syncs rather than two a file.
 struct FileBytes {
     QByteArray path;
     QByteArray bytes;

@@ -70,6 +70,16 @@ TEST_F(WholeFeed, EveryRouteAndDirectionBecomesABoard)
         text(QDir(out).entryList(QDir::Files)),
         text(QStringList{"10.csv", "10.hy3", "1000.csv", "1000.hy3", "1000tp.csv", "1000tt.csv", "1001.csv", "1001.hy3",
                          "1001tp.csv", "1001tt.csv", "10tp.csv", "10tt.csv", "readings.csv", "routes.csv"}));
+    // The boards add their stops' readings to one readings.csv as single
+    // imports one after the other do.
+    const QString seq = dir.filePath(QStringLiteral("seq"));
+    QDir().mkpath(seq);
+    for (const QStringList& one : {QStringList{"--route", "10", "--direction", "0", "--number", "10"},
+                                   QStringList{"--route", "10", "--direction", "1", "--number", "1000"},
+                                   QStringList{"--route", "C1", "--number", "1001"}})
+        ASSERT_EQ(runTool(QStringList{"from-gtfs", feed, "-o", seq} + one).code, 0) << text(one.join(u' '));
+    EXPECT_EQ(text(QString::fromUtf8(readFile(out + QStringLiteral("/readings.csv")))),
+              text(QString::fromUtf8(readFile(seq + QStringLiteral("/readings.csv")))));
     EXPECT_EQ(text(run.err),
               text(QStringLiteral("from-gtfs: 5 board(s): 3 imported, 0 warned, 2 refused; see %1/routes.csv\n"
                                   "  refused 1: a stop pair with two fares (--duplicate-fare lowest takes the lowest)\n"

@@ -1,5 +1,8 @@
 #include "tools/hy3/GtfsWholeFeed.h"
 
+#include "tools/hy3/GtfsReadingsCsv.h"
+
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -97,8 +100,9 @@ void numberBoards(std::vector<PlannedBoard>& boards, int numberFrom)
     }
 }
 
+// The board's outcome, and its files for the caller to write.
 BoardOutcome importBoard(const GtfsFeedData& data, const PlannedBoard& board, const WholeFeedRequest& request,
-                         const BoardPlace& place)
+                         const BoardPlace& place, std::vector<OutputFile>& files)
 {
     BoardOutcome outcome{board, BoardResult::Refused, {}, {}};
     if (board.refusal) {
@@ -117,15 +121,50 @@ BoardOutcome importBoard(const GtfsFeedData& data, const PlannedBoard& board, co
     }
     BoardPlace here = place;
     here.number = board.number;
-    const BoardFiles files = boardFiles(data.feed(), here, route);
-    writeAllOrNone(files.files);
-    for (const OutputFile& f : files.files)
+    BoardFiles made = boardFiles(data.feed(), here, route);
+    for (OutputFile& f : made.files) {
         outcome.files.append(f.path);
-    const QStringList warnings = route.warnings + files.warnings;
+        files.push_back(std::move(f));
+    }
+    const QStringList warnings = route.warnings + made.warnings;
     outcome.result = warnings.isEmpty() ? BoardResult::Imported : BoardResult::Warned;
     outcome.message = warnings.join(QStringLiteral("; "));
     return outcome;
 }
+
+// The files of many boards, written together: syncing them board by board
+// would take most of the import's time. The folder's readings.csv is made
+// from the file on disk, so a batch that holds it is written before the
+// next board is made, which then reads what the boards before it added.
+class PendingFiles {
+public:
+    void add(std::vector<OutputFile> files)
+    {
+        for (OutputFile& f : files)
+            files_.push_back(std::move(f));
+        if (files_.size() >= kFilesWrittenTogether)
+            write();
+    }
+
+    void writeIfNextBoardReadsIt()
+    {
+        const bool readings = std::any_of(files_.begin(), files_.end(), [](const OutputFile& f) {
+            return QFileInfo(f.path).fileName() == kReadingsFileName;
+        });
+        if (readings)
+            write();
+    }
+
+    void write()
+    {
+        writeAllOrNone(files_);
+        files_.clear();
+    }
+
+private:
+    static constexpr size_t kFilesWrittenTogether = 256;
+    std::vector<OutputFile> files_;
+};
 
 }  // namespace
 
@@ -154,12 +193,17 @@ WholeFeedResult importBoards(const GtfsFeedData& data, const std::vector<Planned
                              const WholeFeedRequest& request, const BoardPlace& place, const BoardProgress& progress)
 {
     WholeFeedResult result;
+    PendingFiles pending;
     for (const PlannedBoard& board : boards) {
-        result.boards.push_back(importBoard(data, board, request, place));
+        pending.writeIfNextBoardReadsIt();
+        std::vector<OutputFile> files;
+        result.boards.push_back(importBoard(data, board, request, place, files));
+        pending.add(std::move(files));
         if (progress && !progress(result.boards.size(), boards.size(), result.boards.back())) {
             result.stopped = result.boards.size() < boards.size();
             break;
         }
     }
+    pending.write();
     return result;
 }

@@ -60,9 +60,11 @@ struct WholeFeedResult {
     bool stopped = false;
 };
 
-// Imports each board and writes its files into folder, all of a board or
-// none; a refused board writes nothing. A file that cannot be written ends
-// the import (GtfsError naming it); the files written before stay.
+// Imports each board and writes its files into folder, those of several
+// boards together, all of them or none; a refused board writes nothing. A
+// board is reported once its files are made; they are all written when the
+// call returns. A file that cannot be written ends the import (GtfsError
+// naming it); the files of the batches written before stay.
 WholeFeedResult importBoards(const GtfsFeedData& data, const std::vector<PlannedBoard>& boards,
                              const WholeFeedRequest& request, const BoardPlace& place,
                              const BoardProgress& progress = {});
