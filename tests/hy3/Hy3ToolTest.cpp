@@ -255,6 +255,7 @@ TEST(Hy3Usage, ExitCodes)
         {{"check", "a.hy3", "b.hy3"}, 2, "check takes 1 file name(s), got 2"},
         {{"check", "a.hy3", "--csv"}, 2, "check: unknown option '--csv'"},
         {{"dump", "--verbose", "a.hy3"}, 2, "dump: unknown option '--verbose'"},
+        {{"dump", "--csv", "a.hy3", "--csv"}, 2, "dump: --csv given twice"},
         {{"--help"}, 0, "hy3 build ROUTE.csv OUT.hy3"},
         {{"dump", "-h"}, 0, "\"駅前（終点）\",3,210,170"},
     };
