@@ -12,6 +12,7 @@
 #include "core/PanelVerbs.h"
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
+#include "panel/LastPanelPicture.h"
 #include "panel/PictureBox.h"
 #include "platform/ScreenFit.h"
 #include "sound/TapeHost.h"
@@ -257,6 +258,7 @@ private:
 
     std::vector<MenuEntries> menuEntries_;
     QString keptRouteDate_;  // the ticket date kept at the last route set
+    LastPanelPicture lastPanelPicture_;
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.
     screenfit::WidthOnScreen widthOnScreen_;

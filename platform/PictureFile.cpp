@@ -1,5 +1,6 @@
 #include "platform/PictureFile.h"
 
+#include "platform/DecodeWarnings.h"
 #include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 
@@ -59,11 +60,22 @@ QPixmap loadPictureFile(const QString& path)
     QImageReader reader(&file);
     if (!isPictureFormat(reader.format()))
         throw VbError(vberr::InvalidPicture);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        raise(vberr::InvalidPicture, QStringLiteral("画像の大きさが読めません"));
+    if (qint64(size.width()) * size.height() > kMaxPanelPicturePixels)
+        raise(vberr::InvalidPicture, QStringLiteral("%1 × %2 ピクセルは大きすぎます。%3 ピクセルまでです")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(kMaxPanelPicturePixels));
+    const DecodeWarnings warnings;
     const QImage picture = reader.read();
     if (picture.isNull()) {
         if (reader.error() == QImageReader::DeviceError)
             raise(vberr::DeviceIo, reader.errorString());
         raise(vberr::InvalidPicture, reader.errorString());
     }
+    if (warnings.count() > 0)
+        raise(vberr::InvalidPicture, QStringLiteral("画像のデータが壊れています"));
     return QPixmap::fromImage(picture);
 }

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cerrno>
 #include <functional>
@@ -471,6 +472,21 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
         EXPECT_EQ(run.boxes.calls.size(), 1);
         EXPECT_NO_THROW(ini::loadSettingsFile(path()));
     }
+}
+
+// The restore, the panel's state and the options' apply each show the
+// selected backlight: a picture that cannot be loaded gives one box.
+TEST_F(SettingsLoadSave, ABadPanelPictureGivesOneBoxAtStartUp)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("off.gif"));
+    writeFile(picture, "GIF89a and nothing more");
+    SettingsRecord r = changedSettings();  // OFF from a file, and OFF selected at start
+    r.panelInfo.panelFiles[0] = picture;
+    writeFile(path(), ini::encodeSettings(r));
+    BoardRun run;
+    ASSERT_EQ(run.boxes.calls.size(), 1);
+    EXPECT_TRUE(run.boxes.calls[0].prompt.contains(QStringLiteral("481"))) << qPrintable(run.boxes.calls[0].prompt);
 }
 
 TEST_F(SettingsLoadSave, ExtremeColoursAndPositionsStartTheBoard)
