@@ -31,19 +31,22 @@ struct Frame {
 
 bool isSync(const uint8_t* p) { return p[0] == 0xFF && (p[1] & 0xE0) == 0xE0; }
 
-// The frame whose four header bytes are at p, of 0 bytes when its size is
-// not in the header (free format); empty for anything a decoder could not
-// take as a frame.
+int versionAt(const uint8_t* p) { return (p[1] >> 3) & 3; }
+
+// The frame whose four header bytes are at p as a decoder may take it, of
+// 0 bytes when its size is not in the header (free format); empty for
+// anything no decoder takes as a frame. mpg123 reads the reserved version
+// as MPEG-2.5: so does this.
 std::optional<Frame> headerAt(const uint8_t* p)
 {
     if (!isSync(p))
         return std::nullopt;
-    const int version = (p[1] >> 3) & 3;
+    const int version = versionAt(p) == Reserved ? Mpeg25 : versionAt(p);
     const int layer = (p[1] >> 1) & 3;
     const int bitrateIndex = p[2] >> 4;
     const int rateIndex = (p[2] >> 2) & 3;
     const int padding = (p[2] >> 1) & 1;
-    if (version == Reserved || layer == LayerReserved || bitrateIndex == 15 || rateIndex == 3)
+    if (layer == LayerReserved || bitrateIndex == 15 || rateIndex == 3)
         return std::nullopt;
     const bool mpeg1 = version == Mpeg1;
     const int table = mpeg1 ? 3 - layer : (layer == Layer1 ? 3 : 4);
@@ -66,11 +69,11 @@ std::optional<Frame> headerAt(const uint8_t* p)
     return frame;
 }
 
-// The frame at p when its size is in the header.
+// The frame at p when it is a valid frame with its size in the header.
 std::optional<Frame> frameAt(const uint8_t* p)
 {
     const std::optional<Frame> frame = headerAt(p);
-    if (!frame || frame->bytes == 0)
+    if (!frame || frame->bytes == 0 || versionAt(p) == Reserved)
         return std::nullopt;
     return frame;
 }

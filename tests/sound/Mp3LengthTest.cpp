@@ -56,6 +56,8 @@ TEST(Mp3Length, FramesHiddenInsideAFrameCount)
         {mp3(2).replace(10, 4 * 96, small.repeated(4)), 4 * frame48 + frame44},  // the second frame follows
         {mp3(1).replace(100, 96, small), frame44},  // one hidden frame plays no longer than the frame around it
         {mp3(1).replace(8, 16, freeFormat.repeated(4)), 4 * frame48},
+        // The reserved version read as MPEG-2.5: layer I at 11.025 kHz.
+        {mp3(1).replace(8, 12, QByteArray::fromHex("ffef0000").repeated(3)), 3 * 384.0 / 11025},
         {id3v2(400).replace(20, 3 * 96, small.repeated(3)) + mp3(1), 3 * frame48 + frame44},  // in a tag too
     };
     for (const auto& [data, seconds] : cases) {
