@@ -17,6 +17,7 @@
 #include "platform/ScreenFit.h"
 #include "sound/TapeHost.h"
 #include "ticket/TicketPreviewBox.h"
+#include "widgets/WindowPosition.h"
 
 #include <array>
 #include <cstdint>
@@ -259,6 +260,7 @@ private:
     std::vector<MenuEntries> menuEntries_;
     QString keptRouteDate_;  // the ticket date kept at the last route set
     LastPanelPicture lastPanelPicture_;
+    WindowPosition restoredPosition_;  // the stored twips the panel was moved to
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.
     screenfit::WidthOnScreen widthOnScreen_;

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <cerrno>
 #include <functional>
@@ -474,6 +475,52 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
     }
 }
 
+// Values at the edges of what the file holds: each comes back from a
+// start, the options dialog's OK and a shutdown exactly as it was.
+TEST_F(SettingsLoadSave, ValuesAtTheFilesLimitsComeBackExactly)
+{
+    const std::pair<const char*, std::function<void(SettingsRecord&)>> cases[] = {
+        {"a folder name of 65535 bytes", [](SettingsRecord& r) { r.folderInfo.fareFolder = QString(65535, u'a'); }},
+        {"a folder name of 32767 kanji",
+         [](SettingsRecord& r) { r.folderInfo.broadcastFolder = QString(32767, u'駅'); }},
+        {"a sound and a picture of 65535 bytes",
+         [](SettingsRecord& r) {
+             r.soundInfo.preSound2 = QString(65535, u'p');
+             r.panelInfo.panelFiles[1] = QString(65535, u'q');
+         }},
+        {"positions of the largest twips",
+         [](SettingsRecord& r) {
+             r.displayPosition = {INT32_MAX, INT32_MIN};
+             r.controlPanelInfo.left = INT32_MIN;
+             r.controlPanelInfo.top = INT32_MAX;
+         }},
+        {"positions between two pixels",
+         [](SettingsRecord& r) {
+             r.displayPosition = {7, -22};
+             r.controlPanelInfo.left = 1;
+             r.controlPanelInfo.top = -14;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        SettingsRecord r = changedSettings();
+        change(r);
+        writeFile(path(), ini::encodeSettings(r));
+        BoardRun run;
+        board::optionsDialog().show();
+        QTest::mouseClick(board::optionsDialog().controls().okButton, Qt::LeftButton);
+        run.saveSettings();
+        EXPECT_TRUE(run.boxes.calls.isEmpty()) << qPrintable(run.boxes.calls.value(0).prompt);
+        const SettingsRecord back = ini::loadSettingsFile(path());
+        EXPECT_EQ(back.folderInfo, r.folderInfo);
+        EXPECT_EQ(back.panelInfo, r.panelInfo);
+        EXPECT_EQ(back.soundInfo, r.soundInfo);
+        EXPECT_EQ(back.displayPosition, r.displayPosition);
+        EXPECT_EQ(back.controlPanelInfo, r.controlPanelInfo);
+        EXPECT_TRUE(back == r);
+    }
+}
+
 // The restore, the panel's state and the options' apply each show the
 // selected backlight: a picture that cannot be loaded gives one box.
 TEST_F(SettingsLoadSave, ABadPanelPictureGivesOneBoxAtStartUp)
@@ -514,5 +561,12 @@ TEST_F(SettingsLoadSave, ExtremeColoursAndPositionsStartTheBoard)
     run.saveSettings();
     const SettingsRecord back = ini::loadSettingsFile(path());
     EXPECT_EQ(back.fareCellInfo.backColor, r.fareCellInfo.backColor);
-    EXPECT_EQ(back.displayPosition.left, -far * 15);
+    // The stored positions come back as they were while the windows stay.
+    EXPECT_EQ(back.displayPosition, r.displayPosition);
+    EXPECT_EQ(back.controlPanelInfo.left, INT32_MAX);
+    EXPECT_EQ(back.controlPanelInfo.top, INT32_MIN);
+    // A window moved is stored where it is.
+    board::displayWindow().move(-far + 1, far);
+    run.saveSettings();
+    EXPECT_EQ(ini::loadSettingsFile(path()).displayPosition, (WindowPosition{(-far + 1) * 15, INT32_MAX}));
 }
