@@ -5,6 +5,7 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/ControlPanel.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -398,6 +399,13 @@ TEST_F(SettingsLoadSave, FileThatCannotBeReadWholeAppliesNothing)
         {"a folder of that name", [&] { QDir().mkdir(file); }, vberr::PathFileAccess},
         {"a named pipe of that name", [&] { mkfifo(QFile::encodeName(file).constData(), 0600); },
          vberr::PathFileAccess},
+        {"a text that is not Shift-JIS",
+         [&] {
+             QByteArray bytes = good;
+             const QByteArray folder = cp932::encode(QStringLiteral("/データ/運賃"));
+             writeFile(file, bytes.replace(folder, QByteArray(folder.size(), '\xFF')));
+         },
+         vberr::InvalidFileFormat},
     };
     // Cut off inside each section, and just before the last byte.
     for (int at : {3, 30, 120, 150, 200, 300, 330, 340, 380, 420, 426, 600, static_cast<int>(good.size()) - 1})
