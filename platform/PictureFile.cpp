@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 #include <array>
 #include <cerrno>
 
@@ -46,6 +47,25 @@ bool isPictureFormat(const QByteArray& format)
     raise(failure.step == safefile::Step::Read ? vberr::DeviceIo : vberr::PathFileAccess, detail);
 }
 
+void checkPixels(QSize size)
+{
+    if (qint64(size.width()) * size.height() > kMaxPanelPicturePixels)
+        raise(vberr::InvalidPicture, QStringLiteral("%1 × %2 ピクセルは大きすぎます。%3 ピクセルまでです")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(kMaxPanelPicturePixels));
+}
+
+// The logical screen of a GIF file, from its first ten bytes: Qt's reader
+// draws the first frame on a picture of that size, while the size it
+// reports beforehand is the frame's own.
+QSize gifScreen(const QByteArray& bytes)
+{
+    if (bytes.size() < 10 || !bytes.startsWith("GIF8"))
+        return {};
+    return {qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)};
+}
+
 }  // namespace
 
 QPixmap loadPictureFile(const QString& path)
@@ -63,11 +83,7 @@ QPixmap loadPictureFile(const QString& path)
     const QSize size = reader.size();
     if (!size.isValid())
         raise(vberr::InvalidPicture, QStringLiteral("画像の大きさが読めません"));
-    if (qint64(size.width()) * size.height() > kMaxPanelPicturePixels)
-        raise(vberr::InvalidPicture, QStringLiteral("%1 × %2 ピクセルは大きすぎます。%3 ピクセルまでです")
-                                         .arg(size.width())
-                                         .arg(size.height())
-                                         .arg(kMaxPanelPicturePixels));
+    checkPixels(size.expandedTo(gifScreen(read.bytes)));
     const DecodeWarnings warnings;
     const QImage picture = reader.read();
     if (picture.isNull()) {
@@ -77,5 +93,6 @@ QPixmap loadPictureFile(const QString& path)
     }
     if (warnings.count() > 0)
         raise(vberr::InvalidPicture, QStringLiteral("画像のデータが壊れています"));
+    checkPixels(picture.size());
     return QPixmap::fromImage(picture);
 }

@@ -197,6 +197,9 @@ TEST_F(BacklightTest, FileThatIsNoPictureShows481AndKeepsThePicture)
     const int32_t large = 5790;
     memcpy(largeBytes.data() + 18, &large, 4);
     memcpy(largeBytes.data() + 22, &large, 4);
+    QByteArray largeScreen = kRedGif;
+    largeScreen[7] = '\xFF';
+    largeScreen[8] = '\xFD';
     const QByteArray jpeg = noisyJpeg();
     QByteArray garbled = jpeg;
     for (qsizetype i = jpeg.size() / 2; i < jpeg.size() / 2 + 64; ++i)
@@ -206,6 +209,7 @@ TEST_F(BacklightTest, FileThatIsNoPictureShows481AndKeepsThePicture)
         rawFile("text.bmp", "this is no picture"),
         rawFile("bomb.bmp", bombBytes),
         rawFile("large.bmp", largeBytes),
+        rawFile("screen.gif", largeScreen),                  // a 1 x 1 frame on a screen of 65281 x 253
         rawFile("cut.jpg", jpeg.left(jpeg.size() * 2 / 3)),  // decoded, grey below the cut
         rawFile("garbled.jpg", garbled),                     // decoded, with a stripe of garbage
         pictureFile("other.png", Qt::red, "PNG"),            // a format the panels do not take
