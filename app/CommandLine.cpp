@@ -230,7 +230,7 @@ const OptionRow* rowNamed(const QString& word)
 
 // What the words of a line say, before their values are checked.
 struct Reading {
-    std::map<const OptionRow*, QString> given;  // the last value of each option given
+    std::map<const OptionRow*, QString> given;  // the value of each option given
     QStringList extra;                          // words that are no option
     QString fault;                              // the first word that could not be read
 };
@@ -272,6 +272,9 @@ private:
 
     void readOwn(const OptionRow& row, const QString& name, const std::optional<QString>& joined)
     {
+        // Given twice, one of the two would be dropped without a word.
+        if (reading_.given.count(&row))
+            faultOnce(QStringLiteral("オプションが重複しています: %1").arg(dashed(row)));
         if (!row.valueName) {
             if (joined)
                 faultOnce(QStringLiteral("%1 は値をとりません: %2").arg(name, *joined));

@@ -12,10 +12,12 @@
 #include "core/PanelVerbs.h"
 #include "core/RouteSet.h"
 #include "panel/GraphicalButton.h"
+#include "panel/LastPanelPicture.h"
 #include "panel/PictureBox.h"
 #include "platform/ScreenFit.h"
 #include "sound/TapeHost.h"
 #include "ticket/TicketPreviewBox.h"
+#include "widgets/WindowPosition.h"
 
 #include <array>
 #include <cstdint>
@@ -257,6 +259,8 @@ private:
 
     std::vector<MenuEntries> menuEntries_;
     QString keptRouteDate_;  // the ticket date kept at the last route set
+    LastPanelPicture lastPanelPicture_;
+    WindowPosition restoredPosition_;  // the stored twips the panel was moved to
     bool askingToClose_ = false;
     // Widened at the right edge of the screen, the panel moves left.
     screenfit::WidthOnScreen widthOnScreen_;

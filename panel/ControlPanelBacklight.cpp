@@ -5,7 +5,6 @@
 #include "core/BoardApp.h"
 #include "panel/BacklightError.h"
 #include "platform/Files.h"
-#include "platform/PictureFile.h"
 #include "platform/VbError.h"
 #include "settings/Options.h"
 #include "widgets/Backlight.h"
@@ -47,8 +46,10 @@ void ControlPanel::showBacklight(Backlight state)
         if (userPictureFor(options, Index)) {
             // A missing file, or none named, leaves the picture as it is.
             const QString file = options.panelFiles[Index];
-            if (files::fileExists(file))
-                display.setBackgroundPicture(loadPictureFile(files::findFile(file)));
+            if (files::fileExists(file)) {
+                if (const std::optional<QPixmap> picture = lastPanelPicture_.load(files::findFile(file)))
+                    display.setBackgroundPicture(*picture);
+            }
         } else {
             display.setBackgroundPicture(display.panelPictures[Index]->pixmap());
         }

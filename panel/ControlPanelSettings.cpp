@@ -48,8 +48,8 @@ ControlPanel::Entry shownEntryFor(int16_t stored)
 ControlPanelInfo ControlPanel::storePanelState() const
 {
     ControlPanelInfo info;
-    info.left = pxToTwips(pos().x());
-    info.top = pxToTwips(pos().y());
+    info.left = twipsToStore(pos().x(), restoredPosition_.left);
+    info.top = twipsToStore(pos().y(), restoredPosition_.top);
     info.scrollSpeed = scrollSpeedBar->value();
     info.scrollInterval = scrollIntervalBar->value();
     info.entryFrame = storedEntryFrame(shownEntry);
@@ -60,6 +60,7 @@ ControlPanelInfo ControlPanel::storePanelState() const
 
 void ControlPanel::restorePanelState(const ControlPanelInfo& info)
 {
+    restoredPosition_ = {info.left, info.top};
     move(storedPositionToPx(info.left), y());
     move(x(), storedPositionToPx(info.top));
     scrollSpeedBar->setValue(scrollValueFor(*scrollSpeedBar, info.scrollSpeed));

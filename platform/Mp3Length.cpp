@@ -1,5 +1,6 @@
 #include "platform/Mp3Length.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,18 +31,22 @@ struct Frame {
 
 bool isSync(const uint8_t* p) { return p[0] == 0xFF && (p[1] & 0xE0) == 0xE0; }
 
-// The frame whose four header bytes are at p; empty for anything a decoder
-// could not take as a frame of known size (free format included).
-std::optional<Frame> frameAt(const uint8_t* p)
+int versionAt(const uint8_t* p) { return (p[1] >> 3) & 3; }
+
+// The frame whose four header bytes are at p as a decoder may take it, of
+// 0 bytes when its size is not in the header (free format); empty for
+// anything no decoder takes as a frame. mpg123 reads the reserved version
+// as MPEG-2.5: so does this.
+std::optional<Frame> headerAt(const uint8_t* p)
 {
     if (!isSync(p))
         return std::nullopt;
-    const int version = (p[1] >> 3) & 3;
+    const int version = versionAt(p) == Reserved ? Mpeg25 : versionAt(p);
     const int layer = (p[1] >> 1) & 3;
     const int bitrateIndex = p[2] >> 4;
     const int rateIndex = (p[2] >> 2) & 3;
     const int padding = (p[2] >> 1) & 1;
-    if (version == Reserved || layer == LayerReserved || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+    if (layer == LayerReserved || bitrateIndex == 15 || rateIndex == 3)
         return std::nullopt;
     const bool mpeg1 = version == Mpeg1;
     const int table = mpeg1 ? 3 - layer : (layer == Layer1 ? 3 : 4);
@@ -59,7 +64,47 @@ std::optional<Frame> frameAt(const uint8_t* p)
         frame.samples = 576;
         frame.bytes = 72 * bitrate / rate + padding;
     }
+    if (bitrateIndex == 0)
+        frame.bytes = 0;
     return frame;
+}
+
+// The frame at p when it is a valid frame with its size in the header.
+std::optional<Frame> frameAt(const uint8_t* p)
+{
+    const std::optional<Frame> frame = headerAt(p);
+    if (!frame || frame->bytes == 0 || versionAt(p) == Reserved)
+        return std::nullopt;
+    return frame;
+}
+
+// Larger than any frame: MPEG-2 layer II at 160 kbit/s and 8 kHz has 2881
+// bytes.
+constexpr qsizetype kFrameWindow = 4096;
+
+// The longest a decoder can play from [begin, end). A decoder that finds a
+// frame it does not like looks for the next sync from the byte after it,
+// so it may take a sync inside a frame's payload (or inside a tag) for a
+// frame: the bound is the longest run of frames that do not overlap, each
+// starting at any sync. A frame of free format is taken as one of its
+// header alone, the least it can be. best[i] is the longest run from i on,
+// kept for the frame window after i.
+double longestFrameRun(const uint8_t* begin, const uint8_t* end)
+{
+    std::array<double, kFrameWindow> best{};
+    const qsizetype size = end - begin;
+    const auto bestFrom = [&](qsizetype i) { return i >= size ? 0.0 : best[static_cast<size_t>(i % kFrameWindow)]; };
+    for (qsizetype i = size - 1; i >= 0; --i) {
+        double longest = bestFrom(i + 1);
+        if (size - i >= 4) {
+            if (const std::optional<Frame> frame = headerAt(begin + i)) {
+                const qsizetype next = i + std::max(frame->bytes, 4);
+                longest = std::max(longest, static_cast<double>(frame->samples) / frame->rate + bestFrom(next));
+            }
+        }
+        best[static_cast<size_t>(i % kFrameWindow)] = longest;
+    }
+    return size > 0 ? best[0] : 0.0;
 }
 
 // The size of the ID3v2 tag at offset, 0 when there is none.
@@ -91,20 +136,18 @@ std::optional<double> playingSecondsBound(const QByteArray& data)
         offset += tag;
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     const auto* end = bytes + data.size();
-    double seconds = 0;
     int frames = 0;
     const uint8_t* p = bytes + std::min(offset, data.size());
     while (end - p >= 4) {
         const std::optional<Frame> frame = frameAt(p);
         if (!frame)
             break;
-        seconds += static_cast<double>(frame->samples) / frame->rate;
         ++frames;
         p += std::min<qsizetype>(frame->bytes, end - p);  // the last frame may be cut off
     }
     if (frames == 0 || holdsSync(p, end))
         return std::nullopt;
-    return seconds;
+    return longestFrameRun(bytes, end);
 }
 
 }  // namespace mpeg

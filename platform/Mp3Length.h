@@ -9,11 +9,14 @@
 
 namespace mpeg {
 
-// An upper bound of the playing time in seconds: the frames from the start
-// (after any ID3v2 tags) to the first byte that is not a frame, each with
-// its own sample count and rate. What follows must hold no frame sync, so
-// that a decoder looking for more frames finds none; a trailing ID3v1 or
-// APE tag passes. Empty when data is not such a stream.
+// An upper bound of the playing time in seconds. data must be frames from
+// the start (after any ID3v2 tags) to the first byte that is not a frame;
+// what follows must hold no frame sync, so that a decoder looking for more
+// frames finds none (a trailing ID3v1 or APE tag passes). Empty when data
+// is not such a stream. A decoder may still take a sync inside a frame's
+// payload for a frame (when it finds the frame around it damaged), so the
+// bound is the longest run of frames, each with its own sample count and
+// rate, that starts anywhere.
 std::optional<double> playingSecondsBound(const QByteArray& data);
 
 }  // namespace mpeg

@@ -1,11 +1,13 @@
 #include "platform/PictureFile.h"
 
+#include "platform/DecodeWarnings.h"
 #include "platform/SafeWrite.h"
 #include "platform/VbError.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 #include <array>
 #include <cerrno>
 
@@ -45,6 +47,25 @@ bool isPictureFormat(const QByteArray& format)
     raise(failure.step == safefile::Step::Read ? vberr::DeviceIo : vberr::PathFileAccess, detail);
 }
 
+void checkPixels(QSize size)
+{
+    if (qint64(size.width()) * size.height() > kMaxPanelPicturePixels)
+        raise(vberr::InvalidPicture, QStringLiteral("%1 × %2 ピクセルは大きすぎます。%3 ピクセルまでです")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(kMaxPanelPicturePixels));
+}
+
+// The logical screen of a GIF file, from its first ten bytes: Qt's reader
+// draws the first frame on a picture of that size, while the size it
+// reports beforehand is the frame's own.
+QSize gifScreen(const QByteArray& bytes)
+{
+    if (bytes.size() < 10 || !bytes.startsWith("GIF8"))
+        return {};
+    return {qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)};
+}
+
 }  // namespace
 
 QPixmap loadPictureFile(const QString& path)
@@ -59,11 +80,19 @@ QPixmap loadPictureFile(const QString& path)
     QImageReader reader(&file);
     if (!isPictureFormat(reader.format()))
         throw VbError(vberr::InvalidPicture);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        raise(vberr::InvalidPicture, QStringLiteral("画像の大きさが読めません"));
+    checkPixels(size.expandedTo(gifScreen(read.bytes)));
+    const DecodeWarnings warnings;
     const QImage picture = reader.read();
     if (picture.isNull()) {
         if (reader.error() == QImageReader::DeviceError)
             raise(vberr::DeviceIo, reader.errorString());
         raise(vberr::InvalidPicture, reader.errorString());
     }
+    if (warnings.count() > 0)
+        raise(vberr::InvalidPicture, QStringLiteral("画像のデータが壊れています"));
+    checkPixels(picture.size());
     return QPixmap::fromImage(picture);
 }

@@ -27,6 +27,15 @@ constexpr int storedPositionToPx(int32_t twips)
     return twipsToPx(twips < -limit ? -limit : twips > limit ? limit : twips);
 }
 
+// The twips to store for a window edge at px that was restored from the
+// stored twips restored: those very twips while the window stands where
+// they put it, so that a value no pixel gives (not a multiple of 15, or
+// beyond the bound above) comes back as it was; else px in twips.
+constexpr int32_t twipsToStore(int px, int32_t restored)
+{
+    return storedPositionToPx(restored) == px ? restored : pxToTwips(px);
+}
+
 inline QRect twipsRect(int x, int y, int width, int height)
 {
     return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(width), twipsToPx(height));

@@ -4,6 +4,7 @@
 #include "settings/ColorButton.h"
 #include "settings/FittedLabel.h"
 #include "settings/OptionCheckBox.h"
+#include "settings/SettingsCodec.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -67,7 +68,15 @@ T* placed(Place place, Args&&... args)
 }
 }  // namespace
 
-QLineEdit* textBox(QWidget* parent, Place place) { return placed<QLineEdit>(place, parent); }
+QLineEdit* textBox(QWidget* parent, Place place)
+{
+    auto* box = placed<QLineEdit>(place, parent);
+    // Qt's default of 32767 characters cut a longer stored text at the
+    // dialog's OK; the settings file holds up to this many bytes, and a
+    // text of more bytes is refused by the save, naming its field.
+    box->setMaxLength(ini::kMaxTextBytes);
+    return box;
+}
 
 OptionCheckBox* checkBox(QWidget* parent, const QString& caption, Place place)
 {

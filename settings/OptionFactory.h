@@ -33,6 +33,7 @@ QLabel* labelBefore(QWidget* parent, const QString& caption, const QWidget* cont
 QLabel* labelAbove(QWidget* parent, const QString& caption, const QWidget* control);
 QPushButton* button(QWidget* parent, const QString& caption, Place place);
 ColorButton* colorButton(QWidget* parent, int32_t color, Place place);
+// A text box that holds as many characters as the settings file holds bytes.
 QLineEdit* textBox(QWidget* parent, Place place);
 OptionCheckBox* checkBox(QWidget* parent, const QString& caption, Place place);
 OptionButton* optionButton(QWidget* parent, const QString& caption, Place place,

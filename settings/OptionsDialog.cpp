@@ -250,8 +250,10 @@ void OptionsDialog::connectEnablingRules()
         {infoDigitSwitches[kRouteNoDigit], {infoDigitLists[kRouteNoDigit]}},
         {infoDigitSwitches[kDataColumnDigit], {infoDigitLists[kDataColumnDigit], infoDigitLists[kDataColumnChoice]}},
     };
+    // The followers are copied by name: clang (the fuzzers' compiler) does
+    // not capture a structured binding.
     for (const auto& [box, followers] : rules)
-        connect(box, &QCheckBox::stateChanged, this, [followers] {
+        connect(box, &QCheckBox::stateChanged, this, [followers = followers] {
             for (QWidget* follower : followers)
                 invertEnabled(follower);
         });

@@ -176,7 +176,12 @@ public:
                          .arg(length)
                          .arg(pos_));
         }
-        text = cp932::decode(QByteArray(bytes_.data() + pos_, length));
+        bool valid = true;
+        text = cp932::decode(QByteArray(bytes_.data() + pos_, length), &valid);
+        // Read as "・", such bytes would be saved back as other bytes, and
+        // twice as many: a text that could no longer be saved at all.
+        if (!valid)
+            raiseDamaged(name, index);
         pos_ += length;
     }
     void cellCount() { (void)take<qint16>("nCellCount", -1); }
@@ -194,14 +199,30 @@ private:
         return v;
     }
 
-    [[noreturn]] void raiseCut(const char* name, int index, const QString& what) const
+    // "742.in4 の FolderInfo の strFareDir".
+    QString fieldIn(const char* name, int index) const
     {
         const QString field = fieldName(name, index);
         const QString section = QString::fromLatin1(section_);
         const QString where = section == field ? field : section + QStringLiteral(" の ") + field;
-        const QString detail = QStringLiteral("%1 の %2 %3").arg(fileName_, where, what);
+        return QStringLiteral("%1 の %2").arg(fileName_, where);
+    }
+
+    [[noreturn]] void raiseCut(const char* name, int index, const QString& what) const
+    {
+        const QString detail = fieldIn(name, index) + u' ' + what;
         throw VbError(vberr::InputPastEnd,
                       vbErrorDescription(vberr::InputPastEnd) + QStringLiteral("（") + detail + QStringLiteral("）"));
+    }
+
+    [[noreturn]] void raiseDamaged(const char* name, int index) const
+    {
+        const QString detail = QStringLiteral("%1 のオフセット %2 からの %3 バイトはシフト JIS の文字ではありません")
+                                   .arg(fieldIn(name, index))
+                                   .arg(pos_)
+                                   .arg(qFromLittleEndian<quint16>(bytes_.data() + pos_ - 2));
+        throw VbError(vberr::InvalidFileFormat, vbErrorDescription(vberr::InvalidFileFormat) + QStringLiteral("（") +
+                                                    detail + QStringLiteral("）"));
     }
 
     QByteArrayView bytes_;

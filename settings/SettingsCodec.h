@@ -50,7 +50,8 @@ void checkSettingsSize(qint64 size, const QString& fileName);
 // The record that bytes hold, whole, or VbError: 62 when the bytes end
 // before the last field or a text's length runs past the end (the
 // description names fileName, the section, the field and the offset), 321
-// as checkSettingsSize says. Bytes after the last field are ignored; bytes
-// that are not valid code page 932 read as "・".
+// as checkSettingsSize says or for a text that is not valid code page 932
+// (it could not be saved back as it is; named likewise). Bytes after the
+// last field are ignored.
 SettingsRecord decodeSettings(QByteArrayView bytes, const QString& fileName);
 }  // namespace ini

@@ -383,10 +383,14 @@ void DisplayWindow::releaseWindowRegion()
     // on; there is nothing of ours to delete.
 }
 
-WindowPosition DisplayWindow::storedPosition() const { return {pxToTwips(pos().x()), pxToTwips(pos().y())}; }
+WindowPosition DisplayWindow::storedPosition() const
+{
+    return {twipsToStore(pos().x(), restoredPosition_.left), twipsToStore(pos().y(), restoredPosition_.top)};
+}
 
 void DisplayWindow::restorePosition(const WindowPosition& stored)
 {
+    restoredPosition_ = stored;
     move(storedPositionToPx(stored.left), y());
     move(x(), storedPositionToPx(stored.top));
 }

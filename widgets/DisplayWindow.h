@@ -43,7 +43,8 @@ public:
     // Shutdown hook for the window region: the region belongs to the window
     // system once applied, so this deletes nothing.
     void releaseWindowRegion();
-    // The window's position to and from the stored one, which is in twips.
+    // The window's position to and from the stored one, which is in twips:
+    // while the window stays where it was restored, the restored twips.
     WindowPosition storedPosition() const;
     void restorePosition(const WindowPosition& stored);
 
@@ -98,6 +99,7 @@ private:
     ScaledBoard& makeScaledBoard();
 
     QPixmap backgroundPicture_;
+    WindowPosition restoredPosition_;
     QPointer<ScaledBoard> scaled_;
     bool fullScreen_ = false;
     int fullScreenIndex_ = -1;

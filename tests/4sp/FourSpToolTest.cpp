@@ -127,6 +127,12 @@ TEST_F(FourSpTool, WrongUsageSaysWhatIsWrong)
         {{"render", kBarcode, "--scale", "9", "-o", "t.png"}, "--scale takes 1, 2, 3 or 4, not '9'"},
         {{"render", kBarcode, "--colour", "red", "-o", "t.png"}, "render: unknown option '--colour'"},
         {{"render", kBarcode, "-o"}, "-o needs a value"},
+        {{"render", kBarcode, "-o", "t.png", "-o", "u.png"}, "render: -o given twice"},
+        {{"render", kBarcode, "--stop", "2", "--ticket", "1", "--stop", "3", "-o", "t.png"},
+         "render: --stop given twice"},
+        {{"render", kBarcode, "-o", "t.jpg"}, "render writes PNG only: -o must name a .png file, not 't.jpg'"},
+        {{"render", kBarcode, "-o", "ticket"}, "render writes PNG only"},
+        {{"render", kBarcode, "-o", ""}, "render needs -o FILE.png"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(c.args);

@@ -166,6 +166,10 @@ TEST_F(CommandLine, BadLinesAreRefusedWithAMessageAndStatus2)
         {{"--route", "300A"}, "--route には数字 1～5 桁の系統を指定してください: 300A"},
         {{"--fullscreen=1"}, "--fullscreen は値をとりません: 1"},
         {{"--bogus"}, "bogus"},
+        {{"--route", "12", "--route", "13"}, "オプションが重複しています: --route"},
+        {{"--route=12", "--route", "12"}, "オプションが重複しています: --route"},
+        {{"--fullscreen", "--fullscreen"}, "オプションが重複しています: --fullscreen"},
+        {{"--fare-dir", "@/fares", "--route", "1", "--fare-dir=@/tape"}, "オプションが重複しています: --fare-dir"},
         {{"12"}, "余分な引数があります: 12"},
         {{"--auto"}, "--auto は --route とともに指定してください"},
         {{"--route", "12", "--auto", "--speed", "3"}, "--speed には 1、2、5、10、30、60 のどれかを指定してください: 3"},
@@ -248,6 +252,8 @@ TEST_F(CommandLine, QtsOwnOptionsArePassedOver)
         {{"-platform"}, "-platform の値がありません"},
         {{"-platform=offscreen"}, "不明なオプションです: -platform=offscreen"},
         {{"-route", "12"}, "不明なオプションです: -route"},
+        {{"-stlye"}, "不明なオプションです: -stlye"},
+        {{"-style"}, "-style の値がありません"},
     };
     for (const auto& [arguments, message] : refused) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

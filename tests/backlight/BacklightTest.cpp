@@ -10,13 +10,18 @@
 #include "platform/Grab.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionsDialog.h"
+#include "settings/OptionsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "tests/support/ChangeOptions.h"
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "widgets/DisplayWindow.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -72,6 +77,20 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         return path;
+    }
+
+    // A JPEG picture whose data is most of the file.
+    static QByteArray noisyJpeg()
+    {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y) % 256));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG", 95));
+        return bytes;
     }
 
     QRgb pictureAt(QPoint p) { return display().backgroundPicture().toImage().pixel(p); }
@@ -172,9 +191,28 @@ TEST_F(BacklightTest, FileThatIsNoPictureShows481AndKeepsThePicture)
     memcpy(bombBytes.data() + 18, &huge, 4);
     memcpy(bombBytes.data() + 22, &huge, 4);
 
+    // A 4 KB file that claims 5790 x 5790 pixels: within the allocation
+    // limit, beyond the panels' own.
+    QByteArray largeBytes = bombBytes;
+    const int32_t large = 5790;
+    memcpy(largeBytes.data() + 18, &large, 4);
+    memcpy(largeBytes.data() + 22, &large, 4);
+    QByteArray largeScreen = kRedGif;
+    largeScreen[7] = '\xFF';
+    largeScreen[8] = '\xFD';
+    const QByteArray jpeg = noisyJpeg();
+    QByteArray garbled = jpeg;
+    for (qsizetype i = jpeg.size() / 2; i < jpeg.size() / 2 + 64; ++i)
+        garbled[i] = static_cast<char>(i * 37);
+
     const QString notPictures[] = {
-        rawFile("text.bmp", "this is no picture"), rawFile("bomb.bmp", bombBytes),
-        pictureFile("other.png", Qt::red, "PNG"),  // a format the panels do not take
+        rawFile("text.bmp", "this is no picture"),
+        rawFile("bomb.bmp", bombBytes),
+        rawFile("large.bmp", largeBytes),
+        rawFile("screen.gif", largeScreen),                  // a 1 x 1 frame on a screen of 65281 x 253
+        rawFile("cut.jpg", jpeg.left(jpeg.size() * 2 / 3)),  // decoded, grey below the cut
+        rawFile("garbled.jpg", garbled),                     // decoded, with a stripe of garbage
+        pictureFile("other.png", Qt::red, "PNG"),            // a format the panels do not take
     };
     const QString expected =
         QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。");
@@ -191,6 +229,73 @@ TEST_F(BacklightTest, FileThatIsNoPictureShows481AndKeepsThePicture)
         expectLabels(kLightGreen);
         switchTo(kOff);
     }
+}
+
+// Every choice of built-in and user pictures per state, through the
+// dialog, the settings record and the switches: no state shows another's.
+TEST_F(BacklightTest, EachStateShowsItsOwnChoiceOfPicture)
+{
+    const QString red = pictureFile("red.bmp", Qt::red, "BMP");
+    for (int fromFile = 0; fromFile < 8; ++fromFile) {  // bit s: state s from the file
+        const auto user = [fromFile](int state) { return (fromFile >> state & 1) != 0; };
+        Options chosen = board::options();
+        chosen.panelPictures = PanelPictures::OnePerState;
+        for (int state : {kOff, kOn1, kOn2}) {
+            chosen.panelPicture[state] = user(state) ? PanelPicture::User : PanelPicture::BuiltIn;
+            chosen.panelFiles[state] = red;
+        }
+        optionsDialog().setOptions(chosen);
+        const Options shown = optionsDialog().options();
+        Options stored = board::options();
+        readFoldersAndPanel(withOptions(SettingsRecord{}, chosen), stored);
+        changeOptions([&](Options& o) { o = chosen; });
+        for (int state : {kOff, kOn1, kOn2}) {
+            SCOPED_TRACE(QStringLiteral("from file %1, state %2").arg(fromFile).arg(state).toStdString());
+            EXPECT_EQ(shown.panelPicture[state], chosen.panelPicture[state]);
+            EXPECT_EQ(stored.panelPicture[state], chosen.panelPicture[state]);
+            switchTo(state);
+            if (user(state))
+                EXPECT_EQ(pictureAt({0, 0}), qRgb(255, 0, 0));
+            else
+                EXPECT_EQ(picture(), display().panelPictures[state]->pixmap().toImage());
+        }
+    }
+    EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
+// Start-up shows the selected state's picture more than once (the restore,
+// the panel's state, the options' apply): an unchanged file is decoded
+// once, and a file that cannot be loaded is reported once.
+TEST_F(BacklightTest, AnUnchangedFileIsReadOnceAndReportedOnce)
+{
+    const QString file = pictureFile("picture.bmp", Qt::red, "BMP");
+    userPicture(kOn1, file);
+    switchTo(kOn1);
+    EXPECT_EQ(pictureAt({0, 0}), qRgb(255, 0, 0));
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const auto setModified = [&](const QDateTime& time) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    // Other bytes of the same size under the same time are not read.
+    pictureFile("picture.bmp", Qt::blue, "BMP");
+    setModified(modified);
+    switchTo(kOff);
+    switchTo(kOn1);
+    EXPECT_EQ(pictureAt({0, 0}), qRgb(255, 0, 0));
+    // Once the file changes, it is read again.
+    setModified(modified.addSecs(2));
+    switchTo(kOff);
+    switchTo(kOn1);
+    EXPECT_EQ(pictureAt({0, 0}), qRgb(0, 0, 255));
+
+    userPicture(kOn2, rawFile("bad.gif", "GIF89a and nothing more"));
+    for (int i = 0; i < 3; ++i) {
+        switchTo(kOn2);
+        switchTo(kOff);
+    }
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].prompt.contains(QStringLiteral("481")));
 }
 
 TEST(BacklightErrorText, ExplanationByNumber)

@@ -316,14 +316,20 @@ TEST_F(DisplayWindowTest, PositionRoundTripInTwips)
     displayWindow.move(40, 30);
     EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{600, 450}));
 
+    // Twips between two pixels come back as they were while the window
+    // stays; once it moves, its pixels are stored.
     displayWindow.restorePosition({1500, 3007});
     EXPECT_EQ(displayWindow.pos(), QPoint(100, 200));
-    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{1500, 3000}));
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{1500, 3007}));
+    displayWindow.move(100, 201);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{1500, 3015}));
 
-    // A damaged record moves the window far away but converts safely.
+    // A damaged record moves the window far away but converts safely, and
+    // is stored back as it was.
     displayWindow.restorePosition({INT32_MAX, INT32_MIN});
     EXPECT_GT(displayWindow.x(), 1000000);
     EXPECT_LT(displayWindow.y(), -1000000);
+    EXPECT_EQ(displayWindow.storedPosition(), (WindowPosition{INT32_MAX, INT32_MIN}));
 }
 
 TEST_F(DisplayWindowTest, ReleasingTheWindowRegionKeepsTheShape)

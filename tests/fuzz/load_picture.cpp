@@ -1,12 +1,10 @@
 // The panel picture loader over any file: it refuses with the error its
-// contract names, or gives a picture that is not empty and no larger than
-// the image readers' allocation limit allows.
+// contract names, or gives a picture that is not empty and has no more
+// pixels than the panels' bound.
 #include "platform/PictureFile.h"
 #include "platform/VbError.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzEnvironment.h"
-
-#include <QImageReader>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         const QPixmap picture = loadPictureFile(path);
         FUZZ_CHECK(!picture.isNull() && picture.width() > 0 && picture.height() > 0);
-        const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        FUZZ_CHECK(qint64(picture.width()) * picture.height() * 4 <= limitBytes,
+        FUZZ_CHECK(qint64(picture.width()) * picture.height() <= kMaxPanelPicturePixels,
                    QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
     } catch (const VbError& e) {
         FUZZ_CHECK(e.number() == vberr::InvalidPicture, QString::number(e.number()));

@@ -475,6 +475,8 @@ TEST_F(FromGtfs, WrongUsage)
         {{feed, "--route", "10", "--duplicate-fare", "highest"}, "from-gtfs: --duplicate-fare takes lowest only"},
         {{feed, "--route"}, "from-gtfs: --route needs a value"},
         {{feed, "--route", "10", "--route", "20"}, "from-gtfs: --route given twice"},
+        {{feed, "--list", "--list"}, "from-gtfs: --list given twice"},
+        {{feed, "--route", "10", "-o", ""}, "from-gtfs: -o needs a folder"},
         {{feed, "--list", "--trip", "99"}, "from-gtfs: --list takes no --trip"},
         {{feed, "--route", "10", "--colour"}, "from-gtfs: unknown option '--colour'"},
         {{feed, feed, "--route", "10"}, "from-gtfs takes one feed (a .zip file or a folder), got 2"},

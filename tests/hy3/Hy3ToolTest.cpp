@@ -199,6 +199,17 @@ TEST_F(Hy3Tool, CheckSaysWhyTheBoardRefusesAFile)
             << "expected: " << c.message << "\ngot: " << (run.out + run.err).toStdString();
     }
     EXPECT_EQ(runTool({"check", path("missing.hy3")}).code, 1);
+
+    // A valid count, then a terabyte (a hole): the records are read, the
+    // rest only counted, never read.
+    const QString vast = write("vast.hy3", good);
+    ASSERT_TRUE(QFile::resize(vast, qint64{1} << 40));
+    const Hy3Run run = runTool({"check", vast});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(
+        vast +
+        QStringLiteral(": warning: %1 bytes after the last record, from byte offset 614").arg((qint64{1} << 40) - 614)))
+        << run.err.toStdString();
 }
 
 TEST_F(Hy3Tool, DumpRefusesAFileItCannotReadWhole)
@@ -255,6 +266,7 @@ TEST(Hy3Usage, ExitCodes)
         {{"check", "a.hy3", "b.hy3"}, 2, "check takes 1 file name(s), got 2"},
         {{"check", "a.hy3", "--csv"}, 2, "check: unknown option '--csv'"},
         {{"dump", "--verbose", "a.hy3"}, 2, "dump: unknown option '--verbose'"},
+        {{"dump", "--csv", "a.hy3", "--csv"}, 2, "dump: --csv given twice"},
         {{"--help"}, 0, "hy3 build ROUTE.csv OUT.hy3"},
         {{"dump", "-h"}, 0, "\"駅前（終点）\",3,210,170"},
     };

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,4 +168,30 @@ TEST_F(ApplyOptions, RefusedValueStopsTheRestoreWhereItStands)
     EXPECT_EQ(optionsDialog().controls().infoDigitSwitches[OptionsDialog::kDataColumnDigit]->checkState(),
               Qt::Unchecked);
     EXPECT_TRUE(optionsDialog().controls().soundPathEdits[OptionsDialog::kRouteSetSound]->text().isEmpty());
+}
+
+// The restore's first step shows the selected state's picture, so a value
+// refused by a later step leaves the board with the stored picture; its
+// last step hands the stored plug-in to the dialog and the preview.
+TEST_F(ApplyOptions, TheRestoreShowsThePictureFirstAndOffersThePluginLast)
+{
+    QTemporaryDir folder;
+    const QString red = folder.filePath(QStringLiteral("red.bmp"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(red, "BMP"));
+    SettingsRecord stopped = changedSettings();  // OFF from a file, OFF selected
+    stopped.panelInfo.panelFiles[backlight::kOff] = red;
+    stopped.fareCellInfo.ticketNoCell = 72;  // refused by the second step
+    EXPECT_EQ(raisedError([&] { settings::restoreOptions(board::settingsHost(), stopped); }).number(),
+              vberr::InvalidPropertyValue);
+    EXPECT_EQ(display().backgroundPicture().toImage().pixel(0, 0), qRgb(255, 0, 0));
+
+    SettingsRecord whole = changedSettings();
+    whole.ticketInfo.pluginFile = QStringLiteral(FB_SOURCE_DIR "/data/plugins/companies/companies.4sp");
+    settings::restoreOptions(board::settingsHost(), whole);
+    EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), whole.ticketInfo.pluginFile);
+    EXPECT_EQ(board::controlPanel().companyCombo->count(), 3);
+    EXPECT_NE(board::controlPanel().previewBox->size(), QSize(220, 93));
+    EXPECT_TRUE(boxes.calls.isEmpty());
 }

@@ -115,6 +115,11 @@ TEST_F(BadPlugin, PicturesComeFromThePluginsFolderOnly)
     expectRefused(write("h.4sp", withPicture("wide.png")), "at most 1000 × 1000 pixels");
     expectRefused(write("i.4sp", withPicture("notes.png")), "no PNG, BMP, GIF or JPEG picture");
     expectRefused(write("j.4sp", withPicture("missing.png")), "no picture \"missing.png\"");
+    // A sibling folder whose name begins with the plug-in folder's: p → p2.
+    ASSERT_TRUE(QDir(dir.path("p2")).mkpath(QStringLiteral(".")) && QDir(dir.path("p")).mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(logo.save(dir.path("p2/logo.png")));
+    ASSERT_TRUE(QFile::link(dir.path("p2"), dir.path("p/sibling")));
+    expectRefused(write("p/l.4sp", withPicture("sibling/logo.png")), "leads outside the plug-in's folder");
 
     const ticket::ReadResult own = ticket::readPluginFile(write("k.4sp", withPicture("mine.png")));
     ASSERT_TRUE(own.ok());

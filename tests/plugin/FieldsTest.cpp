@@ -97,6 +97,12 @@ TEST(TicketFields, BarcodeDataByModeAndItsLimits)
             EXPECT_FALSE(data.text.has_value()) << c.route << "/" << c.stop << "/" << c.ticketNo;
     }
 
+    // A return offset equal to route_max: route route_max is still outbound.
+    plugin.barcodes = BarcodeScheme{BarcodeMode::RouteDirection, 1, 50, 1, 60, 50};
+    EXPECT_EQ(barcodeData(plugin, code, {{}, {}, {}, 50, 0, 1, -1}).text, QStringLiteral("50001"));
+    EXPECT_EQ(barcodeData(plugin, code, {{}, {}, {}, 51, 0, 1, -1}).text, QStringLiteral("01101"));
+    EXPECT_EQ(barcodeData(plugin, code, {{}, {}, {}, 100, 0, 1, -1}).text, QStringLiteral("50101"));
+
     plugin.barcodes = BarcodeScheme{BarcodeMode::Sequential, 1, 30, 1, 99, 0};
     EXPECT_EQ(barcodeData(plugin, code, {{}, {}, {}, 30, 0, 99, -1}).text, QStringLiteral("2970"));
     EXPECT_EQ(barcodeData(plugin, code, {{}, {}, {}, 2, 0, 1, -1}).text, QStringLiteral("0100"));

@@ -155,6 +155,43 @@ TEST(PluginReader, ContradictionsAreErrorsWhereTheDeclarationStands)
     expectRefused(cases);
 }
 
+// A plug-in at every limit at once: the most companies, names of the
+// longest length, return_offset equal to route_max. Each is accepted, and
+// one beyond it refused.
+TEST(PluginReader, ValuesAtTheirLimitsAreAcceptedAndOneBeyondRefused)
+{
+    const auto atLimits = [](int companies, int nameChars, int returnOffset) {
+        QByteArray names;
+        for (int i = 1; i <= companies; ++i)
+            names += (i > 1 ? ", \"" : "\"") + (i == 1 ? QByteArray(nameChars, 'c') : QByteArray::number(i)) + '"';
+        return "format = 1\n[plugin]\nname = \"" + QByteArray(nameChars, 'n') +
+               "\"\n[ticket]\nwidth = 300\nheight = 100\nprints = []\ncompanies = [" + names +
+               "]\n[barcodes]\nmode = \"route+direction\"\ncount = 1\nroute_max = 50\nstops = [1, 60]\n"
+               "return_offset = " +
+               QByteArray::number(returnOffset) +
+               "\n[[element]]\ntype = \"barcode\"\nbox = [0, 0, 300, 60]\nsymbology = \"code128\"\nmodule = 1\n"
+               "data = [\"code\"]\n";
+    };
+    const ticket::ReadResult result = readPlugin(atLimits(16, 100, 50), QString());
+    ASSERT_TRUE(result.ok()) << result.errors.front().message.toStdString();
+    EXPECT_EQ(result.plugin->name, QString(100, u'n'));
+    EXPECT_EQ(result.plugin->companies.size(), 16);
+    EXPECT_EQ(result.plugin->companies.front(), QString(100, u'c'));
+    EXPECT_EQ(result.plugin->barcodes->returnOffset, 50);
+
+    const std::pair<QByteArray, const char*> beyond[] = {
+        {atLimits(17, 100, 50), "at most 16 companies"},
+        {atLimits(16, 101, 50), "is longer than 100 characters"},
+        {atLimits(16, 100, 49), "\"return_offset\" must be at least route_max (50)"},
+    };
+    for (const auto& [file, message] : beyond) {
+        const ticket::ReadResult refused = readPlugin(file, QString());
+        ASSERT_FALSE(refused.ok()) << message;
+        EXPECT_TRUE(refused.errors.front().message.contains(QString::fromUtf8(message)))
+            << refused.errors.front().message.toStdString();
+    }
+}
+
 TEST(PluginReader, EveryFaultIsReportedInFileOrder)
 {
     const QByteArray file =

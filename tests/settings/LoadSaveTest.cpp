@@ -5,6 +5,7 @@
 #include "core/BoardApp.h"
 #include "core/Lifecycle.h"
 #include "panel/ControlPanel.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -35,6 +36,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <cerrno>
 #include <functional>
@@ -396,6 +399,13 @@ TEST_F(SettingsLoadSave, FileThatCannotBeReadWholeAppliesNothing)
         {"a folder of that name", [&] { QDir().mkdir(file); }, vberr::PathFileAccess},
         {"a named pipe of that name", [&] { mkfifo(QFile::encodeName(file).constData(), 0600); },
          vberr::PathFileAccess},
+        {"a text that is not Shift-JIS",
+         [&] {
+             QByteArray bytes = good;
+             const QByteArray folder = cp932::encode(QStringLiteral("/データ/運賃"));
+             writeFile(file, bytes.replace(folder, QByteArray(folder.size(), '\xFF')));
+         },
+         vberr::InvalidFileFormat},
     };
     // Cut off inside each section, and just before the last byte.
     for (int at : {3, 30, 120, 150, 200, 300, 330, 340, 380, 420, 426, 600, static_cast<int>(good.size()) - 1})
@@ -473,6 +483,67 @@ TEST_F(SettingsLoadSave, ValuesTheControlsRefuseStopTheLoadWithABox)
     }
 }
 
+// Values at the edges of what the file holds: each comes back from a
+// start, the options dialog's OK and a shutdown exactly as it was.
+TEST_F(SettingsLoadSave, ValuesAtTheFilesLimitsComeBackExactly)
+{
+    const std::pair<const char*, std::function<void(SettingsRecord&)>> cases[] = {
+        {"a folder name of 65535 bytes", [](SettingsRecord& r) { r.folderInfo.fareFolder = QString(65535, u'a'); }},
+        {"a folder name of 32767 kanji",
+         [](SettingsRecord& r) { r.folderInfo.broadcastFolder = QString(32767, u'駅'); }},
+        {"a sound and a picture of 65535 bytes",
+         [](SettingsRecord& r) {
+             r.soundInfo.preSound2 = QString(65535, u'p');
+             r.panelInfo.panelFiles[1] = QString(65535, u'q');
+         }},
+        {"positions of the largest twips",
+         [](SettingsRecord& r) {
+             r.displayPosition = {INT32_MAX, INT32_MIN};
+             r.controlPanelInfo.left = INT32_MIN;
+             r.controlPanelInfo.top = INT32_MAX;
+         }},
+        {"positions between two pixels",
+         [](SettingsRecord& r) {
+             r.displayPosition = {7, -22};
+             r.controlPanelInfo.left = 1;
+             r.controlPanelInfo.top = -14;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        SettingsRecord r = changedSettings();
+        change(r);
+        writeFile(path(), ini::encodeSettings(r));
+        BoardRun run;
+        board::optionsDialog().show();
+        QTest::mouseClick(board::optionsDialog().controls().okButton, Qt::LeftButton);
+        run.saveSettings();
+        EXPECT_TRUE(run.boxes.calls.isEmpty()) << qPrintable(run.boxes.calls.value(0).prompt);
+        const SettingsRecord back = ini::loadSettingsFile(path());
+        EXPECT_EQ(back.folderInfo, r.folderInfo);
+        EXPECT_EQ(back.panelInfo, r.panelInfo);
+        EXPECT_EQ(back.soundInfo, r.soundInfo);
+        EXPECT_EQ(back.displayPosition, r.displayPosition);
+        EXPECT_EQ(back.controlPanelInfo, r.controlPanelInfo);
+        EXPECT_TRUE(back == r);
+    }
+}
+
+// The restore, the panel's state and the options' apply each show the
+// selected backlight: a picture that cannot be loaded gives one box.
+TEST_F(SettingsLoadSave, ABadPanelPictureGivesOneBoxAtStartUp)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("off.gif"));
+    writeFile(picture, "GIF89a and nothing more");
+    SettingsRecord r = changedSettings();  // OFF from a file, and OFF selected at start
+    r.panelInfo.panelFiles[0] = picture;
+    writeFile(path(), ini::encodeSettings(r));
+    BoardRun run;
+    ASSERT_EQ(run.boxes.calls.size(), 1);
+    EXPECT_TRUE(run.boxes.calls[0].prompt.contains(QStringLiteral("481"))) << qPrintable(run.boxes.calls[0].prompt);
+}
+
 TEST_F(SettingsLoadSave, ExtremeColoursAndPositionsStartTheBoard)
 {
     SettingsRecord r = changedSettings();
@@ -498,5 +569,12 @@ TEST_F(SettingsLoadSave, ExtremeColoursAndPositionsStartTheBoard)
     run.saveSettings();
     const SettingsRecord back = ini::loadSettingsFile(path());
     EXPECT_EQ(back.fareCellInfo.backColor, r.fareCellInfo.backColor);
-    EXPECT_EQ(back.displayPosition.left, -far * 15);
+    // The stored positions come back as they were while the windows stay.
+    EXPECT_EQ(back.displayPosition, r.displayPosition);
+    EXPECT_EQ(back.controlPanelInfo.left, INT32_MAX);
+    EXPECT_EQ(back.controlPanelInfo.top, INT32_MIN);
+    // A window moved is stored where it is.
+    board::displayWindow().move(-far + 1, far);
+    run.saveSettings();
+    EXPECT_EQ(ini::loadSettingsFile(path()).displayPosition, (WindowPosition{(-far + 1) * 15, INT32_MAX}));
 }

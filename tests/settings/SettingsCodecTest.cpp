@@ -1,12 +1,14 @@
 // The settings file's bytes: the layout field by field, the length that
 // texts add, and decoding that yields a whole record or an error.
 #include "settings/SettingsCodec.h"
+#include "platform/Cp932.h"
 #include "platform/VbError.h"
 #include "tests/settings/ChangedSettings.h"
 #include "tests/settings/IniBytes.h"
 #include "tests/support/RaisedError.h"
 
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +202,76 @@ TEST(SettingsCodec, FileCutAnywhereIsInputPastEnd)
         EXPECT_EQ(e.number(), vberr::InputPastEnd) << c.names;
         EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.names))) << qPrintable(e.description());
     }
+}
+
+// A text one byte short: the message names its own field, its length and
+// the offset where its bytes begin.
+TEST(SettingsCodec, TextCutShortNamesItsFieldAndOffset)
+{
+    const SettingsRecord r = everyFieldSet();
+    const QByteArray whole = ini::encodeSettings(r);
+    const std::pair<QString, const char*> texts[] = {
+        {r.folderInfo.fareFolder, "FolderInfo の strFareDir"},
+        {r.folderInfo.broadcastFolder, "FolderInfo の strTapeDir"},
+        {r.panelInfo.panelFiles[2], "PanelInfo の strPanelFile(2)"},
+        {r.soundInfo.preSound, "SoundInfo の strPreSound"},
+        {r.ticketInfo.fixedDate, "SeirikenInfo の strFixedDate"},
+    };
+    for (const auto& [text, field] : texts) {
+        const QByteArray bytes = cp932::encode(text);
+        const qsizetype at = whole.indexOf(bytes);
+        ASSERT_GT(at, 0) << field;
+        const VbError e = decodeError(whole.left(at + bytes.size() - 1));
+        EXPECT_EQ(e.number(), vberr::InputPastEnd);
+        const QString expected =
+            QStringLiteral("742.in4 の %1 の長さ %2 バイトがオフセット %3 からファイルの終わりを越えています")
+                .arg(QString::fromUtf8(field))
+                .arg(bytes.size())
+                .arg(at);
+        EXPECT_TRUE(e.description().contains(expected)) << qPrintable(e.description());
+    }
+}
+
+// Bytes read as "・" would be saved back as other bytes (and 40,000 of them
+// as 80,000, more than a text may hold): such a file is refused.
+TEST(SettingsCodec, TextThatIsNotCodePage932IsRefusedNamingItsField)
+{
+    struct Case {
+        QByteArray bytes;
+        std::function<void(SettingsRecord&, const QString&)> put;
+        const char* field;
+    };
+    const Case cases[] = {
+        {QByteArray(40000, '\xFF'), [](SettingsRecord& r, const QString& t) { r.ticketInfo.fixedDate = t; },
+         "SeirikenInfo の strFixedDate"},
+        {"/data\x81", [](SettingsRecord& r, const QString& t) { r.folderInfo.fareFolder = t; },
+         "FolderInfo の strFareDir"},
+        {"\x81\x20.bmp", [](SettingsRecord& r, const QString& t) { r.panelInfo.panelFiles[1] = t; },
+         "PanelInfo の strPanelFile(1)"},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord r = changedSettings();
+        const QString placeholder(c.bytes.size(), u'#');
+        c.put(r, placeholder);
+        QByteArray file = ini::encodeSettings(r);
+        const qsizetype at = file.indexOf(placeholder.toLatin1());
+        ASSERT_GT(at, 0) << c.field;
+        file.replace(at, c.bytes.size(), c.bytes);
+        const VbError e = decodeError(file);
+        EXPECT_EQ(e.number(), vberr::InvalidFileFormat) << c.field;
+        const QString expected =
+            QStringLiteral("742.in4 の %1 のオフセット %2 からの %3 バイトはシフト JIS の文字ではありません")
+                .arg(QString::fromUtf8(c.field))
+                .arg(at)
+                .arg(c.bytes.size());
+        EXPECT_TRUE(e.description().contains(expected)) << qPrintable(e.description());
+    }
+    // Characters that code page 932 writes in two ways read as themselves.
+    SettingsRecord r = changedSettings();
+    r.folderInfo.fareFolder = QStringLiteral("XX");
+    QByteArray file = ini::encodeSettings(r);
+    file.replace(file.indexOf("XX"), 2, "\x87\x90");  // NEC's ≒
+    EXPECT_EQ(ini::decodeSettings(file, QStringLiteral("742.in4")).folderInfo.fareFolder, QStringLiteral("≒"));
 }
 
 TEST(SettingsCodec, TextLengthPastTheEndIsInputPastEnd)

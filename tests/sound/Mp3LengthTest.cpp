@@ -42,6 +42,31 @@ TEST(Mp3Length, CountsTheFrames)
     }
 }
 
+// A decoder that finds a frame damaged looks for the next sync inside it:
+// frames hidden in a frame's payload may play instead of it, and longer.
+TEST(Mp3Length, FramesHiddenInsideAFrameCount)
+{
+    const QByteArray small = lyingMp3(1, 0).left(4) + QByteArray(92, '\0');  // 24 ms, 96 bytes
+    QByteArray freeFormat = small.left(4);
+    freeFormat[2] = 0x04;  // bitrate index 0: no size in the header, at least the header's 4 bytes
+    const double frame44 = 1152.0 / 44100;
+    const double frame48 = 1152.0 / 48000;
+    const QList<std::pair<QByteArray, double>> cases{
+        {mp3(1).replace(4, 4 * 96, small.repeated(4)), 4 * frame48},
+        {mp3(2).replace(10, 4 * 96, small.repeated(4)), 4 * frame48 + frame44},  // the second frame follows
+        {mp3(1).replace(100, 96, small), frame44},  // one hidden frame plays no longer than the frame around it
+        {mp3(1).replace(8, 16, freeFormat.repeated(4)), 4 * frame48},
+        // The reserved version read as MPEG-2.5: layer I at 11.025 kHz.
+        {mp3(1).replace(8, 12, QByteArray::fromHex("ffef0000").repeated(3)), 3 * 384.0 / 11025},
+        {id3v2(400).replace(20, 3 * 96, small.repeated(3)) + mp3(1), 3 * frame48 + frame44},  // in a tag too
+    };
+    for (const auto& [data, seconds] : cases) {
+        const std::optional<double> bound = mpeg::playingSecondsBound(data);
+        ASSERT_TRUE(bound.has_value()) << data.toHex().left(64).constData();
+        EXPECT_NEAR(*bound, seconds, 1e-9) << data.toHex().left(64).constData();
+    }
+}
+
 TEST(Mp3Length, RefusesWhatADecoderCouldFindMoreFramesIn)
 {
     QByteArray freeFormat = mp3(1);

@@ -51,7 +51,14 @@ TEST(JapaneseReading, WrittenKanaAndLetterNames)
 {
     EXPECT_EQ(speech::writtenKana(QStringLiteral("ぴよヶ漢ーカナ、")), QStringLiteral("ピヨガーカナ"));
     EXPECT_EQ(speech::writtenKana(QStringLiteral("ゝゞ")), QStringLiteral("ヽヾ"));
-    EXPECT_EQ(speech::letterNames(QStringLiteral("JRw")), QStringLiteral("ジェーアールダブリュー"));
+    // Abbreviations seen on buses and stops, each letter by its own name.
+    const std::pair<const char*, const char*> names[] = {
+        {"JRw", "ジェーアールダブリュー"}, {"LED", "エルイーディー"}, {"atm", "エーティーエム"},
+        {"NHK", "エヌエイチケー"},         {"QR", "キューアール"},    {"SuV", "エスユーブイ"},
+        {"XYZ", "エックスワイゼット"},     {"OPG", "オーピージー"},   {"FC", "エフシー"},
+    };
+    for (const auto& [letters, spoken] : names)
+        EXPECT_EQ(speech::letterNames(QString::fromUtf8(letters)), QString::fromUtf8(spoken)) << letters;
 }
 
 TEST(JapaneseReading, DictionaryThatCannotBeLoaded)

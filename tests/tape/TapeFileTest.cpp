@@ -71,6 +71,8 @@ TEST(TapeFile, FaultsOfALine)
         {"text", vberr::TypeMismatch, 0},
         {"", vberr::TypeMismatch, 0},
         {"\"quoted\"tail,1,0", vberr::TypeMismatch, 1},
+        {"\"quoted\"1,0", vberr::TypeMismatch, 1},  // would be three fields, the flag lost
+        {"\"quoted\" x ,1,0", vberr::TypeMismatch, 1},
         {"\x81\x20,1,0", vberr::TypeMismatch, 1},  // not code page 932
         {"\xFF,1,0", vberr::TypeMismatch, 1},
     };
@@ -82,6 +84,25 @@ TEST(TapeFile, FaultsOfALine)
             EXPECT_EQ(fault.field(), c.field) << c.line.toStdString();
             EXPECT_FALSE(fault.reason().isEmpty()) << c.line.toStdString();
         }
+    }
+}
+
+// Only step flag 1 steps the board; sound flags 1, 2 and 3 choose the
+// three pre-broadcast sounds, any other none.
+TEST(TapeFile, WhatTheFlagsSay)
+{
+    using tape::PreSound;
+    const std::tuple<int16_t, bool, std::optional<PreSound>> cases[] = {
+        {0, false, std::nullopt},      {1, true, PreSound::First}, {2, false, PreSound::Second},
+        {3, false, PreSound::Third},   {4, false, std::nullopt},   {-1, false, std::nullopt},
+        {-32768, false, std::nullopt},
+    };
+    for (const auto& [flag, steps, sound] : cases) {
+        tape::TapeLine line;
+        line.stepFlag = flag;
+        line.soundFlag = flag;
+        EXPECT_EQ(line.steps(), steps) << flag;
+        EXPECT_EQ(line.preSound(), sound) << flag;
     }
 }
 

@@ -222,6 +222,9 @@ TEST_F(Tape, FailedLoadDisablesTheGroupUntilALoadSucceeds)
         {"25", QByteArray(3 * 1024 * 1024, 'a')},
         {"26", QByteArray()},
         {"27", "\r\n \r\n"},
+        {"28", "a,1,0\r\n\r\nb,0,0\r\n"},  // a blank line between two lines
+        {"29", "a,1,0\r\n  \r\nb,0,0\r\n"},
+        {"30", "a,1,0\r\n\"next\"1,0\r\n"},  // text after the closing mark, then two fields
     };
     for (const auto& [route, bytes] : files) {
         if (QByteArray(route) != "missing")

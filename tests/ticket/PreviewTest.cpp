@@ -20,11 +20,21 @@ namespace {
 
 const QString kBarcode = QStringLiteral(FB_SOURCE_DIR "/data/plugins/barcode/barcode.4sp");
 
+// Five stops; stop k issues ticket 20 + k, so that a stop number handed as
+// the ticket number (or back) shows.
+std::vector<TestStop> stopsWithTheirOwnTickets()
+{
+    std::vector<TestStop> stops = plainStops(5);
+    for (TestStop& stop : stops)
+        stop.ticket = static_cast<int16_t>(stop.ticket + 20);
+    return stops;
+}
+
 class TicketPreview : public RouteFixture {
 protected:
     TicketPreview()
     {
-        writeRoute(12, plainStops(5));
+        writeRoute(12, stopsWithTheirOwnTickets());
         changeOptions([](Options& o) { o.pluginFile = kBarcode; });
         optionsDialog().offerPlugin(kBarcode);
     }
@@ -76,13 +86,13 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
     EXPECT_EQ(first.date, QByteArray("03-05-2008"));
     EXPECT_EQ(first.time, QByteArray("14:07:09"));
     EXPECT_EQ(first.routeNo, 12);
-    EXPECT_EQ(first.ticketNo, 2);
+    EXPECT_EQ(first.ticketNo, 22);
     EXPECT_EQ(first.stopNo, 2);
     EXPECT_EQ(first.company, -1) << "no company chosen";
 
     const auto plugin = ticket::readPluginFile(kBarcode).plugin;
     const ticket::TicketValues values{
-        QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 2, 2, -1};
+        QStringLiteral("停留所2"), QStringLiteral("03-05-2008"), QStringLiteral("14:07:09"), 12, 22, 2, -1};
     EXPECT_EQ(picture(), ticket::renderTicket(*plugin, values));
 
     controlPanel().companyCombo->setCurrentIndex(1);  // takes effect at the next stop change
@@ -91,7 +101,7 @@ TEST_F(TicketPreview, EveryShowStopDrawsTheStopAndNothingElseDoes)
     controlPanel().stepForward();
     ASSERT_EQ(calls.draws.size(), 2u);
     EXPECT_EQ(calls.draws[1].stopNo, 3);
-    EXPECT_EQ(calls.draws[1].ticketNo, 3);
+    EXPECT_EQ(calls.draws[1].ticketNo, 23);
     EXPECT_EQ(calls.draws[1].company, 1);
     controlPanel().stepBack();
     controlPanel().displayClearSwitch->setChecked(true);   // display clear

@@ -94,6 +94,19 @@ bool setOption(RenderArgs& r, const QString& name, const QString& value, QString
     return false;
 }
 
+// The picture is always PNG: a name that says another format would get
+// bytes it does not hold.
+QString missingOrWrongFile(const RenderArgs& r)
+{
+    if (r.plugin.isEmpty())
+        return QStringLiteral("render needs a plug-in file");
+    if (r.output.isEmpty())
+        return QStringLiteral("render needs -o FILE.png");
+    if (!r.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return QStringLiteral("render writes PNG only: -o must name a .png file, not '%1'").arg(r.output);
+    return {};
+}
+
 }  // namespace
 
 ParsedRenderArgs parseRenderArgs(const QStringList& args)
@@ -106,6 +119,7 @@ ParsedRenderArgs parseRenderArgs(const QStringList& args)
     r.values.route = 1;
     r.values.date = now.toString(QStringLiteral("MM-dd-yyyy"));
     r.values.time = now.toString(QStringLiteral("HH:mm:ss"));
+    QStringList given;
     for (qsizetype i = 0; i < args.size() && parsed.problem.isEmpty(); ++i) {
         const QString& arg = args.at(i);
         if (!arg.startsWith(u'-') || arg == QLatin1String("-")) {
@@ -118,13 +132,16 @@ ParsedRenderArgs parseRenderArgs(const QStringList& args)
             parsed.problem = QStringLiteral("%1 needs a value").arg(arg);
             break;
         }
+        if (given.contains(arg)) {
+            parsed.problem = QStringLiteral("render: %1 given twice").arg(arg);
+            break;
+        }
+        given.append(arg);
         if (!setOption(r, arg, args.at(i + 1), parsed.problem))
             parsed.problem = QStringLiteral("render: unknown option '%1'").arg(arg);
         ++i;
     }
-    if (parsed.problem.isEmpty() && r.plugin.isEmpty())
-        parsed.problem = QStringLiteral("render needs a plug-in file");
-    else if (parsed.problem.isEmpty() && r.output.isEmpty())
-        parsed.problem = QStringLiteral("render needs -o FILE.png");
+    if (parsed.problem.isEmpty())
+        parsed.problem = missingOrWrongFile(r);
     return parsed;
 }

@@ -245,6 +245,8 @@ int runHy3(const QList<QByteArray>& args, std::ostream& out, std::ostream& err)
     QList<QByteArray> files;
     bool option = false;
     for (const QByteArray& arg : args.mid(1)) {
+        if (command->option && arg == command->option && option)
+            return usage(io, QStringLiteral("%1: %2 given twice").arg(shownName, QLatin1String(command->option)));
         if (command->option && arg == command->option)
             option = true;
         else if (arg.startsWith("--"))
