@@ -41,7 +41,7 @@ struct RunRequest {
     bool newInstance = false;   // another board beside a running one
     // "--send COMMAND [ARGS]": the words after --send, for the running board
     // (empty when not given).
-    QStringList sendCommand;
+    QStringList sendCommand = {};
 };
 
 struct ParsedCommandLine {

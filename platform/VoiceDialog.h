@@ -58,7 +58,7 @@ struct VoiceDialogCall {
     QString title;
     VoiceSettings settings;  // the values the dialog starts from; the answer's values when confirmed
     VoicePreview preview;
-    ReadingsEdit readings;  // entries: the answer's entries when confirmed
+    ReadingsEdit readings = {};  // entries: the answer's entries when confirmed
 };
 
 // Shows the dialog; true when it was closed with OK, the chosen values then
