@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/Fonts.h"
+#include "platform/ImageFormatPreload.h"
 #include "platform/QtTranslations.h"
 #include "remote/BoardService.h"
 #include "remote/SendCommand.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
 
     startFontConfigPreload();  // overlaps the connection to the display
     QApplication qt(argc, argv);
+    startImageFormatPreload();  // overlaps the making of the windows
     installQtTranslations();
     installFontSubstitutions();
     // The control panel is a tool window and the display window has no

@@ -6,7 +6,6 @@
 #include "platform/Process.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowShape.h"
-#include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundPlayer.h"
 #include "sound/Tape.h"
@@ -90,7 +89,6 @@ void loadBoard()
     lifecycle::runSteps({
         {"ResetAllDegits", blankFareCells},
         {"ApplyDefaults", applyDefaults},
-        {"LoadOptions", [] { board::optionsDialog(); }},
         {"ShowControlPanel", showControlPanel},
         {"RaiseControlPanel", [] { board::panel().panelWindow().raise(); }},
         {"PlaceDisplay", [] { board::displayWindow().move(0, 0); }},

@@ -24,9 +24,10 @@ void setStepObserver(StepObserver observer);
 
 }  // namespace lifecycle
 
-// The display window's load: resets the cells, applies the defaults, loads
-// the options dialog hidden, shows, raises and places the control panel,
-// places and shapes the display window and reads the settings file last.
+// The display window's load: resets the cells, applies the defaults, shows,
+// raises and places the control panel, places and shapes the display window
+// and reads the settings file last. The options dialog is made at its first
+// opening (or when the settings name a ticket plug-in, which it lists).
 void loadBoard();
 
 // loadBoard, then shows the display window: what the program does before

@@ -95,8 +95,9 @@ public:
             return;
         }
         // The timer guarantees a wake-up; any earlier event ends the wait.
+        // A precise one: the strip's moves are due to the millisecond.
         QEventLoop loop;
-        QTimer::singleShot(maxMs, &loop, [] {});
+        QTimer::singleShot(maxMs, Qt::PreciseTimer, &loop, [] {});
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
 };

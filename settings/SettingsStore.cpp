@@ -99,8 +99,11 @@ void restoreOptions(SettingsHost& host, const SettingsRecord& record)
     host.showBacklight(host.currentBacklight());
     restoreStep(host, record, readDigits);
     restoreStep(host, record, readStripSoundsAndTicket);
-    // A stored plug-in the library no longer accepts is passed over.
-    host.optionsDialog().offerPlugin(host.options().pluginFile);
+    // A stored plug-in the library no longer accepts is passed over. The
+    // dialog lists the plug-in's capabilities: with no plug-in stored there
+    // is nothing to list, and the dialog is made when first opened.
+    if (!host.options().pluginFile.isEmpty())
+        host.optionsDialog().offerPlugin(host.options().pluginFile);
 }
 
 void load(SettingsHost& host)

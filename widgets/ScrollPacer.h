@@ -1,46 +1,60 @@
 #pragma once
-// The pace of the strip's scroll: steps follow a fixed rate of monotonic
-// time and are drawn in frames at the display's rate, so the scroll has the
-// same speed on every machine and the loop can sleep between frames.
+// The pace of the strip's scroll: the strip moves Speed / 200 px a
+// millisecond of monotonic time (5 × Speed px a second), a whole pixel at a
+// time, each pixel at the time it falls due, so the scroll has the same
+// speed on every machine, every step shows at its own time whatever the
+// display's frame rate, and the loop sleeps in between. Pixels due closer
+// together than kMinMoveIntervalMs (speeds above 25) move together.
 #include <QtGlobal>
 
 class ScrollPacer {
 public:
-    static constexpr int kStepsPerSecond = 1000;
-    static constexpr int kFramesPerSecond = 60;
-    // After a stall (a blocking wait run from inside the scroll) the steps
-    // missed beyond this are dropped instead of run in one burst.
-    static constexpr int kMaxStepsPerFrame = 3 * kStepsPerSecond / kFramesPerSecond;
+    static constexpr int kMinMoveIntervalMs = 8;
+    // After a stall (a blocking wait run from inside the scroll) at most
+    // this much time's movement is made up; the rest is skipped, so that
+    // the strip does not jump.
+    static constexpr int kMaxCatchUpMs = 50;
 
-    // Starts counting steps and frames from now.
-    void restart(qint64 nowMs)
+    // Starts counting pixels from now at a speed (at least 1).
+    void restart(qint64 nowMs, int speed)
     {
         originMs_ = nowMs;
-        stepsTaken_ = 0;
+        lastMoveMs_ = nowMs;
+        speed_ = qMax(1, speed);
+        moved_ = 0;
     }
 
-    // The steps due by now and not yet taken, at most kMaxStepsPerFrame;
-    // they count as taken.
-    int takeDueSteps(qint64 nowMs)
+    int speed() const { return speed_; }
+
+    // Milliseconds from now until the next move is due, 0 when it is due.
+    int msToNextMove(qint64 nowMs) const
     {
-        const qint64 due = (nowMs - originMs_) * kStepsPerSecond / 1000 - stepsTaken_;
+        const qint64 due = qMax(dueAt(moved_ + 1), lastMoveMs_ + kMinMoveIntervalMs);
+        return static_cast<int>(qMax<qint64>(0, due - nowMs));
+    }
+
+    // The pixels due by now and not yet moved; they count as moved.
+    int takeDuePixels(qint64 nowMs)
+    {
+        const qint64 due = (nowMs - originMs_) * speed_ / 200 - moved_;
         if (due <= 0)
             return 0;
-        const qint64 taken = qMin<qint64>(due, kMaxStepsPerFrame);
-        stepsTaken_ += due;  // the rest of a long stall is skipped
-        return static_cast<int>(taken);
-    }
-
-    // Milliseconds from now to the next frame boundary (at least 1).
-    int msToNextFrame(qint64 nowMs) const
-    {
-        const qint64 elapsed = qMax<qint64>(0, nowMs - originMs_);
-        const qint64 frame = elapsed * kFramesPerSecond / 1000 + 1;
-        const qint64 boundary = (frame * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
-        return static_cast<int>(qMax<qint64>(1, boundary - elapsed));
+        const qint64 bound = qMax<qint64>(1, qint64(kMaxCatchUpMs) * speed_ / 200);
+        if (due > bound) {
+            restart(nowMs, speed_);  // the schedule goes on from now
+            return static_cast<int>(bound);
+        }
+        moved_ += due;
+        lastMoveMs_ = nowMs;
+        return static_cast<int>(due);
     }
 
 private:
+    // When the strip has moved `pixels` px since the origin.
+    qint64 dueAt(qint64 pixels) const { return originMs_ + (pixels * 200 + speed_ - 1) / speed_; }
+
     qint64 originMs_ = 0;
-    qint64 stepsTaken_ = 0;
+    qint64 lastMoveMs_ = 0;
+    qint64 moved_ = 0;
+    int speed_ = 1;
 };

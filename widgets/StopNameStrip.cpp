@@ -9,7 +9,7 @@
 #include "widgets/StripFrame.h"
 #include "widgets/StripRules.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -47,11 +47,9 @@ struct StopNameStrip::Impl {
     quint64 nameSerial = 0;  // counts the non-empty names drawn
 
     // The running scroll.
-    double offset = 0.0;
     ScrollPacer pacer;
     bool pausing = false;    // at the top, waiting to move
     qint64 pauseEndsAt = 0;  // monotonic ms
-    quint64 pass = 0;        // counts the pauses at the top
 };
 
 // The persisted entries, in the order they are read.
@@ -291,10 +289,10 @@ void StopNameStrip::plotScratch(int32_t x, int32_t y, bool swapped)
 
 // ---- scrolling -----------------------------------------------------------------
 //
-// Steps run at a fixed rate of monotonic time, each moving the strip Speed /
-// 200 px up and letting events run twice (a later name stops the scroll
-// from there). Steps are taken in frames at the display's rate with one
-// repaint each, and between frames the loop sleeps in the event wait.
+// The strip moves a whole pixel at a time, each at the time the pacer says
+// it falls due; until then the loop sleeps in the event wait, where events
+// run as they come (a later name stops the scroll from there) and nothing
+// polls.
 //
 // The pause at the top is waited out in the same event wait: the strip
 // stands still for the whole of it, while a later name set meanwhile (a
@@ -307,13 +305,9 @@ void StopNameStrip::runScroll()
     beginPass();
     Check check = Check::Go;
     while (check == Check::Go) {
-        if (d->pausing) {
-            check = waitOutPause(self);
-            continue;
-        }
-        check = waitForFrame(self);
+        check = d->pausing ? waitOutPause(self) : waitForNextMove(self);
         if (check == Check::Go && !d->pausing)
-            check = runDueSteps(self);
+            moveDuePixels();
     }
     if (check == Check::Gone)
         return;
@@ -321,7 +315,6 @@ void StopNameStrip::runScroll()
     // A take-over that a later short name stopped before it began is void.
     d->takeOver = false;
     d->pausing = false;
-    d->offset = 0.0;
     setStripTop(0);
 }
 
@@ -337,12 +330,10 @@ void StopNameStrip::beginPass()
 // it out.
 void StopNameStrip::pauseAtTop()
 {
-    d->offset = 0.0;
     d->frame->setStripTop(0);
     d->frame->repaint();
     d->pausing = true;
     d->pauseEndsAt = platform::nowMs() + std::max(0, d->scrollStartWait);
-    ++d->pass;
 }
 
 // Waits, letting events run, until the pause ends; a later long name that
@@ -357,7 +348,7 @@ StopNameStrip::Check StopNameStrip::waitOutPause(const QPointer<StopNameStrip>& 
             return check;
     }
     d->pausing = false;
-    d->pacer.restart(platform::nowMs());
+    d->pacer.restart(platform::nowMs(), d->speed);
     return Check::Go;
 }
 
@@ -378,17 +369,12 @@ StopNameStrip::Check StopNameStrip::afterEvents(const QPointer<StopNameStrip>& s
     return Check::Go;
 }
 
-StopNameStrip::Check StopNameStrip::letEventsRun(const QPointer<StopNameStrip>& self)
+// Waits, letting events run, until the next pixel is due; a take-over
+// meanwhile ends the wait with the new pause.
+StopNameStrip::Check StopNameStrip::waitForNextMove(const QPointer<StopNameStrip>& self)
 {
-    platform::runPendingEvents();
-    return afterEvents(self);
-}
-
-StopNameStrip::Check StopNameStrip::waitForFrame(const QPointer<StopNameStrip>& self)
-{
-    const qint64 frameAt = platform::nowMs() + d->pacer.msToNextFrame(platform::nowMs());
-    for (qint64 now = platform::nowMs(); now < frameAt; now = platform::nowMs()) {
-        platform::timeSource().waitForEvents(int(frameAt - now));
+    for (int left = msToNextMove(); left > 0; left = msToNextMove()) {
+        platform::timeSource().waitForEvents(left);
         const Check check = afterEvents(self);
         if (check != Check::Go || d->pausing)
             return check;
@@ -396,35 +382,28 @@ StopNameStrip::Check StopNameStrip::waitForFrame(const QPointer<StopNameStrip>& 
     return Check::Go;
 }
 
-StopNameStrip::Check StopNameStrip::runDueSteps(const QPointer<StopNameStrip>& self)
+// A speed changed during the scroll (the panel's bar) holds from now on.
+int StopNameStrip::msToNextMove()
 {
-    const int shownTop = d->frame->stripTop();
-    const quint64 pass = d->pass;
-    const int steps = d->pacer.takeDueSteps(platform::nowMs());
-    for (int s = 0; s < steps && d->pass == pass; ++s) {
-        Check check = letEventsRun(self);
-        if (check == Check::Go)
-            check = letEventsRun(self);
-        if (check != Check::Go)
-            return check;
-        if (d->pass != pass)
-            break;
-        d->offset -= d->speed / 200.0;
-        const int top = int(std::lround(d->offset));
-        d->frame->setStripTop(top);
-        // Wrapped once the strip's lower edge is a whole frame height above
-        // the frame's top edge.
-        if (top + d->stripImage.height() <= -d->frame->height()) {
-            d->frame->setStripTop(0);
-            d->offset = 0.0;
-            check = letEventsRun(self);
-            if (check != Check::Go)
-                return check;
-            if (d->pass == pass)
-                pauseAtTop();
-        }
+    const qint64 now = platform::nowMs();
+    if (d->pacer.speed() != std::max<int>(1, d->speed))
+        d->pacer.restart(now, d->speed);
+    return d->pacer.msToNextMove(now);
+}
+
+// Moves the strip up by the pixels due and shows it; once its lower edge is
+// a whole frame height above the frame's top edge, it is back at the top
+// for the next pause instead.
+void StopNameStrip::moveDuePixels()
+{
+    const int pixels = d->pacer.takeDuePixels(platform::nowMs());
+    if (pixels == 0)
+        return;
+    const int top = d->frame->stripTop() - pixels;
+    if (top + d->stripImage.height() <= -d->frame->height()) {
+        pauseAtTop();
+        return;
     }
-    if (d->frame->stripTop() != shownTop)
-        d->frame->repaint();
-    return Check::Go;
+    d->frame->setStripTop(top);
+    d->frame->repaint();
 }

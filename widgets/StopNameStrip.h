@@ -99,10 +99,10 @@ private:
     void pauseAtTop();
     // Static: after events have run, the strip may be gone.
     static Check afterEvents(const QPointer<StopNameStrip>& self);
-    static Check letEventsRun(const QPointer<StopNameStrip>& self);
     Check waitOutPause(const QPointer<StopNameStrip>& self);
-    Check waitForFrame(const QPointer<StopNameStrip>& self);
-    Check runDueSteps(const QPointer<StopNameStrip>& self);
+    Check waitForNextMove(const QPointer<StopNameStrip>& self);
+    int msToNextMove();
+    void moveDuePixels();
 
     std::unique_ptr<Impl> d;
 };

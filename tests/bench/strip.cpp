@@ -1,14 +1,23 @@
 // Costs of the stop-name strip on the offscreen platform:
 // - rendering a 40-character strip (every piece through drawPiece);
 // - the CPU time (user + system) a 20-character name costs while it
-//   scrolls for 10 s of real time, as a share of one core.
-// Run from a Release build without sanitizers:
+//   scrolls for 10 s of real time, as a share of one core;
+// - the intervals between the strip's visible steps at speed 5 (due 40 ms
+//   apart), and how often the event loop is asked for events without
+//   waiting (polls) and with waiting, a second, while it scrolls.
+// Run from a Release build without sanitizers, offscreen or on a display:
 //   QT_QPA_PLATFORM=offscreen build/<dir>/tests/bench_strip
 #include "tests/support/FakeTime.h"
 #include "widgets/StopNameStrip.h"
 
 #include "tests/support/QtBenchmarkMain.h"
+#include <QAbstractEventDispatcher>
+#include <QEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -63,6 +72,78 @@ void BM_ScrollCpuShare(benchmark::State& state)
     state.counters["wall_s"] = wall;
 }
 BENCHMARK(BM_ScrollCpuShare)->Arg(5)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The monotonic time of each paint of the strip's frame at a new top: when
+// a step became visible.
+class StepWatch : public QObject {
+public:
+    explicit StepWatch(const StopNameStrip& strip) : strip_(strip) { strip.frame()->installEventFilter(this); }
+    std::vector<double> stepsMs;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && strip_.stripTop() != shownTop_) {
+            shownTop_ = strip_.stripTop();
+            stepsMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        }
+        return false;
+    }
+
+private:
+    const StopNameStrip& strip_;
+    int shownTop_ = 0;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[size_t(p * double(v.size() - 1) + 0.5)];
+}
+
+// Scrolls a 20-character name at speed 5 for 10 s of real time (1.5 s of
+// pause, then the moves) with the strip shown. Qt's GLib event dispatcher
+// (the one used here) says awake at every call for events and aboutToBlock
+// at each that may wait: the difference is the polls, the calls that ask
+// for events without waiting.
+void BM_ScrollSteps(benchmark::State& state)
+{
+    std::vector<double> intervals;
+    double calls = 0, waits = 0, cpu = 0, wall = 0;
+    for (auto _ : state) {
+        StopNameStrip strip;
+        strip.setSpeed(5);
+        strip.setScrollStartWait(1500);
+        strip.show();
+        StepWatch watch(strip);
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        const QMetaObject::Connection c =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++calls; });
+        const QMetaObject::Connection w =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++waits; });
+        QTimer::singleShot(10000, &strip, [&] { strip.showName(QStringLiteral("駅")); });
+        const double cpu0 = cpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        strip.showName(kName20);
+        cpu += cpuSeconds() - cpu0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        QObject::disconnect(c);
+        QObject::disconnect(w);
+        for (size_t i = 1; i < watch.stepsMs.size(); ++i)
+            intervals.push_back(watch.stepsMs[i] - watch.stepsMs[i - 1]);
+    }
+    state.counters["step_p10_ms"] = percentile(intervals, 0.1);
+    state.counters["step_p50_ms"] = percentile(intervals, 0.5);
+    state.counters["step_p90_ms"] = percentile(intervals, 0.9);
+    state.counters["steps"] = double(intervals.size());
+    state.counters["polls_per_s"] = (calls - waits) / wall;
+    state.counters["waits_per_s"] = waits / wall;
+    state.counters["cpu_share_percent"] = 100.0 * cpu / wall;
+}
+BENCHMARK(BM_ScrollSteps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

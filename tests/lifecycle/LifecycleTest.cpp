@@ -29,9 +29,8 @@
 namespace {
 
 const QStringList startUpSteps = {
-    "ResetAllDegits", "ApplyDefaults",  "LoadOptions",       "ShowControlPanel", "CaptionDisplay",
-    "RoundKeys",      "InitSpeech",     "RaiseControlPanel", "PlaceDisplay",     "PlaceControlPanel",
-    "ShapeDisplay",   "RefreshDisplay", "LoadIni",
+    "ResetAllDegits",    "ApplyDefaults", "ShowControlPanel",  "CaptionDisplay", "RoundKeys",      "InitSpeech",
+    "RaiseControlPanel", "PlaceDisplay",  "PlaceControlPanel", "ShapeDisplay",   "RefreshDisplay", "LoadIni",
 };
 
 const QStringList shutdownSteps = {
@@ -113,8 +112,7 @@ TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShowsTheDisplayLast)
     EXPECT_TRUE(displayHiddenWhileSettingsLoad) << "stored settings apply before the board is seen";
     EXPECT_TRUE(panelShownWhileSettingsLoad);
     EXPECT_TRUE(app.displayWindow().isVisible());
-    ASSERT_TRUE(app.hasOptionsDialog());
-    EXPECT_FALSE(app.optionsDialog().isVisible());
+    EXPECT_FALSE(app.hasOptionsDialog()) << "made at its first opening";
 
     const QRegion rounded = roundedRectRegion(QRect(2, 2, 26, 23), QSize(2, 2));
     EXPECT_EQ(watcher.masks, QList<QRegion>(12, rounded)) << "keys are rounded from the first moment";

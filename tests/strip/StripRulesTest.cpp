@@ -96,28 +96,45 @@ TEST(StripGlyphs, BitmapFacesFirstOutlinesForTheExtensions)
     EXPECT_EQ(dotglyphs::glyph(G, false, 0x85A0).rows, decltype(a.rows){});
 }
 
-TEST(ScrollPacer, StepsFollowTimeAndStallsAreBounded)
+TEST(ScrollPacer, EachPixelFallsDueAtItsOwnTime)
 {
+    // Speed 5: a pixel every 40 ms, whatever the display's frame rate.
     ScrollPacer pacer;
-    pacer.restart(1000);
-    EXPECT_EQ(pacer.takeDueSteps(1000), 0);
-    EXPECT_EQ(pacer.takeDueSteps(1017), 17);
-    EXPECT_EQ(pacer.takeDueSteps(1017), 0);
-    // Ten seconds of stall: one bounded frame, then the normal pace again.
-    EXPECT_EQ(pacer.takeDueSteps(11017), ScrollPacer::kMaxStepsPerFrame);
-    EXPECT_EQ(pacer.takeDueSteps(11034), 17);
-    pacer.restart(50000);
-    EXPECT_EQ(pacer.takeDueSteps(50016), 16);
+    pacer.restart(1000, 5);
+    EXPECT_EQ(pacer.msToNextMove(1000), 40);
+    EXPECT_EQ(pacer.takeDuePixels(1039), 0);
+    EXPECT_EQ(pacer.msToNextMove(1039), 1);
+    EXPECT_EQ(pacer.takeDuePixels(1040), 1);
+    EXPECT_EQ(pacer.msToNextMove(1040), 40);
+    // Woken late, the next pixel is still due on the schedule.
+    EXPECT_EQ(pacer.takeDuePixels(1083), 1);
+    EXPECT_EQ(pacer.msToNextMove(1083), 37);
+    // Speed 7: 200 / 7 ms apart, rounded up to whole milliseconds.
+    pacer.restart(0, 7);
+    QList<qint64> due;
+    for (qint64 t = 0; due.size() < 7; t += std::max(1, pacer.msToNextMove(t))) {
+        if (pacer.takeDuePixels(t) > 0)
+            due << t;
+    }
+    EXPECT_EQ(due, (QList<qint64>{29, 58, 86, 115, 143, 172, 200}));
 }
 
-TEST(ScrollPacer, SixtyFramesASecond)
+TEST(ScrollPacer, FastSpeedsMoveTogetherAndStallsAreBounded)
 {
     ScrollPacer pacer;
-    pacer.restart(0);
-    EXPECT_EQ(pacer.msToNextFrame(0), 17);
-    EXPECT_EQ(pacer.msToNextFrame(16), 1);
-    int frames = 0;
-    for (qint64 t = 0; t < 1000; t += pacer.msToNextFrame(t))
-        ++frames;
-    EXPECT_EQ(frames, 60);
+    pacer.restart(0, 200);  // 1 px a millisecond
+    EXPECT_EQ(pacer.msToNextMove(0), ScrollPacer::kMinMoveIntervalMs);
+    EXPECT_EQ(pacer.takeDuePixels(ScrollPacer::kMinMoveIntervalMs), ScrollPacer::kMinMoveIntervalMs);
+    EXPECT_EQ(pacer.takeDuePixels(ScrollPacer::kMinMoveIntervalMs), 0);
+    // Ten seconds of stall: one bounded move, then the normal pace again.
+    EXPECT_EQ(pacer.takeDuePixels(10008), ScrollPacer::kMaxCatchUpMs);
+    EXPECT_EQ(pacer.msToNextMove(10008), ScrollPacer::kMinMoveIntervalMs);
+    EXPECT_EQ(pacer.takeDuePixels(10016), 8);
+    // At the slowest speed a stall makes up one pixel.
+    pacer.restart(0, 1);
+    EXPECT_EQ(pacer.takeDuePixels(10000), 1);
+    EXPECT_EQ(pacer.msToNextMove(10000), 200);
+    // Speed 0 or less moves as speed 1.
+    pacer.restart(0, 0);
+    EXPECT_EQ(pacer.speed(), 1);
 }

@@ -39,12 +39,13 @@ protected:
         stopNameStrip.showName(name);
     }
 
-    // The pauses at the top: the waits longer than a frame.
+    // The pauses at the top: the waits as long as a whole pause (those
+    // between moves are at most 200 ms, at speed 1).
     QList<int> pauses() const
     {
         QList<int> found;
         for (int ms : time.waits) {
-            if (ms > 1000 / ScrollPacer::kFramesPerSecond + 1)
+            if (ms >= stopNameStrip.scrollStartWait())
                 found << ms;
         }
         return found;
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
 {
-    stopNameStrip.setSpeed(200);  // 1 px a step, a step a millisecond
+    stopNameStrip.setSpeed(200);  // 1 px a millisecond
     qint64 moving = 0;
     QList<int> tops;
     QList<qint64> times;
@@ -76,18 +77,43 @@ TEST_F(StripScroll, MovesSpeedOverTwoHundredPixelsAMillisecond)
     EXPECT_EQ(pauses(), QList<int>{1500});
     EXPECT_EQ(time.waits.first(), 1500);
     EXPECT_TRUE(time.sleeps.isEmpty());
-    // Each frame has moved the strip by the milliseconds since the pause
-    // ended (seen at the next wait).
+    // Each move has taken the strip up by the milliseconds since the pause
+    // ended (seen at the next wait); pixels this close together move
+    // together, at the shortest interval.
     ASSERT_EQ(tops.size(), 8);
     EXPECT_EQ(tops[0], 0);
     for (int i = 1; i < tops.size(); ++i)
         EXPECT_EQ(tops[i], -(times[i - 1] - moving)) << i;
-    // Sixty frames a second.
-    EXPECT_NEAR(double(times.last() - moving), 8 * 1000.0 / 60, 1.0);
+    EXPECT_EQ(times.last() - moving, 8 * ScrollPacer::kMinMoveIntervalMs);
     // Stopped: back at the top with the later name.
     EXPECT_FALSE(stopNameStrip.isScrolling());
     EXPECT_EQ(stopNameStrip.stripTop(), 0);
     EXPECT_EQ(litDots(stopNameStrip), expectedDots(kShort, 2, 80));
+}
+
+TEST_F(StripScroll, EachPixelMovesAtItsOwnTimeAndNothingPolls)
+{
+    // Speed 5: 25 px a second, one pixel every 40 ms after the pause; the
+    // loop sleeps until each is due and never asks for events without
+    // waiting.
+    stopNameStrip.setSpeed(5);
+    QList<int> tops;
+    QList<qint64> times;
+    scroll(kLong, [&](int n) {
+        if (n == 1)
+            return;
+        tops << stopNameStrip.stripTop();
+        times << time.now;
+        if (n == 11)
+            stopNameStrip.showName(kShort);
+    });
+    ASSERT_EQ(tops.size(), 10);
+    for (int i = 0; i < tops.size(); ++i) {
+        EXPECT_EQ(tops[i], -i) << i;  // seen at the wait after the move
+        if (i > 0)
+            EXPECT_EQ(times[i] - times[i - 1], 40) << i;
+    }
+    EXPECT_EQ(time.waits.mid(1), QList<int>(10, 40));
 }
 
 TEST_F(StripScroll, SlowSpeedMovesFractionsOfAPixel)
@@ -289,7 +315,7 @@ TEST_F(StripScroll, AStallDoesNotMakeTheStripJump)
     });
     ASSERT_EQ(tops.size(), 5);
     EXPECT_GE(tops[3] - tops[4], 1);
-    EXPECT_LE(tops[3] - tops[4], ScrollPacer::kMaxStepsPerFrame);
+    EXPECT_LE(tops[3] - tops[4], ScrollPacer::kMaxCatchUpMs);  // 1 px a millisecond
 }
 
 TEST_F(StripScroll, ALaterNameDuringShowNameWins)

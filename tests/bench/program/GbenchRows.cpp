@@ -31,6 +31,27 @@ const Limit kLimits[] = {
     {"BM_ReadingOf1000Names", nullptr, 2000.0, "< 2 s"},
 };
 
+// Benchmarks whose counters are rows of their own, one row a counter, in
+// place of the time: the name's prefix, the counter, its unit and, for a
+// goal, the range it is to stay in.
+struct CounterRow {
+    const char* prefix;
+    const char* counter;
+    const char* unit;
+    int decimals;
+    double low, high;  // no goal when both are 0
+    const char* text;
+};
+
+const CounterRow kCounterRows[] = {
+    {"BM_ScrollSteps", "step_p10_ms", "ms", 1, 37, 43, "40 ± 3 ms"},
+    {"BM_ScrollSteps", "step_p50_ms", "ms", 1, 37, 43, "40 ± 3 ms"},
+    {"BM_ScrollSteps", "step_p90_ms", "ms", 1, 37, 43, "40 ± 3 ms"},
+    {"BM_ScrollSteps", "polls_per_s", "a second", 1, 0, 0, ""},
+    {"BM_ScrollSteps", "waits_per_s", "a second", 1, 0, 0, ""},
+    {"BM_ScrollSteps", "cpu_share_percent", "%", 2, 0, 0.5, "< 0.5 %"},
+};
+
 const Limit* limitFor(const QString& name)
 {
     for (const Limit& l : kLimits) {
@@ -92,6 +113,24 @@ Row rowOf(const std::string& program, const QJsonObject& b)
 
 }  // namespace
 
+// The counter rows of a benchmark; none when it has none.
+std::vector<Row> counterRowsOf(const std::string& program, const QJsonObject& b)
+{
+    const QString name = b.value(QLatin1String("name")).toString();
+    std::vector<Row> rows;
+    for (const CounterRow& c : kCounterRows) {
+        if (!name.startsWith(QLatin1String(c.prefix)))
+            continue;
+        const double value = b.value(QLatin1String(c.counter)).toDouble();
+        Row row{program + ": " + shortName(name).toStdString() + " " + c.counter,
+                fixed(value, c.decimals) + " " + c.unit};
+        if (c.low != 0 || c.high != 0)
+            row.goal = judged(c.text, value >= c.low && value <= c.high);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::vector<Row> gbenchRows(const std::string& program, const std::string& jsonPath)
 {
     QFile file(QString::fromStdString(jsonPath));
@@ -101,8 +140,12 @@ std::vector<Row> gbenchRows(const std::string& program, const std::string& jsonP
         QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray();
     std::vector<Row> rows;
     for (const QJsonValue& v : benchmarks) {
-        if (kept(v.toObject()))
+        if (!kept(v.toObject()))
+            continue;
+        const std::vector<Row> counters = counterRowsOf(program, v.toObject());
+        if (counters.empty())
             rows.push_back(rowOf(program, v.toObject()));
+        rows.insert(rows.end(), counters.begin(), counters.end());
     }
     return rows;
 }

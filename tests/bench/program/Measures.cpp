@@ -19,9 +19,15 @@ constexpr auto kPauseBeforeScroll = 2s;  // the strip's 1.5 s pause, and some
 constexpr int kRouteSets = 100;
 constexpr int kLongNameStop = 9;  // 霞野ニュータウン: eight characters
 
-Child::Launch launchOf(const Setup& setup, bool board, const char* logName)
+Child::Launch launchOf(const Setup& setup, Program program)
 {
-    return {board ? setup.board : setup.reference, setup.workingDir, setup.environment, setup.logDir + "/" + logName};
+    const std::string& path = program == Program::Board       ? setup.board
+                              : program == Program::Reference ? setup.reference
+                                                              : setup.floor;
+    const char* log = program == Program::Board       ? "board.log"
+                      : program == Program::Reference ? "reference.log"
+                                                      : "floor.log";
+    return {path, setup.workingDir, setup.environment, setup.logDir + "/" + log};
 }
 
 std::string expect(Child& child, const std::string& report, std::chrono::milliseconds timeout)
@@ -57,9 +63,10 @@ void cycle(Child& child, int routeSets, std::chrono::milliseconds timeout)
 
 }  // namespace
 
-Values run(const Setup& setup, bool board, bool startupOnly)
+Values run(const Setup& setup, Program program, bool startupOnly)
 {
-    Child child(launchOf(setup, board, board ? "board.log" : "reference.log"));
+    const bool board = program == Program::Board;
+    Child child(launchOf(setup, program));
     Values v;
     v["startup_ms"] = startupMs(child);
     std::this_thread::sleep_until(child.startedAt() + kSettle);
@@ -68,7 +75,7 @@ Values run(const Setup& setup, bool board, bool startupOnly)
     v["pss_start_mb"] = settled.proportionalMb;
     v["threads_start"] = procstats::threads(child.pid());
     v["libraries_start"] = procstats::libraries(child.pid());
-    if (startupOnly)
+    if (startupOnly || program == Program::Floor)
         return v;
     v["idle_cpu_pct"] = cpuPercentOver(child, kIdleWindow);
 
@@ -92,7 +99,9 @@ Values run(const Setup& setup, bool board, bool startupOnly)
 
 Values soak(const Setup& setup, int cycles)
 {
-    Child child(launchOf(setup, true, "soak.log"));
+    Child::Launch launch = launchOf(setup, Program::Board);
+    launch.errorLog = setup.logDir + "/soak.log";
+    Child child(launch);
     startupMs(child);
     Values v;
     cycle(child, kRouteSets, 300s);

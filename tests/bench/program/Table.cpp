@@ -20,8 +20,9 @@ struct Metric {
 };
 
 const Metric kMetrics[] = {
-    {"startup_ms", "start-up: exec to both windows painted (ms)", 1, true, Goal::RatioAtMost, 1.5, "≤ 1.5× ref"},
-    {"rss_start_mb", "resident 2 s after start-up (MB)", 1, true, Goal::RatioAtMost, 1.5, "≤ 1.5× ref"},
+    {"startup_ms", "start-up: exec to both windows painted (ms)", 1, true, Goal::RatioAtMost, 1.2, "≤ 1.2× ref"},
+    {"startup_above_floor_ms", "start-up above the floor's (ms)", 1, true, Goal::None, 0, ""},
+    {"rss_start_mb", "resident 2 s after start-up (MB)", 1, true, Goal::RatioAtMost, 1.2, "≤ 1.2× ref"},
     {"pss_start_mb", "proportional 2 s after start-up (MB)", 1, true, Goal::None, 0, ""},
     {"threads_start", "threads 2 s after start-up", 0, true, Goal::None, 0, ""},
     {"libraries_start", "shared libraries mapped", 0, true, Goal::None, 0, ""},
@@ -29,7 +30,12 @@ const Metric kMetrics[] = {
     {"cycles_s", "100 route sets and steps (s)", 2, false, Goal::None, 0, ""},
     {"rss_cycles_mb", "resident after 100 route sets and steps (MB)", 1, true, Goal::RatioAtMost, 1.5, "≤ 1.5× ref"},
     {"pss_cycles_mb", "proportional after 100 route sets and steps (MB)", 1, true, Goal::None, 0, ""},
-    {"scroll_cpu_pct", "CPU while a long name scrolls, 10 s (% of a core)", 2, false, Goal::AtMost, 5, "< 5"},
+    {"scroll_cpu_pct", "CPU while a long name scrolls, 10 s (% of a core)", 2, false, Goal::AtMost, 0.5, "< 0.5"},
+};
+
+const Metric kFloorMetrics[] = {
+    {"startup_ms", "floor, a bare QApplication: exec to its event loop (ms)", 1, false, Goal::None, 0, ""},
+    {"rss_start_mb", "floor, a bare QApplication: resident 2 s after start-up (MB)", 1, false, Goal::None, 0, ""},
 };
 
 double median(std::vector<double> v)
@@ -39,10 +45,13 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::optional<double> valueOf(const measures::Values& values, const char* key)
+// The value of run i, when there was one.
+std::optional<double> valueOf(const std::vector<measures::Values>& runs, size_t i, const char* key)
 {
-    const auto it = values.find(key);
-    if (it == values.end())
+    if (i >= runs.size())
+        return std::nullopt;
+    const auto it = runs[i].find(key);
+    if (it == runs[i].end())
         return std::nullopt;
     return it->second;
 }
@@ -50,9 +59,9 @@ std::optional<double> valueOf(const measures::Values& values, const char* key)
 Row rowOf(const Metric& m, const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference)
 {
     std::vector<double> b, r, ratios;
-    for (size_t i = 0; i < board.size(); ++i) {
-        const auto bv = valueOf(board[i], m.key);
-        const auto rv = valueOf(reference[i], m.key);
+    for (size_t i = 0; i < std::max(board.size(), reference.size()); ++i) {
+        const auto bv = valueOf(board, i, m.key);
+        const auto rv = valueOf(reference, i, m.key);
         if (bv)
             b.push_back(*bv);
         if (rv)
@@ -84,11 +93,21 @@ std::string fixed(double value, int decimals)
 
 std::string judged(const std::string& goal, bool met) { return goal + (met ? ": ok" : ": MISSED"); }
 
-std::vector<Row> programRows(const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference)
+std::vector<Row> programRows(const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference,
+                             const std::vector<measures::Values>& floor)
 {
     std::vector<Row> rows;
-    for (const Metric& m : kMetrics)
-        rows.push_back(rowOf(m, board, reference));
+    for (const Metric& m : kMetrics) {
+        Row row = rowOf(m, board, reference);
+        if (row.board != "—" || row.reference != "—")  // not measured in a run of start-ups only
+            rows.push_back(row);
+    }
+    // The floor's own values, in the reference's column.
+    for (const Metric& m : kFloorMetrics) {
+        Row row = rowOf(m, {}, floor);
+        row.board = "—";
+        rows.push_back(row);
+    }
     return rows;
 }
 

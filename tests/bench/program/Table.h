@@ -15,10 +15,10 @@ struct Row {
     std::string goal = "";
 };
 
-// Rows of the interleaved runs (board[i] and reference[i] ran together)
-// and of the soak.
-std::vector<Row> programRows(const std::vector<measures::Values>& board,
-                             const std::vector<measures::Values>& reference);
+// Rows of the interleaved runs (board[i], reference[i] and floor[i] ran
+// together) and of the soak.
+std::vector<Row> programRows(const std::vector<measures::Values>& board, const std::vector<measures::Values>& reference,
+                             const std::vector<measures::Values>& floor);
 std::vector<Row> soakRows(const measures::Values& soak, int cycles);
 
 std::string markdown(const std::vector<Row>& rows);

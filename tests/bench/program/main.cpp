@@ -1,10 +1,11 @@
 // program_bench: the whole-program measures of scripts/bench.sh and the
-// table of all results. Starts the board and the reference program in turn
-// (interleaved, the order swapped every run), takes the medians and the
-// run-by-run ratios, runs the board's soak once, adds the rows of the Google
-// Benchmark programs' JSON files and prints one Markdown table.
+// table of all results. Starts the board, the reference program and the
+// floor (a bare QApplication) in turn (interleaved, in another order every
+// run), takes the medians and the run-by-run ratios, runs the board's soak
+// once, adds the rows of the Google Benchmark programs' JSON files and
+// prints one Markdown table.
 //
-//   program_bench --board PATH --reference PATH --workdir DIR --logdir DIR
+//   program_bench --board PATH --reference PATH --floor PATH --workdir DIR --logdir DIR
 //                 [--runs N] [--soak CYCLES] [--startup-only] [--gbench NAME=JSON]...
 //
 // --startup-only ends each run after the memory 2 s after start-up (for
@@ -15,6 +16,8 @@
 #include "Measures.h"
 #include "Table.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -50,6 +53,8 @@ Options parse(int argc, char** argv)
             o.setup.board = value;
         else if (flag == "--reference")
             o.setup.reference = value;
+        else if (flag == "--floor")
+            o.setup.floor = value;
         else if (flag == "--workdir")
             o.setup.workingDir = value;
         else if (flag == "--logdir")
@@ -63,11 +68,12 @@ Options parse(int argc, char** argv)
         else
             throw std::runtime_error("unknown argument " + flag);
     }
-    if (o.setup.board.empty() || o.setup.reference.empty() || o.setup.workingDir.empty() || o.setup.logDir.empty())
-        throw std::runtime_error("--board, --reference, --workdir and --logdir are needed");
+    if (o.setup.board.empty() || o.setup.reference.empty() || o.setup.floor.empty() || o.setup.workingDir.empty() ||
+        o.setup.logDir.empty())
+        throw std::runtime_error("--board, --reference, --floor, --workdir and --logdir are needed");
     // The programs start in the working folder: their paths must not be
     // relative to ours.
-    for (std::string* path : {&o.setup.board, &o.setup.reference, &o.setup.logDir})
+    for (std::string* path : {&o.setup.board, &o.setup.reference, &o.setup.floor, &o.setup.logDir})
         *path = std::filesystem::absolute(*path).string();
     o.setup.environment = {"FB_BENCH=1"};
     return o;
@@ -75,23 +81,35 @@ Options parse(int argc, char** argv)
 
 void progress(const std::string& text) { std::fprintf(stderr, "program_bench: %s\n", text.c_str()); }
 
+// The start-up above the floor's of the same run.
+void addAboveFloor(measures::Values& values, const measures::Values& floor)
+{
+    values["startup_above_floor_ms"] = values.at("startup_ms") - floor.at("startup_ms");
+}
+
 std::vector<Row> interleavedRuns(const Options& o)
 {
+    using measures::Program;
     progress("warming up (font caches, page cache)");
-    measures::run(o.setup, true, o.startupOnly);
-    measures::run(o.setup, false, o.startupOnly);
-    std::vector<measures::Values> board, reference;
+    for (Program p : {Program::Board, Program::Reference, Program::Floor})
+        measures::run(o.setup, p, o.startupOnly);
+    std::vector<measures::Values> board, reference, floor;
+    // Every order of the three in turn, so that a drift of the machine
+    // falls on all of them.
+    std::array<Program, 3> order{Program::Board, Program::Reference, Program::Floor};
     for (int i = 0; i < o.runs; ++i) {
         progress("run " + std::to_string(i + 1) + " of " + std::to_string(o.runs));
-        // Swapped every run, so that a drift of the machine falls on both.
-        const bool boardFirst = i % 2 == 0;
-        if (boardFirst)
-            board.push_back(measures::run(o.setup, true, o.startupOnly));
-        reference.push_back(measures::run(o.setup, false, o.startupOnly));
-        if (!boardFirst)
-            board.push_back(measures::run(o.setup, true, o.startupOnly));
+        measures::Values values[3];
+        for (Program p : order)
+            values[int(p)] = measures::run(o.setup, p, o.startupOnly);
+        for (Program p : {Program::Board, Program::Reference})
+            addAboveFloor(values[int(p)], values[int(Program::Floor)]);
+        board.push_back(values[int(Program::Board)]);
+        reference.push_back(values[int(Program::Reference)]);
+        floor.push_back(values[int(Program::Floor)]);
+        std::next_permutation(order.begin(), order.end());
     }
-    return programRows(board, reference);
+    return programRows(board, reference, floor);
 }
 
 }  // namespace
