@@ -1,9 +1,9 @@
 // Reading a route's timetable (12tt.csv): what is taken, what is refused
 // with the file and the line, and files that are no timetable.
 #include "remote/Timetable.h"
+#include "tests/support/TempFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -17,15 +17,6 @@ std::string refusalOf(const QByteArray& text)
         return error.message().toStdString();
     }
     return "taken";
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
 }
 
 }  // namespace
@@ -93,7 +84,7 @@ TEST(Timetable, TimesReadAndWrittenAsGtfsDoes)
 
 TEST(Timetable, FilesThatAreNoTimetableAreRefusedWithoutBlocking)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     const auto refusal = [](const QString& path) {
         try {
             readTimetable(path);
@@ -102,26 +93,26 @@ TEST(Timetable, FilesThatAreNoTimetableAreRefusedWithoutBlocking)
         }
         return QStringLiteral("taken");
     };
-    const QString missing = dir.filePath(QStringLiteral("12tt.csv"));
+    const QString missing = dir.path(QStringLiteral("12tt.csv"));
     EXPECT_EQ(refusal(missing), missing + QStringLiteral(": 時刻表がありません"));
 
-    const QString fifo = dir.filePath(QStringLiteral("fifo.csv"));
+    const QString fifo = dir.path(QStringLiteral("fifo.csv"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     EXPECT_EQ(refusal(fifo), fifo + QStringLiteral(": ファイルではありません"));
     EXPECT_EQ(refusal(dir.path()), dir.path() + QStringLiteral(": ファイルではありません"));
 
-    const QString huge = writeFile(dir, QStringLiteral("huge.csv"), QByteArray(kMaxTimetableBytes + 1, 'a'));
+    const QString huge = dir.write(QStringLiteral("huge.csv"), QByteArray(kMaxTimetableBytes + 1, 'a'));
     EXPECT_TRUE(refusal(huge).startsWith(huge + QStringLiteral(": 時刻表として大きすぎます")));
 
     const QString good =
-        writeFile(dir, QStringLiteral("good.csv"), "stop,arrival,departure\na,1:00:00,1:00:00\nb,1:05:00,1:05:00\n");
+        dir.write(QStringLiteral("good.csv"), "stop,arrival,departure\na,1:00:00,1:00:00\nb,1:05:00,1:05:00\n");
     EXPECT_EQ(readTimetable(good).stops.size(), 2u);
 }
 
 TEST(Timetable, FoundBesideTheFareTableIgnoringLetterCase)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     EXPECT_EQ(timetablePath(dir.path(), QStringLiteral("12")), dir.path() + QStringLiteral("/12tt.csv"));
-    writeFile(dir, QStringLiteral("12TT.CSV"), "x");
+    dir.write(QStringLiteral("12TT.CSV"), "x");
     EXPECT_EQ(timetablePath(dir.path(), QStringLiteral("12")), dir.path() + QStringLiteral("/12TT.CSV"));
 }

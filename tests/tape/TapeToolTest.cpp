@@ -4,10 +4,10 @@
 // one, with line and field), speech into a WAV file, the command line.
 #include "platform/Cp932.h"
 #include "tests/support/QtPrinting.h"
+#include "tests/support/TempFolder.h"
 #include "tools/tape/TapeCommands.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,15 +30,6 @@ ToolRun runTool(const QStringList& args, const QByteArray& input = {})
     run.out = QString::fromStdString(out.str());
     run.err = QString::fromStdString(err.str());
     return run;
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
 }
 
 TEST(TapeTool, ReadingGivesOneLineOfKanaForEachLine)
@@ -65,9 +56,9 @@ TEST(TapeTool, ReadingNamesALineItCannotReadAndGoesOn)
 
 TEST(TapeTool, ReadingAppliesTheReadingsFileItIsGiven)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString readings =
-        writeFile(dir, QStringLiteral("mine.csv"),
+        dir.write(QStringLiteral("mine.csv"),
                   QStringLiteral("# mine\n本町,ほんちょう\nno comma\n七戸十和田駅,しちのへとわだえき\n").toUtf8());
     const QByteArray input = QStringLiteral("次は、本町です。\n七戸十和田駅\n｜三沢《みさわ》\n").toUtf8();
     const ToolRun run = runTool({QStringLiteral("reading"), QStringLiteral("--readings"), readings}, input);
@@ -82,7 +73,7 @@ TEST(TapeTool, ReadingAppliesTheReadingsFileItIsGiven)
     EXPECT_EQ(without.status, 0);
     EXPECT_FALSE(without.out.contains(QStringLiteral("シチノヘ"))) << without.out.toStdString();
 
-    const QString missing = dir.filePath(QStringLiteral("none.csv"));
+    const QString missing = dir.path(QStringLiteral("none.csv"));
     const ToolRun none = runTool({QStringLiteral("reading"), QStringLiteral("--readings"), missing}, input);
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.err, QStringLiteral("tape: ") + missing + QStringLiteral(": no such readings file\n"));
@@ -91,14 +82,14 @@ TEST(TapeTool, ReadingAppliesTheReadingsFileItIsGiven)
 
 TEST(TapeTool, CheckPrintsEachLineAsTheBoardReadsIt)
 {
-    QTemporaryDir dir;
-    writeFile(dir, QStringLiteral("12Tp.csv"),
+    TempFolder dir;
+    dir.write(QStringLiteral("12Tp.csv"),
               cp932::encode(QStringLiteral("次は、本町です。,1,0\r\n"
                                            "\"次は、終点、市民センターです。 The next stop is "
                                            "Shimin Center.\",1,2\r\n"
                                            ",,\r\n\r\n")));
     // Found under another letter case, as the board finds it.
-    const ToolRun run = runTool({QStringLiteral("check"), dir.filePath(QStringLiteral("12tp.csv"))});
+    const ToolRun run = runTool({QStringLiteral("check"), dir.path(QStringLiteral("12tp.csv"))});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1: step 1, sound 0: ツギワ ホンマチデス\n"
                                       "2: step 1, sound 2: ツギワ シューテン シミンセンターデス The next stop is "
@@ -106,8 +97,8 @@ TEST(TapeTool, CheckPrintsEachLineAsTheBoardReadsIt)
                                       "3: step 0, sound 0: \n"));
 
     // The tape folder's readings file applies, as on the board.
-    writeFile(dir, QStringLiteral("readings.csv"), QStringLiteral("本町,ほんちょう\n").toUtf8());
-    const ToolRun withReadings = runTool({QStringLiteral("check"), dir.filePath(QStringLiteral("12tp.csv"))});
+    dir.write(QStringLiteral("readings.csv"), QStringLiteral("本町,ほんちょう\n").toUtf8());
+    const ToolRun withReadings = runTool({QStringLiteral("check"), dir.path(QStringLiteral("12tp.csv"))});
     EXPECT_EQ(withReadings.status, 0) << withReadings.err.toStdString();
     EXPECT_TRUE(withReadings.out.startsWith(QStringLiteral("1: step 1, sound 0: ツギワ ホンチョウデス\n")))
         << withReadings.out.toStdString();
@@ -115,8 +106,8 @@ TEST(TapeTool, CheckPrintsEachLineAsTheBoardReadsIt)
 
 TEST(TapeTool, CheckNamesTheLineAndFieldOfEachFault)
 {
-    QTemporaryDir dir;
-    const QString broken = writeFile(dir, QStringLiteral("13tp.csv"),
+    TempFolder dir;
+    const QString broken = dir.write(QStringLiteral("13tp.csv"),
                                      cp932::encode(QStringLiteral("次は、本町です。,1,0\r\n"
                                                                   "次は、市民センターです。,one,0\r\n"
                                                                   "次は、終点です。,1\r\n"
@@ -135,9 +126,9 @@ TEST(TapeTool, CheckNamesTheLineAndFieldOfEachFault)
 
 TEST(TapeTool, CheckRefusesAFileTheBoardCannotLoad)
 {
-    QTemporaryDir dir;
-    const QString empty = writeFile(dir, QStringLiteral("14tp.csv"), "\r\n\r\n");
-    const QString missing = dir.filePath(QStringLiteral("15tp.csv"));
+    TempFolder dir;
+    const QString empty = dir.write(QStringLiteral("14tp.csv"), "\r\n\r\n");
+    const QString missing = dir.path(QStringLiteral("15tp.csv"));
     const struct {
         QString file;
         QString fault;
@@ -162,8 +153,8 @@ Number little(const QByteArray& bytes, qsizetype at)
 
 TEST(TapeTool, SayWritesTheSpeechIntoAWaveFile)
 {
-    QTemporaryDir dir;
-    const QString wave = dir.filePath(QStringLiteral("line.wav"));
+    TempFolder dir;
+    const QString wave = dir.path(QStringLiteral("line.wav"));
     const ToolRun run =
         runTool({QStringLiteral("say"), QStringLiteral("次は、本町です。"), QStringLiteral("-o"), wave});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -200,7 +191,7 @@ TEST(TapeTool, SayWritesTheSpeechIntoAWaveFile)
 
 TEST(TapeTool, SayTellsWhyAFileWasNotWritten)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     const ToolRun run = runTool({QStringLiteral("say"), QStringLiteral("本町"), QStringLiteral("-o"), dir.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("tape: ") + dir.path() + QStringLiteral(": cannot write: ")))
