@@ -110,8 +110,9 @@ TEST_F(StripScroll, EachPixelMovesAtItsOwnTimeAndNothingPolls)
     ASSERT_EQ(tops.size(), 10);
     for (int i = 0; i < tops.size(); ++i) {
         EXPECT_EQ(tops[i], -i) << i;  // seen at the wait after the move
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(times[i] - times[i - 1], 40) << i;
+        }
     }
     EXPECT_EQ(time.waits.mid(1), QList<int>(10, 40));
 }
