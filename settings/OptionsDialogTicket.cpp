@@ -52,6 +52,9 @@ void OptionsDialog::choosePlugin()
 {
     const QString path =
         runFileDialog(this, parseFileFilter(chooser::pluginFilter()), QStringLiteral("プラグインの選択"));
+    // A cancelled chooser changes nothing and is no failure to report.
+    if (path.isEmpty())
+        return;
     if (TicketPreviewBox* preview = previewBox())
         preview->companyList().clear();
     if (offerPlugin(path)) {

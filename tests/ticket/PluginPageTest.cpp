@@ -117,20 +117,29 @@ TEST_F(PluginPage, NotAPluginShowsTheErrorBoxAndKeepsWhatWasShown)
     choose(kBarcode);
     const QStringList lines = items(optionsDialog().controls().pluginCapabilitiesList);
     const QString notes = optionsDialog().controls().pluginNotesText->toPlainText();
+    const int companies = controlPanel().companyCombo->count();
+    ASSERT_GT(companies, 0);
+    const auto expectShownAsBefore = [&](const char* what) {
+        EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), kBarcode) << what;
+        EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList), lines) << what;
+        EXPECT_EQ(optionsDialog().controls().pluginNotesText->toPlainText(), notes) << what;
+        EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116)) << what;
+    };
+
+    // A cancelled chooser changes nothing and shows no box.
+    choose(QString());
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    expectShownAsBefore("cancelled");
+    EXPECT_EQ(controlPanel().companyCombo->count(), companies) << "cancelled";
+
     TempFolder dir;
-    for (const QString& refused : {dir.write("broken.4sp", "format = 1\n"), QString()}) {
-        boxes.calls.clear();
-        choose(refused);
-        ASSERT_EQ(boxes.calls.size(), 1) << refused.toStdString();
-        EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
-        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
-        EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
-        EXPECT_EQ(optionsDialog().controls().pluginPathEdit->text(), kBarcode);
-        EXPECT_EQ(items(optionsDialog().controls().pluginCapabilitiesList), lines);
-        EXPECT_EQ(optionsDialog().controls().pluginNotesText->toPlainText(), notes);
-        EXPECT_EQ(controlPanel().companyCombo->count(), 0) << "emptied before the plug-in was asked";
-        EXPECT_EQ(controlPanel().previewBox->size(), QSize(232, 116));
-    }
+    choose(dir.write("broken.4sp", "format = 1\n"));
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("プラグインロードエラー"));
+    EXPECT_EQ(boxes.calls[0].style, msgbox::Icon::Critical);
+    expectShownAsBefore("refused");
+    EXPECT_EQ(controlPanel().companyCombo->count(), 0) << "emptied before the plug-in was asked";
 }
 
 TEST_F(PluginPage, AnEmptyPathAsksNothing)
