@@ -11,6 +11,7 @@
 #include "remote/TimetableRun.h"
 #include "tests/bench/BenchBoard.h"
 #include "tests/support/QtBenchmarkMain.h"
+#include "tests/support/SingleShots.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -61,13 +62,7 @@ void BM_InterfaceStep(benchmark::State& state)
     QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
     QDBusConnection::sessionBus().interface()->unregisterService(service);
 }
-BENCHMARK(BM_InterfaceStep)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK(BM_InterfaceStep)->Repetitions(200)->Apply(singleShots);
 
 // 301 stops one second apart: at 60 times a step every 16 ms.
 QByteArray secondApartTimetable()

@@ -10,6 +10,7 @@
 #include "platform/SdlLibrary.h"
 #include "sound/SoundPlayer.h"
 #include "tests/sound/SoundFiles.h"
+#include "tests/support/SingleShots.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -111,12 +112,6 @@ void BM_ClickToFirstSample(benchmark::State& state)
 
 // One click per repetition, so the statistics (median, spread, worst) are
 // those of single clicks.
-BENCHMARK(BM_ClickToFirstSample)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK(BM_ClickToFirstSample)->Repetitions(200)->Apply(singleShots);
 
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include "tests/speech/SpeechSinks.h"
 #include "tests/support/MixWatch.h"
 #include "tests/support/QtBenchmarkMain.h"
+#include "tests/support/SingleShots.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,15 +149,7 @@ void BM_SynthesisRate(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_WindForwardToFirstSample)
-    ->Arg(0)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(100)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK(BM_WindForwardToFirstSample)->Arg(0)->Arg(10000)->Repetitions(100)->Apply(singleShots);
 
 BENCHMARK(BM_LoadReadingsFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
