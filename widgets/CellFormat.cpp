@@ -1,7 +1,5 @@
 #include "widgets/CellFormat.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +49,46 @@ bool equals(const QVariant& value, int n)
     return number && *number == n;
 }
 
+bool isAsciiBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype afterDigits(QStringView text, qsizetype at)
+{
+    while (at < text.size() && isAsciiDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// A decimal number as a cell reads one: ASCII blanks around it, a sign,
+// digits with a point (or a point and digits), an exponent.
+bool isDecimalText(QStringView text)
+{
+    while (!text.isEmpty() && isAsciiBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isAsciiBlank(text.back()))
+        text.chop(1);
+    qsizetype at = !text.isEmpty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
+    const qsizetype wholeEnd = afterDigits(text, at);
+    bool digits = wholeEnd > at;
+    at = wholeEnd;
+    if (at < text.size() && text[at] == u'.') {
+        const qsizetype fractionEnd = afterDigits(text, at + 1);
+        digits = digits || fractionEnd > at + 1;
+        at = fractionEnd;
+    }
+    if (!digits)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        qsizetype exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == u'+' || text[exponent] == u'-'))
+            ++exponent;
+        at = afterDigits(text, exponent);
+        if (at == exponent)
+            return false;
+    }
+    return at == text.size();
+}
+
 QString doubleText(double d)
 {
     if (d == 0)
@@ -80,9 +118,8 @@ std::optional<double> cellNumber(const QVariant& value)
         return value.toDouble();
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    static const QRegularExpression decimal(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
     const QString text = value.toString();
-    if (!decimal.match(text).hasMatch())
+    if (!isDecimalText(text))
         return std::nullopt;
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
