@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QResource>
 
-#include <zlib.h>
+#include <cstring>
 
 namespace {
 
@@ -133,26 +133,18 @@ QImage drawPanel()
 
 QImage drawBuiltInPanelPicture() { return drawPanel(); }
 
-// The stored form: the RGB32 pixels row after row as a raw deflate stream
-// (no header, no checksum). Decoding it is one inflate straight into the
-// image, without an image reader and its plug-ins.
+// The stored form: the RGB32 pixels row after row, uncompressed. The
+// program's resource is not compressed either, so the picture is shown
+// straight from the program file's mapped pages: nothing to decode at
+// start, and memory the system can drop and read back.
 QByteArray panelPictureResource(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     QByteArray pixels;
+    pixels.reserve(rgb.width() * rgb.height() * 4);
     for (int y = 0; y < rgb.height(); ++y)
         pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&z, uLong(pixels.size()))), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef*>(pixels.data());
-    z.avail_in = uInt(pixels.size());
-    z.next_out = reinterpret_cast<Bytef*>(packed.data());
-    z.avail_out = uInt(packed.size());
-    deflate(&z, Z_FINISH);
-    packed.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return packed;
+    return pixels;
 }
 
 QPixmap builtInPanelPicture()
@@ -164,20 +156,22 @@ QPixmap builtInPanelPicture()
         return true;
     }();
     Q_UNUSED(registered);
-    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.deflate"));
-    const QByteArray packed = resource.uncompressedData();
+    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.rgb32"));
+    const qsizetype rowBytes = pictureSize.width() * 4;
+    const qsizetype bytes = rowBytes * pictureSize.height();
+    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
+                         quintptr(resource.data()) % alignof(quint32) == 0;
+    if (inPlace && resource.size() == bytes) {
+        // Wraps the resource's bytes without a copy; drawing on the pixmap
+        // would copy them first.
+        const QImage image(resource.data(), pictureSize.width(), pictureSize.height(), rowBytes, QImage::Format_RGB32);
+        return QPixmap::fromImage(image);
+    }
+    const QByteArray pixels = resource.uncompressedData();
+    if (pixels.size() != bytes)
+        return {};
     QImage image(pictureSize, QImage::Format_RGB32);
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        return {};
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    z.avail_in = uInt(packed.size());
-    z.next_out = image.bits();
-    z.avail_out = uInt(image.sizeInBytes());
-    const bool whole = inflate(&z, Z_FINISH) == Z_STREAM_END && z.avail_out == 0;
-    inflateEnd(&z);
-    if (!whole)
-        return {};
-    // The pixmap takes the image over: no copy outlives the call.
+    for (int y = 0; y < pictureSize.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels.constData() + y * rowBytes, size_t(rowBytes));
     return QPixmap::fromImage(std::move(image));
 }

@@ -5,9 +5,9 @@
 // where the display window places its cells, labels and strip.
 //
 // The picture is the same on every run, so it is drawn once by the
-// developers (drawBuiltInPanelPicture) and kept as a resource
-// (widgets/BuiltInPanel.deflate), which the program only inflates; a test
-// checks that the resource is what the drawing code draws now.
+// developers (drawBuiltInPanelPicture) and kept as a resource of raw pixels
+// (widgets/BuiltInPanel.rgb32), which the program shows as it stands; a
+// test checks that the resource is what the drawing code draws now.
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>

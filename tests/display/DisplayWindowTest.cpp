@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QResource>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -405,13 +406,13 @@ TEST_F(DisplayWindowTest, PanelPictureMatchesTheWindowLayout)
 // The program shows the stored picture; it must be what the drawing code
 // draws now. After a change of the drawing, the resource of the drawn
 // picture is written beside the test program (and the picture as a PNG, to
-// look at): copy the resource over widgets/BuiltInPanel.deflate.
+// look at): copy the resource over widgets/BuiltInPanel.rgb32.
 TEST_F(DisplayWindowTest, StoredPanelPictureIsTheDrawnOne)
 {
     const QImage stored = builtInPanelPicture().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage drawn = drawBuiltInPanelPicture().convertToFormat(QImage::Format_RGB32);
     if (stored != drawn) {
-        const QString path = QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.deflate");
+        const QString path = QStringLiteral(FB_BINARY_DIR "/BuiltInPanel.rgb32");
         QFile resource(path);
         if (resource.open(QIODevice::WriteOnly))
             resource.write(panelPictureResource(drawn));
@@ -419,4 +420,9 @@ TEST_F(DisplayWindowTest, StoredPanelPictureIsTheDrawnOne)
         ADD_FAILURE() << "the stored panel picture is not the drawn one; the drawn one's resource is "
                       << qPrintable(path);
     }
+    // Shown from the program's own bytes: the resource is stored as it is,
+    // and the picture's pixels are those bytes, not a copy.
+    const QResource resource(QStringLiteral(":/widgets/BuiltInPanel.rgb32"));
+    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    EXPECT_EQ(builtInPanelPicture().toImage().constBits(), resource.data());
 }
