@@ -19,6 +19,7 @@
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <cstdio>
+#include <future>
 #include <malloc.h>
 
 namespace {
@@ -138,14 +139,18 @@ int main(int argc, char** argv)
     // close button: only the panel's confirmed close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One board per user and settings file: a board already running takes
-    // this command line, and this start ends.
-    const remote::Claim claim = claimName(parsed.request);
+    // this command line, and this start ends. Connecting to the bus takes
+    // about a millisecond of waiting, so it runs on a thread of its own
+    // while the windows are made (not shown: that waits for the answer).
+    std::future<remote::Claim> asked = std::async(std::launch::async, claimName, std::cref(parsed.request));
+    BoardApp app{makeControlPanel};
+    makeBoardWindows();
+    const remote::Claim claim = asked.get();
     if (claim == remote::Claim::Taken) {
         const QStringList arguments = argumentsOf(argc, argv);
         const remote::CallOutcome outcome = remote::handOverCommandLine(files::programBaseName(), arguments);
         return report(outcome);
     }
-    BoardApp app{makeControlPanel};
     remote::installRemote(board::controlPanel(), claim, applyHandedOver);
     watchStartupPaint();
     startBoard();

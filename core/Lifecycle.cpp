@@ -84,6 +84,12 @@ void fitDisplayBesidePanel(DisplayWindow& display)
 
 }  // namespace
 
+void makeBoardWindows()
+{
+    board::panel();
+    board::displayWindow();
+}
+
 void loadBoard()
 {
     lifecycle::runSteps({

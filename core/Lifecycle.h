@@ -24,6 +24,11 @@ void setStepObserver(StepObserver observer);
 
 }  // namespace lifecycle
 
+// Makes the control panel and the display window without showing them, so
+// that the start can make them while it waits for something else; startBoard
+// makes whichever is not made yet.
+void makeBoardWindows();
+
 // The display window's load: resets the cells, applies the defaults, shows,
 // raises and places the control panel, places and shapes the display window
 // and reads the settings file last. The options dialog is made at its first
