@@ -30,6 +30,10 @@ set(FB_DEBIAN_DEPENDS
     # espeak-ng and MeCab likewise, opened when the tape first speaks
     # (platform/SpeechLibraries.h).
     "libespeak-ng1 (>= 1.49)" libmecab2
+    # libzip and zint likewise, opened at the first zip feed and the first
+    # barcode (tools/hy3/ZipLibrary.h, companion/plugin/ZintLibrary.h), with
+    # the versions their symbol files give for the functions called.
+    "libzip4 (>= 1.0)" "libzint2.11 (>= 2.7.0)"
     # The Gothic and Mincho faces are read by face name.
     fonts-ipafont-gothic fonts-ipafont-mincho)
 list(JOIN FB_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -30,6 +30,34 @@ private:
     void* handle_ = nullptr;
 };
 
+// The soname a library is opened by at its first use. Before then a test may
+// put a name in its place that does not exist, to see the program without
+// the library; once the library is opened (or refused) the name stays.
+class LibrarySoname {
+public:
+    constexpr explicit LibrarySoname(const char* name) : name_(name) {}
+
+    const char* name() const { return name_; }
+    // The name, for the loader; it stays from now on.
+    const char* take()
+    {
+        taken_ = true;
+        return name_;
+    }
+    // For tests; false once taken, when it would change nothing.
+    bool replace(const char* name)
+    {
+        if (taken_)
+            return false;
+        name_ = name;
+        return true;
+    }
+
+private:
+    const char* name_;
+    bool taken_ = false;
+};
+
 // A table of library functions, filled by load at the first call (once, even
 // when threads ask at once); nullptr for good when load found one missing.
 // One load per table type: the table is the type's own.

@@ -1,11 +1,13 @@
 #include "companion/plugin/BarcodeBars.h"
 
 #include "companion/plugin/PluginLimits.h"
+#include "companion/plugin/ZintLibrary.h"
 
 #include <memory>
-#include <zint.h>
 
 namespace ticket {
+
+using zintlib::lib;
 
 namespace {
 
@@ -35,7 +37,7 @@ QString zintReason(const char* text)
 }
 
 struct SymbolDeleter {
-    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+    void operator()(zint_symbol* symbol) const { lib().ZBarcode_Delete(symbol); }
 };
 
 Bars barsOf(const zint_symbol& symbol)
@@ -65,7 +67,10 @@ EncodedBars encodeBars(Symbology symbology, const QString& text)
         return {std::nullopt,
                 QStringLiteral("ITF encodes digits in pairs; %1 digits would get a zero in front").arg(text.size())};
 
-    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    if (!zintlib::api())
+        return {std::nullopt, QStringLiteral("%1 could not be loaded (or lacks a function that encoding calls)")
+                                  .arg(QString::fromUtf8(zintlib::soname().name()))};
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(lib().ZBarcode_Create());
     if (!symbol)
         return {std::nullopt, QStringLiteral("out of memory")};
     symbol->symbology = zintSymbology(symbology);
@@ -73,13 +78,13 @@ EncodedBars encodeBars(Symbology symbology, const QString& text)
     symbol->scale = 0.5f;
     symbol->output_options = BARCODE_NO_QUIET_ZONES;
     const QByteArray bytes = text.toLatin1();
-    const int encoded = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                        static_cast<int>(bytes.size()));
+    const int encoded = lib().ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                              static_cast<int>(bytes.size()));
     if (encoded >= ZINT_ERROR)
         return {std::nullopt, zintReason(symbol->errtxt)};
     if (symbol->rows != 1)
         return {std::nullopt, QStringLiteral("the symbol is not a single row of bars")};
-    if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector)
+    if (lib().ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector)
         return {std::nullopt, zintReason(symbol->errtxt)};
     return {barsOf(*symbol), {}};
 }

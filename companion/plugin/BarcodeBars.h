@@ -21,7 +21,7 @@ struct Bars {
 
 struct EncodedBars {
     std::optional<Bars> bars;
-    QString problem;  // zint's reason when the data cannot be encoded
+    QString problem;  // zint's reason when the data cannot be encoded, or that zint cannot be loaded
 };
 
 // Encodes text (ASCII; NW-7 with its start and stop characters). ITF takes

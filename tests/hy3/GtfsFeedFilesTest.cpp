@@ -1,11 +1,13 @@
 // The files of a feed that are not what they seem: a table that is a named
 // pipe, a folder or a link that leads nowhere, an archive with two entries
 // of one name or with its tables in a folder, a header naming a column
-// twice. Each is refused naming the file and the real cause, without
-// blocking, or read where it is.
+// twice; any zip feed when libzip cannot be loaded. Each is refused naming
+// the file and the real cause, without blocking, or read where it is.
 #include "tests/hy3/GtfsFixture.h"
 #include "tests/hy3/Hy3Run.h"
+#include "tools/hy3/ZipLibrary.h"
 
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -129,6 +131,29 @@ TEST_F(FeedFiles, AnArchiveWithItsTablesInOneFolderIsReadFromThere)
     zipEntries(zip, twice);
     expectRefused(zip, zip + QStringLiteral(": error: routes.txt is in 2 folders of the archive (a/, b/), not at its "
                                             "top; which of them is the feed?"));
+}
+
+TEST_F(FeedFiles, AZipFeedIsRefusedNamingTheLibraryWhenLibzipCannotBeLoaded)
+{
+    const QString zip = dir.filePath(QStringLiteral("feed.zip"));
+    zipEntries(zip, feedEntries({}));
+    // In a fresh process, where the import has not loaded libzip yet (this
+    // test links it to write archives; the name is what the import opens).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!ziplib::soname().replace("libzip-absent.so.4"))
+                std::exit(2);
+            const Hy3Run refused = import(zip);
+            std::cerr << text(refused.err);
+            const bool nothingWritten = QDir(out()).isEmpty();
+            // A feed folder needs no libzip.
+            const Hy3Run folder = import(copyFeed(dir));
+            std::exit(refused.code == 1 && nothingWritten && folder.code == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "/feed\\.zip: error: libzip-absent\\.so\\.4 could not be loaded \\(or lacks a function the import calls\\), so no "
+        "zip feed can be read\n");
 }
 
 }  // namespace

@@ -161,10 +161,11 @@ TEST_F(Package, ControlFieldsNameTheBoardAndItsLibraries)
     EXPECT_EQ(field(*deb, "Version"), kVersion);
     EXPECT_EQ(field(*deb, "Section"), QStringLiteral("misc"));
     const QString depends = field(*deb, "Depends");
-    // Worked out from the linked libraries; named by hand: the sound and
-    // speech libraries, opened at their first use, and the faces read by name.
+    // Worked out from the linked libraries; named by hand: the sound, speech,
+    // zip and barcode libraries, opened at their first use, and the faces
+    // read by name.
     for (const char* package : {"libqt6widgets6", "libfreetype6", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0",
-                                "libespeak-ng1", "libmecab2", "fonts-ipafont-gothic"})
+                                "libespeak-ng1", "libmecab2", "libzip4", "libzint2.11", "fonts-ipafont-gothic"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package)))
             << package << " missing in: " << depends.toStdString();
     // An X font package may be recommended, never depended on.

@@ -4,8 +4,10 @@
 
 #include "companion/plugin/PluginReader.h"
 #include "companion/plugin/TicketRenderer.h"
+#include "companion/plugin/ZintLibrary.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -140,6 +142,29 @@ TEST(Barcodes, TurnedBarsAndCode39ReadBack)
     ASSERT_TRUE(result.ok()) << ticket::formatError("t", result.errors.at(0)).toStdString();
     const QImage image = ticket::renderTicket(*result.plugin, valuesFor(4, 6, 1));
     EXPECT_EQ(decodeBarcodes(image, QRect(10, 0, 60, 200)), std::vector<std::string>{"406-X"});
+}
+
+// Without zint a plug-in with barcodes is refused where its barcode is,
+// naming the library; one without barcodes reads and draws as before.
+TEST(Barcodes, APluginWithBarcodesIsRefusedNamingTheLibraryWhenZintCannotBeLoaded)
+{
+    // In a fresh process, where no barcode has loaded zint yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!zintlib::soname().replace("libzint-absent.so.2.11"))
+                std::exit(2);
+            const ticket::ReadResult barcodes = ticket::readPluginFile(samplePath(QStringLiteral("barcode")));
+            for (const ticket::PluginError& error : barcodes.errors)
+                std::cerr << ticket::formatError(QStringLiteral("barcode.4sp"), error).toStdString() << '\n';
+            const std::shared_ptr<const ticket::TicketPlugin> plain = readSample(QStringLiteral("plain"));
+            QStringList problems;
+            const bool drawn = plain && !ticket::renderTicket(*plain, valuesFor(12, 5, 5), 1, &problems).isNull();
+            std::exit(!barcodes.ok() && drawn && problems.isEmpty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "barcode\\.4sp:[0-9]+:[0-9]+: error: this data cannot be encoded as itf: libzint-absent\\.so\\.2\\.11 "
+        "could not be loaded \\(or lacks a function that encoding calls\\)\n");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// Reading members of a .zip archive with libzip. A member is read with a
-// bound on the bytes it inflates to, whatever its entry declares, so that a
-// small archive cannot make the reader take all memory.
+// Reading members of a .zip archive with libzip, loaded at the first archive
+// (tools/hy3/ZipLibrary.h). A member is read with a bound on the bytes it
+// inflates to, whatever its entry declares, so that a small archive cannot
+// make the reader take all memory.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@ class ZipArchive {
 public:
     // Opens the archive for reading; one that is not a plain file, not a
     // readable zip archive or holds two members of one name is refused
-    // (GtfsError naming path).
+    // (GtfsError naming path), and so is every archive when libzip cannot
+    // be loaded.
     explicit ZipArchive(const QString& path);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
