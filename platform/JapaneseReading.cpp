@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <array>
 
 namespace speech {
@@ -47,11 +46,15 @@ QString dicdirOf(const QString& rcFile)
     // Opened without blocking, and only a plain file of a mecabrc's size.
     constexpr qint64 kLargestRcFile = 1 << 20;
     const safefile::FileRead read = safefile::readFile(rcFile, kLargestRcFile);
-    static const QRegularExpression dicdir(QStringLiteral(R"(^\s*dicdir\s*=\s*(.*?)\s*$)"));
+    constexpr QByteArrayView kKey("dicdir");
     for (const QByteArray& line : read.bytes.split('\n')) {
-        const QRegularExpressionMatch match = dicdir.match(QString::fromUtf8(line));
-        if (match.hasMatch())
-            return match.captured(1);
+        // "dicdir = value", blanks allowed around each part.
+        const QByteArray entry = line.trimmed();
+        if (!entry.startsWith(kKey))
+            continue;
+        const QByteArray rest = entry.sliced(kKey.size()).trimmed();
+        if (rest.startsWith('='))
+            return QString::fromUtf8(rest.sliced(1).trimmed());
     }
     return {};
 }

@@ -154,6 +154,24 @@ TEST(JapaneseReading, RubyAndReadingsBeforeMeCab)
         EXPECT_EQ(spoken(*reader, c.text, readings), QString::fromUtf8(c.spoken)) << c.text;
 }
 
+// The dictionary folder a mecabrc names: its first "dicdir = ..." line,
+// blanks allowed around each part; other keys and comments are not read.
+TEST(JapaneseReading, DictionaryFolderFromMecabrc)
+{
+    QTemporaryDir dir;
+    QFile rc(dir.filePath(QStringLiteral("mecabrc")));
+    ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+    rc.write("; dicdir = /commented\r\ndicdirs = /other\r\n  dicdir\t=  /var/tmp/dic  \r\ndicdir = /second\n");
+    rc.close();
+    const QByteArray old = qgetenv("MECABRC");
+    qputenv("MECABRC", QFile::encodeName(rc.fileName()));
+    const QStringList candidates = speech::mecabDictionaryCandidates();
+    qputenv("MECABRC", old);
+    EXPECT_TRUE(candidates.contains(QStringLiteral("/var/tmp/dic"))) << candidates.join(u' ').toStdString();
+    for (const char* other : {"/commented", "/other", "/second"})
+        EXPECT_FALSE(candidates.contains(QString::fromUtf8(other))) << other;
+}
+
 // A dictionary of UniDic's feature layout (the pronunciation in another
 // field), made with mecab-dict-index: the reader refuses it and takes the
 // IPA dictionary, even when mecabrc names that one.
