@@ -112,6 +112,24 @@ std::vector<Row> interleavedRuns(const Options& o)
     return programRows(board, reference, floor);
 }
 
+// The start-up again, each start right after the last one's 2 s: the
+// full runs start each program after half a minute of other measures,
+// which this machine answers with slower starts, the board's more.
+std::vector<Row> backToBackRows(Options o)
+{
+    o.startupOnly = true;
+    progress("start-ups back to back");
+    const std::string prefix = "start-up: ";
+    std::vector<Row> rows;
+    for (Row& row : interleavedRuns(o)) {
+        if (row.metric.rfind(prefix, 0) != 0)
+            continue;
+        row.metric = "start-up, back to back: " + row.metric.substr(prefix.size());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +139,10 @@ int main(int argc, char** argv)
         std::vector<Row> rows;
         if (o.runs > 0)
             rows = interleavedRuns(o);
+        if (o.runs > 0 && !o.startupOnly) {
+            const std::vector<Row> backToBack = backToBackRows(o);
+            rows.insert(rows.begin() + std::min<size_t>(1, rows.size()), backToBack.begin(), backToBack.end());
+        }
         if (o.soakCycles > 100) {
             progress("soak of " + std::to_string(o.soakCycles) + " route sets");
             const std::vector<Row> soak = soakRows(measures::soak(o.setup, o.soakCycles), o.soakCycles);
